@@ -1,0 +1,192 @@
+#include "Computeunit.h"
+
+#include <algorithm>
+
+namespace {
+
+// The digits of one number at a fixed width, least significant first.
+template <int Width> struct Digits {
+    std::int32_t d[Width];
+};
+
+template <int Width> inline Digits<Width> Split(std::int32_t value) {
+    if constexpr (Width == 4) {
+        return {{value % 10, value / 10 % 10, value / 100 % 10, value / 1000}};
+    } else {
+        return {{value % 10, value / 10 % 10, value / 100 % 10}};
+    }
+}
+
+inline void Order(std::int32_t& a, std::int32_t& b) {
+    const std::int32_t low = std::min(a, b);
+    b = std::max(a, b);
+    a = low;
+}
+
+// A sorting network: branch-free, so the 80 000 sorts of a table cost next to
+// nothing beside the arithmetic.
+template <int Width> inline void SortAscending(Digits<Width>& s) {
+    if constexpr (Width == 4) {
+        Order(s.d[0], s.d[1]);
+        Order(s.d[2], s.d[3]);
+        Order(s.d[0], s.d[2]);
+        Order(s.d[1], s.d[3]);
+        Order(s.d[1], s.d[2]);
+    } else {
+        Order(s.d[0], s.d[1]);
+        Order(s.d[1], s.d[2]);
+        Order(s.d[0], s.d[1]);
+    }
+}
+
+template <int Width> inline std::int32_t LargeOf(const Digits<Width>& s) {
+    std::int32_t number = 0;
+    for (int i = Width - 1; i >= 0; --i) {
+        number = number * 10 + s.d[i];
+    }
+    return number;
+}
+
+template <int Width> inline std::int32_t SmallOf(const Digits<Width>& s) {
+    std::int32_t number = 0;
+    for (int i = 0; i < Width; ++i) {
+        number = number * 10 + s.d[i];
+    }
+    return number;
+}
+
+// Large - Small without forming either number: the digit weights cancel
+// pairwise, 1000 - 1 and 100 - 10 (or 100 - 1 at three digits).
+template <int Width> inline std::int32_t Kaprekar(std::int32_t value) {
+    Digits<Width> s = Split<Width>(value);
+    SortAscending(s);
+    if constexpr (Width == 4) {
+        return 999 * (s.d[3] - s.d[0]) + 90 * (s.d[2] - s.d[1]);
+    } else {
+        return 99 * (s.d[2] - s.d[0]);
+    }
+}
+
+// Each origin's eight steps form one long dependency chain; stepping several
+// origins side by side lets the processor overlap the chains.
+// Returns how many origins it computed: a whole number of lanes.
+template <int Width>
+std::size_t ComputeInLanes(TOrigin* origins, std::size_t count, std::int32_t constant) {
+    constexpr std::size_t Lanes = 2;
+    std::size_t first = 0;
+    for (; first + Lanes <= count; first += Lanes) {
+        std::int32_t value[Lanes];
+        std::int32_t needed[Lanes] = {};
+        for (std::size_t lane = 0; lane < Lanes; ++lane) {
+            value[lane] = origins[first + lane].StartValue;
+        }
+        for (int k = 1; k <= MaxCycles; ++k) {
+            for (std::size_t lane = 0; lane < Lanes; ++lane) {
+                value[lane] = Kaprekar<Width>(value[lane]);
+                origins[first + lane].Cycles[static_cast<std::size_t>(k - 1)] = value[lane];
+                if (needed[lane] == 0 && value[lane] == constant) {
+                    needed[lane] = k;
+                }
+            }
+        }
+        for (std::size_t lane = 0; lane < Lanes; ++lane) {
+            origins[first + lane].CyclesNeeded = needed[lane];
+        }
+    }
+    return first;
+}
+
+} // namespace
+
+TPopulation::TPopulation() : DigitList(4, 0), SortedDigits(8, 0) {
+    SetStartCount(FourDigits.StartCount);
+}
+
+void TPopulation::SetMode(const TMode& mode) {
+    DigitCount = mode.DigitCount;
+    StartCount = mode.StartCount;
+    Constant = mode.Constant;
+}
+
+void TPopulation::SetStartCount(std::int32_t count) {
+    StartCount = count;
+    Origins.resize(static_cast<std::size_t>(std::max(count, 0)));
+}
+
+void TPopulation::GenerateStartValues(std::int32_t digitCount) {
+    std::size_t i = 0;
+    const std::size_t count = Origins.size();
+    auto add = [&](std::int32_t value) {
+        if (i < count) {
+            Origins[i++].StartValue = value;
+        }
+    };
+    if (digitCount == 4) {
+        for (int a = 9; a >= 0; --a)
+            for (int b = 9; b >= 0; --b)
+                for (int c = 9; c >= 0; --c)
+                    for (int d = 9; d >= 0; --d)
+                        if (!(a == b && b == c && c == d))
+                            add(a * 1000 + b * 100 + c * 10 + d);
+    } else if (digitCount == 3) {
+        for (int a = 9; a >= 0; --a)
+            for (int b = 9; b >= 0; --b)
+                for (int c = 9; c >= 0; --c)
+                    if (!(a == b && b == c))
+                        add(a * 100 + b * 10 + c);
+    }
+}
+
+std::int32_t TPopulation::Step(std::int32_t value) {
+    std::int32_t large;
+    std::int32_t small;
+    if (DigitCount == 4) {
+        Digits<4> s = Split<4>(value);
+        std::copy_n(s.d, 4, DigitList.data());
+        SortAscending(s);
+        std::copy_n(s.d, 4, SortedDigits.data());
+        large = LargeOf(s);
+        small = SmallOf(s);
+    } else {
+        Digits<3> s = Split<3>(value);
+        std::copy_n(s.d, 3, DigitList.data());
+        SortAscending(s);
+        std::copy_n(s.d, 3, SortedDigits.data());
+        large = LargeOf(s);
+        small = SmallOf(s);
+    }
+    Large = large;
+    Small = small;
+    return large - small;
+}
+
+std::int32_t TPopulation::IterateOrigin(std::int32_t index) {
+    TOrigin& origin = Origins[static_cast<std::size_t>(index)];
+    std::int32_t value = origin.StartValue;
+    std::int32_t needed = 0;
+    for (int k = 1; k <= MaxCycles; ++k) {
+        Current = Step(value);
+        origin.Cycles[static_cast<std::size_t>(k - 1)] = Current;
+        value = Current;
+        if (needed == 0 && value == Constant) {
+            needed = k;
+        }
+    }
+    return needed;
+}
+
+void TPopulation::ComputeAll() {
+    const auto count = static_cast<std::size_t>(std::clamp<std::int32_t>(
+        StartCount, 0, static_cast<std::int32_t>(Origins.size())));
+    // The last origin always goes through IterateOrigin, so Large, Small,
+    // Current and the digit lists end as the last step left them.
+    std::size_t done = 0;
+    if (count > 0 && DigitCount == 4) {
+        done = ComputeInLanes<4>(Origins.data(), count - 1, Constant);
+    } else if (count > 0 && DigitCount == 3) {
+        done = ComputeInLanes<3>(Origins.data(), count - 1, Constant);
+    }
+    for (std::size_t i = done; i < count; ++i) {
+        Origins[i].CyclesNeeded = IterateOrigin(static_cast<std::int32_t>(i));
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The Kaprekar table: every starting value of a mode, stepped eight times.
+// Plain C++ on purpose: the window reads it, it knows nothing of windows.
+
+inline constexpr int MaxCycles = 8;
+
+struct TOrigin {
+    std::int32_t StartValue = 0;
+    std::int32_t CyclesNeeded = 0; // 1-based step that first hits the constant; 0 if none does
+    std::array<std::int32_t, MaxCycles> Cycles{};
+
+    friend bool operator==(const TOrigin&, const TOrigin&) = default;
+};
+
+// The three numbers of a mode always travel together.
+struct TMode {
+    std::int32_t DigitCount;
+    std::int32_t StartCount;
+    std::int32_t Constant;
+};
+
+inline constexpr TMode ThreeDigits{3, 990, 495};
+inline constexpr TMode FourDigits{4, 9990, 6174};
+
+class TPopulation {
+public:
+    TPopulation();
+
+    void SetMode(const TMode& mode);
+    void SetStartCount(std::int32_t count);
+    void GenerateStartValues(std::int32_t digitCount);
+    std::int32_t Step(std::int32_t value);
+    std::int32_t IterateOrigin(std::int32_t index);
+    void ComputeAll();
+
+    std::int32_t DigitCount = FourDigits.DigitCount;
+    std::int32_t StartCount = FourDigits.StartCount;
+    std::int32_t Constant = FourDigits.Constant;
+    std::int32_t Large = 0;
+    std::int32_t Small = 0;
+    std::int32_t Current = 0;
+    std::vector<std::int32_t> DigitList;    // least significant first
+    std::vector<std::int32_t> SortedDigits; // work space, ascending after a step
+    std::vector<TOrigin> Origins;
+};
