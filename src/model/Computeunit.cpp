@@ -5,9 +5,7 @@
 namespace {
 
 // The digits of one number at a fixed width, least significant first.
-template <int Width> struct Digits {
-    std::int32_t d[Width];
-};
+template <int Width> struct Digits { std::int32_t d[Width]; };
 
 template <int Width> inline Digits<Width> Split(std::int32_t value) {
     if constexpr (Width == 4) {
@@ -176,8 +174,8 @@ std::int32_t TPopulation::IterateOrigin(std::int32_t index) {
 }
 
 void TPopulation::ComputeAll() {
-    const auto count = static_cast<std::size_t>(std::clamp<std::int32_t>(
-        StartCount, 0, static_cast<std::int32_t>(Origins.size())));
+    const auto count = static_cast<std::size_t>(
+        std::clamp<std::int32_t>(StartCount, 0, static_cast<std::int32_t>(Origins.size())));
     // The last origin always goes through IterateOrigin, so Large, Small,
     // Current and the digit lists end as the last step left them.
     std::size_t done = 0;

@@ -1,7 +1,6 @@
 #include "model/Computeunit.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 
