@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Fills `text` with the cell at (column, row); both from 0.
+using CellSource = std::function<void(int column, int row, std::string& text)>;
+
+// Writes a block of columns x rows cells from A1 into the first worksheet of
+// a new .xlsx workbook at `path`. Texts that are plain integers are stored as
+// numbers, so the sheet sorts and sums them; others as text, with carriage
+// returns removed. The file appears complete or not at all: on failure a
+// std::runtime_error says "Cannot save <path>: <reason>" and whatever was at
+// the path before is left as it was.
+void SaveWorkbook(const std::string& path, int columns, int rows, const CellSource& cells);

@@ -1,0 +1,116 @@
+#include "export/WorkbookWriter.h"
+
+#include "XlsxReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// A small grid that shows the number/text split and the carriage returns.
+const std::vector<std::vector<std::string>> Fixture = {
+    {"Order", "Start Value", "Note"},
+    {"1", "9998", "two\r\nlines"},
+    {"2", "007", "-5"},
+};
+
+void SaveFixture(const std::string& path) {
+    SaveWorkbook(path, 3, 3, [](int column, int row, std::string& text) {
+        text = Fixture[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    });
+}
+
+std::string SaveError(const std::string& path) {
+    try {
+        SaveFixture(path);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+class WorkbookWriterTest : public ::testing::Test {
+protected:
+    std::string PathOf(const QString& name) const { return folder.filePath(name).toStdString(); }
+    QStringList Entries() const {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(WorkbookWriterTest, WritesTheBlockFromA1WithNumbersAsNumbers) {
+    const std::string path = PathOf("Table.xlsx");
+    SaveFixture(path);
+
+    const Sheet sheet = ReadFirstSheet(path);
+    EXPECT_EQ(sheet.cells.size(), 9u);
+    EXPECT_EQ(sheet.at("A1").text, "Order");
+    EXPECT_FALSE(sheet.at("A1").isNumber);
+    EXPECT_EQ(sheet.at("B2").text, "9998");
+    EXPECT_TRUE(sheet.at("B2").isNumber);
+    EXPECT_EQ(sheet.at("C3").text, "-5");
+    EXPECT_TRUE(sheet.at("C3").isNumber);
+    // A leading zero would be lost as a number, so it stays text.
+    EXPECT_EQ(sheet.at("B3").text, "007");
+    EXPECT_FALSE(sheet.at("B3").isNumber);
+    EXPECT_EQ(sheet.at("C2").text, "two\nlines");
+    EXPECT_EQ(Entries(), QStringList{"Table.xlsx"});
+}
+
+TEST_F(WorkbookWriterTest, ReplacesAnExistingFileWhole) {
+    const std::string path = PathOf("Table.xlsx");
+    QFile old(QString::fromStdString(path));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'x'));
+    old.close();
+
+    SaveFixture(path);
+
+    EXPECT_EQ(ReadFirstSheet(path).at("A1").text, "Order");
+    EXPECT_EQ(Entries(), QStringList{"Table.xlsx"});
+}
+
+TEST_F(WorkbookWriterTest, FailuresNameThePathAndReasonAndLeaveNothingBehind) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Folder"));
+    const std::string missing = PathOf("missing/Numora.xlsx");
+    const std::string aFolder = PathOf("Folder");
+    const std::string tooLong = PathOf(QString(300, 'n') + ".xlsx");
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, "Cannot save " + missing + ": No such file or directory"},
+        {aFolder, "Cannot save " + aFolder + ": Is a directory"},
+        {tooLong, "Cannot save " + tooLong + ": File name too long"},
+    };
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(SaveError(path), message);
+        EXPECT_EQ(Entries(), QStringList{"Folder"});
+    }
+}
+
+TEST_F(WorkbookWriterTest, AFailureHalfwayLeavesTheExistingFileUntouched) {
+    const std::string path = PathOf("Table.xlsx");
+    QFile existing(QString::fromStdString(path));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("precious");
+    existing.close();
+
+    const auto failOnRow2 = [](int, int row, std::string& text) {
+        if (row == 2) {
+            throw std::runtime_error("Cannot save: disk full");
+        }
+        text.push_back('1');
+    };
+    EXPECT_THROW(SaveWorkbook(path, 3, 5, failOnRow2), std::runtime_error);
+
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), "precious");
+    EXPECT_EQ(Entries(), QStringList{"Table.xlsx"});
+}

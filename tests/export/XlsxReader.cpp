@@ -1,0 +1,118 @@
+#include "XlsxReader.h"
+
+#include <QXmlStreamReader>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+#include <zip.h>
+
+namespace {
+
+QByteArray ReadPart(zip_t* archive, const char* name, bool required) {
+    zip_stat_t stat;
+    if (zip_stat(archive, name, 0, &stat) != 0) {
+        if (required) {
+            throw std::runtime_error(std::string("missing part ") + name);
+        }
+        return {};
+    }
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(archive, name, 0),
+                                                            &zip_fclose);
+    if (!file) {
+        throw std::runtime_error(std::string("cannot open part ") + name);
+    }
+    QByteArray data(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
+    if (zip_fread(file.get(), data.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) {
+        throw std::runtime_error(std::string("cannot read part ") + name);
+    }
+    return data;
+}
+
+std::vector<QString> SharedStrings(const QByteArray& xml) {
+    std::vector<QString> strings;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("si")) {
+            strings.push_back({});
+        } else if (reader.name() == QLatin1String("t") && !strings.empty()) {
+            strings.back() += reader.readElementText();
+        }
+    }
+    return strings;
+}
+
+int RowOf(const QString& reference) {
+    qsizetype i = 0;
+    while (i < reference.size() && reference[i].isLetter())
+        ++i;
+    return reference.mid(i).toInt();
+}
+
+} // namespace
+
+const SheetCell& Sheet::at(const QString& reference) const {
+    static const SheetCell empty;
+    const auto found = cells.find(reference);
+    return found == cells.end() ? empty : found->second;
+}
+
+int Sheet::lastRow() const {
+    int last = 0;
+    for (const auto& [reference, cell] : cells)
+        last = std::max(last, RowOf(reference));
+    return last;
+}
+
+QString Sheet::lastColumn() const {
+    QString last;
+    for (const auto& [reference, cell] : cells) {
+        const QString column = reference.left(reference.indexOf(QString::number(RowOf(reference))));
+        if (column.size() > last.size() || (column.size() == last.size() && column > last))
+            last = column;
+    }
+    return last;
+}
+
+Sheet ReadFirstSheet(const std::string& path) {
+    int error = 0;
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+        zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), &zip_discard);
+    if (!archive) {
+        throw std::runtime_error("not a zip archive: " + path);
+    }
+    const std::vector<QString> shared =
+        SharedStrings(ReadPart(archive.get(), "xl/sharedStrings.xml", false));
+    QXmlStreamReader reader(ReadPart(archive.get(), "xl/worksheets/sheet1.xml", true));
+
+    Sheet sheet;
+    QString reference;
+    QString type;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        const auto name = reader.name();
+        if (name == QLatin1String("dimension")) {
+            sheet.dimension = reader.attributes().value(QLatin1String("ref")).toString();
+        } else if (name == QLatin1String("c")) {
+            reference = reader.attributes().value(QLatin1String("r")).toString();
+            type = reader.attributes().value(QLatin1String("t")).toString();
+        } else if (name == QLatin1String("v") || name == QLatin1String("t")) {
+            const QString value = reader.readElementText();
+            SheetCell& cell = sheet.cells[reference];
+            if (type == QLatin1String("s")) {
+                cell.text = shared.at(static_cast<std::size_t>(value.toInt()));
+            } else {
+                cell.text += value;
+                cell.isNumber = type.isEmpty() || type == QLatin1String("n");
+            }
+        }
+    }
+    if (reader.hasError()) {
+        throw std::runtime_error("broken worksheet XML: " + reader.errorString().toStdString());
+    }
+    return sheet;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <map>
+#include <string>
+
+// A saved workbook's first worksheet, read back cell by cell.
+struct SheetCell {
+    QString text;
+    bool isNumber = false;
+};
+
+struct Sheet {
+    std::map<QString, SheetCell> cells; // by reference, e.g. "A1"
+    QString dimension;                  // the used range the sheet declares, e.g. "A1:K9991"
+
+    const SheetCell& at(const QString& reference) const;
+    int lastRow() const;
+    QString lastColumn() const;
+};
+
+// Throws std::runtime_error when the file is no readable workbook.
+Sheet ReadFirstSheet(const std::string& path);
