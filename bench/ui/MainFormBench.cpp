@@ -1,0 +1,58 @@
+#include "ui/MainUnit.h"
+#include "ui/StringGrid.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Everything start-up does before the window is first shown.
+void BM_ConstructMainForm(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* form = new TMainForm;
+        benchmark::DoNotOptimize(form);
+        state.PauseTiming();
+        delete form;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ConstructMainForm)->Unit(benchmark::kMillisecond);
+
+// Choosing "4 Digits" while the three-digit table is shown: model, grid and
+// information line rebuilt.
+void BM_SwitchToFourDigits(benchmark::State& state) {
+    TMainForm form;
+    form.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.D3RadioButton->click();
+        state.ResumeTiming();
+        form.D4RadioButton->click();
+    }
+}
+BENCHMARK(BM_SwitchToFourDigits)->Unit(benchmark::kMillisecond);
+
+// Saving the four-digit table from the grid, as the Save button does.
+void BM_SaveFourDigitGrid(benchmark::State& state) {
+    TMainForm form;
+    const QString path = QStringLiteral("/tmp/numora-bench-grid-%1.xlsx").arg(getpid());
+    for (auto _ : state) {
+        form.DataSG->saveWorkbook(path);
+    }
+    std::remove(path.toLocal8Bit().constData());
+}
+BENCHMARK(BM_SaveFourDigitGrid)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

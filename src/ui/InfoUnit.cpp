@@ -1,0 +1,66 @@
+#include "InfoUnit.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("About"));
+    // Closing the main window must end the program even while this is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    move(471, 326);
+    resize(480, 320);
+
+    Memo = new QPlainTextEdit(this);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    font.setBold(true);
+    Memo->setFont(font);
+    // Read only and out of reach of the mouse and keyboard, but drawn as
+    // ordinary black text rather than greyed out as a disabled box would be.
+    Memo->setReadOnly(true);
+    Memo->setTextInteractionFlags(Qt::NoTextInteraction);
+    Memo->setFocusPolicy(Qt::NoFocus);
+    Memo->setContextMenuPolicy(Qt::NoContextMenu);
+    Memo->viewport()->setCursor(Qt::ArrowCursor);
+    QPalette palette = Memo->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    Memo->setPalette(palette);
+    Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo->setPlainText(Lines().join(QLatin1Char('\n')));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Memo);
+}
+
+const QStringList& TInfoForm::Lines() {
+    // Spaces at the ends of lines and the spellings are part of the text.
+    static const QStringList lines = {
+        QStringLiteral("Numoras"),
+        QString(),
+        QStringLiteral("This program calculates the numoras for 3 and 4 digit numbers. "),
+        QString(),
+        QStringLiteral("Under 3 digits condition, the numbers with less than 3 digits are treated "
+                       "as 3 digit "),
+        QStringLiteral(
+            "numbers, and the empty space at higher position(s) are treated as zeros. For "),
+        QStringLiteral(
+            "instance, the number 8 is treated as 008. There are 990 starting values for 3"),
+        QStringLiteral("digit numbers"),
+        QString(),
+        QStringLiteral(
+            "Similarly, under 4 digit condition, the numbers with less than 4 digist are treated "),
+        QStringLiteral(
+            "as 4 digit numbers. For instance, the number 75 is treated as 0075.  There are"),
+        QStringLiteral("9990 starting values for 4 digit numbers."),
+        QString(),
+        QStringLiteral("Actually, during the calculation of numoras, the original 3 or 4 digit "),
+        QStringLiteral(
+            "numbers may generate intermmediate numbers with less digits, but they are still "),
+        QStringLiteral("treated as 3 or 4 digit numbers.  "),
+        QString(),
+        QString(),
+    };
+    return lines;
+}

@@ -1,0 +1,256 @@
+#include "MainUnit.h"
+
+#include "ErrorDisplay.h"
+#include "InfoUnit.h"
+#include "NumberText.h"
+#include "NumericEdit.h"
+#include "Pictures.h"
+#include "StringGrid.h"
+#include "input/IntegerConversion.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ColumnCount = 11;
+constexpr int ColumnWidths[ColumnCount] = {64, 84, 64, 64, 64, 64, 64, 64, 64, 64, 88};
+constexpr int CyclesNeededColumn = 10;
+
+// Asks for a font by its classic name at a pixel height; where the system
+// lacks it, fontconfig picks the nearest sans serif.
+QFont PixelFont(const QString& family, int pixels, bool bold = false) {
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename Widget> Widget* Place(Widget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+bool AllDigitsEqual(std::int32_t target, std::int32_t digitCount) {
+    const std::int32_t d0 = target % 10;
+    const std::int32_t d1 = target / 10 % 10;
+    const std::int32_t d2 = target / 100 % 10;
+    const std::int32_t d3 = target / 1000 % 10;
+    if (digitCount == 4) {
+        return d0 == d1 && d1 == d2 && d2 == d3;
+    }
+    return digitCount == 3 && d0 == d1 && d1 == d2;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QWidget(parent), SaveDialog(this) {
+    setWindowTitle(QStringLiteral("Numora"));
+    setWindowIcon(DishAntennaIcon());
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    move(395, 140);
+    // The window keeps one size; nothing in it would use more room.
+    setFixedSize(780, 600);
+
+    BuildToolPanel();
+    BuildClientPanel();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ToolPanel);
+    layout->addWidget(ClientPanel);
+
+    setTabOrder(FindButton, SaveBitBtn);
+    setTabOrder(SaveBitBtn, NumIO);
+    setTabOrder(NumIO, D3RadioButton);
+    setTabOrder(D3RadioButton, D4RadioButton);
+    setTabOrder(D4RadioButton, AboutButton);
+    setTabOrder(AboutButton, DataSG);
+    ConnectHandlers();
+
+    Recalculate();
+}
+
+void TMainForm::BuildToolPanel() {
+    ToolPanel = new QFrame(this);
+    ToolPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    ToolPanel->setFixedHeight(41);
+
+    SaveBitBtn = Place(new QPushButton(ToolPanel), 8, 8, 25, 25);
+    SaveBitBtn->setIcon(FloppyDiskIcon());
+    SaveBitBtn->setIconSize(QSize(16, 16));
+    SaveBitBtn->setToolTip(QStringLiteral("Save"));
+    SaveBitBtn->setAccessibleName(QStringLiteral("Save"));
+
+    FindButton = Place(new QPushButton(QStringLiteral("Find"), ToolPanel), 40, 8, 51, 25);
+
+    NumIO = Place(new NumericEdit(ToolPanel), 104, 10, 33, 21);
+    NumIO->setText(QStringLiteral("9998"));
+    NumIO->setTextMargins(0, 0, 0, 0);
+    NumIO->setAccessibleName(QStringLiteral("Start value"));
+    NumIO->setToolTip(QStringLiteral("A starting value to find, e.g. 6174, or in hexadecimal "
+                                     "after $, e.g. $3E7; press Enter to find it"));
+
+    D3RadioButton = Place(new QRadioButton(QStringLiteral("3 Digits"), ToolPanel), 168, 12, 65, 17);
+    D4RadioButton = Place(new QRadioButton(QStringLiteral("4 Digits"), ToolPanel), 248, 12, 65, 17);
+    D4RadioButton->setChecked(true);
+    // Tab lands on the checked mode; the arrow keys move between the two.
+    for (QRadioButton* button : {D3RadioButton, D4RadioButton}) {
+        auto tabStopIfChecked = [button](bool checked) {
+            button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        tabStopIfChecked(button->isChecked());
+        connect(button, &QRadioButton::toggled, button, tabStopIfChecked);
+    }
+
+    AboutButton = Place(new QPushButton(QStringLiteral("About"), ToolPanel), 664, 8, 75, 25);
+}
+
+void TMainForm::BuildClientPanel() {
+    ClientPanel = new QWidget(this);
+
+    InfoPanel = new QLabel(ClientPanel);
+    InfoPanel->setFixedHeight(33);
+    InfoPanel->setAlignment(Qt::AlignCenter);
+    InfoPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    InfoPanel->setAutoFillBackground(true);
+    QPalette palette = InfoPanel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    InfoPanel->setPalette(palette);
+
+    DataSG = new StringGrid(ColumnCount, ClientPanel);
+    DataSG->setFont(PixelFont(QStringLiteral("Tahoma"), 11));
+    DataSG->setFixedFont(PixelFont(QStringLiteral("Tahoma"), 11, true));
+    for (int column = 0; column < ColumnCount; ++column) {
+        DataSG->setColumnWidth(column, ColumnWidths[column]);
+    }
+    DataSG->setDefaultRowHeight(21);
+
+    auto* layout = new QVBoxLayout(ClientPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(InfoPanel);
+    layout->addWidget(DataSG);
+}
+
+void TMainForm::ConnectHandlers() {
+    // clicked() answers the primary mouse button and the keyboard alike, and
+    // comes also when the button was already checked.
+    connect(D3RadioButton, &QRadioButton::clicked, this, Guarded([this] { D3RadioButtonClick(); }));
+    connect(D4RadioButton, &QRadioButton::clicked, this, Guarded([this] { D4RadioButtonClick(); }));
+    connect(FindButton, &QPushButton::clicked, this, Guarded([this] { FindButtonClick(); }));
+    connect(NumIO, &QLineEdit::returnPressed, this, Guarded([this] { FindButtonClick(); }));
+    connect(SaveBitBtn, &QPushButton::clicked, this, Guarded([this] { SaveBitBtnClick(); }));
+    connect(AboutButton, &QPushButton::clicked, this, Guarded([this] { AboutButtonClick(); }));
+}
+
+void TMainForm::Recalculate() {
+    DataSG->beginUpdate();
+    SetupTable();
+    ShowCycles();
+    DataSG->endUpdate();
+}
+
+void TMainForm::SetupTable() {
+    if (D3RadioButton->isChecked()) {
+        Population.SetMode(ThreeDigits);
+    }
+    if (D4RadioButton->isChecked()) {
+        Population.SetMode(FourDigits);
+    }
+    Population.SetStartCount(Population.StartCount);
+    Population.GenerateStartValues(Population.DigitCount);
+
+    DataSG->setRowCount(Population.StartCount + 1);
+    DataSG->setCell(0, 0, QStringLiteral("Order"));
+    DataSG->setCell(1, 0, QStringLiteral("Start Value"));
+    for (int k = 1; k <= MaxCycles; ++k) {
+        DataSG->setCell(k + 1, 0, QStringLiteral("Cycle ") + NumberText(k));
+    }
+    DataSG->setCell(CyclesNeededColumn, 0, QStringLiteral("Cycles Needed"));
+    for (std::int32_t r = 1; r <= Population.StartCount; ++r) {
+        DataSG->setCell(0, r, NumberText(r));
+        DataSG->setCell(1, r,
+                        NumberText(Population.Origins[static_cast<std::size_t>(r - 1)].StartValue));
+    }
+}
+
+void TMainForm::ShowCycles() {
+    Population.ComputeAll();
+    InfoPanel->setText(QStringLiteral("The numora is ") + NumberText(Population.Constant));
+    for (std::int32_t i = 0; i < Population.StartCount; ++i) {
+        const TOrigin& origin = Population.Origins[static_cast<std::size_t>(i)];
+        for (int k = 0; k < MaxCycles; ++k) {
+            DataSG->setCell(k + 2, i + 1, NumberText(origin.Cycles[static_cast<std::size_t>(k)]));
+        }
+        DataSG->setCell(CyclesNeededColumn, i + 1, NumberText(origin.CyclesNeeded));
+    }
+}
+
+void TMainForm::D3RadioButtonClick() {
+    NumIO->setText(QStringLiteral("998"));
+    Recalculate();
+}
+
+void TMainForm::D4RadioButtonClick() {
+    NumIO->setText(QStringLiteral("9998"));
+    Recalculate();
+}
+
+void TMainForm::FindButtonClick() {
+    Target = StrToInt(NumIO->text().toStdString());
+
+    // The range follows the radio buttons; the digit check and the search
+    // follow the table on screen.
+    std::int32_t highest = 0;
+    if (D4RadioButton->isChecked()) {
+        highest = 9998;
+    } else if (D3RadioButton->isChecked()) {
+        highest = 998;
+    }
+    if (Target > highest || Target <= 0) {
+        InfoPanel->setText(QStringLiteral("Input is out of range"));
+        return;
+    }
+    if (AllDigitsEqual(Target, Population.DigitCount)) {
+        InfoPanel->setText(QStringLiteral("Input is invalid: all digits are equal"));
+        return;
+    }
+    bool found = false;
+    std::int32_t position = 0;
+    for (std::int32_t i = 0; i < Population.StartCount; ++i) {
+        if (Population.Origins[static_cast<std::size_t>(i)].StartValue == Target) {
+            position = i;
+            found = true;
+        }
+    }
+    if (found) {
+        InfoPanel->setText(QStringLiteral("Target is found"));
+        DataSG->setRow(position + 1);
+    }
+}
+
+void TMainForm::SaveBitBtnClick() {
+    SaveDialog.FileName = QStringLiteral("Numora");
+    SaveDialog.DefaultExt = QStringLiteral("*.xlsx");
+    SaveDialog.Filter = QStringLiteral("Microsoft Excel File (*.xlsx)|*.xlsx");
+    SaveDialog.FilterIndex = 1;
+    if (!SaveDialog.Execute()) {
+        return;
+    }
+    DataSG->saveWorkbook(SaveDialog.FileName);
+}
+
+void TMainForm::AboutButtonClick() {
+    if (m_infoForm == nullptr) {
+        return;
+    }
+    m_infoForm->show();
+    m_infoForm->raise();
+    m_infoForm->activateWindow();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "SaveFileDialog.h"
+#include "model/Computeunit.h"
+
+#include <QWidget>
+#include <cstdint>
+
+class NumericEdit;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class StringGrid;
+class TInfoForm;
+
+// The main window: a tool bar, a one-line information panel and the table of
+// every starting value of the current mode with its eight steps.
+class TMainForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+
+    // The About window the About button brings up; it belongs to the caller.
+    void SetInfoForm(TInfoForm* infoForm) { m_infoForm = infoForm; }
+
+    QFrame* ToolPanel;
+    QPushButton* SaveBitBtn;
+    QPushButton* FindButton;
+    NumericEdit* NumIO;
+    QRadioButton* D3RadioButton;
+    QRadioButton* D4RadioButton;
+    QPushButton* AboutButton;
+    QWidget* ClientPanel;
+    QLabel* InfoPanel;
+    StringGrid* DataSG;
+    SaveFileDialog SaveDialog;
+
+    TPopulation Population;
+    std::int32_t Target = 0; // the value Find last read
+
+    void Recalculate();
+    void SetupTable();
+    void ShowCycles();
+
+    void D3RadioButtonClick();
+    void D4RadioButtonClick();
+    void FindButtonClick();
+    void SaveBitBtnClick();
+    void AboutButtonClick();
+
+private:
+    void BuildToolPanel();
+    void BuildClientPanel();
+    void ConnectHandlers();
+
+    TInfoForm* m_infoForm = nullptr;
+};

@@ -1,0 +1,228 @@
+#include "StringGrid.h"
+
+#include "StringGridModel.h"
+#include "export/WorkbookWriter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+namespace {
+
+// Shows the busy cursor for as long as it lives, whichever way the scope ends.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+void AppendUtf8(const QString& text, std::string& out) {
+    // Nearly every cell is a short run of ASCII digits: skip the conversion.
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            out += text.toStdString();
+            return;
+        }
+    }
+    for (QChar c : text) {
+        out += static_cast<char>(c.unicode());
+    }
+}
+
+} // namespace
+
+StringGrid::StringGrid(int columnCount, QWidget* parent)
+    : QTableView(parent), m_model(new StringGridModel(columnCount, this)) {
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setShowGrid(true);
+    setWordWrap(false);
+    // Tab leaves the grid instead of walking its cells, so the keyboard never
+    // gets stuck in a table of 110 000 cells.
+    setTabKeyNavigation(false);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setMinimumSectionSize(1);
+        header->setHighlightSections(false);
+    }
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    // The corner over the order column is the fixed cell (0, 0); Qt draws it
+    // blank, so it is painted here with its text.
+    m_corner = findChild<QAbstractButton*>();
+    if (m_corner != nullptr) {
+        m_corner->installEventFilter(this);
+    }
+}
+
+int StringGrid::columnCount() const {
+    return m_model->gridColumnCount();
+}
+
+int StringGrid::rowCount() const {
+    return m_model->gridRowCount();
+}
+
+void StringGrid::setRowCount(int rowCount) {
+    beginUpdate();
+    m_model->setGridRowCount(rowCount);
+    endUpdate();
+}
+
+const QString& StringGrid::cell(int column, int row) const {
+    return m_model->cell(column, row);
+}
+
+void StringGrid::setCell(int column, int row, const QString& text) {
+    m_model->setCell(column, row, text);
+    if (column == 0 && row == 0 && m_updateDepth == 0 && m_corner != nullptr) {
+        m_corner->update();
+    }
+}
+
+void StringGrid::setColumnWidth(int column, int width) {
+    if (column == 0) {
+        verticalHeader()->setFixedWidth(width);
+    } else {
+        horizontalHeader()->resizeSection(column - 1, width);
+    }
+}
+
+void StringGrid::setDefaultRowHeight(int height) {
+    verticalHeader()->setDefaultSectionSize(height);
+    horizontalHeader()->setFixedHeight(height);
+}
+
+void StringGrid::setFixedFont(const QFont& font) {
+    horizontalHeader()->setFont(font);
+    verticalHeader()->setFont(font);
+    if (m_corner != nullptr) {
+        m_corner->setFont(font);
+    }
+}
+
+void StringGrid::beginUpdate() {
+    if (m_updateDepth++ == 0) {
+        m_savedColumn = column();
+        m_savedRow = row();
+    }
+    m_model->beginUpdate();
+}
+
+void StringGrid::endUpdate() {
+    m_model->endUpdate();
+    if (--m_updateDepth > 0) {
+        return;
+    }
+    if (m_corner != nullptr) {
+        m_corner->update();
+    }
+    // A reset forgets the current cell; put it back where it was, or on the
+    // last row if the grid got shorter.
+    const int columnCount = m_model->gridColumnCount();
+    const int rowCount = m_model->gridRowCount();
+    if (rowCount > 1 && columnCount > 1) {
+        setCurrentCell(std::clamp(m_savedColumn, 1, columnCount - 1),
+                       std::clamp(m_savedRow, 1, rowCount - 1));
+    }
+}
+
+int StringGrid::row() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 1;
+}
+
+int StringGrid::column() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() + 1 : 1;
+}
+
+void StringGrid::setRow(int row) {
+    if (row < 1 || row >= rowCount()) {
+        return;
+    }
+    if (row != this->row()) {
+        setCurrentCell(column(), row);
+    }
+    // Also when the row was already current: the user may have scrolled it
+    // out of sight since.
+    scrollTo(currentIndex(), QAbstractItemView::EnsureVisible);
+}
+
+void StringGrid::setCurrentCell(int column, int row) {
+    const QModelIndex index = m_model->index(row - 1, column - 1);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+QString StringGrid::selectedText() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        return {};
+    }
+    int top = selected.front().row();
+    int bottom = top;
+    int left = selected.front().column();
+    int right = left;
+    for (const QModelIndex& index : selected) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+    QStringList lines;
+    for (int r = top; r <= bottom; ++r) {
+        QStringList fields;
+        for (int c = left; c <= right; ++c) {
+            fields << cell(c + 1, r + 1);
+        }
+        lines << fields.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void StringGrid::saveWorkbook(const QString& path) const {
+    BusyCursor busy;
+    SaveWorkbook(
+        path.toStdString(), columnCount(), rowCount(),
+        [this](int column, int row, std::string& text) { AppendUtf8(cell(column, row), text); });
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(selectedText());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_corner && event->type() == QEvent::Paint) {
+        paintCorner(m_corner);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void StringGrid::paintCorner(QWidget* corner) const {
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    option.rect = corner->rect();
+    option.text = cell(0, 0);
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.palette.setBrush(QPalette::ButtonText, QBrush(Qt::red));
+    QPainter painter(corner);
+    style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+}

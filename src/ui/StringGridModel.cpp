@@ -1,0 +1,91 @@
+#include "StringGridModel.h"
+
+#include <QBrush>
+
+StringGridModel::StringGridModel(int columnCount, QObject* parent)
+    : QAbstractTableModel(parent), m_columnCount(columnCount),
+      m_cells(static_cast<std::size_t>(columnCount)) {}
+
+void StringGridModel::setGridRowCount(int rowCount) {
+    rowCount = std::max(rowCount, 1);
+    if (rowCount == m_rowCount) {
+        return;
+    }
+    beginUpdate();
+    m_rowCount = rowCount;
+    m_cells.resize(static_cast<std::size_t>(m_columnCount) * static_cast<std::size_t>(rowCount));
+    endUpdate();
+}
+
+const QString& StringGridModel::cell(int column, int row) const {
+    static const QString none;
+    if (column < 0 || column >= m_columnCount || row < 0 || row >= m_rowCount) {
+        return none;
+    }
+    return m_cells[offset(column, row)];
+}
+
+void StringGridModel::setCell(int column, int row, const QString& text) {
+    if (column < 0 || column >= m_columnCount || row < 0 || row >= m_rowCount) {
+        return;
+    }
+    m_cells[offset(column, row)] = text;
+    if (m_updateDepth > 0) {
+        return;
+    }
+    if (row == 0 && column > 0) {
+        emit headerDataChanged(Qt::Horizontal, column - 1, column - 1);
+    } else if (column == 0 && row > 0) {
+        emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+    } else if (row > 0) {
+        const QModelIndex changed = index(row - 1, column - 1);
+        emit dataChanged(changed, changed, {Qt::DisplayRole});
+    }
+}
+
+void StringGridModel::beginUpdate() {
+    if (m_updateDepth++ == 0) {
+        beginResetModel();
+    }
+}
+
+void StringGridModel::endUpdate() {
+    if (--m_updateDepth == 0) {
+        endResetModel();
+    }
+}
+
+int StringGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rowCount - 1;
+}
+
+int StringGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_columnCount - 1;
+}
+
+QVariant StringGridModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) {
+        return {};
+    }
+    return cell(index.column() + 1, index.row() + 1);
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    switch (role) {
+    case Qt::DisplayRole:
+        return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
+    case Qt::ForegroundRole:
+        return QBrush(Qt::red);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+std::size_t StringGridModel::offset(int column, int row) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columnCount) +
+           static_cast<std::size_t>(column);
+}

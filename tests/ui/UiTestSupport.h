@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/ErrorDisplay.h"
+#include "ui/MainUnit.h"
+#include "ui/StringGrid.h"
+
+#include <QLabel>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// Records what the error display would show, for as long as it lives.
+class ErrorRecorder {
+public:
+    ErrorRecorder()
+        : m_previous(
+              ErrorDisplay::SetPresenter([this](const QString& caption, const QString& text) {
+                  shown << caption + QStringLiteral(": ") + text;
+              })) {}
+    ~ErrorRecorder() { ErrorDisplay::SetPresenter(m_previous); }
+    ErrorRecorder(const ErrorRecorder&) = delete;
+    ErrorRecorder& operator=(const ErrorRecorder&) = delete;
+
+    QStringList shown; // "caption: text" per error
+
+private:
+    ErrorDisplay::Presenter m_previous;
+};
+
+inline QStringList RowTexts(const StringGrid& grid, int row) {
+    QStringList texts;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        texts << grid.cell(column, row);
+    }
+    return texts;
+}
+
+// A shown, active main window, as the user meets it after start-up.
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    QString Panel() const { return form.InfoPanel->text(); }
+
+    ErrorRecorder errors;
+    TMainForm form;
+};
