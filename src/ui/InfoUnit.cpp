@@ -1,5 +1,7 @@
 #include "InfoUnit.h"
 
+#include "ClassicFont.h"
+
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -11,11 +13,7 @@ TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(480, 320);
 
     Memo = new QPlainTextEdit(this);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
-    font.setBold(true);
-    Memo->setFont(font);
+    Memo->setFont(ClassicFont(QStringLiteral("MS Sans Serif"), 12, true));
     // Read only and out of reach of the mouse and keyboard, but drawn as
     // ordinary black text rather than greyed out as a disabled box would be.
     Memo->setReadOnly(true);

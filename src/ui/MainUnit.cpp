@@ -1,5 +1,6 @@
 #include "MainUnit.h"
 
+#include "ClassicFont.h"
 #include "ErrorDisplay.h"
 #include "InfoUnit.h"
 #include "NumberText.h"
@@ -19,16 +20,6 @@ namespace {
 constexpr int ColumnCount = 11;
 constexpr int ColumnWidths[ColumnCount] = {64, 84, 64, 64, 64, 64, 64, 64, 64, 64, 88};
 constexpr int CyclesNeededColumn = 10;
-
-// Asks for a font by its classic name at a pixel height; where the system
-// lacks it, fontconfig picks the nearest sans serif.
-QFont PixelFont(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 template <typename Widget> Widget* Place(Widget* widget, int left, int top, int width, int height) {
     widget->setGeometry(left, top, width, height);
@@ -51,7 +42,7 @@ bool AllDigitsEqual(std::int32_t target, std::int32_t digitCount) {
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent), SaveDialog(this) {
     setWindowTitle(QStringLiteral("Numora"));
     setWindowIcon(DishAntennaIcon());
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(ClassicFont(QStringLiteral("MS Sans Serif"), 11));
     move(395, 140);
     // The window keeps one size; nothing in it would use more room.
     setFixedSize(780, 600);
@@ -124,8 +115,8 @@ void TMainForm::BuildClientPanel() {
     InfoPanel->setPalette(palette);
 
     DataSG = new StringGrid(ColumnCount, ClientPanel);
-    DataSG->setFont(PixelFont(QStringLiteral("Tahoma"), 11));
-    DataSG->setFixedFont(PixelFont(QStringLiteral("Tahoma"), 11, true));
+    DataSG->setFont(ClassicFont(QStringLiteral("Tahoma"), 11));
+    DataSG->setFixedFont(ClassicFont(QStringLiteral("Tahoma"), 11, true));
     for (int column = 0; column < ColumnCount; ++column) {
         DataSG->setColumnWidth(column, ColumnWidths[column]);
     }
