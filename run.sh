@@ -8,7 +8,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)" --target numora
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "Numora needs a graphical display and none was found (DISPLAY is not set); try: xvfb-run ./run.sh" >&2
+    echo "Numora needs a graphical display and none was found (DISPLAY is not set); try: xvfb-run ./run.sh (Debian package xvfb)" >&2
     exit 1
 fi
 exec ./build/src/numora
