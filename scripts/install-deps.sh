@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2
     libxlsxwriter-dev zlib1g-dev
-    libgtest-dev libbenchmark-dev libzip-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libzip-dev
 )
 
 missing=()
