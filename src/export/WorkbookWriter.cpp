@@ -117,10 +117,6 @@ void WriteCells(lxw_worksheet* sheet, int columns, int rows, const CellSource& c
 } // namespace
 
 void SaveWorkbook(const std::string& path, int columns, int rows, const CellSource& cells) {
-    struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
-        FailWithErrno(path, EISDIR);
-    }
     TempFile temp(path);
 
     // Constant-memory mode streams each row to disk instead of keeping the

@@ -1,5 +1,6 @@
 #include "IntegerConversion.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {

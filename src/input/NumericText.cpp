@@ -1,7 +1,6 @@
 #include "NumericText.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -70,7 +69,9 @@ bool IsAcceptableNumericText(std::string_view text) {
     const auto rest = text.substr(1);
     switch (text.front()) {
     case '$':
-        return AllOf(rest, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+        return AllOf(rest, [](char c) {
+            return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        });
     case '&':
         return AllOf(rest, [](char c) { return c >= '0' && c <= '7'; });
     case '%':

@@ -96,6 +96,19 @@ std::size_t ComputeInLanes(TOrigin* origins, std::size_t count, std::int32_t con
 
 } // namespace
 
+template <int Width> std::int32_t TPopulation::StepAt(std::int32_t value) {
+    // Locals keep the chain in registers; the lists only record the digits.
+    Digits<Width> s = Split<Width>(value);
+    std::copy_n(s.d, Width, DigitList.data());
+    SortAscending(s);
+    std::copy_n(s.d, Width, SortedDigits.data());
+    const std::int32_t large = LargeOf(s);
+    const std::int32_t small = SmallOf(s);
+    Large = large;
+    Small = small;
+    return large - small;
+}
+
 TPopulation::TPopulation() : DigitList(4, 0), SortedDigits(8, 0) {
     SetStartCount(FourDigits.StartCount);
 }
@@ -136,26 +149,7 @@ void TPopulation::GenerateStartValues(std::int32_t digitCount) {
 }
 
 std::int32_t TPopulation::Step(std::int32_t value) {
-    std::int32_t large;
-    std::int32_t small;
-    if (DigitCount == 4) {
-        Digits<4> s = Split<4>(value);
-        std::copy_n(s.d, 4, DigitList.data());
-        SortAscending(s);
-        std::copy_n(s.d, 4, SortedDigits.data());
-        large = LargeOf(s);
-        small = SmallOf(s);
-    } else {
-        Digits<3> s = Split<3>(value);
-        std::copy_n(s.d, 3, DigitList.data());
-        SortAscending(s);
-        std::copy_n(s.d, 3, SortedDigits.data());
-        large = LargeOf(s);
-        small = SmallOf(s);
-    }
-    Large = large;
-    Small = small;
-    return large - small;
+    return DigitCount == 4 ? StepAt<4>(value) : StepAt<3>(value);
 }
 
 std::int32_t TPopulation::IterateOrigin(std::int32_t index) {

@@ -47,4 +47,7 @@ public:
     std::vector<std::int32_t> DigitList;    // least significant first
     std::vector<std::int32_t> SortedDigits; // work space, ascending after a step
     std::vector<TOrigin> Origins;
+
+private:
+    template <int Width> std::int32_t StepAt(std::int32_t value);
 };

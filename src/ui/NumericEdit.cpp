@@ -2,26 +2,13 @@
 
 #include "input/NumericText.h"
 
-namespace {
-
-bool IsAcceptable(const QString& text) {
-    // Every acceptable character is ASCII; anything else is refused outright.
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            return false;
-        }
-    }
-    return IsAcceptableNumericText(text.toStdString());
-}
-
-} // namespace
-
 NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::Check);
 }
 
 void NumericEdit::Check(const QString& text) {
-    if (IsAcceptable(text)) {
+    // Non-ASCII characters become bytes the rule never accepts.
+    if (IsAcceptableNumericText(text.toStdString())) {
         m_lastAcceptable = text;
         return;
     }
