@@ -64,6 +64,7 @@ StringGrid::StringGrid(int columnCount, QWidget* parent)
     if (m_corner != nullptr) {
         m_corner->installEventFilter(this);
     }
+    setFixedTextColor(Qt::red);
 }
 
 int StringGrid::columnCount() const {
@@ -109,6 +110,20 @@ void StringGrid::setFixedFont(const QFont& font) {
     verticalHeader()->setFont(font);
     if (m_corner != nullptr) {
         m_corner->setFont(font);
+    }
+}
+
+void StringGrid::setFixedTextColor(const QColor& color) {
+    // Set once on the widgets, not per painted section: a palette changed
+    // while painting is a new palette every time, and styles that cache
+    // their drawings by palette (Fusion) then never find one again.
+    for (QWidget* fixed : {static_cast<QWidget*>(horizontalHeader()),
+                           static_cast<QWidget*>(verticalHeader()), m_corner}) {
+        if (fixed != nullptr) {
+            QPalette palette = fixed->palette();
+            palette.setColor(QPalette::ButtonText, color);
+            fixed->setPalette(palette);
+        }
     }
 }
 
@@ -222,7 +237,6 @@ void StringGrid::paintCorner(QWidget* corner) const {
     option.text = cell(0, 0);
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     option.position = QStyleOptionHeader::OnlyOneSection;
-    option.palette.setBrush(QPalette::ButtonText, QBrush(Qt::red));
     QPainter painter(corner);
     style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
 }

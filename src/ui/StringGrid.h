@@ -22,6 +22,7 @@ public:
     void setColumnWidth(int column, int width);
     void setDefaultRowHeight(int height);
     void setFixedFont(const QFont& font);
+    void setFixedTextColor(const QColor& color);
 
     // Bulk changes: the view is redrawn once, at the end.
     void beginUpdate();

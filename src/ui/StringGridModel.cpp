@@ -1,7 +1,5 @@
 #include "StringGridModel.h"
 
-#include <QBrush>
-
 StringGridModel::StringGridModel(int columnCount, QObject* parent)
     : QAbstractTableModel(parent), m_columnCount(columnCount),
       m_cells(static_cast<std::size_t>(columnCount)) {}
@@ -71,14 +69,10 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    switch (role) {
-    case Qt::DisplayRole:
-        return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
-    case Qt::ForegroundRole:
-        return QBrush(Qt::red);
-    default:
+    if (role != Qt::DisplayRole) {
         return {};
     }
+    return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
 }
 
 Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
