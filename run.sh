@@ -11,4 +11,4 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; t
     echo "Numora needs a graphical display and none was found (DISPLAY is not set); try: xvfb-run ./run.sh (Debian package xvfb)" >&2
     exit 1
 fi
-exec ./build/src/numora
+exec ./build/bin/numora

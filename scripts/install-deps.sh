@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2
     libxlsxwriter-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev libzip-dev
+    libx11-dev xvfb xauth
 )
 
 missing=()

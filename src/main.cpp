@@ -1,5 +1,4 @@
 #include "ui/ErrorDisplay.h"
-#include "ui/InfoUnit.h"
 #include "ui/MainUnit.h"
 
 #include <QApplication>
@@ -9,8 +8,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Numora"));
     try {
         TMainForm MainForm;
-        TInfoForm InfoForm;
-        MainForm.SetInfoForm(&InfoForm);
         MainForm.show();
         QApplication::exec();
         return 0;

@@ -12,4 +12,9 @@ using CellSource = std::function<void(int column, int row, std::string& text)>;
 // returns removed. The file appears complete or not at all: on failure a
 // std::runtime_error says "Cannot save <path>: <reason>" and whatever was at
 // the path before is left as it was.
+//
+// The writer itself is a module loaded on the first save, so that starting
+// the program does not pay for libxlsxwriter and what it pulls in.
 void SaveWorkbook(const std::string& path, int columns, int rows, const CellSource& cells);
+
+inline constexpr const char* WorkbookModuleName = "libnumora-workbook.so";

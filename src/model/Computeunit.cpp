@@ -1,6 +1,7 @@
 #include "Computeunit.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -65,12 +66,28 @@ template <int Width> inline std::int32_t Kaprekar(std::int32_t value) {
     }
 }
 
+// The step of every number of the width, made once per run: a table of
+// 80 000 steps is then 80 000 loads from a table that stays in cache.
+template <int Width> const std::int32_t* NextValues() {
+    constexpr std::int32_t Count = Width == 4 ? 10000 : 1000;
+    static const std::array<std::int32_t, Count> next = [] {
+        std::array<std::int32_t, Count> table{};
+        for (std::int32_t value = 0; value < Count; ++value) {
+            table[static_cast<std::size_t>(value)] = Kaprekar<Width>(value);
+        }
+        return table;
+    }();
+    return next.data();
+}
+
 // Each origin's eight steps form one long dependency chain; stepping several
 // origins side by side lets the processor overlap the chains.
 // Returns how many origins it computed: a whole number of lanes.
 template <int Width>
 std::size_t ComputeInLanes(TOrigin* origins, std::size_t count, std::int32_t constant) {
-    constexpr std::size_t Lanes = 2;
+    constexpr std::size_t Lanes = 4;
+    constexpr std::uint32_t Count = Width == 4 ? 10000 : 1000;
+    const std::int32_t* next = NextValues<Width>();
     std::size_t first = 0;
     for (; first + Lanes <= count; first += Lanes) {
         std::int32_t value[Lanes];
@@ -80,7 +97,10 @@ std::size_t ComputeInLanes(TOrigin* origins, std::size_t count, std::int32_t con
         }
         for (int k = 1; k <= MaxCycles; ++k) {
             for (std::size_t lane = 0; lane < Lanes; ++lane) {
-                value[lane] = Kaprekar<Width>(value[lane]);
+                // Only a start value can lie outside the table, and only when
+                // the caller filled the origins itself.
+                const auto v = static_cast<std::uint32_t>(value[lane]);
+                value[lane] = v < Count ? next[v] : Kaprekar<Width>(value[lane]);
                 origins[first + lane].Cycles[static_cast<std::size_t>(k - 1)] = value[lane];
                 if (needed[lane] == 0 && value[lane] == constant) {
                     needed[lane] = k;

@@ -3,11 +3,11 @@
 #include "ClassicFont.h"
 #include "ErrorDisplay.h"
 #include "InfoUnit.h"
-#include "NumberText.h"
 #include "NumericEdit.h"
 #include "Pictures.h"
 #include "StringGrid.h"
 #include "input/IntegerConversion.h"
+#include "model/TableText.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,9 +17,7 @@
 
 namespace {
 
-constexpr int ColumnCount = 11;
-constexpr int ColumnWidths[ColumnCount] = {64, 84, 64, 64, 64, 64, 64, 64, 64, 64, 88};
-constexpr int CyclesNeededColumn = 10;
+constexpr int ColumnWidths[TableColumnCount] = {64, 84, 64, 64, 64, 64, 64, 64, 64, 64, 88};
 
 template <typename Widget> Widget* Place(Widget* widget, int left, int top, int width, int height) {
     widget->setGeometry(left, top, width, height);
@@ -65,6 +63,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent), SaveDialog(this) {
 
     Recalculate();
 }
+
+TMainForm::~TMainForm() = default;
 
 void TMainForm::BuildToolPanel() {
     ToolPanel = new QFrame(this);
@@ -114,10 +114,10 @@ void TMainForm::BuildClientPanel() {
     palette.setColor(QPalette::WindowText, Qt::black);
     InfoPanel->setPalette(palette);
 
-    DataSG = new StringGrid(ColumnCount, ClientPanel);
+    DataSG = new StringGrid(TableColumnCount, ClientPanel);
     DataSG->setFont(ClassicFont(QStringLiteral("Tahoma"), 11));
     DataSG->setFixedFont(ClassicFont(QStringLiteral("Tahoma"), 11, true));
-    for (int column = 0; column < ColumnCount; ++column) {
+    for (int column = 0; column < TableColumnCount; ++column) {
         DataSG->setColumnWidth(column, ColumnWidths[column]);
     }
     DataSG->setDefaultRowHeight(21);
@@ -157,30 +157,21 @@ void TMainForm::SetupTable() {
     Population.SetStartCount(Population.StartCount);
     Population.GenerateStartValues(Population.DigitCount);
 
-    DataSG->setRowCount(Population.StartCount + 1);
-    DataSG->setCell(0, 0, QStringLiteral("Order"));
-    DataSG->setCell(1, 0, QStringLiteral("Start Value"));
-    for (int k = 1; k <= MaxCycles; ++k) {
-        DataSG->setCell(k + 1, 0, QStringLiteral("Cycle ") + NumberText(k));
-    }
-    DataSG->setCell(CyclesNeededColumn, 0, QStringLiteral("Cycles Needed"));
-    for (std::int32_t r = 1; r <= Population.StartCount; ++r) {
-        DataSG->setCell(0, r, NumberText(r));
-        DataSG->setCell(1, r,
-                        NumberText(Population.Origins[static_cast<std::size_t>(r - 1)].StartValue));
-    }
+    DataSG->setRowCount(TableRowCount(Population));
+    // Every cell is rewritten: the grid reads its texts from the model
+    // whenever it draws, copies or saves them, so nothing of the previous
+    // table can remain.
+    DataSG->setCellSource([this](int column, int row) {
+        std::string text;
+        AppendTableText(Population, column, row, text);
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    });
 }
 
 void TMainForm::ShowCycles() {
     Population.ComputeAll();
-    InfoPanel->setText(QStringLiteral("The numora is ") + NumberText(Population.Constant));
-    for (std::int32_t i = 0; i < Population.StartCount; ++i) {
-        const TOrigin& origin = Population.Origins[static_cast<std::size_t>(i)];
-        for (int k = 0; k < MaxCycles; ++k) {
-            DataSG->setCell(k + 2, i + 1, NumberText(origin.Cycles[static_cast<std::size_t>(k)]));
-        }
-        DataSG->setCell(CyclesNeededColumn, i + 1, NumberText(origin.CyclesNeeded));
-    }
+    InfoPanel->setText(QStringLiteral("The numora is ") + QString::number(Population.Constant));
+    // The cycle columns follow from the model the grid already reads.
 }
 
 void TMainForm::D3RadioButtonClick() {
@@ -239,7 +230,10 @@ void TMainForm::SaveBitBtnClick() {
 
 void TMainForm::AboutButtonClick() {
     if (m_infoForm == nullptr) {
-        return;
+        // Made on first use: most sessions never open it, and start-up
+        // should not pay for it.
+        m_ownInfoForm = std::make_unique<TInfoForm>();
+        m_infoForm = m_ownInfoForm.get();
     }
     m_infoForm->show();
     m_infoForm->raise();

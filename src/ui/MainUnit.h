@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class NumericEdit;
 class QFrame;
@@ -21,8 +22,10 @@ class TMainForm : public QWidget {
 
 public:
     explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
 
-    // The About window the About button brings up; it belongs to the caller.
+    // The About window the About button brings up, when the caller keeps
+    // one; otherwise the window makes its own on first use.
     void SetInfoForm(TInfoForm* infoForm) { m_infoForm = infoForm; }
 
     QFrame* ToolPanel;
@@ -56,4 +59,5 @@ private:
     void ConnectHandlers();
 
     TInfoForm* m_infoForm = nullptr;
+    std::unique_ptr<TInfoForm> m_ownInfoForm;
 };

@@ -35,10 +35,31 @@ void AppendUtf8(const QString& text, std::string& out) {
     }
 }
 
+// A header whose breadth the grid fixes. Qt would size it from the texts of
+// its sections, measuring hundreds of them at start-up only to be overruled.
+class FixedBreadthHeader : public QHeaderView {
+public:
+    FixedBreadthHeader(Qt::Orientation orientation, QWidget* parent)
+        : QHeaderView(orientation, parent) {
+        setSectionsClickable(true);
+    }
+
+    QSize sizeHint() const override {
+        const bool vertical = orientation() == Qt::Vertical;
+        const int breadth = vertical ? minimumWidth() : minimumHeight();
+        if (breadth == 0 || breadth != (vertical ? maximumWidth() : maximumHeight())) {
+            return QHeaderView::sizeHint();
+        }
+        return vertical ? QSize(breadth, length()) : QSize(length(), breadth);
+    }
+};
+
 } // namespace
 
 StringGrid::StringGrid(int columnCount, QWidget* parent)
     : QTableView(parent), m_model(new StringGridModel(columnCount, this)) {
+    setHorizontalHeader(new FixedBreadthHeader(Qt::Horizontal, this));
+    setVerticalHeader(new FixedBreadthHeader(Qt::Vertical, this));
     setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -81,8 +102,15 @@ void StringGrid::setRowCount(int rowCount) {
     endUpdate();
 }
 
-const QString& StringGrid::cell(int column, int row) const {
+QString StringGrid::cell(int column, int row) const {
     return m_model->cell(column, row);
+}
+
+void StringGrid::setCellSource(std::function<QString(int column, int row)> source) {
+    m_model->setCellSource(std::move(source));
+    if (m_updateDepth == 0 && m_corner != nullptr) {
+        m_corner->update();
+    }
 }
 
 void StringGrid::setCell(int column, int row, const QString& text) {

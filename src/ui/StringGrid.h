@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTableView>
+#include <functional>
 
 class StringGridModel;
 
@@ -17,8 +18,10 @@ public:
     int columnCount() const;
     int rowCount() const;
     void setRowCount(int rowCount);
-    const QString& cell(int column, int row) const;
+    QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
+    // Cells are read from `source` whenever they are drawn, copied or saved.
+    void setCellSource(std::function<QString(int column, int row)> source);
     void setColumnWidth(int column, int width);
     void setDefaultRowHeight(int height);
     void setFixedFont(const QFont& font);

@@ -1,8 +1,7 @@
 #include "StringGridModel.h"
 
 StringGridModel::StringGridModel(int columnCount, QObject* parent)
-    : QAbstractTableModel(parent), m_columnCount(columnCount),
-      m_cells(static_cast<std::size_t>(columnCount)) {}
+    : QAbstractTableModel(parent), m_columnCount(columnCount) {}
 
 void StringGridModel::setGridRowCount(int rowCount) {
     rowCount = std::max(rowCount, 1);
@@ -11,23 +10,27 @@ void StringGridModel::setGridRowCount(int rowCount) {
     }
     beginUpdate();
     m_rowCount = rowCount;
-    m_cells.resize(static_cast<std::size_t>(m_columnCount) * static_cast<std::size_t>(rowCount));
     endUpdate();
 }
 
-const QString& StringGridModel::cell(int column, int row) const {
-    static const QString none;
-    if (column < 0 || column >= m_columnCount || row < 0 || row >= m_rowCount) {
-        return none;
+QString StringGridModel::cell(int column, int row) const {
+    if (!contains(column, row)) {
+        return {};
     }
-    return m_cells[offset(column, row)];
+    if (!m_setTexts.isEmpty()) {
+        const auto set = m_setTexts.constFind(key(column, row));
+        if (set != m_setTexts.constEnd()) {
+            return *set;
+        }
+    }
+    return m_source ? m_source(column, row) : QString();
 }
 
 void StringGridModel::setCell(int column, int row, const QString& text) {
-    if (column < 0 || column >= m_columnCount || row < 0 || row >= m_rowCount) {
+    if (!contains(column, row)) {
         return;
     }
-    m_cells[offset(column, row)] = text;
+    m_setTexts.insert(key(column, row), text);
     if (m_updateDepth > 0) {
         return;
     }
@@ -39,6 +42,13 @@ void StringGridModel::setCell(int column, int row, const QString& text) {
         const QModelIndex changed = index(row - 1, column - 1);
         emit dataChanged(changed, changed, {Qt::DisplayRole});
     }
+}
+
+void StringGridModel::setCellSource(CellSource source) {
+    beginUpdate();
+    m_source = std::move(source);
+    m_setTexts.clear();
+    endUpdate();
 }
 
 void StringGridModel::beginUpdate() {
@@ -79,7 +89,11 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-std::size_t StringGridModel::offset(int column, int row) const {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columnCount) +
-           static_cast<std::size_t>(column);
+bool StringGridModel::contains(int column, int row) const {
+    return column >= 0 && column < m_columnCount && row >= 0 && row < m_rowCount;
+}
+
+quint64 StringGridModel::key(int column, int row) const {
+    return static_cast<quint64>(row) * static_cast<quint64>(m_columnCount) +
+           static_cast<quint64>(column);
 }

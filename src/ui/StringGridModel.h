@@ -1,26 +1,35 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QString>
-#include <vector>
+#include <functional>
 
 // The texts of a string grid, addressed by (column, row) from 0. Row 0 and
 // column 0 are the fixed cells: the view shows them as its headers, so the
 // item part of the model is the grid without its first row and column.
+//
+// Texts come from a source asked whenever a cell is drawn or read, so a grid
+// of 110 000 cells holds no copy of them; a text set on one cell stands in
+// for the source's until the source is replaced.
 class StringGridModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    using CellSource = std::function<QString(int column, int row)>;
+
     explicit StringGridModel(int columnCount, QObject* parent = nullptr);
 
     int gridColumnCount() const { return m_columnCount; }
     int gridRowCount() const { return m_rowCount; }
     void setGridRowCount(int rowCount);
 
-    const QString& cell(int column, int row) const;
+    QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
+    // Every cell is read from `source` from now on; texts set before are gone.
+    void setCellSource(CellSource source);
 
-    // Between these two, cell writes send no signals; the views are told once
+    // Between these two, changes send no signals; the views are told once
     // at the end that everything changed.
     void beginUpdate();
     void endUpdate();
@@ -33,10 +42,12 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    std::size_t offset(int column, int row) const;
+    bool contains(int column, int row) const;
+    quint64 key(int column, int row) const;
 
     int m_columnCount;
     int m_rowCount = 1;
     int m_updateDepth = 0;
-    std::vector<QString> m_cells;
+    CellSource m_source;
+    QHash<quint64, QString> m_setTexts;
 };

@@ -176,3 +176,26 @@ TEST(TPopulationTest, StepReusesItsDigitLists) {
     EXPECT_EQ(population.SortedDigits.data(), sorted);
     EXPECT_EQ(population.SortedDigits.size(), 8u);
 }
+
+TEST(TPopulationTest, ComputeAllAgreesWithSteppingEachOriginOneByOne) {
+    // The whole-table path looks steps up in a table of the mode's numbers;
+    // start values set by hand may lie outside it.
+    for (const TMode& mode : {ThreeDigits, FourDigits}) {
+        SCOPED_TRACE(mode.DigitCount);
+        TPopulation population;
+        Compute(population, mode);
+        population.Origins[0].StartValue = 9998; // four digits in a three-digit table
+        population.Origins[1].StartValue = 12345;
+        population.Origins[2].StartValue = -5;
+        population.ComputeAll();
+        TPopulation oneByOne = population;
+        for (std::int32_t i = 0; i < oneByOne.StartCount; ++i) {
+            oneByOne.Origins[static_cast<std::size_t>(i)].CyclesNeeded = oneByOne.IterateOrigin(i);
+        }
+        EXPECT_EQ(population.Origins, oneByOne.Origins);
+        EXPECT_EQ(population.Large, oneByOne.Large);
+        EXPECT_EQ(population.Small, oneByOne.Small);
+        EXPECT_EQ(population.Current, oneByOne.Current);
+        EXPECT_EQ(population.DigitList, oneByOne.DigitList);
+    }
+}

@@ -120,3 +120,25 @@ TEST_F(MainFormTest, CtrlCCopiesTheSelectedRangeAsTabSeparatedLines) {
 
     EXPECT_EQ(QApplication::clipboard()->text(), "9998\t999\n9997\t1998");
 }
+
+TEST_F(MainFormTest, CellsReadTheTableOnScreenAfterSwitchesAndFinds) {
+    // The grid holds no texts of its own: every cell is read from the model
+    // of the table on screen.
+    auto constantRow = [](const char* order, const char* value, const char* needed) {
+        QStringList texts = {order, value};
+        for (int k = 0; k < MaxCycles; ++k)
+            texts << value;
+        return texts << needed;
+    };
+    QTest::mouseClick(form.D3RadioButton, Qt::LeftButton);
+    form.NumIO->setText("495");
+    QTest::mouseClick(form.FindButton, Qt::LeftButton);
+    EXPECT_EQ(RowTexts(*form.DataSG, form.DataSG->row()), constantRow("500", "495", "1"));
+
+    QTest::mouseClick(form.D4RadioButton, Qt::LeftButton);
+    form.NumIO->setText("6174");
+    QTest::mouseClick(form.FindButton, Qt::LeftButton);
+    EXPECT_EQ(RowTexts(*form.DataSG, form.DataSG->row()), constantRow("3822", "6174", "1"));
+    EXPECT_EQ(form.DataSG->cell(0, 0), "Order");
+    EXPECT_EQ(form.DataSG->cell(0, 9991), ""); // past the last row
+}

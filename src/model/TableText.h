@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Computeunit.h"
+
+#include <cstdint>
+#include <string>
+
+// The table as the window shows it and the workbook stores it, cell by cell:
+// a header row, then one row per starting value with its order number, the
+// value, its eight steps and the steps needed. (column, row) from 0; the
+// texts are made when asked for, straight from the model.
+
+inline constexpr int TableColumnCount = 11;
+inline constexpr int CyclesNeededColumn = 10;
+
+inline std::int32_t TableRowCount(const TPopulation& population) {
+    return population.StartCount + 1;
+}
+
+// Appends the text of one cell to `out`: header words in row 0, plain
+// decimal numbers below; nothing outside the table.
+void AppendTableText(const TPopulation& population, int column, int row, std::string& out);
