@@ -1,13 +1,31 @@
+#include "cli/CommandLine.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/MainUnit.h"
 
 #include <QApplication>
+#include <QRadioButton>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+QStringList ArgumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+int OpenWindow(int argc, char* argv[], const CommandLineRequest& request) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(NUMORA_APP_ID));
     try {
         TMainForm MainForm;
+        if (request.digits == 3) {
+            // As if the user had chosen "3 Digits".
+            MainForm.D3RadioButton->setChecked(true);
+            MainForm.D3RadioButtonClick();
+        }
         MainForm.show();
         QApplication::exec();
         return 0;
@@ -15,4 +33,18 @@ int main(int argc, char* argv[]) {
         ErrorDisplay::ShowCurrentException();
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationVersion(QStringLiteral(NUMORA_VERSION));
+    const CommandLineRequest request = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (request.action == CommandLineRequest::Action::OpenWindow) {
+        return OpenWindow(argc, argv, request);
+    }
+    // No window, so no display needed: this works over ssh and in containers.
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Numora"));
+    return RunWithoutWindow(request);
 }

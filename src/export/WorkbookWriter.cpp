@@ -8,7 +8,7 @@ namespace {
 using WriteFunction = void (*)(const std::string&, int, int, const CellSource&);
 
 // The module sits at a fixed place beside the program, in the build tree as
-// once installed: <prefix>/bin/numora and <prefix>/lib/numora/.
+// once installed: <prefix>/bin/numora and <prefix>/lib/numora/plugins/.
 std::string ModulePath() {
     Dl_info self{};
     if (dladdr(reinterpret_cast<void*>(&SaveWorkbook), &self) == 0 || self.dli_fname == nullptr) {
@@ -17,7 +17,7 @@ std::string ModulePath() {
     std::string folder = self.dli_fname;
     const auto slash = folder.rfind('/');
     folder = slash == std::string::npos ? "." : folder.substr(0, slash);
-    return folder + "/../lib/numora/" + WorkbookModuleName;
+    return folder + "/../" NUMORA_MODULE_DIR "/" + WorkbookModuleName;
 }
 
 WriteFunction LoadWriter(std::string& error) {

@@ -1,13 +1,68 @@
 #include "Pictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QRectF>
 
-QIcon DishAntennaIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(QColor(0, 0, 160));
-    QPainter painter(&pixmap);
+namespace {
+
+// Both pictures are designed on a grid of this many units and scaled to the
+// size they are drawn at.
+constexpr qreal DishUnits = 32;
+constexpr qreal FloppyUnits = 16;
+
+using Painting = void (*)(QPainter&, const QRectF&);
+
+// An icon that paints itself at every size and device pixel ratio instead of
+// scaling one small bitmap.
+class PaintedIconEngine : public QIconEngine {
+public:
+    explicit PaintedIconEngine(Painting paint) : m_paint(paint) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        painter->save();
+        if (mode == QIcon::Disabled) {
+            painter->setOpacity(0.4);
+        }
+        m_paint(*painter, rect);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        QPixmap pixmap(size * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new PaintedIconEngine(m_paint); }
+
+private:
+    Painting m_paint;
+};
+
+// Maps the picture's design grid onto `target` for the painting that follows.
+void ScaleTo(QPainter& painter, const QRectF& target, qreal units) {
+    const qreal side = std::min(target.width(), target.height());
+    painter.translate(target.center() - QPointF(side, side) / 2);
+    painter.scale(side / units, side / units);
+}
+
+} // namespace
+
+void PaintDishAntenna(QPainter& painter, const QRectF& target) {
+    painter.save();
+    ScaleTo(painter, target, DishUnits);
+    painter.fillRect(QRectF(0, 0, DishUnits, DishUnits), QColor(0, 0, 160));
     painter.setRenderHint(QPainter::Antialiasing);
     // Stand and mast.
     painter.setPen(QPen(Qt::lightGray, 2));
@@ -35,26 +90,31 @@ QIcon DishAntennaIcon() {
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(QRectF(18, 1, 10, 10), 0, 90 * 16);
     painter.drawArc(QRectF(16, -2, 16, 16), 0, 90 * 16);
-    painter.end();
-    return QIcon(pixmap);
+    painter.restore();
+}
+
+void PaintFloppyDisk(QPainter& painter, const QRectF& target) {
+    painter.save();
+    ScaleTo(painter, target, FloppyUnits);
+    // Body with a clipped corner.
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(0, 0, 128));
+    const QPointF body[] = {{1, 1}, {13, 1}, {14, 2}, {14, 14}, {1, 14}};
+    painter.drawPolygon(body, 5);
+    // Metal shutter with its slot, and the paper label.
+    painter.fillRect(QRectF(4, 2, 7, 4), QColor(192, 192, 192));
+    painter.fillRect(QRectF(8, 3, 2, 2), QColor(0, 0, 128));
+    painter.fillRect(QRectF(3, 8, 10, 6), Qt::white);
+    painter.setPen(QPen(QColor(128, 128, 128), 1));
+    painter.drawLine(QPointF(4, 10), QPointF(11, 10));
+    painter.drawLine(QPointF(4, 12), QPointF(11, 12));
+    painter.restore();
+}
+
+QIcon DishAntennaIcon() {
+    return QIcon(new PaintedIconEngine(&PaintDishAntenna));
 }
 
 QIcon FloppyDiskIcon() {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    // Body with a clipped corner.
-    painter.setPen(Qt::black);
-    painter.setBrush(QColor(0, 0, 128));
-    const QPoint body[] = {{1, 1}, {13, 1}, {14, 2}, {14, 14}, {1, 14}};
-    painter.drawPolygon(body, 5);
-    // Metal shutter with its slot, and the paper label.
-    painter.fillRect(QRect(4, 2, 7, 4), QColor(192, 192, 192));
-    painter.fillRect(QRect(8, 3, 2, 2), QColor(0, 0, 128));
-    painter.fillRect(QRect(3, 8, 10, 6), Qt::white);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(4, 10, 11, 10);
-    painter.drawLine(4, 12, 11, 12);
-    painter.end();
-    return QIcon(pixmap);
+    return QIcon(new PaintedIconEngine(&PaintFloppyDisk));
 }

@@ -8,6 +8,8 @@
 struct SheetCell {
     QString text;
     bool isNumber = false;
+
+    friend bool operator==(const SheetCell&, const SheetCell&) = default;
 };
 
 struct Sheet {

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it as Debian and the desktop would:
+# the desktop entry, the metainfo, lintian (failing on errors), then runs the
+# unpacked program without a display: --version and a --save.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/package.sh >/dev/null
+deb="$(ls build-package/numora_*_amd64.deb)"
+echo "Checking $deb"
+
+root="$(mktemp -d)"
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+
+desktop-file-validate "$root"/usr/share/applications/org.numora.Numora.desktop
+appstreamcli validate --no-net "$root"/usr/share/metainfo/org.numora.Numora.metainfo.xml
+lintian --fail-on error "$deb"
+
+for file in usr/bin/numora usr/share/man/man1/numora.1.gz \
+    usr/share/icons/hicolor/16x16/apps/org.numora.Numora.png \
+    usr/share/icons/hicolor/256x256/apps/org.numora.Numora.png \
+    usr/share/doc/numora/copyright usr/share/doc/numora/changelog.gz \
+    usr/share/doc/numora/README.md usr/share/doc/numora/LICENSE; do
+    [ -s "$root/$file" ] || { echo "missing from the package: $file" >&2; exit 1; }
+done
+
+version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root"/usr/bin/numora --version)"
+echo "$version"
+[[ "$version" == "numora "* ]]
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$root"/usr/bin/numora --save "$root/check.xlsx" --digits 3
+[ -s "$root/check.xlsx" ]
+echo "The package is sound."

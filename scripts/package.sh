@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing and builds the Debian package from this checkout:
+# build-package/numora_<version>_amd64.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DNUMORA_BUILD_TESTS=OFF -DNUMORA_BUILD_BENCHMARKS=OFF -DNUMORA_HARDENED=ON
+cmake --build build-package -j"$(nproc)"
+cd build-package
+cpack -G DEB
+ls -1 "$PWD"/numora_*.deb
