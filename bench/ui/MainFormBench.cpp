@@ -46,13 +46,14 @@ void BM_SaveFourDigitGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFourDigitGrid)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+// The tooltip of a cycle cell: the subtraction behind it, made when asked.
+void BM_CycleCellTooltip(benchmark::State& state) {
+    TMainForm form;
+    const QModelIndex cell = form.DataSG->model()->index(4999, 4);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cell.data(Qt::ToolTipRole));
+    }
 }
+BENCHMARK(BM_CycleCellTooltip)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -140,10 +140,7 @@ int RunWithoutWindow(const CommandLineRequest& request) {
 
 void SaveTable(int digits, const QString& path) {
     TPopulation population;
-    population.SetMode(digits == 3 ? ThreeDigits : FourDigits);
-    population.SetStartCount(population.StartCount);
-    population.GenerateStartValues(population.DigitCount);
-    population.ComputeAll();
+    ComputeMode(population, digits == 3 ? ThreeDigits : FourDigits);
     SaveWorkbook(path.toStdString(), TableColumnCount, TableRowCount(population),
                  [&population](int column, int row, std::string& text) {
                      AppendTableText(population, column, row, text);

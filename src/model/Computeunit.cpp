@@ -116,6 +116,17 @@ std::size_t ComputeInLanes(TOrigin* origins, std::size_t count, std::int32_t con
 
 } // namespace
 
+TStepParts StepParts(std::int32_t digitCount, std::int32_t value) {
+    if (digitCount == 4) {
+        Digits<4> s = Split<4>(value);
+        SortAscending(s);
+        return {LargeOf(s), SmallOf(s)};
+    }
+    Digits<3> s = Split<3>(value);
+    SortAscending(s);
+    return {LargeOf(s), SmallOf(s)};
+}
+
 template <int Width> std::int32_t TPopulation::StepAt(std::int32_t value) {
     // Locals keep the chain in registers; the lists only record the digits.
     Digits<Width> s = Split<Width>(value);
@@ -201,4 +212,11 @@ void TPopulation::ComputeAll() {
     for (std::size_t i = done; i < count; ++i) {
         Origins[i].CyclesNeeded = IterateOrigin(static_cast<std::int32_t>(i));
     }
+}
+
+void ComputeMode(TPopulation& population, const TMode& mode) {
+    population.SetMode(mode);
+    population.SetStartCount(population.StartCount);
+    population.GenerateStartValues(population.DigitCount);
+    population.ComputeAll();
 }

@@ -27,6 +27,14 @@ struct TMode {
 inline constexpr TMode ThreeDigits{3, 990, 495};
 inline constexpr TMode FourDigits{4, 9990, 6174};
 
+// The two numbers one step subtracts: the digits of `value`, at the mode's
+// width with leading zeros, arranged largest first and smallest first.
+struct TStepParts {
+    std::int32_t Large;
+    std::int32_t Small;
+};
+TStepParts StepParts(std::int32_t digitCount, std::int32_t value);
+
 class TPopulation {
 public:
     TPopulation();
@@ -51,3 +59,7 @@ public:
 private:
     template <int Width> std::int32_t StepAt(std::int32_t value);
 };
+
+// The whole table of one mode, in the calling order the window uses: set the
+// mode, size the list, generate the start values, compute.
+void ComputeMode(TPopulation& population, const TMode& mode);

@@ -20,3 +20,9 @@ inline std::int32_t TableRowCount(const TPopulation& population) {
 // Appends the text of one cell to `out`: header words in row 0, plain
 // decimal numbers below; nothing outside the table.
 void AppendTableText(const TPopulation& population, int column, int row, std::string& out);
+
+// What a cell means, in words, for its tooltip: a cycle cell gives the
+// subtraction that produced it ("9990 \u2212 0999 = 8991", both numbers at the
+// mode's width), the "Cycles Needed" cell when the constant is reached.
+// UTF-8; nothing for the other cells.
+void AppendTableExplanation(const TPopulation& population, int column, int row, std::string& out);

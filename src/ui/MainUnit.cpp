@@ -7,6 +7,7 @@
 #include "Pictures.h"
 #include "StringGrid.h"
 #include "input/IntegerConversion.h"
+#include "map/MapWindow.h"
 #include "model/TableText.h"
 
 #include <QFrame>
@@ -57,7 +58,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent), SaveDialog(this) {
     setTabOrder(SaveBitBtn, NumIO);
     setTabOrder(NumIO, D3RadioButton);
     setTabOrder(D3RadioButton, D4RadioButton);
-    setTabOrder(D4RadioButton, AboutButton);
+    setTabOrder(D4RadioButton, MapButton);
+    setTabOrder(MapButton, AboutButton);
     setTabOrder(AboutButton, DataSG);
     ConnectHandlers();
 
@@ -98,6 +100,9 @@ void TMainForm::BuildToolPanel() {
         connect(button, &QRadioButton::toggled, button, tabStopIfChecked);
     }
 
+    MapButton = Place(new QPushButton(QStringLiteral("Map"), ToolPanel), 584, 8, 75, 25);
+    MapButton->setToolTip(QStringLiteral("A map of all starting values and how many steps "
+                                         "each needs"));
     AboutButton = Place(new QPushButton(QStringLiteral("About"), ToolPanel), 664, 8, 75, 25);
 }
 
@@ -138,6 +143,7 @@ void TMainForm::ConnectHandlers() {
     connect(NumIO, &QLineEdit::returnPressed, this, Guarded([this] { FindButtonClick(); }));
     connect(SaveBitBtn, &QPushButton::clicked, this, Guarded([this] { SaveBitBtnClick(); }));
     connect(AboutButton, &QPushButton::clicked, this, Guarded([this] { AboutButtonClick(); }));
+    connect(MapButton, &QPushButton::clicked, this, Guarded([this] { MapButtonClick(); }));
 }
 
 void TMainForm::Recalculate() {
@@ -145,6 +151,7 @@ void TMainForm::Recalculate() {
     SetupTable();
     ShowCycles();
     DataSG->endUpdate();
+    emit TableRebuilt();
 }
 
 void TMainForm::SetupTable() {
@@ -165,6 +172,11 @@ void TMainForm::SetupTable() {
         std::string text;
         AppendTableText(Population, column, row, text);
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    });
+    DataSG->setExplanationSource([this](int column, int row) {
+        std::string text;
+        AppendTableExplanation(Population, column, row, text);
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     });
 }
 
@@ -238,4 +250,21 @@ void TMainForm::AboutButtonClick() {
     m_infoForm->show();
     m_infoForm->raise();
     m_infoForm->activateWindow();
+}
+
+void TMainForm::MapButtonClick() {
+    if (m_mapWindow == nullptr) {
+        m_mapWindow = std::make_unique<MapWindow>(&Population);
+        connect(this, &TMainForm::TableRebuilt, m_mapWindow.get(), &MapWindow::refresh);
+        connect(m_mapWindow.get(), &MapWindow::numberChosen, this,
+                [this](int number) { Guarded([this, number] { FindStartValue(number); })(); });
+    }
+    m_mapWindow->show();
+    m_mapWindow->raise();
+    m_mapWindow->activateWindow();
+}
+
+void TMainForm::FindStartValue(std::int32_t value) {
+    NumIO->setText(QString::number(value));
+    FindButtonClick();
 }

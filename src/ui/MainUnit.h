@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class MapWindow;
 class NumericEdit;
 class QFrame;
 class QLabel;
@@ -34,6 +35,7 @@ public:
     NumericEdit* NumIO;
     QRadioButton* D3RadioButton;
     QRadioButton* D4RadioButton;
+    QPushButton* MapButton;
     QPushButton* AboutButton;
     QWidget* ClientPanel;
     QLabel* InfoPanel;
@@ -52,6 +54,16 @@ public:
     void FindButtonClick();
     void SaveBitBtnClick();
     void AboutButtonClick();
+    void MapButtonClick();
+    // Makes `value` the current row, as typing it and pressing Find does.
+    void FindStartValue(std::int32_t value);
+
+    // The Map window once it has been asked for; nothing of it before.
+    MapWindow* Map() const { return m_mapWindow.get(); }
+
+signals:
+    // The table was rebuilt, e.g. for the other mode.
+    void TableRebuilt();
 
 private:
     void BuildToolPanel();
@@ -60,4 +72,5 @@ private:
 
     TInfoForm* m_infoForm = nullptr;
     std::unique_ptr<TInfoForm> m_ownInfoForm;
+    std::unique_ptr<MapWindow> m_mapWindow;
 };

@@ -120,6 +120,14 @@ void StringGrid::setCell(int column, int row, const QString& text) {
     }
 }
 
+QString StringGrid::explanation(int column, int row) const {
+    return m_model->explanation(column, row);
+}
+
+void StringGrid::setExplanationSource(std::function<QString(int column, int row)> source) {
+    m_model->setExplanationSource(std::move(source));
+}
+
 void StringGrid::setColumnWidth(int column, int width) {
     if (column == 0) {
         verticalHeader()->setFixedWidth(width);

@@ -22,6 +22,9 @@ public:
     void setCell(int column, int row, const QString& text);
     // Cells are read from `source` whenever they are drawn, copied or saved.
     void setCellSource(std::function<QString(int column, int row)> source);
+    // A cell's tooltip and accessible description, made when asked for.
+    QString explanation(int column, int row) const;
+    void setExplanationSource(std::function<QString(int column, int row)> source);
     void setColumnWidth(int column, int width);
     void setDefaultRowHeight(int height);
     void setFixedFont(const QFont& font);

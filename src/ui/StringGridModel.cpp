@@ -51,6 +51,14 @@ void StringGridModel::setCellSource(CellSource source) {
     endUpdate();
 }
 
+QString StringGridModel::explanation(int column, int row) const {
+    return contains(column, row) && m_explanations ? m_explanations(column, row) : QString();
+}
+
+void StringGridModel::setExplanationSource(CellSource source) {
+    m_explanations = std::move(source);
+}
+
 void StringGridModel::beginUpdate() {
     if (m_updateDepth++ == 0) {
         beginResetModel();
@@ -72,10 +80,20 @@ int StringGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) {
+    if (!index.isValid()) {
         return {};
     }
-    return cell(index.column() + 1, index.row() + 1);
+    switch (role) {
+    case Qt::DisplayRole:
+        return cell(index.column() + 1, index.row() + 1);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        QString text = explanation(index.column() + 1, index.row() + 1);
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    default:
+        return {};
+    }
 }
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

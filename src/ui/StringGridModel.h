@@ -28,6 +28,10 @@ public:
     void setCell(int column, int row, const QString& text);
     // Every cell is read from `source` from now on; texts set before are gone.
     void setCellSource(CellSource source);
+    // What a cell means, in words: its tooltip and what a screen reader says
+    // of it beside its text. Asked for only when shown.
+    QString explanation(int column, int row) const;
+    void setExplanationSource(CellSource source);
 
     // Between these two, changes send no signals; the views are told once
     // at the end that everything changed.
@@ -49,5 +53,6 @@ private:
     int m_rowCount = 1;
     int m_updateDepth = 0;
     CellSource m_source;
+    CellSource m_explanations;
     QHash<quint64, QString> m_setTexts;
 };

@@ -6,12 +6,8 @@
 
 namespace {
 
-// The calling order the window uses for one mode.
 void Compute(TPopulation& population, const TMode& mode) {
-    population.SetMode(mode);
-    population.SetStartCount(population.StartCount);
-    population.GenerateStartValues(population.DigitCount);
-    population.ComputeAll();
+    ComputeMode(population, mode);
 }
 
 TPopulation Computed(const TMode& mode) {

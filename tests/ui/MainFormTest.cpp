@@ -103,8 +103,9 @@ TEST_F(MainFormTest, KeepsItsSize) {
 TEST_F(MainFormTest, TabVisitsTheToolBarThenTheGrid) {
     // Of the two radio buttons only the checked one is a tab stop; the arrow
     // keys move between them.
-    const QList<QWidget*> expected = {form.SaveBitBtn,  form.NumIO,  form.D4RadioButton,
-                                      form.AboutButton, form.DataSG, form.FindButton};
+    const QList<QWidget*> expected = {form.SaveBitBtn, form.NumIO,       form.D4RadioButton,
+                                      form.MapButton,  form.AboutButton, form.DataSG,
+                                      form.FindButton};
     form.FindButton->setFocus();
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -119,6 +120,18 @@ TEST_F(MainFormTest, CtrlCCopiesTheSelectedRangeAsTabSeparatedLines) {
     QTest::keyClick(form.DataSG, Qt::Key_C, Qt::ControlModifier);
 
     EXPECT_EQ(QApplication::clipboard()->text(), "9998\t999\n9997\t1998");
+}
+
+TEST_F(MainFormTest, CellsExplainThemselvesToTheMouseAndToScreenReaders) {
+    const QAbstractItemModel* cells = form.DataSG->model();
+    const QModelIndex cycle2 = cells->index(0, 2); // row 1, "Cycle 2"
+    for (int role : {Qt::ToolTipRole, Qt::AccessibleDescriptionRole}) {
+        EXPECT_EQ(cycle2.data(role).toString(), QString::fromUtf8("9990 \u2212 0999 = 8991"));
+    }
+    QTest::mouseClick(form.D3RadioButton, Qt::LeftButton);
+    EXPECT_EQ(cycle2.data(Qt::ToolTipRole).toString(), QString::fromUtf8("990 \u2212 099 = 891"));
+    EXPECT_EQ(cells->index(0, 9).data(Qt::ToolTipRole).toString(), "495 is reached at step 6");
+    EXPECT_FALSE(cells->index(0, 0).data(Qt::ToolTipRole).isValid()); // "Start Value"
 }
 
 TEST_F(MainFormTest, CellsReadTheTableOnScreenAfterSwitchesAndFinds) {
