@@ -89,8 +89,84 @@ private:
     std::string m_path;
 };
 
+// The next code point of UTF-8 `text` from `at`, moving `at` past it; -1 for
+// a malformed sequence, an overlong form or a surrogate.
+long NextCodePoint(const std::string& text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
+    if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
+        return -1;
+    }
+    long code = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const unsigned char next = byte(at + static_cast<std::size_t>(i));
+        if ((next & 0xC0) != 0x80) {
+            return -1;
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    static constexpr long Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < Smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return -1;
+    }
+    at += static_cast<std::size_t>(length);
+    return code;
+}
+
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A text as the sheet must hold it to read back exactly. XML cannot carry
+// most control characters, NUL, U+FFFE or U+FFFF, and the format reads
+// "_xHHHH_" as the character HHHH: those are written as that escape, and an
+// underscore that would start one is escaped itself. False when the text is
+// not UTF-8.
+bool ToSheetText(const std::string& text, std::string& out) {
+    out.clear();
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = at;
+        const long code = NextCodePoint(text, at);
+        if (code < 0) {
+            return false;
+        }
+        const bool escapeLike = code == '_' && start + 7 <= text.size() && text[start + 1] == 'x' &&
+                                IsHexDigit(text[start + 2]) && IsHexDigit(text[start + 3]) &&
+                                IsHexDigit(text[start + 4]) && IsHexDigit(text[start + 5]) &&
+                                text[start + 6] == '_';
+        const bool forbidden =
+            (code < 0x20 && code != '\t' && code != '\n') || code == 0xFFFE || code == 0xFFFF;
+        if (escapeLike || forbidden) {
+            static constexpr char Hex[] = "0123456789ABCDEF";
+            out += "_x";
+            for (int shift = 12; shift >= 0; shift -= 4) {
+                out += Hex[(code >> shift) & 0xF];
+            }
+            out += '_';
+        } else {
+            out.append(text, start, at - start);
+        }
+    }
+    return true;
+}
+
+std::string CellName(int column, int row) {
+    std::string letters;
+    for (int c = column + 1; c > 0; c = (c - 1) / 26) {
+        letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+    }
+    return letters + std::to_string(row + 1);
+}
+
 void WriteCells(lxw_worksheet* sheet, int columns, int rows, const CellSource& cells,
                 const std::string& path) {
+    std::string sheetText;
     std::string text;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
@@ -107,8 +183,10 @@ void WriteCells(lxw_worksheet* sheet, int columns, int rows, const CellSource& c
                 long long number = 0;
                 std::from_chars(text.data(), text.data() + text.size(), number);
                 error = worksheet_write_number(sheet, r, c, static_cast<double>(number), nullptr);
+            } else if (ToSheetText(text, sheetText)) {
+                error = worksheet_write_string(sheet, r, c, sheetText.c_str(), nullptr);
             } else {
-                error = worksheet_write_string(sheet, r, c, text.c_str(), nullptr);
+                Fail(path, "the text of cell " + CellName(column, row) + " is not UTF-8");
             }
             if (error != LXW_NO_ERROR) {
                 Fail(path, lxw_strerror(error));

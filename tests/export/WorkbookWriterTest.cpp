@@ -114,3 +114,50 @@ TEST_F(WorkbookWriterTest, AFailureHalfwayLeavesTheExistingFileUntouched) {
     EXPECT_EQ(existing.readAll(), "precious");
     EXPECT_EQ(Entries(), QStringList{"Table.xlsx"});
 }
+
+TEST_F(WorkbookWriterTest, StoresEveryTextExactly) {
+    // Texts XML cannot carry, or that look like the format's own escape,
+    // must read back as they were given.
+    const std::vector<std::string> texts = {
+        std::string("\0 ", 2),           // starts with NUL
+        std::string("a\0b", 3),          // NUL inside
+        "\x01\x08\x0b\x0c\x1f",          // control characters
+        "tab\there, line\nfeed",         // allowed as they are
+        "\xef\xbf\xbe and \xef\xbf\xbf", // U+FFFE and U+FFFF
+        "_x0041_",                       // would read back as "A"
+        "_x005F_x0041_",
+        "_X0041_ _x41_ _x00g1_", // not escapes
+        "  leading and trailing  ",
+        "<&>\"'",
+        "\xf0\x9f\x98\x80 \xe2\x88\x92", // outside the BMP, and U+2212
+    };
+    const std::string path = PathOf("Texts.xlsx");
+    SaveWorkbook(
+        path, 1, static_cast<int>(texts.size()),
+        [&texts](int, int row, std::string& text) { text = texts[static_cast<std::size_t>(row)]; });
+
+    const Sheet sheet = ReadFirstSheet(path);
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        SCOPED_TRACE(row);
+        const SheetCell& cell = sheet.at(QStringLiteral("A%1").arg(row + 1));
+        EXPECT_EQ(cell.text.toStdU32String(),
+                  QString::fromUtf8(texts[row].data(), static_cast<qsizetype>(texts[row].size()))
+                      .toStdU32String());
+        EXPECT_FALSE(cell.isNumber);
+    }
+}
+
+TEST_F(WorkbookWriterTest, RefusesATextThatIsNotUtf8) {
+    const std::string path = PathOf("Broken.xlsx");
+    const auto broken = [](int column, int row, std::string& text) {
+        text = column == 1 && row == 1 ? "caf\xe9" : "ok";
+    };
+    try {
+        SaveWorkbook(path, 2, 2, broken);
+        FAIL() << "saved";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot save " + path + ": the text of cell B2 is not UTF-8");
+    }
+    EXPECT_TRUE(Entries().isEmpty());
+}

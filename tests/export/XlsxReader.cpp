@@ -1,5 +1,6 @@
 #include "XlsxReader.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <memory>
 #include <stdexcept>
@@ -28,6 +29,22 @@ QByteArray ReadPart(zip_t* archive, const char* name, bool required) {
     return data;
 }
 
+// The format writes a character XML cannot carry as "_xHHHH_"; spreadsheet
+// programs read it back as that character.
+QString Unescaped(const QString& text) {
+    static const QRegularExpression escape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = escape.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        out += QStringView(text).mid(from, match.capturedStart() - from);
+        out += QChar(static_cast<char16_t>(match.captured(1).toUInt(nullptr, 16)));
+        from = match.capturedEnd();
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
 std::vector<QString> SharedStrings(const QByteArray& xml) {
     std::vector<QString> strings;
     QXmlStreamReader reader(xml);
@@ -38,8 +55,12 @@ std::vector<QString> SharedStrings(const QByteArray& xml) {
         if (reader.name() == QLatin1String("si")) {
             strings.push_back({});
         } else if (reader.name() == QLatin1String("t") && !strings.empty()) {
-            strings.back() += reader.readElementText();
+            strings.back() += Unescaped(reader.readElementText());
         }
+    }
+    if (!xml.isEmpty() && reader.hasError()) {
+        throw std::runtime_error("broken shared strings XML: " +
+                                 reader.errorString().toStdString());
     }
     return strings;
 }
@@ -106,8 +127,8 @@ Sheet ReadFirstSheet(const std::string& path) {
             if (type == QLatin1String("s")) {
                 cell.text = shared.at(static_cast<std::size_t>(value.toInt()));
             } else {
-                cell.text += value;
                 cell.isNumber = type.isEmpty() || type == QLatin1String("n");
+                cell.text += cell.isNumber ? value : Unescaped(value);
             }
         }
     }
