@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/MainUnit.h"
+#include "ui/Pictures.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -19,6 +20,8 @@ int OpenWindow(int argc, char* argv[], const CommandLineRequest& request) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numora"));
     QGuiApplication::setDesktopFileName(QStringLiteral(NUMORA_APP_ID));
+    // Every window, message boxes and the file dialog included, carries it.
+    QApplication::setWindowIcon(DishAntennaIcon());
     try {
         TMainForm MainForm;
         if (request.digits == 3) {

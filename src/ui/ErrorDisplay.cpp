@@ -1,5 +1,7 @@
 #include "ErrorDisplay.h"
 
+#include "Pictures.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -13,6 +15,7 @@ ErrorDisplay::Presenter& CurrentPresenter() {
 void ShowMessageBox(const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setWindowIcon(DishAntennaIcon());
     box.exec();
 }
 

@@ -1,8 +1,10 @@
 #include "InfoUnit.h"
 
 #include "ClassicFont.h"
+#include "Pictures.h"
 
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -14,22 +16,28 @@ TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     Memo = new QPlainTextEdit(this);
     Memo->setFont(ClassicFont(QStringLiteral("MS Sans Serif"), 12, true));
-    // Read only and out of reach of the mouse and keyboard, but drawn as
-    // ordinary black text rather than greyed out as a disabled box would be.
+    // Read only and out of the mouse's reach, but drawn as ordinary text in
+    // the palette's text colour rather than greyed out as a disabled box
+    // would be. The keyboard can reach it, scroll it and copy from it.
     Memo->setReadOnly(true);
-    Memo->setTextInteractionFlags(Qt::NoTextInteraction);
-    Memo->setFocusPolicy(Qt::NoFocus);
+    Memo->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    Memo->setFocusPolicy(Qt::StrongFocus);
     Memo->setContextMenuPolicy(Qt::NoContextMenu);
     Memo->viewport()->setCursor(Qt::ArrowCursor);
-    QPalette palette = Memo->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    Memo->setPalette(palette);
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo->setPlainText(Lines().join(QLatin1Char('\n')));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo);
+
+    setWindowIcon(DishAntennaIcon());
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    // Escape closes it, and so does Enter, as in a message window.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return),
+                                    QKeySequence(Qt::Key_Enter)}) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 const QStringList& TInfoForm::Lines() {

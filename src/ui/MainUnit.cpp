@@ -1,8 +1,10 @@
 #include "MainUnit.h"
 
 #include "ClassicFont.h"
+#include "Contrast.h"
 #include "ErrorDisplay.h"
 #include "InfoUnit.h"
+#include "KeyboardNavigation.h"
 #include "NumericEdit.h"
 #include "Pictures.h"
 #include "StringGrid.h"
@@ -10,10 +12,13 @@
 #include "map/MapWindow.h"
 #include "model/TableText.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,6 +67,16 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent), SaveDialog(this) {
     setTabOrder(MapButton, AboutButton);
     setTabOrder(AboutButton, DataSG);
     ConnectHandlers();
+    ConnectKeys();
+    // Focus is shown from the start, not only once a key has been pressed;
+    // Qt hides it again whenever the focus moves other than by Tab, in this
+    // window or the others.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
+        if (now != nullptr) {
+            now->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+    });
 
     Recalculate();
 }
@@ -76,17 +91,19 @@ void TMainForm::BuildToolPanel() {
     SaveBitBtn = Place(new QPushButton(ToolPanel), 8, 8, 25, 25);
     SaveBitBtn->setIcon(FloppyDiskIcon());
     SaveBitBtn->setIconSize(QSize(16, 16));
-    SaveBitBtn->setToolTip(QStringLiteral("Save"));
+    SaveBitBtn->setToolTip(QStringLiteral("Save (Ctrl+S)"));
     SaveBitBtn->setAccessibleName(QStringLiteral("Save"));
 
     FindButton = Place(new QPushButton(QStringLiteral("Find"), ToolPanel), 40, 8, 51, 25);
+    FindButton->setToolTip(QStringLiteral("Find the starting value in the field (Ctrl+F: to the "
+                                          "field)"));
 
     NumIO = Place(new NumericEdit(ToolPanel), 104, 10, 33, 21);
     NumIO->setText(QStringLiteral("9998"));
     NumIO->setTextMargins(0, 0, 0, 0);
     NumIO->setAccessibleName(QStringLiteral("Start value"));
     NumIO->setToolTip(QStringLiteral("A starting value to find, e.g. 6174, or in hexadecimal "
-                                     "after $, e.g. $3E7; press Enter to find it"));
+                                     "after $, e.g. $3E7; press Enter to find it (Ctrl+F)"));
 
     D3RadioButton = Place(new QRadioButton(QStringLiteral("3 Digits"), ToolPanel), 168, 12, 65, 17);
     D4RadioButton = Place(new QRadioButton(QStringLiteral("4 Digits"), ToolPanel), 248, 12, 65, 17);
@@ -104,6 +121,7 @@ void TMainForm::BuildToolPanel() {
     MapButton->setToolTip(QStringLiteral("A map of all starting values and how many steps "
                                          "each needs"));
     AboutButton = Place(new QPushButton(QStringLiteral("About"), ToolPanel), 664, 8, 75, 25);
+    AboutButton->setToolTip(QStringLiteral("About (F1)"));
 }
 
 void TMainForm::BuildClientPanel() {
@@ -114,10 +132,7 @@ void TMainForm::BuildClientPanel() {
     InfoPanel->setAlignment(Qt::AlignCenter);
     InfoPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     InfoPanel->setAutoFillBackground(true);
-    QPalette palette = InfoPanel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    InfoPanel->setPalette(palette);
+    FollowPalette();
 
     DataSG = new StringGrid(TableColumnCount, ClientPanel);
     DataSG->setFont(ClassicFont(QStringLiteral("Tahoma"), 11));
@@ -144,6 +159,42 @@ void TMainForm::ConnectHandlers() {
     connect(SaveBitBtn, &QPushButton::clicked, this, Guarded([this] { SaveBitBtnClick(); }));
     connect(AboutButton, &QPushButton::clicked, this, Guarded([this] { AboutButtonClick(); }));
     connect(MapButton, &QPushButton::clicked, this, Guarded([this] { MapButtonClick(); }));
+}
+
+void TMainForm::ConnectKeys() {
+    for (QPushButton* button : {SaveBitBtn, FindButton, MapButton, AboutButton}) {
+        ActivateOnEnter(button);
+    }
+    for (QRadioButton* button : {D3RadioButton, D4RadioButton}) {
+        ArrowsAlongRow(button);
+    }
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated,
+            SaveBitBtn, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, AboutButton,
+            &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            [this] {
+                NumIO->setFocus(Qt::ShortcutFocusReason);
+                NumIO->selectAll();
+            });
+}
+
+void TMainForm::FollowPalette() {
+    // A white line with black text, as it always was, unless the desktop is
+    // dark: then the palette's own field colours.
+    QPalette colours = InfoPanel->palette();
+    const QPalette& window = palette();
+    const bool dark = IsDark(window);
+    colours.setColor(QPalette::Window, dark ? window.color(QPalette::Base) : Qt::white);
+    colours.setColor(QPalette::WindowText, dark ? window.color(QPalette::Text) : Qt::black);
+    InfoPanel->setPalette(colours);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        FollowPalette();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TMainForm::Recalculate() {

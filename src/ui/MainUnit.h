@@ -65,10 +65,15 @@ signals:
     // The table was rebuilt, e.g. for the other mode.
     void TableRebuilt();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildToolPanel();
     void BuildClientPanel();
     void ConnectHandlers();
+    void ConnectKeys();
+    void FollowPalette();
 
     TInfoForm* m_infoForm = nullptr;
     std::unique_ptr<TInfoForm> m_ownInfoForm;

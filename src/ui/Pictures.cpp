@@ -1,8 +1,10 @@
 #include "Pictures.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 #include <QRectF>
 
@@ -34,13 +36,15 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
+    // `size` is in device pixels already; `scale` is how many there are to
+    // each pixel the picture is laid out in.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        QPixmap pixmap(size * scale);
+        QPixmap pixmap(size);
         pixmap.setDevicePixelRatio(scale);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        paint(&painter, QRect(QPoint(0, 0), (QSizeF(size) / scale).toSize()), mode, state);
         return pixmap;
     }
 
@@ -96,8 +100,11 @@ void PaintDishAntenna(QPainter& painter, const QRectF& target) {
 void PaintFloppyDisk(QPainter& painter, const QRectF& target) {
     painter.save();
     ScaleTo(painter, target, FloppyUnits);
-    // Body with a clipped corner.
-    painter.setPen(QPen(Qt::black, 1));
+    // Body with a clipped corner, outlined in black, or in light grey on a
+    // dark desktop where black would vanish into the button.
+    const QPalette& desktop = QGuiApplication::palette();
+    const bool dark = desktop.color(QPalette::Button).lightness() < 128;
+    painter.setPen(QPen(dark ? QColor(224, 224, 224) : QColor(Qt::black), 1));
     painter.setBrush(QColor(0, 0, 128));
     const QPointF body[] = {{1, 1}, {13, 1}, {14, 2}, {14, 14}, {1, 14}};
     painter.drawPolygon(body, 5);

@@ -1,5 +1,6 @@
 #include "StringGrid.h"
 
+#include "Contrast.h"
 #include "StringGridModel.h"
 #include "export/WorkbookWriter.h"
 
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -54,6 +56,27 @@ public:
     }
 };
 
+// Draws the current cell with a ring while the grid has the focus, so the
+// keyboard's place in the table is plain to see on any palette.
+class CurrentCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (view == nullptr || !view->hasFocus() || view->currentIndex() != index) {
+            return;
+        }
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Text), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+};
+
 } // namespace
 
 StringGrid::StringGrid(int columnCount, QWidget* parent)
@@ -85,7 +108,19 @@ StringGrid::StringGrid(int columnCount, QWidget* parent)
     if (m_corner != nullptr) {
         m_corner->installEventFilter(this);
     }
-    setFixedTextColor(Qt::red);
+    setItemDelegate(new CurrentCellDelegate(this));
+    followPalette();
+}
+
+void StringGrid::followPalette() {
+    setFixedTextColor(ReadableRed(palette().color(QPalette::Button)));
+}
+
+void StringGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        followPalette();
+    }
+    QTableView::changeEvent(event);
 }
 
 int StringGrid::columnCount() const {

@@ -48,11 +48,14 @@ public:
     void saveWorkbook(const QString& path) const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void paintCorner(QWidget* corner) const;
+    // Red and bold, in a red that reads on this palette's header colour.
+    void followPalette();
     void setCurrentCell(int column, int row);
 
     StringGridModel* m_model;

@@ -9,27 +9,6 @@
 
 namespace {
 
-// Stands in for the user at the save dialog: notes what was proposed, then
-// confirms the given path, or cancels when there is none.
-class FakeUser {
-public:
-    FakeUser()
-        : m_previous(SaveFileDialog::SetChooser([this](const SaveFileDialog& dialog) {
-              proposals << dialog.FileName + " | " + dialog.NameFilters().join(", ") + " | " +
-                               QString::number(dialog.FilterIndex);
-              return answer;
-          })) {}
-    ~FakeUser() { SaveFileDialog::SetChooser(m_previous); }
-    FakeUser(const FakeUser&) = delete;
-    FakeUser& operator=(const FakeUser&) = delete;
-
-    std::optional<QString> answer;
-    QStringList proposals;
-
-private:
-    SaveFileDialog::Chooser m_previous;
-};
-
 class SaveTest : public MainFormTest {
 protected:
     QString PathOf(const QString& name) const { return folder.filePath(name); }

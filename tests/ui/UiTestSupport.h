@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 // Records what the error display would show, for as long as it lives.
 class ErrorRecorder {
@@ -25,6 +26,27 @@ public:
 
 private:
     ErrorDisplay::Presenter m_previous;
+};
+
+// Stands in for the user at the save dialog: notes what was proposed, then
+// confirms the given path, or cancels when there is none.
+class FakeUser {
+public:
+    FakeUser()
+        : m_previous(SaveFileDialog::SetChooser([this](const SaveFileDialog& dialog) {
+              proposals << dialog.FileName + " | " + dialog.NameFilters().join(", ") + " | " +
+                               QString::number(dialog.FilterIndex);
+              return answer;
+          })) {}
+    ~FakeUser() { SaveFileDialog::SetChooser(m_previous); }
+    FakeUser(const FakeUser&) = delete;
+    FakeUser& operator=(const FakeUser&) = delete;
+
+    std::optional<QString> answer;
+    QStringList proposals;
+
+private:
+    SaveFileDialog::Chooser m_previous;
 };
 
 inline QStringList RowTexts(const StringGrid& grid, int row) {
