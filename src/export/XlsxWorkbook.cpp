@@ -125,7 +125,7 @@ bool IsHexDigit(char c) {
 // A text as the sheet must hold it to read back exactly. XML cannot carry
 // most control characters, NUL, U+FFFE or U+FFFF, and the format reads
 // "_xHHHH_" as the character HHHH: those are written as that escape, and an
-// underscore that would start one is escaped itself. False when the text is
+// underscore that could start one is escaped itself. False when the text is
 // not UTF-8.
 bool ToSheetText(const std::string& text, std::string& out) {
     out.clear();
@@ -136,10 +136,11 @@ bool ToSheetText(const std::string& text, std::string& out) {
         if (code < 0) {
             return false;
         }
-        const bool escapeLike = code == '_' && start + 7 <= text.size() && text[start + 1] == 'x' &&
+        // Not only "_xHHHH_": an escape written next may supply the closing
+        // underscore, so "_xHHHH" followed by anything is escaped too.
+        const bool escapeLike = code == '_' && start + 6 <= text.size() && text[start + 1] == 'x' &&
                                 IsHexDigit(text[start + 2]) && IsHexDigit(text[start + 3]) &&
-                                IsHexDigit(text[start + 4]) && IsHexDigit(text[start + 5]) &&
-                                text[start + 6] == '_';
+                                IsHexDigit(text[start + 4]) && IsHexDigit(text[start + 5]);
         const bool forbidden =
             (code < 0x20 && code != '\t' && code != '\n') || code == 0xFFFE || code == 0xFFFF;
         if (escapeLike || forbidden) {
