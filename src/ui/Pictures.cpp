@@ -48,6 +48,12 @@ public:
         return pixmap;
     }
 
+    // The sizes a window system is offered for the window icon; without them
+    // Qt paints it up to 128 px at every start.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    }
+
     QIconEngine* clone() const override { return new PaintedIconEngine(m_paint); }
 
 private:

@@ -124,11 +124,15 @@ TEST_F(KeyboardTest, FocusIsVisibleFromTheStart) {
 
     // The current cell is ringed while the table has the focus.
     const QRect cell = form.DataSG->visualRect(form.DataSG->currentIndex());
-    form.FindButton->setFocus();
+    form.AboutButton->setFocus();
     const QImage unfocused = form.DataSG->viewport()->grab(cell).toImage();
-    form.DataSG->setFocus();
+    QTest::keyClick(form.AboutButton, Qt::Key_Tab);
+    ASSERT_TRUE(form.DataSG->hasFocus());
     const QImage focused = form.DataSG->viewport()->grab(cell).toImage();
-    EXPECT_NE(focused, unfocused);
+    const QColor ring = form.DataSG->palette().color(QPalette::Text);
+    const QPoint edge(1, focused.height() / 2);
+    EXPECT_EQ(focused.pixelColor(edge), ring);
+    EXPECT_NE(unfocused.pixelColor(edge), ring);
 }
 
 } // namespace
