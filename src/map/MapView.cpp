@@ -21,6 +21,7 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
 void MapView::setTable(const TPopulation* population) {
     m_population = population;
     m_map = population != nullptr ? StepMap::Of(*population) : StepMap{};
+    m_outlined = 0; // a new table has its own distribution
     m_cursor = std::clamp(m_cursor, 0, std::max(m_map.NumberCount() - 1, 0));
     renderImage();
     setAccessibleDescription(QStringLiteral("%1 rows by %2 squares, one per number, coloured by "
@@ -164,31 +165,35 @@ void MapView::keyPressEvent(QKeyEvent* event) {
     const int columns = StepMap::Columns;
     const int row = m_cursor / columns;
     const int column = m_cursor % columns;
-    const int lastRow = m_map.Rows() - 1;
+    // Moves to (row, column), kept inside the map.
+    const auto moveTo = [this, columns](int toRow, int toColumn) {
+        setCursor(std::clamp(toRow, 0, m_map.Rows() - 1) * columns +
+                  std::clamp(toColumn, 0, columns - 1));
+    };
     switch (event->key()) {
     case Qt::Key_Left:
-        setCursor(row * columns + std::max(column - 1, 0));
+        moveTo(row, column - 1);
         break;
     case Qt::Key_Right:
-        setCursor(row * columns + std::min(column + 1, columns - 1));
+        moveTo(row, column + 1);
         break;
     case Qt::Key_Up:
-        setCursor(std::max(row - 1, 0) * columns + column);
+        moveTo(row - 1, column);
         break;
     case Qt::Key_Down:
-        setCursor(std::min(row + 1, lastRow) * columns + column);
+        moveTo(row + 1, column);
         break;
     case Qt::Key_Home:
-        setCursor(row * columns);
+        moveTo(row, 0);
         break;
     case Qt::Key_End:
-        setCursor(row * columns + columns - 1);
+        moveTo(row, columns - 1);
         break;
     case Qt::Key_PageUp:
-        setCursor(std::max(row - 10, 0) * columns + column);
+        moveTo(row - 10, column);
         break;
     case Qt::Key_PageDown:
-        setCursor(std::min(row + 10, lastRow) * columns + column);
+        moveTo(row + 10, column);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -16,7 +16,7 @@ class MapView : public QWidget {
 public:
     explicit MapView(QWidget* parent = nullptr);
 
-    // Draws the map of the table `population` holds now.
+    // Draws the map of the table `population` holds now, with no outline.
     void setTable(const TPopulation* population);
     const StepMap& map() const { return m_map; }
 

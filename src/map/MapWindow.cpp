@@ -47,7 +47,6 @@ MapWindow::MapWindow(const TPopulation* population, QWidget* parent)
 }
 
 void MapWindow::refresh() {
-    Map->setOutlinedSteps(0);
     Map->setTable(m_population);
     Legend->setCounts(Map->map());
     Chart->setCounts(Map->map());

@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "Contrast.h"
+
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -108,8 +110,7 @@ void PaintFloppyDisk(QPainter& painter, const QRectF& target) {
     ScaleTo(painter, target, FloppyUnits);
     // Body with a clipped corner, outlined in black, or in light grey on a
     // dark desktop where black would vanish into the button.
-    const QPalette& desktop = QGuiApplication::palette();
-    const bool dark = desktop.color(QPalette::Button).lightness() < 128;
+    const bool dark = IsDark(QGuiApplication::palette());
     painter.setPen(QPen(dark ? QColor(224, 224, 224) : QColor(Qt::black), 1));
     painter.setBrush(QColor(0, 0, 128));
     const QPointF body[] = {{1, 1}, {13, 1}, {14, 2}, {14, 14}, {1, 14}};
