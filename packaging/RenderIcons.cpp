@@ -3,7 +3,7 @@
 //
 //   render_icons OUTPUT_FOLDER ICON_NAME
 
-#include "ui/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,10 +1,9 @@
 #include "cli/CommandLine.h"
+#include "pictures/Pictures.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/MainUnit.h"
-#include "ui/Pictures.h"
 
 #include <QApplication>
-#include <QRadioButton>
 
 namespace {
 
@@ -23,12 +22,7 @@ int OpenWindow(int argc, char* argv[], const CommandLineRequest& request) {
     // Every window, message boxes and the file dialog included, carries it.
     QApplication::setWindowIcon(DishAntennaIcon());
     try {
-        TMainForm MainForm;
-        if (request.digits == 3) {
-            // As if the user had chosen "3 Digits".
-            MainForm.D3RadioButton->setChecked(true);
-            MainForm.D3RadioButtonClick();
-        }
+        TMainForm MainForm(request.mode);
         MainForm.show();
         QApplication::exec();
         return 0;

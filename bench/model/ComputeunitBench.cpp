@@ -8,10 +8,7 @@ namespace {
 void BM_ComputeTable(benchmark::State& state, const TMode& mode) {
     TPopulation population;
     for (auto _ : state) {
-        population.SetMode(mode);
-        population.SetStartCount(population.StartCount);
-        population.GenerateStartValues(population.DigitCount);
-        population.ComputeAll();
+        ComputeMode(population, mode);
         benchmark::DoNotOptimize(population.Origins.data());
         benchmark::ClobberMemory();
     }

@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -34,17 +32,6 @@ void BM_SwitchToFourDigits(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SwitchToFourDigits)->Unit(benchmark::kMillisecond);
-
-// Saving the four-digit table from the grid, as the Save button does.
-void BM_SaveFourDigitGrid(benchmark::State& state) {
-    TMainForm form;
-    const QString path = QStringLiteral("/tmp/numora-bench-grid-%1.xlsx").arg(getpid());
-    for (auto _ : state) {
-        form.DataSG->saveWorkbook(path);
-    }
-    std::remove(path.toLocal8Bit().constData());
-}
-BENCHMARK(BM_SaveFourDigitGrid)->Unit(benchmark::kMillisecond);
 
 // The tooltip of a cycle cell: the subtraction behind it, made when asked.
 void BM_CycleCellTooltip(benchmark::State& state) {

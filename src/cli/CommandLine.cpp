@@ -1,8 +1,7 @@
 #include "CommandLine.h"
 
-#include "export/WorkbookWriter.h"
-#include "model/TableText.h"
-#include "ui/ErrorDisplay.h"
+#include "errors/ErrorText.h"
+#include "export/TableWorkbook.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -13,6 +12,20 @@ namespace {
 
 const QString DigitsOption = QStringLiteral("digits");
 const QString SaveOption = QStringLiteral("save");
+const QString HelpOption = QStringLiteral("help");
+// Qt's own help option also offers --help-all, "including Qt specific
+// options", which it prints only for an application that lets Qt parse the
+// command line. It is still understood, as --help, but no longer offered.
+const QString HelpAllOption = QStringLiteral("help-all");
+
+// "3 or 4": the digit counts the table has a mode for.
+QString DigitCounts() {
+    QStringList counts;
+    for (const TMode& mode : Modes) {
+        counts << QString::number(mode.DigitCount);
+    }
+    return counts.join(QStringLiteral(" or "));
+}
 
 // Options QApplication takes for itself; the parser must not call them
 // unknown, and they mean nothing to a save without a window.
@@ -37,14 +50,20 @@ void DescribeOptions(QCommandLineParser& parser) {
         QStringLiteral("Tabulates the Kaprekar routine for three- and four-digit numbers.\n"
                        "Without options, opens the window with the four-digit table."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addHelpOption();
+    parser.addOption({{QStringLiteral("?"), QStringLiteral("h"), HelpOption},
+                      QStringLiteral("Displays help on commandline options.")});
+    QCommandLineOption helpAll(HelpAllOption);
+    helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(helpAll);
     parser.addVersionOption();
     parser.addOption({SaveOption,
                       QStringLiteral("Write the table to the workbook <file> (.xlsx) and exit, "
                                      "without opening a window."),
                       QStringLiteral("file")});
     parser.addOption({DigitsOption,
-                      QStringLiteral("The table of <n>-digit numbers: 3 or 4 (default 4)."),
+                      QStringLiteral("The table of <n>-digit numbers: %1 (default %2).")
+                          .arg(DigitCounts())
+                          .arg(DefaultMode.DigitCount),
                       QStringLiteral("n")});
     for (const char* name : QtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -56,6 +75,16 @@ void DescribeOptions(QCommandLineParser& parser) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
+
+// The mode whose digit count is written exactly so: no sign, space or zero.
+const TMode* ModeWritten(const QString& digits) {
+    for (const TMode& mode : Modes) {
+        if (QString::number(mode.DigitCount) == digits) {
+            return &mode;
+        }
+    }
+    return nullptr;
 }
 
 CommandLineRequest BadUsage(const QString& problem) {
@@ -79,7 +108,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
         return BadUsage(parser.errorText());
     }
     CommandLineRequest request;
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(HelpOption) || parser.isSet(HelpAllOption)) {
         request.action = CommandLineRequest::Action::ShowHelp;
         return request;
     }
@@ -93,10 +122,12 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(DigitsOption)) {
         const QString digits = parser.value(DigitsOption);
-        if (digits != QLatin1String("3") && digits != QLatin1String("4")) {
-            return BadUsage(QStringLiteral("--digits must be 3 or 4, not '%1'.").arg(digits));
+        const TMode* mode = ModeWritten(digits);
+        if (mode == nullptr) {
+            return BadUsage(
+                QStringLiteral("--digits must be %1, not '%2'.").arg(DigitCounts(), digits));
         }
-        request.digits = digits.toInt();
+        request.mode = *mode;
     }
     if (parser.isSet(SaveOption)) {
         request.savePath = parser.value(SaveOption);
@@ -125,24 +156,17 @@ int RunWithoutWindow(const CommandLineRequest& request) {
         return 2;
     case Action::Save:
         try {
-            SaveTable(request.digits, request.savePath);
+            TPopulation population;
+            ComputeMode(population, request.mode);
+            SaveTableWorkbook(population, request.savePath.toStdString());
             return 0;
         } catch (const std::exception& error) {
             // The same words the window's error box would show.
-            Print(stderr, ErrorDisplay::TextFor(QString::fromUtf8(error.what())) + '\n');
+            Print(stderr, QString::fromStdString(ErrorText(error.what()) + '\n'));
             return 1;
         }
     case Action::OpenWindow:
         break;
     }
     return 0;
-}
-
-void SaveTable(int digits, const QString& path) {
-    TPopulation population;
-    ComputeMode(population, digits == 3 ? ThreeDigits : FourDigits);
-    SaveWorkbook(path.toStdString(), TableColumnCount, TableRowCount(population),
-                 [&population](int column, int row, std::string& text) {
-                     AppendTableText(population, column, row, text);
-                 });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Mode.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,7 @@ struct CommandLineRequest {
     enum class Action { OpenWindow, Save, ShowHelp, ShowVersion, BadUsage };
 
     Action action = Action::OpenWindow;
-    int digits = 4;
+    TMode mode = DefaultMode; // the table's, for the window and --save
     QString savePath;
     QString problem; // for BadUsage: what is wrong, in one sentence
 };
@@ -25,7 +27,3 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments);
 // what is wrong, or saves the workbook. Needs a QCoreApplication, no
 // display. Returns the exit code: 0 done, 1 the save failed, 2 bad usage.
 int RunWithoutWindow(const CommandLineRequest& request);
-
-// The workbook of one mode, cell for cell as Save in the window writes it.
-// Throws std::runtime_error "Cannot save <path>: <reason>" on failure.
-void SaveTable(int digits, const QString& path);

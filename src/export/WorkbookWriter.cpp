@@ -1,23 +1,23 @@
 #include "WorkbookWriter.h"
 
 #include <dlfcn.h>
-#include <stdexcept>
 
 namespace {
 
 using WriteFunction = void (*)(const std::string&, int, int, const CellSource&);
 
 // The module sits at a fixed place beside the program, in the build tree as
-// once installed: <prefix>/bin/numora and <prefix>/lib/numora/plugins/.
+// once installed: <prefix>/bin/numora and <prefix>/lib/numora/plugins/. The
+// build tells both its folder and its file name.
 std::string ModulePath() {
     Dl_info self{};
     if (dladdr(reinterpret_cast<void*>(&SaveWorkbook), &self) == 0 || self.dli_fname == nullptr) {
-        return WorkbookModuleName;
+        return NUMORA_WORKBOOK_MODULE;
     }
     std::string folder = self.dli_fname;
     const auto slash = folder.rfind('/');
     folder = slash == std::string::npos ? "." : folder.substr(0, slash);
-    return folder + "/../" NUMORA_MODULE_DIR "/" + WorkbookModuleName;
+    return folder + "/../" NUMORA_MODULE_DIR "/" NUMORA_WORKBOOK_MODULE;
 }
 
 WriteFunction LoadWriter(std::string& error) {
@@ -40,7 +40,7 @@ void SaveWorkbook(const std::string& path, int columns, int rows, const CellSour
     static std::string loadError;
     static const WriteFunction write = LoadWriter(loadError);
     if (write == nullptr) {
-        throw std::runtime_error("Cannot save " + path + ": " + loadError);
+        throw CannotSave(path, loadError);
     }
     write(path, columns, rows, cells);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 // Fills `text` with the cell at (column, row); both from 0.
@@ -17,4 +18,7 @@ using CellSource = std::function<void(int column, int row, std::string& text)>;
 // the program does not pay for libxlsxwriter and what it pulls in.
 void SaveWorkbook(const std::string& path, int columns, int rows, const CellSource& cells);
 
-inline constexpr const char* WorkbookModuleName = "libnumora-workbook.so";
+// The one form a failed save takes: "Cannot save <path>: <reason>".
+inline std::runtime_error CannotSave(const std::string& path, const std::string& reason) {
+    return std::runtime_error("Cannot save " + path + ": " + reason);
+}

@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
@@ -16,7 +15,7 @@
 namespace {
 
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-    throw std::runtime_error("Cannot save " + path + ": " + reason);
+    throw CannotSave(path, reason);
 }
 
 [[noreturn]] void FailWithErrno(const std::string& path, int error) {

@@ -75,7 +75,7 @@ int MapView::numberAt(QPoint point) const {
     return row * StepMap::Columns + column;
 }
 
-void MapView::setCursor(int number) {
+void MapView::setCursorNumber(int number) {
     if (number < 0 || number >= m_map.NumberCount() || number == m_cursor) {
         return;
     }
@@ -156,7 +156,7 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     }
     const int number = numberAt(event->position().toPoint());
     if (number >= 0) {
-        setCursor(number);
+        setCursorNumber(number);
         choose(number);
     }
 }
@@ -167,8 +167,8 @@ void MapView::keyPressEvent(QKeyEvent* event) {
     const int column = m_cursor % columns;
     // Moves to (row, column), kept inside the map.
     const auto moveTo = [this, columns](int toRow, int toColumn) {
-        setCursor(std::clamp(toRow, 0, m_map.Rows() - 1) * columns +
-                  std::clamp(toColumn, 0, columns - 1));
+        setCursorNumber(std::clamp(toRow, 0, m_map.Rows() - 1) * columns +
+                        std::clamp(toColumn, 0, columns - 1));
     };
     switch (event->key()) {
     case Qt::Key_Left:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StepMap.h"
+#include "model/StepMap.h"
 
 #include <QImage>
 #include <QWidget>
@@ -25,8 +25,8 @@ public:
     QRect squareRect(int number) const;
     int numberAt(QPoint point) const; // -1 outside the map
 
-    int cursor() const { return m_cursor; }
-    void setCursor(int number);
+    int cursorNumber() const { return m_cursor; }
+    void setCursorNumber(int number);
     // Outlines the numbers that need `steps` steps; 0 outlines none.
     void setOutlinedSteps(int steps);
     int outlinedSteps() const { return m_outlined; }

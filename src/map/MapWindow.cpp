@@ -3,7 +3,7 @@
 #include "MapView.h"
 #include "StepChart.h"
 #include "StepLegend.h"
-#include "ui/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <QApplication>
 #include <QClipboard>

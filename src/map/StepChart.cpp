@@ -1,6 +1,7 @@
 #include "StepChart.h"
 
 #include "StepColours.h"
+#include "model/TableText.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -25,9 +26,8 @@ public:
         setAutoExclusive(true);
         setFocusPolicy(Qt::StrongFocus);
         setText(QString::number(steps));
-        setAccessibleName(QStringLiteral("%1 %2: %3 starting values, %4")
-                              .arg(steps)
-                              .arg(steps == 1 ? "step" : "steps")
+        setAccessibleName(QStringLiteral("%1: %2 starting values, %3")
+                              .arg(QString::fromStdString(StepCountText(steps)))
                               .arg(count)
                               .arg(Share(count, total)));
         setToolTip(accessibleName());
@@ -113,9 +113,4 @@ void StepChart::setCounts(const StepMap& map) {
 
 QList<QAbstractButton*> StepChart::bars() const {
     return m_group->buttons();
-}
-
-int StepChart::selectedSteps() const {
-    const QAbstractButton* checked = m_group->checkedButton();
-    return checked != nullptr ? static_cast<const StepBar*>(checked)->steps() : 0;
 }

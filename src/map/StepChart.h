@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StepMap.h"
+#include "model/StepMap.h"
 
 #include <QWidget>
 
@@ -19,7 +19,6 @@ public:
 
     void setCounts(const StepMap& map);
     QList<QAbstractButton*> bars() const;
-    int selectedSteps() const; // 0 when no bar is selected
 
 signals:
     void stepsSelected(int steps);

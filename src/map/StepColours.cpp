@@ -16,7 +16,3 @@ QColor StepColour(int steps) {
 QColor NotAStartValueColour() {
     return QColor(0x9e, 0x9e, 0x9e);
 }
-
-QColor TextColourOn(const QColor& background) {
-    return background.lightnessF() > 0.55 ? Qt::black : Qt::white;
-}

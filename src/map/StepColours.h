@@ -8,5 +8,3 @@
 // neutral grey.
 QColor StepColour(int steps);
 QColor NotAStartValueColour();
-// Black or white, whichever reads better on `background`.
-QColor TextColourOn(const QColor& background);

@@ -1,6 +1,7 @@
 #include "StepLegend.h"
 
 #include "StepColours.h"
+#include "model/TableText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,11 +21,12 @@ void StepLegend::setCounts(const StepMap& map) {
     for (int steps = 1; steps <= MaxCycles; ++steps) {
         if (map.counts[static_cast<std::size_t>(steps)] > 0) {
             addEntry(StepColour(steps), QString::number(steps),
-                     QStringLiteral("%1 %2").arg(steps).arg(steps == 1 ? "step" : "steps"));
+                     QString::fromStdString(StepCountText(steps)));
         }
     }
-    addEntry(NotAStartValueColour(), QStringLiteral("all digits equal"),
-             QStringLiteral("all digits equal: no starting value"));
+    const QString allDigitsEqual = QString::fromLatin1(AllDigitsEqualText);
+    addEntry(NotAStartValueColour(), allDigitsEqual,
+             allDigitsEqual + QStringLiteral(": no starting value"));
     m_layout->addStretch();
 }
 

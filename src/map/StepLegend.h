@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StepMap.h"
+#include "model/StepMap.h"
 
 #include <QWidget>
 

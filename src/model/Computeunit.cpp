@@ -6,7 +6,10 @@
 namespace {
 
 // The digits of one number at a fixed width, least significant first.
-template <int Width> struct Digits { std::int32_t d[Width]; };
+template <int Width> struct Digits {
+    static constexpr auto Count = static_cast<std::size_t>(Width);
+    std::int32_t d[Count];
+};
 
 template <int Width> inline Digits<Width> Split(std::int32_t value) {
     if constexpr (Width == 4) {
@@ -40,7 +43,7 @@ template <int Width> inline void SortAscending(Digits<Width>& s) {
 
 template <int Width> inline std::int32_t LargeOf(const Digits<Width>& s) {
     std::int32_t number = 0;
-    for (int i = Width - 1; i >= 0; --i) {
+    for (std::size_t i = s.Count; i-- > 0;) {
         number = number * 10 + s.d[i];
     }
     return number;
@@ -48,7 +51,7 @@ template <int Width> inline std::int32_t LargeOf(const Digits<Width>& s) {
 
 template <int Width> inline std::int32_t SmallOf(const Digits<Width>& s) {
     std::int32_t number = 0;
-    for (int i = 0; i < Width; ++i) {
+    for (std::size_t i = 0; i < s.Count; ++i) {
         number = number * 10 + s.d[i];
     }
     return number;
@@ -69,9 +72,9 @@ template <int Width> inline std::int32_t Kaprekar(std::int32_t value) {
 // The step of every number of the width, made once per run: a table of
 // 80 000 steps is then 80 000 loads from a table that stays in cache.
 template <int Width> const std::int32_t* NextValues() {
-    constexpr std::int32_t Count = Width == 4 ? 10000 : 1000;
-    static const std::array<std::int32_t, Count> next = [] {
-        std::array<std::int32_t, Count> table{};
+    constexpr std::int32_t Count = NumbersOfWidth(Width);
+    static const std::array<std::int32_t, static_cast<std::size_t>(Count)> next = [] {
+        std::array<std::int32_t, static_cast<std::size_t>(Count)> table{};
         for (std::int32_t value = 0; value < Count; ++value) {
             table[static_cast<std::size_t>(value)] = Kaprekar<Width>(value);
         }
@@ -86,7 +89,7 @@ template <int Width> const std::int32_t* NextValues() {
 template <int Width>
 std::size_t ComputeInLanes(TOrigin* origins, std::size_t count, std::int32_t constant) {
     constexpr std::size_t Lanes = 4;
-    constexpr std::uint32_t Count = Width == 4 ? 10000 : 1000;
+    constexpr auto Count = static_cast<std::uint32_t>(NumbersOfWidth(Width));
     const std::int32_t* next = NextValues<Width>();
     std::size_t first = 0;
     for (; first + Lanes <= count; first += Lanes) {
@@ -141,7 +144,7 @@ template <int Width> std::int32_t TPopulation::StepAt(std::int32_t value) {
 }
 
 TPopulation::TPopulation() : DigitList(4, 0), SortedDigits(8, 0) {
-    SetStartCount(FourDigits.StartCount);
+    SetStartCount(DefaultMode.StartCount);
 }
 
 void TPopulation::SetMode(const TMode& mode) {
@@ -156,26 +159,22 @@ void TPopulation::SetStartCount(std::int32_t count) {
 }
 
 void TPopulation::GenerateStartValues(std::int32_t digitCount) {
+    if (digitCount == FourDigits.DigitCount) {
+        GenerateAt<FourDigits>();
+    } else if (digitCount == ThreeDigits.DigitCount) {
+        GenerateAt<ThreeDigits>();
+    }
+}
+
+// Downward from the highest, as the table lists them. The mode is known when
+// compiling, so the repdigit rule costs a multiplication, not a division.
+template <TMode Mode> void TPopulation::GenerateAt() {
     std::size_t i = 0;
     const std::size_t count = Origins.size();
-    auto add = [&](std::int32_t value) {
-        if (i < count) {
+    for (std::int32_t value = Mode.Highest(); value >= Mode.Lowest() && i < count; --value) {
+        if (!Mode.IsRepdigit(value)) {
             Origins[i++].StartValue = value;
         }
-    };
-    if (digitCount == 4) {
-        for (int a = 9; a >= 0; --a)
-            for (int b = 9; b >= 0; --b)
-                for (int c = 9; c >= 0; --c)
-                    for (int d = 9; d >= 0; --d)
-                        if (!(a == b && b == c && c == d))
-                            add(a * 1000 + b * 100 + c * 10 + d);
-    } else if (digitCount == 3) {
-        for (int a = 9; a >= 0; --a)
-            for (int b = 9; b >= 0; --b)
-                for (int c = 9; c >= 0; --c)
-                    if (!(a == b && b == c))
-                        add(a * 100 + b * 10 + c);
     }
 }
 

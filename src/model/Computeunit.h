@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Mode.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -16,16 +18,6 @@ struct TOrigin {
 
     friend bool operator==(const TOrigin&, const TOrigin&) = default;
 };
-
-// The three numbers of a mode always travel together.
-struct TMode {
-    std::int32_t DigitCount;
-    std::int32_t StartCount;
-    std::int32_t Constant;
-};
-
-inline constexpr TMode ThreeDigits{3, 990, 495};
-inline constexpr TMode FourDigits{4, 9990, 6174};
 
 // The two numbers one step subtracts: the digits of `value`, at the mode's
 // width with leading zeros, arranged largest first and smallest first.
@@ -46,9 +38,9 @@ public:
     std::int32_t IterateOrigin(std::int32_t index);
     void ComputeAll();
 
-    std::int32_t DigitCount = FourDigits.DigitCount;
-    std::int32_t StartCount = FourDigits.StartCount;
-    std::int32_t Constant = FourDigits.Constant;
+    std::int32_t DigitCount = DefaultMode.DigitCount;
+    std::int32_t StartCount = DefaultMode.StartCount;
+    std::int32_t Constant = DefaultMode.Constant;
     std::int32_t Large = 0;
     std::int32_t Small = 0;
     std::int32_t Current = 0;
@@ -58,8 +50,9 @@ public:
 
 private:
     template <int Width> std::int32_t StepAt(std::int32_t value);
+    template <TMode Mode> void GenerateAt();
 };
 
-// The whole table of one mode, in the calling order the window uses: set the
+// The whole table of one mode, in the one order every caller uses: set the
 // mode, size the list, generate the start values, compute.
 void ComputeMode(TPopulation& population, const TMode& mode);

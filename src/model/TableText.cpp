@@ -42,6 +42,14 @@ constexpr const char* Minus = " \u2212 "; // a true minus sign
 
 } // namespace
 
+std::string StepCountText(int steps) {
+    return std::to_string(steps) + (steps == 1 ? " step" : " steps");
+}
+
+std::string NotReachedText() {
+    return "not reached in " + StepCountText(MaxCycles);
+}
+
 void AppendTableText(const TPopulation& population, int column, int row, std::string& out) {
     if (column < 0 || column >= TableColumnCount || row < 0 || row > population.StartCount ||
         static_cast<std::size_t>(row) > population.Origins.size()) {
@@ -74,9 +82,8 @@ void AppendTableExplanation(const TPopulation& population, int column, int row, 
             out += " is reached at step ";
             AppendNumber(origin.CyclesNeeded, out);
         } else {
-            out += " is not reached in ";
-            AppendNumber(MaxCycles, out);
-            out += " steps";
+            out += " is ";
+            out += NotReachedText();
         }
         return;
     }

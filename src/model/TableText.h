@@ -17,6 +17,14 @@ inline std::int32_t TableRowCount(const TPopulation& population) {
     return population.StartCount + 1;
 }
 
+// The words the table, the map and the chart share, so they read alike.
+// "1 step", "5 steps".
+std::string StepCountText(int steps);
+// Said of the constant when a row's eight steps never reach it.
+std::string NotReachedText(); // "not reached in 8 steps"
+// A number whose digits are all equal is no starting value.
+inline constexpr const char* AllDigitsEqualText = "all digits equal";
+
 // Appends the text of one cell to `out`: header words in row 0, plain
 // decimal numbers below; nothing outside the table.
 void AppendTableText(const TPopulation& population, int column, int row, std::string& out);

@@ -1,6 +1,7 @@
 #include "ErrorDisplay.h"
 
-#include "Pictures.h"
+#include "errors/ErrorText.h"
+#include "pictures/Pictures.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,10 +43,7 @@ void ErrorDisplay::ShowCurrentException() {
 }
 
 QString ErrorDisplay::TextFor(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
-        return message + QLatin1Char('.');
-    }
-    return message;
+    return QString::fromStdString(ErrorText(message.toStdString()));
 }
 
 ErrorDisplay::Presenter ErrorDisplay::SetPresenter(Presenter presenter) {

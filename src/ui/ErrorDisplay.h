@@ -14,8 +14,7 @@ public:
     static void Show(const QString& message);
     static void ShowCurrentException();
 
-    // A message gets a full stop unless it is empty or already ends in
-    // punctuation (any character whose code is not above the full stop's).
+    // The message as shown: see ErrorText.
     static QString TextFor(const QString& message);
 
     // Lets tests watch what would be shown instead of blocking on a box.

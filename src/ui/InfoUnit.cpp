@@ -1,7 +1,8 @@
 #include "InfoUnit.h"
 
 #include "ClassicFont.h"
-#include "Pictures.h"
+#include "model/Mode.h"
+#include "pictures/Pictures.h"
 
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -52,14 +53,15 @@ const QStringList& TInfoForm::Lines() {
         QStringLiteral(
             "numbers, and the empty space at higher position(s) are treated as zeros. For "),
         QStringLiteral(
-            "instance, the number 8 is treated as 008. There are 990 starting values for 3"),
+            "instance, the number 8 is treated as 008. There are %1 starting values for 3")
+            .arg(ThreeDigits.StartCount),
         QStringLiteral("digit numbers"),
         QString(),
         QStringLiteral(
             "Similarly, under 4 digit condition, the numbers with less than 4 digist are treated "),
         QStringLiteral(
             "as 4 digit numbers. For instance, the number 75 is treated as 0075.  There are"),
-        QStringLiteral("9990 starting values for 4 digit numbers."),
+        QStringLiteral("%1 starting values for 4 digit numbers.").arg(FourDigits.StartCount),
         QString(),
         QStringLiteral("Actually, during the calculation of numoras, the original 3 or 4 digit "),
         QStringLiteral(

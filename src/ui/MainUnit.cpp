@@ -1,16 +1,17 @@
 #include "MainUnit.h"
 
 #include "ClassicFont.h"
-#include "Contrast.h"
 #include "ErrorDisplay.h"
 #include "InfoUnit.h"
 #include "KeyboardNavigation.h"
 #include "NumericEdit.h"
-#include "Pictures.h"
 #include "StringGrid.h"
+#include "export/TableWorkbook.h"
 #include "input/IntegerConversion.h"
 #include "map/MapWindow.h"
 #include "model/TableText.h"
+#include "pictures/Contrast.h"
+#include "pictures/Pictures.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -30,20 +31,18 @@ template <typename Widget> Widget* Place(Widget* widget, int left, int top, int 
     return widget;
 }
 
-bool AllDigitsEqual(std::int32_t target, std::int32_t digitCount) {
-    const std::int32_t d0 = target % 10;
-    const std::int32_t d1 = target / 10 % 10;
-    const std::int32_t d2 = target / 100 % 10;
-    const std::int32_t d3 = target / 1000 % 10;
-    if (digitCount == 4) {
-        return d0 == d1 && d1 == d2 && d2 == d3;
-    }
-    return digitCount == 3 && d0 == d1 && d1 == d2;
-}
+// Shows the busy cursor for as long as it lives, whichever way the scope ends.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QWidget(parent), SaveDialog(this) {
+TMainForm::TMainForm(const TMode& mode, QWidget* parent) : QWidget(parent), SaveDialog(this) {
     setWindowTitle(QStringLiteral("Numora"));
     setWindowIcon(DishAntennaIcon());
     setFont(ClassicFont(QStringLiteral("MS Sans Serif"), 11));
@@ -51,7 +50,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent), SaveDialog(this) {
     // The window keeps one size; nothing in it would use more room.
     setFixedSize(780, 600);
 
-    BuildToolPanel();
+    BuildToolPanel(mode);
     BuildClientPanel();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -83,7 +82,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent), SaveDialog(this) {
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::BuildToolPanel() {
+void TMainForm::BuildToolPanel(const TMode& mode) {
     ToolPanel = new QFrame(this);
     ToolPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ToolPanel->setFixedHeight(41);
@@ -99,7 +98,7 @@ void TMainForm::BuildToolPanel() {
                                           "field)"));
 
     NumIO = Place(new NumericEdit(ToolPanel), 104, 10, 33, 21);
-    NumIO->setText(QStringLiteral("9998"));
+    NumIO->setText(QString::number(mode.Highest()));
     NumIO->setTextMargins(0, 0, 0, 0);
     NumIO->setAccessibleName(QStringLiteral("Start value"));
     NumIO->setToolTip(QStringLiteral("A starting value to find, e.g. 6174, or in hexadecimal "
@@ -107,7 +106,7 @@ void TMainForm::BuildToolPanel() {
 
     D3RadioButton = Place(new QRadioButton(QStringLiteral("3 Digits"), ToolPanel), 168, 12, 65, 17);
     D4RadioButton = Place(new QRadioButton(QStringLiteral("4 Digits"), ToolPanel), 248, 12, 65, 17);
-    D4RadioButton->setChecked(true);
+    (mode == ThreeDigits ? D3RadioButton : D4RadioButton)->setChecked(true);
     // Tab lands on the checked mode; the arrow keys move between the two.
     for (QRadioButton* button : {D3RadioButton, D4RadioButton}) {
         auto tabStopIfChecked = [button](bool checked) {
@@ -205,15 +204,13 @@ void TMainForm::Recalculate() {
     emit TableRebuilt();
 }
 
+const TMode& TMainForm::CheckedMode() const {
+    // Always one of the two: they are exclusive and one starts checked.
+    return D3RadioButton->isChecked() ? ThreeDigits : FourDigits;
+}
+
 void TMainForm::SetupTable() {
-    if (D3RadioButton->isChecked()) {
-        Population.SetMode(ThreeDigits);
-    }
-    if (D4RadioButton->isChecked()) {
-        Population.SetMode(FourDigits);
-    }
-    Population.SetStartCount(Population.StartCount);
-    Population.GenerateStartValues(Population.DigitCount);
+    ComputeMode(Population, CheckedMode());
 
     DataSG->setRowCount(TableRowCount(Population));
     // Every cell is rewritten: the grid reads its texts from the model
@@ -232,18 +229,17 @@ void TMainForm::SetupTable() {
 }
 
 void TMainForm::ShowCycles() {
-    Population.ComputeAll();
     InfoPanel->setText(QStringLiteral("The numora is ") + QString::number(Population.Constant));
     // The cycle columns follow from the model the grid already reads.
 }
 
 void TMainForm::D3RadioButtonClick() {
-    NumIO->setText(QStringLiteral("998"));
+    NumIO->setText(QString::number(ThreeDigits.Highest()));
     Recalculate();
 }
 
 void TMainForm::D4RadioButtonClick() {
-    NumIO->setText(QStringLiteral("9998"));
+    NumIO->setText(QString::number(FourDigits.Highest()));
     Recalculate();
 }
 
@@ -252,17 +248,12 @@ void TMainForm::FindButtonClick() {
 
     // The range follows the radio buttons; the digit check and the search
     // follow the table on screen.
-    std::int32_t highest = 0;
-    if (D4RadioButton->isChecked()) {
-        highest = 9998;
-    } else if (D3RadioButton->isChecked()) {
-        highest = 998;
-    }
-    if (Target > highest || Target <= 0) {
+    const TMode& range = CheckedMode();
+    if (Target > range.Highest() || Target < range.Lowest()) {
         InfoPanel->setText(QStringLiteral("Input is out of range"));
         return;
     }
-    if (AllDigitsEqual(Target, Population.DigitCount)) {
+    if (IsRepdigit(Target, Population.DigitCount)) {
         InfoPanel->setText(QStringLiteral("Input is invalid: all digits are equal"));
         return;
     }
@@ -288,7 +279,8 @@ void TMainForm::SaveBitBtnClick() {
     if (!SaveDialog.Execute()) {
         return;
     }
-    DataSG->saveWorkbook(SaveDialog.FileName);
+    BusyCursor busy;
+    SaveTableWorkbook(Population, SaveDialog.FileName.toStdString());
 }
 
 void TMainForm::AboutButtonClick() {

@@ -22,7 +22,8 @@ class TMainForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    // Opens with the table of `mode`, as if the user had chosen it.
+    explicit TMainForm(const TMode& mode = DefaultMode, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The About window the About button brings up, when the caller keeps
@@ -69,7 +70,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void BuildToolPanel();
+    // The mode the radio buttons ask for.
+    const TMode& CheckedMode() const;
+    void BuildToolPanel(const TMode& mode);
     void BuildClientPanel();
     void ConnectHandlers();
     void ConnectKeys();

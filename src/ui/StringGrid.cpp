@@ -1,8 +1,7 @@
 #include "StringGrid.h"
 
-#include "Contrast.h"
 #include "StringGridModel.h"
-#include "export/WorkbookWriter.h"
+#include "pictures/Contrast.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,28 +13,6 @@
 #include <QStyledItemDelegate>
 
 namespace {
-
-// Shows the busy cursor for as long as it lives, whichever way the scope ends.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-void AppendUtf8(const QString& text, std::string& out) {
-    // Nearly every cell is a short run of ASCII digits: skip the conversion.
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            out += text.toStdString();
-            return;
-        }
-    }
-    for (QChar c : text) {
-        out += static_cast<char>(c.unicode());
-    }
-}
 
 // A header whose breadth the grid fixes. Qt would size it from the texts of
 // its sections, measuring hundreds of them at start-up only to be overruled.
@@ -144,13 +121,6 @@ QString StringGrid::cell(int column, int row) const {
 void StringGrid::setCellSource(std::function<QString(int column, int row)> source) {
     m_model->setCellSource(std::move(source));
     if (m_updateDepth == 0 && m_corner != nullptr) {
-        m_corner->update();
-    }
-}
-
-void StringGrid::setCell(int column, int row, const QString& text) {
-    m_model->setCell(column, row, text);
-    if (column == 0 && row == 0 && m_updateDepth == 0 && m_corner != nullptr) {
         m_corner->update();
     }
 }
@@ -275,13 +245,6 @@ QString StringGrid::selectedText() const {
         lines << fields.join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\n'));
-}
-
-void StringGrid::saveWorkbook(const QString& path) const {
-    BusyCursor busy;
-    SaveWorkbook(
-        path.toStdString(), columnCount(), rowCount(),
-        [this](int column, int row, std::string& text) { AppendUtf8(cell(column, row), text); });
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {

@@ -19,7 +19,6 @@ public:
     int rowCount() const;
     void setRowCount(int rowCount);
     QString cell(int column, int row) const;
-    void setCell(int column, int row, const QString& text);
     // Cells are read from `source` whenever they are drawn, copied or saved.
     void setCellSource(std::function<QString(int column, int row)> source);
     // A cell's tooltip and accessible description, made when asked for.
@@ -43,9 +42,6 @@ public:
 
     // The selected range as tab-separated lines, as spreadsheets paste it.
     QString selectedText() const;
-
-    // Writes every cell to an .xlsx workbook; throws on failure.
-    void saveWorkbook(const QString& path) const;
 
 protected:
     void changeEvent(QEvent* event) override;

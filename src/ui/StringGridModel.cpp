@@ -17,37 +17,12 @@ QString StringGridModel::cell(int column, int row) const {
     if (!contains(column, row)) {
         return {};
     }
-    if (!m_setTexts.isEmpty()) {
-        const auto set = m_setTexts.constFind(key(column, row));
-        if (set != m_setTexts.constEnd()) {
-            return *set;
-        }
-    }
     return m_source ? m_source(column, row) : QString();
-}
-
-void StringGridModel::setCell(int column, int row, const QString& text) {
-    if (!contains(column, row)) {
-        return;
-    }
-    m_setTexts.insert(key(column, row), text);
-    if (m_updateDepth > 0) {
-        return;
-    }
-    if (row == 0 && column > 0) {
-        emit headerDataChanged(Qt::Horizontal, column - 1, column - 1);
-    } else if (column == 0 && row > 0) {
-        emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
-    } else if (row > 0) {
-        const QModelIndex changed = index(row - 1, column - 1);
-        emit dataChanged(changed, changed, {Qt::DisplayRole});
-    }
 }
 
 void StringGridModel::setCellSource(CellSource source) {
     beginUpdate();
     m_source = std::move(source);
-    m_setTexts.clear();
     endUpdate();
 }
 
@@ -109,9 +84,4 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
 
 bool StringGridModel::contains(int column, int row) const {
     return column >= 0 && column < m_columnCount && row >= 0 && row < m_rowCount;
-}
-
-quint64 StringGridModel::key(int column, int row) const {
-    return static_cast<quint64>(row) * static_cast<quint64>(m_columnCount) +
-           static_cast<quint64>(column);
 }

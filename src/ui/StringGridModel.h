@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -10,8 +9,7 @@
 // item part of the model is the grid without its first row and column.
 //
 // Texts come from a source asked whenever a cell is drawn or read, so a grid
-// of 110 000 cells holds no copy of them; a text set on one cell stands in
-// for the source's until the source is replaced.
+// of 110 000 cells holds no copy of them.
 class StringGridModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -25,8 +23,7 @@ public:
     void setGridRowCount(int rowCount);
 
     QString cell(int column, int row) const;
-    void setCell(int column, int row, const QString& text);
-    // Every cell is read from `source` from now on; texts set before are gone.
+    // Every cell is read from `source` from now on.
     void setCellSource(CellSource source);
     // What a cell means, in words: its tooltip and what a screen reader says
     // of it beside its text. Asked for only when shown.
@@ -47,12 +44,10 @@ public:
 
 private:
     bool contains(int column, int row) const;
-    quint64 key(int column, int row) const;
 
     int m_columnCount;
     int m_rowCount = 1;
     int m_updateDepth = 0;
     CellSource m_source;
     CellSource m_explanations;
-    QHash<quint64, QString> m_setTexts;
 };

@@ -1,11 +1,12 @@
 #include "cli/CommandLine.h"
 
 #include "export/XlsxReader.h"
-#include "ui/MainUnit.h"
-#include "ui/StringGrid.h"
+#include "ui/NumericEdit.h"
+#include "ui/UiTestSupport.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ TEST(ParseCommandLineTest, ReadsWhatIsAskedFor) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const CommandLineRequest request = ParseCommandLine(QStringList{"numora"} + c.arguments);
         EXPECT_EQ(request.action, c.action) << request.problem.toStdString();
-        EXPECT_EQ(request.digits, c.digits);
+        EXPECT_EQ(request.mode.DigitCount, c.digits);
         EXPECT_EQ(request.savePath, c.savePath);
     }
 }
@@ -69,25 +70,39 @@ protected:
     QString err;
 };
 
+TEST(CommandLineWindowTest, OpensTheWindowInTheModeAskedFor) {
+    for (const char* digits : {"3", "4"}) {
+        SCOPED_TRACE(digits);
+        const bool three = QString(digits) == "3";
+        const TMainForm form(ParseCommandLine({"numora", "--digits", digits}).mode);
+        EXPECT_EQ(form.D3RadioButton->isChecked(), three);
+        EXPECT_EQ(form.D4RadioButton->isChecked(), !three);
+        EXPECT_EQ(form.NumIO->text(), three ? "998" : "9998");
+        EXPECT_EQ(form.DataSG->rowCount(), three ? 991 : 9991);
+        EXPECT_EQ(form.InfoPanel->text(), three ? "The numora is 495" : "The numora is 6174");
+    }
+}
+
 TEST_F(NumoraProcess, SavesTheSameWorkbookAsTheWindowInEachMode) {
+    ErrorRecorder errors;
+    FakeUser user;
     TMainForm form;
     for (const char* digits : {"3", "4"}) {
         SCOPED_TRACE(digits);
-        if (QString(digits) == "3") {
-            form.D3RadioButton->click();
-        } else {
-            form.D4RadioButton->click();
-        }
+        QTest::mouseClick(QString(digits) == "3" ? form.D3RadioButton : form.D4RadioButton,
+                          Qt::LeftButton);
         const QString fromWindow = PathOf(QStringLiteral("window%1.xlsx").arg(digits));
         const QString fromCommand = PathOf(QStringLiteral("command%1.xlsx").arg(digits));
-        form.DataSG->saveWorkbook(fromWindow);
+        user.answer = fromWindow;
+        QTest::mouseClick(form.SaveBitBtn, Qt::LeftButton);
 
         ASSERT_EQ(Run({"--save", fromCommand, "--digits", digits}), 0) << err.toStdString();
 
+        EXPECT_TRUE(errors.shown.isEmpty()) << errors.shown.join('\n').toStdString();
         const Sheet window = ReadFirstSheet(fromWindow.toStdString());
         const Sheet command = ReadFirstSheet(fromCommand.toStdString());
         EXPECT_EQ(command.dimension, window.dimension);
-        EXPECT_TRUE(command.cells == window.cells);
+        EXPECT_EQ(FirstDifference(window, command), "");
         EXPECT_TRUE(out.isEmpty());
         EXPECT_TRUE(err.isEmpty());
     }
@@ -131,6 +146,12 @@ TEST_F(NumoraProcess, TellsItsVersionAndHelpWithoutADisplay) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_TRUE(out.contains("--save <file>"));
     EXPECT_TRUE(out.contains("--digits <n>"));
+    EXPECT_TRUE(out.contains("3 or 4 (default 4)"));
+    // Nothing is offered that is not printed: Qt's own options are not.
+    EXPECT_FALSE(out.contains("--help-all"));
+    const QString help = out;
+    EXPECT_EQ(Run({"--help-all"}), 0);
+    EXPECT_EQ(out, help);
 }
 
 } // namespace

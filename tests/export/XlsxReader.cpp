@@ -80,6 +80,30 @@ const SheetCell& Sheet::at(const QString& reference) const {
     return found == cells.end() ? empty : found->second;
 }
 
+std::string FirstDifference(const Sheet& expected, const Sheet& actual) {
+    const auto describe = [](const Sheet& sheet, const QString& reference) {
+        const auto found = sheet.cells.find(reference);
+        if (found == sheet.cells.end()) {
+            return std::string("nothing");
+        }
+        return (found->second.isNumber ? "number " : "text ") + found->second.text.toStdString();
+    };
+    auto e = expected.cells.begin();
+    auto a = actual.cells.begin();
+    while (e != expected.cells.end() || a != actual.cells.end()) {
+        const QString reference = a == actual.cells.end()     ? e->first
+                                  : e == expected.cells.end() ? a->first
+                                                              : std::min(e->first, a->first);
+        if (describe(expected, reference) != describe(actual, reference)) {
+            return reference.toStdString() + ": expected " + describe(expected, reference) +
+                   ", got " + describe(actual, reference);
+        }
+        ++e;
+        ++a;
+    }
+    return {};
+}
+
 int Sheet::lastRow() const {
     int last = 0;
     for (const auto& [reference, cell] : cells)

@@ -21,5 +21,10 @@ struct Sheet {
     QString lastColumn() const;
 };
 
+// The first cell, in reference order, where `actual` differs from
+// `expected`, e.g. "C7: expected number 6174, got text 6147"; empty when
+// the two sheets are equal cell for cell.
+std::string FirstDifference(const Sheet& expected, const Sheet& actual);
+
 // Throws std::runtime_error when the file is no readable workbook.
 Sheet ReadFirstSheet(const std::string& path);

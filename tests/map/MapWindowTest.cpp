@@ -90,7 +90,7 @@ TEST_F(MapWindowTest, ClickOrEnterOnASquareFindsItsRow) {
     EXPECT_EQ(Panel(), "Target is found");
 
     map->Map->setFocus();
-    map->Map->setCursor(9998);
+    map->Map->setCursorNumber(9998);
     QTest::keyClick(map->Map, Qt::Key_Return);
     EXPECT_EQ(form.DataSG->row(), 1);
 
@@ -110,9 +110,25 @@ TEST_F(MapWindowTest, TheKeyboardMovesTheCursorBySquareRowAndTenRows) {
     };
     for (const auto& [key, cursor] : steps) {
         QTest::keyClick(view, key);
-        EXPECT_EQ(view->cursor(), cursor) << key;
+        EXPECT_EQ(view->cursorNumber(), cursor) << key;
     }
     EXPECT_TRUE(view->hasFocus());
+}
+
+TEST_F(MapWindowTest, TheCursorStaysOnTheMapAcrossModeSwitches) {
+    MapView* view = OpenMap()->Map;
+    view->setFocus();
+    view->setCursorNumber(9998);
+    QTest::mouseClick(form.D3RadioButton, Qt::LeftButton);
+    EXPECT_EQ(view->cursorNumber(), 999); // the last square of the smaller map
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(view->cursorNumber(), 998);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(form.DataSG->row(), 1);
+    EXPECT_EQ(form.NumIO->text(), "998");
+
+    QTest::mouseClick(form.D4RadioButton, Qt::LeftButton);
+    EXPECT_EQ(view->cursorNumber(), 998); // still a square of the larger map
 }
 
 TEST_F(MapWindowTest, TheChartCountsTheTableAndFollowsModeSwitches) {

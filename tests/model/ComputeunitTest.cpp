@@ -16,7 +16,8 @@ TPopulation Computed(const TMode& mode) {
     return population;
 }
 
-bool IsRepdigit(std::int32_t value, int width) {
+// Digit by digit, independently of the model's rule.
+bool AllDigitsEqualAtWidth(std::int32_t value, int width) {
     const int last = value % 10;
     for (int i = 0; i < width; ++i, value /= 10) {
         if (value % 10 != last) {
@@ -28,14 +29,16 @@ bool IsRepdigit(std::int32_t value, int width) {
 
 } // namespace
 
-TEST(TPopulationTest, StartsInFourDigitModeWithRoomForTheTable) {
+TEST(TPopulationTest, StartsInFourDigitModeReadyToComputeItsTable) {
     TPopulation population;
     EXPECT_EQ(population.DigitCount, 4);
     EXPECT_EQ(population.StartCount, 9990);
     EXPECT_EQ(population.Constant, 6174);
     EXPECT_EQ(population.Origins.size(), 9990u);
-    EXPECT_EQ(population.DigitList, std::vector<std::int32_t>(4, 0));
-    EXPECT_EQ(population.SortedDigits.size(), 8u);
+
+    population.GenerateStartValues(population.DigitCount);
+    population.ComputeAll();
+    EXPECT_EQ(population.Origins, Computed(FourDigits).Origins);
 }
 
 struct StartValueCase {
@@ -56,12 +59,18 @@ TEST(TPopulationTest, StartValuesRunDownwardWithoutRepdigits) {
         ASSERT_EQ(population.Origins.size(), c.count);
         EXPECT_EQ(population.Origins.front().StartValue, c.first);
         EXPECT_EQ(population.Origins.back().StartValue, c.last);
-        for (std::size_t i = 1; i < population.Origins.size(); ++i) {
-            ASSERT_LT(population.Origins[i].StartValue, population.Origins[i - 1].StartValue);
+        // Every value of the width but the repdigits, each once, downward.
+        std::vector<std::int32_t> expected;
+        for (std::int32_t value = c.first; value >= 0; --value) {
+            if (!AllDigitsEqualAtWidth(value, c.mode.DigitCount)) {
+                expected.push_back(value);
+            }
         }
+        std::vector<std::int32_t> generated;
         for (const TOrigin& origin : population.Origins) {
-            ASSERT_FALSE(IsRepdigit(origin.StartValue, c.mode.DigitCount)) << origin.StartValue;
+            generated.push_back(origin.StartValue);
         }
+        EXPECT_EQ(generated, expected);
     }
 }
 
@@ -121,7 +130,10 @@ TEST(TPopulationTest, SampleSequencesAndCyclesNeeded) {
         const auto found =
             std::find_if(population.Origins.begin(), population.Origins.end(),
                          [&](const TOrigin& origin) { return origin.StartValue == c.start; });
-        ASSERT_NE(found, population.Origins.end());
+        if (found == population.Origins.end()) {
+            ADD_FAILURE() << "no row for " << c.start;
+            continue;
+        }
         EXPECT_EQ(found->Cycles, c.cycles);
         EXPECT_EQ(found->CyclesNeeded, c.needed);
     }
@@ -162,15 +174,30 @@ TEST(TPopulationTest, SwitchingModesMatchesAFreshComputation) {
     }
 }
 
-TEST(TPopulationTest, StepReusesItsDigitLists) {
+TEST(TPopulationTest, AStepLeavesItsDigitsInTheDigitLists) {
+    struct Case {
+        TMode mode;
+        std::int32_t value;
+        std::vector<std::int32_t> digits; // least significant first
+        std::vector<std::int32_t> sorted; // ascending
+    };
+    const Case cases[] = {
+        {FourDigits, 3087, {7, 8, 0, 3}, {0, 3, 7, 8}},
+        {FourDigits, 75, {5, 7, 0, 0}, {0, 0, 5, 7}},
+        {ThreeDigits, 352, {2, 5, 3}, {2, 3, 5}},
+    };
     TPopulation population;
-    const auto* digits = population.DigitList.data();
-    const auto* sorted = population.SortedDigits.data();
-    Compute(population, FourDigits);
-    Compute(population, ThreeDigits);
-    EXPECT_EQ(population.DigitList.data(), digits);
-    EXPECT_EQ(population.SortedDigits.data(), sorted);
-    EXPECT_EQ(population.SortedDigits.size(), 8u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Compute(population, c.mode); // a whole table first: the lists must not keep its digits
+        population.Step(c.value);
+        const auto width = static_cast<std::ptrdiff_t>(c.digits.size());
+        EXPECT_EQ(std::vector(population.DigitList.begin(), population.DigitList.begin() + width),
+                  c.digits);
+        EXPECT_EQ(
+            std::vector(population.SortedDigits.begin(), population.SortedDigits.begin() + width),
+            c.sorted);
+    }
 }
 
 TEST(TPopulationTest, ComputeAllAgreesWithSteppingEachOriginOneByOne) {

@@ -74,7 +74,7 @@ TEST_F(MainFormTest, EverySelectionOfAModeRebuildsTheTable) {
 
 TEST_F(MainFormTest, ClickingTheCheckedModeRebuildsItAndResetsTheField) {
     form.NumIO->setText("123");
-    form.DataSG->setCell(1, 1, "stale");
+    form.Population.Origins[0].StartValue = 1234; // the grid shows what the model holds
 
     QTest::mouseClick(form.D4RadioButton, Qt::LeftButton);
 

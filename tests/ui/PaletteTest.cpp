@@ -1,8 +1,8 @@
 #include "UiTestSupport.h"
 #include "map/MapWindow.h"
-#include "ui/Contrast.h"
+#include "pictures/Contrast.h"
+#include "pictures/Pictures.h"
 #include "ui/InfoUnit.h"
-#include "ui/Pictures.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>

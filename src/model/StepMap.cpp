@@ -1,9 +1,11 @@
 #include "StepMap.h"
 
+#include "TableText.h"
+
 StepMap StepMap::Of(const TPopulation& population) {
     StepMap map;
-    map.digitCount = population.DigitCount == 3 ? 3 : 4;
-    map.constant = population.Constant;
+    const TMode* mode = ModeOfDigits(population.DigitCount);
+    map.mode = mode != nullptr ? *mode : DefaultMode;
     const auto count = static_cast<std::size_t>(map.NumberCount());
     map.steps.assign(count, NotAStartValue);
     map.tableRows.assign(count, 0);
@@ -41,14 +43,14 @@ std::string StepMap::Describe(const TPopulation& population, int number) const {
     std::string text = std::to_string(number);
     const std::int32_t row = TableRowOf(number);
     if (row == 0) {
-        return text + ": not a starting value (all digits equal)";
+        return text + ": not a starting value (" + AllDigitsEqualText + ")";
     }
     const TOrigin& origin = population.Origins[static_cast<std::size_t>(row - 1)];
     const int needed = origin.CyclesNeeded;
     if (needed == 0) {
-        return text + ": " + std::to_string(constant) + " not reached in 8 steps";
+        return text + ": " + std::to_string(mode.Constant) + " " + NotReachedText();
     }
-    text += ": " + std::to_string(needed) + (needed == 1 ? " step" : " steps") + " \u2014 ";
+    text += ": " + StepCountText(needed) + " \u2014 ";
     for (int k = 0; k < needed; ++k) {
         text += (k > 0 ? ", " : "") + std::to_string(origin.Cycles[static_cast<std::size_t>(k)]);
     }

@@ -23,7 +23,7 @@ using Painting = void (*)(QPainter&, const QRectF&);
 // scaling one small bitmap.
 class PaintedIconEngine : public QIconEngine {
 public:
-    explicit PaintedIconEngine(Painting paint) : m_paint(paint) {}
+    explicit PaintedIconEngine(Painting painting) : m_paint(painting) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         painter->save();

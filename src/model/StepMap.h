@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Computeunit.h"
+#include "Computeunit.h"
 
 #include <array>
 #include <cstdint>
@@ -9,16 +9,16 @@
 
 // Every number of a mode laid out as a map, with how many steps it needs:
 // four digits are 100 rows (the first two digits) by 100 columns (the last
-// two), three digits 10 rows (the first digit) by 100 columns. Plain C++,
-// made from the table on screen.
+// two), three digits 10 rows (the first digit) by 100 columns. Made from
+// the table on screen.
 struct StepMap {
     static constexpr int Columns = 100;
     static constexpr std::int8_t NotAStartValue = -1;
 
     static StepMap Of(const TPopulation& population);
 
-    int Rows() const { return digitCount == 4 ? 100 : 10; }
-    int NumberCount() const { return Rows() * Columns; }
+    int Rows() const { return NumberCount() / Columns; }
+    int NumberCount() const { return mode.NumberCount(); }
     std::int8_t StepsOf(int number) const;
     // The number's row in the table (1 for the first starting value); 0 for
     // a number that is no starting value.
@@ -27,8 +27,7 @@ struct StepMap {
     // "9998: 5 steps \u2014 999, 8991, 8082, 8532, 6174" (UTF-8).
     std::string Describe(const TPopulation& population, int number) const;
 
-    std::int32_t digitCount = 4;
-    std::int32_t constant = 6174;
+    TMode mode = DefaultMode;
     std::int32_t startCount = 0;
     std::vector<std::int8_t> steps;          // per number
     std::vector<std::int32_t> tableRows;     // per number
