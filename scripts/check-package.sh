@@ -31,4 +31,8 @@ echo "$version"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     "$root"/usr/bin/numora --save "$root/check.xlsx" --digits 3
 [ -s "$root/check.xlsx" ]
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$root"/usr/bin/numora --survey --base 10 --digits 6 --json | grep -q '"total": 1000000,'
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$root"/usr/bin/numora --path 3524 | grep -q "6174"
 echo "The package is sound."

@@ -9,5 +9,6 @@ cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/u
     -DNUMORA_BUILD_TESTS=OFF -DNUMORA_BUILD_BENCHMARKS=OFF -DNUMORA_HARDENED=ON
 cmake --build build-package -j"$(nproc)"
 cd build-package
+rm -f numora_*.deb # a package of an earlier version must not be taken for this one
 cpack -G DEB
 ls -1 "$PWD"/numora_*.deb

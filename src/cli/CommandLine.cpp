@@ -2,9 +2,11 @@
 
 #include "errors/ErrorText.h"
 #include "export/TableWorkbook.h"
+#include "routine/SurveyReport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -12,6 +14,10 @@ namespace {
 
 const QString DigitsOption = QStringLiteral("digits");
 const QString SaveOption = QStringLiteral("save");
+const QString SurveyOption = QStringLiteral("survey");
+const QString PathOption = QStringLiteral("path");
+const QString BaseOption = QStringLiteral("base");
+const QString JsonOption = QStringLiteral("json");
 const QString HelpOption = QStringLiteral("help");
 // Qt's own help option also offers --help-all, "including Qt specific
 // options", which it prints only for an application that lets Qt parse the
@@ -61,10 +67,28 @@ void DescribeOptions(QCommandLineParser& parser) {
                                      "without opening a window."),
                       QStringLiteral("file")});
     parser.addOption({DigitsOption,
-                      QStringLiteral("The table of <n>-digit numbers: %1 (default %2).")
+                      QStringLiteral("The table of <n>-digit numbers: %1 (default %2). With "
+                                     "--survey and --path, any number of digits within the "
+                                     "survey's limits.")
                           .arg(DigitCounts())
                           .arg(DefaultMode.DigitCount),
                       QStringLiteral("n")});
+    parser.addOption(
+        {SurveyOption, QStringLiteral("Survey the routine of --base and --digits exactly: its "
+                                      "cycles, how many starting values end in each and how many "
+                                      "steps they need. Prints a report and exits.")});
+    parser.addOption({JsonOption, QStringLiteral("With --survey: print one JSON object instead "
+                                                 "of the report.")});
+    parser.addOption({PathOption,
+                      QStringLiteral("Print the path of <value> (in the base's digits) to its "
+                                     "cycle, one subtraction a line, and exit."),
+                      QStringLiteral("value")});
+    parser.addOption({BaseOption,
+                      QStringLiteral("The base of --survey and --path: %1 to %2 (default 10); "
+                                     "digits 0-9, then A-Z.")
+                          .arg(LowestBase)
+                          .arg(HighestBase),
+                      QStringLiteral("b")});
     for (const char* name : QtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -99,6 +123,65 @@ void Print(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+void Print(std::FILE* stream, const std::string& utf8) {
+    std::fwrite(utf8.data(), 1, utf8.size(), stream);
+    std::fflush(stream);
+}
+
+// A whole number as typed: digits only, no sign or space.
+bool IsWholeNumber(const QString& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The routine of --base and --digits, or what is wrong with them.
+QString ReadRoutine(const QCommandLineParser& parser, Routine& routine) {
+    const QString base = parser.isSet(BaseOption) ? parser.value(BaseOption) : QStringLiteral("10");
+    const int baseValue = IsWholeNumber(base) && base.size() <= 2 ? base.toInt() : 0;
+    if (baseValue < LowestBase || baseValue > HighestBase) {
+        return QStringLiteral("--base must be %1 to %2, not '%3'.")
+            .arg(LowestBase)
+            .arg(HighestBase)
+            .arg(base);
+    }
+    routine.Base = baseValue;
+    const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
+                                                      : QString::number(DefaultMode.DigitCount);
+    if (!IsWholeNumber(digits)) {
+        return QStringLiteral("--digits must be a whole number, not '%1'.").arg(digits);
+    }
+    bool fits = false;
+    routine.Digits = digits.toInt(&fits);
+    const std::string problem = LimitProblem(routine);
+    if (!fits) { // beyond any limit, and beyond int as well
+        return QStringLiteral("Base %1 goes up to %2 digits in the survey, not %3.")
+            .arg(routine.Base)
+            .arg(MostDigits(routine.Base))
+            .arg(digits);
+    }
+    return QString::fromStdString(problem);
+}
+
+// The options that go only with others.
+QString MisplacedOption(const QCommandLineParser& parser) {
+    const bool survey = parser.isSet(SurveyOption);
+    const bool path = parser.isSet(PathOption);
+    if (survey && path) {
+        return QStringLiteral("--survey and --path go one at a time.");
+    }
+    if ((survey || path) && parser.isSet(SaveOption)) {
+        return QStringLiteral("--save goes without --survey and --path.");
+    }
+    if (parser.isSet(JsonOption) && !survey) {
+        return QStringLiteral("--json goes only with --survey.");
+    }
+    if (parser.isSet(BaseOption) && !survey && !path) {
+        return QStringLiteral("--base goes only with --survey or --path.");
+    }
+    return {};
+}
+
 } // namespace
 
 CommandLineRequest ParseCommandLine(const QStringList& arguments) {
@@ -119,6 +202,25 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     if (!parser.positionalArguments().isEmpty()) {
         return BadUsage(QStringLiteral("Unexpected argument '%1'.")
                             .arg(parser.positionalArguments().constFirst()));
+    }
+    if (const QString misplaced = MisplacedOption(parser); !misplaced.isEmpty()) {
+        return BadUsage(misplaced);
+    }
+    if (parser.isSet(SurveyOption) || parser.isSet(PathOption)) {
+        if (const QString problem = ReadRoutine(parser, request.routine); !problem.isEmpty()) {
+            return BadUsage(problem);
+        }
+        request.json = parser.isSet(JsonOption);
+        request.action = CommandLineRequest::Action::Survey;
+        if (parser.isSet(PathOption)) {
+            request.value = parser.value(PathOption);
+            const std::string problem = ValueProblem(request.routine, request.value.toStdString());
+            if (!problem.empty()) {
+                return BadUsage(QString::fromStdString(problem));
+            }
+            request.action = CommandLineRequest::Action::Path;
+        }
+        return request;
     }
     if (parser.isSet(DigitsOption)) {
         const QString digits = parser.value(DigitsOption);
@@ -163,6 +265,20 @@ int RunWithoutWindow(const CommandLineRequest& request) {
         } catch (const std::exception& error) {
             // The same words the window's error box would show.
             Print(stderr, QString::fromStdString(ErrorText(error.what()) + '\n'));
+            return 1;
+        }
+    case Action::Survey:
+    case Action::Path:
+        try {
+            if (request.action == Action::Path) {
+                Print(stdout, PathText(FollowPath(request.routine, request.value.toStdString())));
+            } else {
+                const Survey survey = SurveyRoutine(request.routine);
+                Print(stdout, request.json ? SurveyJson(survey) : SurveyText(survey));
+            }
+            return 0;
+        } catch (const std::exception& error) {
+            Print(stderr, "numora: " + ErrorText(error.what()) + '\n');
             return 1;
         }
     case Action::OpenWindow:

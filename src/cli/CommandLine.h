@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Mode.h"
+#include "routine/Routine.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,14 +10,21 @@
 //   numora                         opens the window
 //   numora --digits 3              opens it in three-digit mode
 //   numora --save FILE [--digits N] writes that mode's workbook, no window
+//   numora --survey [--base B] [--digits N] [--json]
+//                                  surveys any routine exactly, no window
+//   numora --path VALUE [--base B] [--digits N]
+//                                  prints one starting value's path
 //   numora --help | --version
 struct CommandLineRequest {
-    enum class Action { OpenWindow, Save, ShowHelp, ShowVersion, BadUsage };
+    enum class Action { OpenWindow, Save, Survey, Path, ShowHelp, ShowVersion, BadUsage };
 
     Action action = Action::OpenWindow;
     TMode mode = DefaultMode; // the table's, for the window and --save
     QString savePath;
-    QString problem; // for BadUsage: what is wrong, in one sentence
+    Routine routine;   // for --survey and --path
+    bool json = false; // --survey as one JSON object
+    QString value;     // the starting value of --path
+    QString problem;   // for BadUsage: what is wrong, in one sentence
 };
 
 // `arguments` as the program got them, its own name first. Qt's own window
@@ -24,6 +32,7 @@ struct CommandLineRequest {
 CommandLineRequest ParseCommandLine(const QStringList& arguments);
 
 // Carries out a request that needs no window: prints help, the version or
-// what is wrong, or saves the workbook. Needs a QCoreApplication, no
-// display. Returns the exit code: 0 done, 1 the save failed, 2 bad usage.
+// what is wrong, saves the workbook, or prints a survey or a path. Needs a
+// QCoreApplication, no display. Returns the exit code: 0 done, 1 the save
+// (or the survey) failed, 2 bad usage.
 int RunWithoutWindow(const CommandLineRequest& request);

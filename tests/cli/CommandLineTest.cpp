@@ -5,6 +5,9 @@
 #include "ui/UiTestSupport.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -140,6 +143,91 @@ TEST_F(NumoraProcess, BadUsageSaysWhatIsWrongInOneLineAndWritesNothing) {
     QDir::setCurrent(previous);
 }
 
+TEST(ParseCommandLineTest, ReadsASurveyOrAPath) {
+    const struct {
+        QStringList arguments;
+        Action action;
+        Routine routine;
+        bool json;
+    } cases[] = {
+        {{"--survey"}, Action::Survey, {10, 4}, false},
+        {{"--survey", "--base", "12", "--digits", "5", "--json"}, Action::Survey, {12, 5}, true},
+        {{"--path", "3524"}, Action::Path, {10, 4}, false},
+        {{"--path", "a1", "--base=12", "--digits=3"}, Action::Path, {12, 3}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLineRequest request = ParseCommandLine(QStringList{"numora"} + c.arguments);
+        EXPECT_EQ(request.action, c.action) << request.problem.toStdString();
+        EXPECT_EQ(request.routine, c.routine);
+        EXPECT_EQ(request.json, c.json);
+    }
+}
+
+TEST_F(NumoraProcess, SurveysAnyRoutineAsAReportOrOneJsonObject) {
+    ASSERT_EQ(Run({"--survey", "--base", "10", "--digits", "5"}), 0) << err.toStdString();
+    EXPECT_TRUE(out.startsWith("Base 10, 5 digits: 100000 starting values\n"));
+    EXPECT_TRUE(out.contains(QString::fromUtf8("  53955 \u2192 59994: length 2, 3190 starting "
+                                               "values (3.19 %), at most 2 steps\n")));
+    EXPECT_TRUE(err.isEmpty());
+
+    ASSERT_EQ(Run({"--survey", "--digits", "6", "--json"}), 0) << err.toStdString();
+    QJsonParseError error;
+    const QJsonObject survey = QJsonDocument::fromJson(out.toUtf8(), &error).object();
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
+    EXPECT_EQ(survey["total"].toInteger(), 1000000);
+    EXPECT_EQ(survey["attractors"].toArray().size(), 4);
+    EXPECT_EQ(survey["attractors"][2]["members"], QJsonArray({"549945"}));
+    EXPECT_EQ(survey["max_steps"].toInt(), 13);
+    EXPECT_EQ(survey["max_steps_example"].toString(), "000599");
+
+    // Counts beyond 64 bits come out exact, as plain integers.
+    ASSERT_EQ(Run({"--survey", "--digits", "20", "--json"}), 0) << err.toStdString();
+    EXPECT_TRUE(out.contains("\"total\": 100000000000000000000, "));
+}
+
+TEST_F(NumoraProcess, PrintsAPathOneSubtractionALine) {
+    ASSERT_EQ(Run({"--path", "3524"}), 0) << err.toStdString();
+    EXPECT_EQ(out, QString::fromUtf8("5432 \u2212 2345 = 3087\n"
+                                     "8730 \u2212 0378 = 8352\n"
+                                     "8532 \u2212 2358 = 6174\n"
+                                     "Step 3 reaches the fixed point 6174.\n"));
+    ASSERT_EQ(Run({"--path", "10", "--digits", "2"}), 0) << err.toStdString();
+    EXPECT_EQ(out, QString::fromUtf8("10 \u2212 01 = 09\n"
+                                     "Step 1 reaches the cycle 09 \u2192 81 \u2192 63 \u2192 "
+                                     "27 \u2192 45 (length 5).\n"));
+}
+
+TEST_F(NumoraProcess, BadSurveysAndPathsSayWhatIsWrongInOneLine) {
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"--survey", "--base", "1"}, "--base must be 2 to 36, not '1'."},
+        {{"--survey", "--base", "37"}, "--base must be 2 to 36, not '37'."},
+        {{"--survey", "--base", "ten"}, "--base must be 2 to 36, not 'ten'."},
+        {{"--survey", "--digits", "-3"}, "--digits must be a whole number, not '-3'."},
+        {{"--survey", "--digits", "22"}, "Base 10 goes up to 21 digits in the survey, not 22."},
+        {{"--survey", "--digits", "99999999999"},
+         "Base 10 goes up to 21 digits in the survey, not 99999999999."},
+        {{"--path", "12G", "--base", "16", "--digits", "3"},
+         "'12G' is not a base-16 number: 'G' is no digit of base 16."},
+        {{"--path", "12345"}, "'12345' has 5 digits; Base 10, 4 digits takes at most 4."},
+        {{"--json"}, "--json goes only with --survey."},
+        {{"--path", "1", "--json"}, "--json goes only with --survey."},
+        {{"--base", "12"}, "--base goes only with --survey or --path."},
+        {{"--survey", "--path", "1"}, "--survey and --path go one at a time."},
+        {{"--survey", "--save", "t.xlsx"}, "--save goes without --survey and --path."},
+    };
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    for (const auto& [arguments, problem] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        EXPECT_EQ(Run(arguments), 2);
+        EXPECT_EQ(err, QStringLiteral("numora: %1 See 'numora --help'.\n").arg(problem));
+        EXPECT_TRUE(out.isEmpty());
+        EXPECT_TRUE(Entries().isEmpty());
+    }
+    QDir::setCurrent(previous);
+}
+
 TEST_F(NumoraProcess, TellsItsVersionAndHelpWithoutADisplay) {
     EXPECT_EQ(Run({"--version"}), 0);
     EXPECT_EQ(out, QStringLiteral("numora %1\n").arg(NUMORA_VERSION));
@@ -147,6 +235,9 @@ TEST_F(NumoraProcess, TellsItsVersionAndHelpWithoutADisplay) {
     EXPECT_TRUE(out.contains("--save <file>"));
     EXPECT_TRUE(out.contains("--digits <n>"));
     EXPECT_TRUE(out.contains("3 or 4 (default 4)"));
+    for (const char* option : {"--survey", "--path <value>", "--base <b>", "--json"}) {
+        EXPECT_TRUE(out.contains(option)) << option;
+    }
     // Nothing is offered that is not printed: Qt's own options are not.
     EXPECT_FALSE(out.contains("--help-all"));
     const QString help = out;

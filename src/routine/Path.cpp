@@ -1,0 +1,72 @@
+#include "Path.h"
+
+#include "DigitCounts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <unordered_map>
+
+std::string ValueProblem(const Routine& routine, const std::string& value) {
+    const std::string quoted = "'" + value + "'";
+    if (value.empty()) {
+        return "A starting value needs at least one digit.";
+    }
+    for (char c : value) {
+        if (!DigitValue(c, routine.Base)) {
+            const bool printable = std::isprint(static_cast<unsigned char>(c)) != 0;
+            return quoted + " is not a base-" + std::to_string(routine.Base) + " number: " +
+                   (printable ? std::string("'") + c + "'" : std::string("a character")) +
+                   " is no digit of base " + std::to_string(routine.Base) + ".";
+        }
+    }
+    if (value.size() > static_cast<std::size_t>(routine.Digits)) {
+        return quoted + " has " + std::to_string(value.size()) + " digits; " +
+               RoutineName(routine) + " takes at most " + std::to_string(routine.Digits) + ".";
+    }
+    return {};
+}
+
+Path FollowPath(const Routine& routine, const std::string& value) {
+    std::string problem = LimitProblem(routine);
+    if (problem.empty()) {
+        problem = ValueProblem(routine, value);
+    }
+    if (!problem.empty()) {
+        throw std::invalid_argument(problem);
+    }
+    Path path;
+    path.Start = std::string(static_cast<std::size_t>(routine.Digits) - value.size(), '0') + value;
+    std::transform(path.Start.begin(), path.Start.end(), path.Start.begin(), [](char c) {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    });
+
+    // Step until a number comes round again: from its first visit on, the
+    // numbers are the cycle. The steps needed are the first k >= 1 whose
+    // number lies on it.
+    std::unordered_map<std::string, std::size_t> visited;
+    std::vector<std::string> numbers;
+    std::vector<PathStep> steps;
+    std::string number = path.Start;
+    Counts next;
+    std::vector<DigitRun> runs;
+    while (visited.emplace(number, numbers.size()).second) {
+        numbers.push_back(number);
+        const Counts counts = CountsOf(number, routine.Base);
+        StepCounts(counts, routine.Digits, next, &runs);
+        number = TextOf(runs, routine.Digits);
+        steps.push_back({Descending(counts), Ascending(counts), number});
+    }
+    const std::size_t cycleStart = visited.at(number);
+    const std::size_t needed = std::max<std::size_t>(cycleStart, 1);
+    path.Steps.assign(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(needed));
+    path.Attractor.assign(numbers.begin() + static_cast<std::ptrdiff_t>(cycleStart), numbers.end());
+    std::rotate(path.Attractor.begin(),
+                std::min_element(path.Attractor.begin(), path.Attractor.end()),
+                path.Attractor.end());
+    return path;
+}
+
+std::string StepText(const PathStep& step) {
+    return step.Descending + " \u2212 " + step.Ascending + " = " + step.Next;
+}

@@ -1,0 +1,71 @@
+#include "Routine.h"
+
+#include <limits>
+
+namespace {
+
+bool WithinLimits(const Routine& routine) {
+    return routine.Digits <= MostDigitsInAnyBase && MultisetCount(routine) <= MostMultisets;
+}
+
+} // namespace
+
+char DigitChar(int value) {
+    return static_cast<char>(value < 10 ? '0' + value : 'A' + (value - 10));
+}
+
+std::optional<int> DigitValue(char c, int base) {
+    int value = base;
+    if (c >= '0' && c <= '9') {
+        value = c - '0';
+    } else if (c >= 'A' && c <= 'Z') {
+        value = c - 'A' + 10;
+    } else if (c >= 'a' && c <= 'z') {
+        value = c - 'a' + 10;
+    }
+    return value < base ? std::optional<int>(value) : std::nullopt;
+}
+
+std::uint64_t MultisetCount(const Routine& routine) {
+    // C(n + k, k) with k = base - 1 built up factor by factor; every partial
+    // result is itself a binomial, so each division is exact.
+    const auto n = static_cast<std::uint64_t>(routine.Digits);
+    const auto k = static_cast<std::uint64_t>(routine.Base - 1);
+    __extension__ unsigned __int128 count = 1;
+    for (std::uint64_t i = 1; i <= k; ++i) {
+        count = count * (n + i) / i;
+        if (count > std::numeric_limits<std::uint64_t>::max()) {
+            return std::numeric_limits<std::uint64_t>::max();
+        }
+    }
+    return static_cast<std::uint64_t>(count);
+}
+
+int MostDigits(int base) {
+    int digits = 1;
+    while (WithinLimits({base, digits + 1})) {
+        ++digits;
+    }
+    return digits;
+}
+
+std::string LimitProblem(const Routine& routine) {
+    if (routine.Base < LowestBase || routine.Base > HighestBase) {
+        return "The base must be 2 to 36, not " + std::to_string(routine.Base) + ".";
+    }
+    if (routine.Digits < 1) {
+        return "The number of digits must be at least 1, not " + std::to_string(routine.Digits) +
+               ".";
+    }
+    if (!WithinLimits(routine)) {
+        return "Base " + std::to_string(routine.Base) + " goes up to " +
+               std::to_string(MostDigits(routine.Base)) + " digits in the survey, not " +
+               std::to_string(routine.Digits) + ".";
+    }
+    return {};
+}
+
+std::string RoutineName(const Routine& routine) {
+    return "Base " + std::to_string(routine.Base) + ", " + std::to_string(routine.Digits) +
+           (routine.Digits == 1 ? " digit" : " digits");
+}

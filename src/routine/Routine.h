@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// A Kaprekar routine in any base: numbers of `Digits` digits in base `Base`
+// (2 to 36; digits 0-9 then A-Z), leading zeros kept. One step takes a
+// number's digits sorted from largest to smallest minus the same digits
+// sorted from smallest to largest. Plain C++, no Qt.
+struct Routine {
+    int Base = 10;
+    int Digits = 4;
+
+    friend bool operator==(const Routine&, const Routine&) = default;
+};
+
+inline constexpr int LowestBase = 2;
+inline constexpr int HighestBase = 36;
+// The survey's limits: at most 20 million digit multisets, its work, and
+// at most 1000 digits, which only bases 2 and 3 reach first: their results
+// grow with the square of the digits (base 2 with n digits has about n/2
+// fixed points of n digits each), and past 1000 digits they run to
+// gigabytes.
+inline constexpr std::uint64_t MostMultisets = 20'000'000;
+inline constexpr int MostDigitsInAnyBase = 1000;
+
+// The character of digit `value` (0 to 35): 0-9, then A-Z.
+char DigitChar(int value);
+// The value of digit character `c` in `base`, either case; nullopt when the
+// base has no such digit.
+std::optional<int> DigitValue(char c, int base);
+
+// How many digit multisets the routine has, C(digits + base - 1, digits):
+// the survey's work. Saturates at UINT64_MAX.
+std::uint64_t MultisetCount(const Routine& routine);
+
+// The most digits the survey takes in `base`.
+int MostDigits(int base);
+
+// Why the survey cannot take the routine, in one sentence ("Base 10 goes up
+// to 21 digits in the survey, not 22."); empty when it can.
+std::string LimitProblem(const Routine& routine);
+
+// "Base 10, 5 digits"
+std::string RoutineName(const Routine& routine);

@@ -1,0 +1,465 @@
+#include "Survey.h"
+
+#include "DigitCounts.h"
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+// The survey works on digit multisets, not numbers: a step depends only on
+// how many of each digit a number has, and the step's result depends only
+// on the gaps between the i-th largest and the i-th smallest digit. So:
+//
+// 1. The gap vectors (far fewer than the multisets) form a small graph of
+//    their own: a gap vector leads to the gaps of its step's result. Its
+//    cycles are the routine's cycles, since different gaps always give
+//    different results; a number's steps and attractor follow from its gaps.
+// 2. Every multiset stands for n!/(c0!...c(b-1)!) numbers. One pass over all
+//    multisets adds that count to its gaps' attractor and steps.
+
+namespace {
+
+constexpr std::uint32_t Unknown = 0;
+
+// C(p, k) for p < rows, k < columns, saturating rather than overflowing
+// (entries the survey reads never saturate).
+class Binomials {
+public:
+    Binomials(std::size_t rows, std::size_t columns)
+        : m_columns(columns), m_values(rows * columns, 0) {
+        for (std::size_t p = 0; p < rows; ++p) {
+            At(p, 0) = 1;
+            for (std::size_t k = 1; k < columns && k <= p; ++k) {
+                const std::uint64_t sum = At(p - 1, k - 1) + At(p - 1, k);
+                At(p, k) = sum < At(p - 1, k) ? UINT64_MAX : sum;
+            }
+        }
+    }
+    std::uint64_t operator()(std::size_t p, std::size_t k) const {
+        return m_values[p * m_columns + k];
+    }
+
+private:
+    std::uint64_t& At(std::size_t p, std::size_t k) { return m_values[p * m_columns + k]; }
+
+    std::size_t m_columns;
+    std::vector<std::uint64_t> m_values;
+};
+
+// Every way to share `total` among the first `parts` counts, each visited
+// once, every move changing at most three counts (Nijenhuis and Wilf's
+// NEXCOM). The counts beyond `parts` are left alone.
+class Compositions {
+public:
+    Compositions(Counts& counts, std::int32_t total, std::size_t parts)
+        : m_counts(counts), m_parts(parts), m_total(total), m_carry(total) {
+        std::fill_n(counts.begin(), parts, 0);
+        counts[0] = total;
+    }
+
+    // Moves to the next; false after the last. A move takes one from a count
+    // that held `from` and gives it to one that held `to`, with the rest of
+    // that first count moved to count 0: the multinomial of the counts is
+    // multiplied by from / (to + 1).
+    bool Next(std::int32_t& from, std::int32_t& to) {
+        if (m_counts[m_parts - 1] == m_total) {
+            return false;
+        }
+        if (m_carry > 1) {
+            m_position = 0;
+        }
+        ++m_position;
+        m_carry = m_counts[m_position - 1];
+        m_counts[m_position - 1] = 0;
+        m_counts[0] = m_carry - 1;
+        from = m_carry;
+        to = m_counts[m_position]++;
+        return true;
+    }
+
+private:
+    Counts& m_counts;
+    std::size_t m_parts;
+    std::int32_t m_total;
+    std::int32_t m_carry;
+    std::size_t m_position = 0;
+};
+
+// The gap vectors of a routine, numbered 0 ... Count() - 1. A gap vector is
+// a multiset of `pairs` gaps between 0 and base - 1, numbered through the
+// positions of its bars among stars and bars.
+class Gaps {
+public:
+    Gaps(int base, std::int32_t digits)
+        : m_base(static_cast<std::size_t>(base)), m_digits(digits), m_pairs(digits / 2),
+          m_binomials(static_cast<std::size_t>(m_pairs) + m_base, m_base) {}
+
+    std::size_t Base() const { return m_base; }
+    std::int32_t Pairs() const { return m_pairs; }
+    std::uint32_t Count() const {
+        return static_cast<std::uint32_t>(
+            m_binomials(static_cast<std::size_t>(m_pairs) + m_base - 1, m_base - 1));
+    }
+
+    // The gaps of a number with digit counts `counts`, as counts of gaps.
+    void Of(const Counts& counts, Counts& gaps) const {
+        gaps.assign(m_base, 0);
+        std::size_t low = 0;
+        std::size_t high = m_base - 1;
+        std::int32_t lowLeft = counts[0];
+        std::int32_t highLeft = counts[high];
+        for (std::int32_t done = 0; done < m_pairs;) {
+            while (lowLeft == 0) {
+                lowLeft = counts[++low];
+            }
+            while (highLeft == 0) {
+                highLeft = counts[--high];
+            }
+            const std::int32_t length = std::min({lowLeft, highLeft, m_pairs - done});
+            gaps[high - low] += length;
+            lowLeft -= length;
+            highLeft -= length;
+            done += length;
+        }
+    }
+
+    std::uint32_t Index(const Counts& gaps) const {
+        std::uint64_t number = 0;
+        std::size_t position = 0;
+        for (std::size_t j = 0; j + 1 < m_base; ++j) {
+            position += static_cast<std::size_t>(gaps[j]);
+            number += m_binomials(position + j, j + 1);
+        }
+        return static_cast<std::uint32_t>(number);
+    }
+
+    Counts Vector(std::uint32_t index) const {
+        Counts gaps(m_base, 0);
+        std::uint64_t rest = index;
+        std::size_t position = static_cast<std::size_t>(m_pairs) + m_base - 1;
+        std::int32_t above = m_pairs;
+        for (std::size_t j = m_base - 1; j-- > 0;) {
+            do {
+                --position;
+            } while (m_binomials(position, j + 1) > rest);
+            rest -= m_binomials(position, j + 1);
+            const auto below = static_cast<std::int32_t>(position - j);
+            gaps[j + 1] = above - below;
+            above = below;
+        }
+        gaps[0] = above;
+        return gaps;
+    }
+
+    // A number with these gaps: zeros below, the gaps themselves above.
+    Counts Representative(const Counts& gaps) const {
+        Counts counts = gaps;
+        counts[0] += m_digits - m_pairs;
+        return counts;
+    }
+
+private:
+    std::size_t m_base;
+    std::int32_t m_digits;
+    std::int32_t m_pairs;
+    Binomials m_binomials;
+};
+
+// What the gap graph says of every gap vector: its steps and attractor.
+struct GapGraph {
+    std::vector<std::uint32_t> next;
+    std::vector<std::uint32_t> steps;
+    std::vector<std::uint32_t> attractor;
+    std::vector<std::vector<std::uint32_t>> cycles; // gap vectors, in the order visited
+};
+
+GapGraph BuildGapGraph(const Gaps& gaps, std::int32_t digits) {
+    GapGraph graph;
+    const std::uint32_t count = gaps.Count();
+    graph.next.resize(count);
+    Counts gapCounts(gaps.Base());
+    Counts next;
+    Counts nextGaps;
+    Compositions all(gapCounts, gaps.Pairs(), gaps.Base());
+    std::int32_t from = 0;
+    std::int32_t to = 0;
+    do {
+        StepCounts(gaps.Representative(gapCounts), digits, next, nullptr);
+        gaps.Of(next, nextGaps);
+        graph.next[gaps.Index(gapCounts)] = gaps.Index(nextGaps);
+    } while (all.Next(from, to));
+
+    // Cycles: walk from every vector not yet seen; meeting the walk itself
+    // closes a new cycle. Cycle members need 1 step (their result is on the
+    // cycle); every other vector one more than its successor.
+    graph.steps.assign(count, Unknown);
+    graph.attractor.assign(count, Unknown);
+    std::vector<std::uint8_t> walked(count, 0);
+    std::vector<std::uint32_t> path;
+    for (std::uint32_t start = 0; start < count; ++start) {
+        path.clear();
+        std::uint32_t at = start;
+        while (walked[at] == 0) {
+            walked[at] = 1;
+            path.push_back(at);
+            at = graph.next[at];
+        }
+        if (walked[at] == 1) { // met this very walk: a new cycle
+            std::vector<std::uint32_t> cycle;
+            std::uint32_t member = at;
+            do {
+                cycle.push_back(member);
+                graph.steps[member] = 1;
+                graph.attractor[member] = static_cast<std::uint32_t>(graph.cycles.size());
+                member = graph.next[member];
+            } while (member != at);
+            graph.cycles.push_back(std::move(cycle));
+        }
+        for (auto it = path.rbegin(); it != path.rend(); ++it) {
+            walked[*it] = 2;
+            if (graph.steps[*it] == Unknown) {
+                const std::uint32_t successor = graph.next[*it];
+                graph.steps[*it] = graph.steps[successor] + 1;
+                graph.attractor[*it] = graph.attractor[successor];
+            }
+        }
+    }
+    return graph;
+}
+
+// Steps and attractor as one small number, so the pass over all multisets
+// adds into a flat list.
+struct Groups {
+    std::vector<std::uint32_t> of;        // per gap vector
+    std::vector<std::uint32_t> steps;     // per group
+    std::vector<std::uint32_t> attractor; // per group
+    std::uint32_t mostSteps = 0;
+};
+
+Groups GroupsOf(const GapGraph& graph) {
+    std::vector<std::uint32_t> most(graph.cycles.size(), 0);
+    for (std::size_t v = 0; v < graph.steps.size(); ++v) {
+        most[graph.attractor[v]] = std::max(most[graph.attractor[v]], graph.steps[v]);
+    }
+    Groups groups;
+    std::vector<std::uint32_t> first;
+    for (std::uint32_t a = 0; a < most.size(); ++a) {
+        first.push_back(static_cast<std::uint32_t>(groups.steps.size()));
+        for (std::uint32_t steps = 1; steps <= most[a]; ++steps) {
+            groups.steps.push_back(steps);
+            groups.attractor.push_back(a);
+        }
+        groups.mostSteps = std::max(groups.mostSteps, most[a]);
+    }
+    groups.of.resize(graph.steps.size());
+    for (std::size_t v = 0; v < graph.steps.size(); ++v) {
+        groups.of[v] = first[graph.attractor[v]] + graph.steps[v] - 1;
+    }
+    return groups;
+}
+
+// What a share of the multisets adds up: starting values per group, and the
+// smallest starting value with the most steps, as digit counts (more of the
+// small digits make a smaller number).
+template <typename Number> struct Tally {
+    std::vector<Number> perGroup;
+    Counts example;
+
+    void Consider(const Counts& counts) {
+        if (example.empty() || std::lexicographical_compare(example.begin(), example.end(),
+                                                            counts.begin(), counts.end())) {
+            example = counts;
+        }
+    }
+};
+
+// Visits every multiset with `top` digits of the largest value, carrying
+// the multinomial of the first along, and adds each to `tally`.
+template <typename Number, typename Ratio>
+void TallyMultisets(const Routine& routine, const Gaps& gaps, const Groups& groups,
+                    std::int32_t top, Number multinomial, const Ratio& ratio,
+                    Tally<Number>& tally) {
+    const auto base = static_cast<std::size_t>(routine.Base);
+    Counts counts(base, 0);
+    counts[base - 1] = top;
+    Counts gapCounts;
+    Compositions rest(counts, routine.Digits - top, base - 1);
+    std::int32_t from = 0;
+    std::int32_t to = 0;
+    do {
+        gaps.Of(counts, gapCounts);
+        const std::uint32_t group = groups.of[gaps.Index(gapCounts)];
+        tally.perGroup[group] += multinomial;
+        if (groups.steps[group] == groups.mostSteps) {
+            tally.Consider(counts);
+        }
+    } while (rest.Next(from, to) && (ratio(multinomial, from, to), true));
+}
+
+// Exact division in 128 bits without dividing: a multiple of d = 2^s * o is
+// shifted by s and multiplied by the inverse of o modulo 2^128.
+struct ExactDivisor {
+    int shift = 0;
+    UInt128 inverse = 1;
+
+    explicit ExactDivisor(std::uint64_t divisor) {
+        while ((divisor & 1) == 0) {
+            divisor >>= 1;
+            ++shift;
+        }
+        const UInt128 odd = divisor;
+        inverse = odd; // right to 3 bits; each round doubles that
+        for (int round = 0; round < 6; ++round) {
+            inverse *= 2 - odd * inverse;
+        }
+    }
+};
+
+// Whether every multinomial times a digit count fits 128 bits: then the
+// pass runs on plain 128-bit numbers, on every core.
+bool FitsIn128(const Routine& routine) {
+    const ExactCount bound = ExactCount::Power(static_cast<std::uint64_t>(routine.Base),
+                                               static_cast<std::uint64_t>(routine.Digits))
+                                 .MultiplyBy(static_cast<std::uint64_t>(routine.Digits) + 1);
+    return bound.FitsIn128();
+}
+
+Tally<ExactCount> TallyIn128(const Routine& routine, const Gaps& gaps, const Groups& groups) {
+    const auto digits = static_cast<std::size_t>(routine.Digits);
+    std::vector<ExactDivisor> divisors;
+    for (std::size_t d = 0; d <= digits + 1; ++d) {
+        divisors.emplace_back(std::max<std::size_t>(d, 1));
+    }
+    // C(n, top) for the first multiset of each share.
+    std::vector<UInt128> firsts(digits + 1, 1);
+    for (std::size_t top = 1; top <= digits; ++top) {
+        firsts[top] = firsts[top - 1] * (digits - top + 1) / top;
+    }
+    const auto ratio = [&divisors](UInt128& multinomial, std::int32_t from, std::int32_t to) {
+        const ExactDivisor& d = divisors[static_cast<std::size_t>(to) + 1];
+        multinomial = (multinomial * static_cast<UInt128>(from) >> d.shift) * d.inverse;
+    };
+
+    // Shares by the count of the largest digit, handed out one at a time,
+    // largest first, to as many threads as there are cores.
+    std::atomic<std::int32_t> nextTop{0};
+    const auto work = [&](Tally<UInt128>& tally) {
+        tally.perGroup.assign(groups.steps.size(), 0);
+        for (std::int32_t top = nextTop++; top <= routine.Digits; top = nextTop++) {
+            TallyMultisets(routine, gaps, groups, top, firsts[static_cast<std::size_t>(top)], ratio,
+                           tally);
+        }
+    };
+    const unsigned threads = MultisetCount(routine) < 100'000
+                                 ? 1
+                                 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<Tally<UInt128>> tallies(threads);
+    std::vector<std::thread> helpers;
+    for (unsigned i = 1; i < threads; ++i) {
+        helpers.emplace_back(work, std::ref(tallies[i]));
+    }
+    work(tallies[0]);
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+
+    Tally<ExactCount> total;
+    total.perGroup.assign(groups.steps.size(), ExactCount());
+    for (const Tally<UInt128>& tally : tallies) {
+        for (std::size_t g = 0; g < tally.perGroup.size(); ++g) {
+            total.perGroup[g] += ExactCount::From(tally.perGroup[g]);
+        }
+        if (!tally.example.empty()) {
+            total.Consider(tally.example);
+        }
+    }
+    return total;
+}
+
+// Counts too long for 128 bits: the same pass on big numbers, in one thread,
+// each share's first multinomial C(n, top) made from the one before.
+Tally<ExactCount> TallyInBigNumbers(const Routine& routine, const Gaps& gaps,
+                                    const Groups& groups) {
+    Tally<ExactCount> tally;
+    tally.perGroup.assign(groups.steps.size(), ExactCount());
+    const auto ratio = [](ExactCount& multinomial, std::int32_t from, std::int32_t to) {
+        multinomial.MultiplyBy(static_cast<std::uint64_t>(from))
+            .DivideExactlyBy(static_cast<std::uint64_t>(to) + 1);
+    };
+    ExactCount first(1);
+    for (std::int32_t top = 0; top <= routine.Digits; ++top) {
+        if (top > 0) {
+            first.MultiplyBy(static_cast<std::uint64_t>(routine.Digits - top + 1))
+                .DivideExactlyBy(static_cast<std::uint64_t>(top));
+        }
+        TallyMultisets(routine, gaps, groups, top, first, ratio, tally);
+    }
+    return tally;
+}
+
+std::string NumberText(const Gaps& gaps, std::uint32_t vector, std::int32_t digits) {
+    Counts next;
+    std::vector<DigitRun> runs;
+    StepCounts(gaps.Representative(gaps.Vector(vector)), digits, next, &runs);
+    return TextOf(runs, digits);
+}
+
+Attractor AttractorOf(const Gaps& gaps, const std::vector<std::uint32_t>& cycle,
+                      std::int32_t digits) {
+    Attractor attractor;
+    for (std::uint32_t vector : cycle) {
+        attractor.Members.push_back(NumberText(gaps, vector, digits));
+    }
+    std::rotate(attractor.Members.begin(),
+                std::min_element(attractor.Members.begin(), attractor.Members.end()),
+                attractor.Members.end());
+    return attractor;
+}
+
+} // namespace
+
+Survey SurveyRoutine(const Routine& routine, Arithmetic arithmetic) {
+    if (const std::string problem = LimitProblem(routine); !problem.empty()) {
+        throw std::invalid_argument(problem);
+    }
+    const Gaps gaps(routine.Base, routine.Digits);
+    const GapGraph graph = BuildGapGraph(gaps, routine.Digits);
+    const Groups groups = GroupsOf(graph);
+    const Tally<ExactCount> tally = arithmetic == Arithmetic::Fitting && FitsIn128(routine)
+                                        ? TallyIn128(routine, gaps, groups)
+                                        : TallyInBigNumbers(routine, gaps, groups);
+
+    Survey survey;
+    survey.Of = routine;
+    survey.Total = ExactCount::Power(static_cast<std::uint64_t>(routine.Base),
+                                     static_cast<std::uint64_t>(routine.Digits));
+    for (const auto& cycle : graph.cycles) {
+        survey.Attractors.push_back(AttractorOf(gaps, cycle, routine.Digits));
+    }
+    ExactCount counted;
+    for (std::size_t g = 0; g < groups.steps.size(); ++g) {
+        const ExactCount& starts = tally.perGroup[g];
+        if (starts.IsZero()) {
+            continue;
+        }
+        const auto steps = static_cast<int>(groups.steps[g]);
+        Attractor& attractor = survey.Attractors[groups.attractor[g]];
+        attractor.Steps[steps] += starts;
+        attractor.Starts += starts;
+        attractor.MostSteps = std::max(attractor.MostSteps, steps);
+        survey.Steps[steps] += starts;
+        counted += starts;
+    }
+    // Every starting value is counted once; anything else is a fault here,
+    // and a wrong number must never reach the user.
+    if (counted != survey.Total) {
+        throw std::logic_error(RoutineName(routine) + ": the survey counted " + counted.ToString() +
+                               " starting values, not " + survey.Total.ToString());
+    }
+    survey.MostSteps = static_cast<int>(groups.mostSteps);
+    survey.MostStepsExample = Ascending(tally.example);
+    std::sort(survey.Attractors.begin(), survey.Attractors.end(),
+              [](const Attractor& a, const Attractor& b) { return a.Members[0] < b.Members[0]; });
+    return survey;
+}

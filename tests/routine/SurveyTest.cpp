@@ -1,0 +1,145 @@
+#include "routine/Survey.h"
+
+#include "EveryNumber.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::map<int, std::string> AsText(const std::map<int, std::uint64_t>& counts) {
+    std::map<int, std::string> text;
+    for (const auto& [steps, count] : counts) {
+        text[steps] = std::to_string(count);
+    }
+    return text;
+}
+
+std::map<int, std::string> AsText(const std::map<int, ExactCount>& counts) {
+    std::map<int, std::string> text;
+    for (const auto& [steps, count] : counts) {
+        text[steps] = count.ToString();
+    }
+    return text;
+}
+
+// The survey against visiting every number, attractor by attractor.
+void ExpectSameAsEveryNumber(const Survey& survey, const EveryNumber& visited) {
+    ASSERT_EQ(survey.Attractors.size(), visited.cycles.size());
+    for (std::size_t i = 0; i < visited.cycles.size(); ++i) {
+        SCOPED_TRACE(visited.cycles[i].members[0]);
+        EXPECT_EQ(survey.Attractors[i].Members, visited.cycles[i].members);
+        EXPECT_EQ(AsText(survey.Attractors[i].Steps), AsText(visited.cycles[i].steps));
+    }
+    EXPECT_EQ(AsText(survey.Steps), AsText(visited.steps));
+    EXPECT_EQ(survey.MostSteps, visited.mostSteps);
+    EXPECT_EQ(survey.MostStepsExample, visited.mostStepsExample);
+}
+
+// Every routine small enough to visit whole: all bases, all digit counts.
+TEST(SurveyTest, EqualsVisitingEveryNumberOnEverySmallRoutine) {
+    int routines = 0;
+    for (int base = LowestBase; base <= HighestBase; ++base) {
+        std::uint64_t numbers = static_cast<std::uint64_t>(base);
+        for (int digits = 1; numbers <= 300'000 || (digits <= 2); ++digits) {
+            SCOPED_TRACE(RoutineName({base, digits}));
+            ExpectSameAsEveryNumber(SurveyRoutine({base, digits}),
+                                    VisitEveryNumber({base, digits}));
+            numbers *= static_cast<std::uint64_t>(base);
+            ++routines;
+        }
+    }
+    EXPECT_GE(routines, 160);
+}
+
+TEST(SurveyTest, EqualsVisitingEveryNumberOnAMillion) {
+    for (const Routine routine : {Routine{10, 6}, Routine{2, 20}, Routine{4, 10}}) {
+        SCOPED_TRACE(RoutineName(routine));
+        ExpectSameAsEveryNumber(SurveyRoutine(routine), VisitEveryNumber(routine));
+    }
+}
+
+TEST(SurveyTest, BigNumbersGiveTheSameSurvey) {
+    for (const Routine routine : {Routine{10, 4}, Routine{2, 17}, Routine{7, 6}, Routine{36, 3}}) {
+        SCOPED_TRACE(RoutineName(routine));
+        const Survey fitting = SurveyRoutine(routine);
+        const Survey big = SurveyRoutine(routine, Arithmetic::BigNumbers);
+        ASSERT_EQ(big.Attractors.size(), fitting.Attractors.size());
+        for (std::size_t i = 0; i < big.Attractors.size(); ++i) {
+            EXPECT_EQ(AsText(big.Attractors[i].Steps), AsText(fitting.Attractors[i].Steps));
+        }
+        EXPECT_EQ(big.MostStepsExample, fitting.MostStepsExample);
+    }
+}
+
+// The main window's table, less its repdigits, which need 1 step, to 0.
+TEST(SurveyTest, TheTablesDistributionsInBaseTen) {
+    const std::pair<int, std::map<int, std::string>> cases[] = {
+        {4,
+         {{1, "384"}, {2, "576"}, {3, "2400"}, {4, "1272"}, {5, "1518"}, {6, "1656"}, {7, "2184"}}},
+        {3, {{1, "150"}, {2, "144"}, {3, "270"}, {4, "222"}, {5, "150"}, {6, "54"}}},
+    };
+    for (const auto& [digits, steps] : cases) {
+        SCOPED_TRACE(digits);
+        const Survey survey = SurveyRoutine({10, digits});
+        ASSERT_EQ(survey.Attractors.size(), 2u);
+        EXPECT_EQ(AsText(survey.Attractors[0].Steps), (std::map<int, std::string>{{1, "10"}}));
+        EXPECT_EQ(AsText(survey.Attractors[1].Steps), steps);
+    }
+}
+
+std::vector<std::vector<std::string>> MembersOf(const Survey& survey) {
+    std::vector<std::vector<std::string>> members;
+    for (const Attractor& attractor : survey.Attractors) {
+        members.push_back(attractor.Members);
+    }
+    return members;
+}
+
+TEST(SurveyTest, FindsThePublishedCyclesOfBaseTen) {
+    using Members = std::vector<std::vector<std::string>>;
+    const std::pair<int, Members> cases[] = {
+        {2, {{"00"}, {"09", "81", "63", "27", "45"}}},
+        {3, {{"000"}, {"495"}}},
+        {4, {{"0000"}, {"6174"}}},
+        {5,
+         {{"00000"},
+          {"53955", "59994"},
+          {"61974", "82962", "75933", "63954"},
+          {"62964", "71973", "83952", "74943"}}},
+    };
+    for (const auto& [digits, members] : cases) {
+        SCOPED_TRACE(digits);
+        EXPECT_EQ(MembersOf(SurveyRoutine({10, digits})), members);
+    }
+    const std::pair<int, const char*> fixedPoints[] = {
+        {6, "549945"}, {6, "631764"}, {8, "63317664"}, {8, "97508421"}};
+    for (const auto& [digits, fixedPoint] : fixedPoints) {
+        SCOPED_TRACE(fixedPoint);
+        const Members members = MembersOf(SurveyRoutine({10, digits}));
+        EXPECT_NE(std::find(members.begin(), members.end(), std::vector<std::string>{fixedPoint}),
+                  members.end());
+    }
+}
+
+TEST(SurveyTest, CountsExactlyBeyondSixtyFourBits) {
+    const Survey survey = SurveyRoutine({10, 20});
+    EXPECT_EQ(survey.Total.ToString(), "100000000000000000000");
+    ExactCount starts;
+    for (const Attractor& attractor : survey.Attractors) {
+        starts += attractor.Starts;
+    }
+    EXPECT_EQ(starts, survey.Total);
+    EXPECT_EQ(survey.Attractors[0].Starts, ExactCount(10)); // the repdigits
+}
+
+TEST(SurveyTest, CountsBeyondOneHundredTwentyEightBitsAddUpToo) {
+    const Survey survey = SurveyRoutine({3, 200}); // 3^200, 96 decimal digits
+    EXPECT_EQ(survey.Total, ExactCount::Power(3, 200));
+    ExactCount starts;
+    for (const auto& [steps, count] : survey.Steps) {
+        starts += count;
+    }
+    EXPECT_EQ(starts, survey.Total);
+}
+
+} // namespace
