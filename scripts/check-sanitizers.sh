@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite a second time under AddressSanitizer
-# (LeakSanitizer on) and UndefinedBehaviorSanitizer, then each fuzz target
-# for a short fixed time. CI runs it after ./test.sh.
+# (LeakSanitizer on) and UndefinedBehaviorSanitizer, the tests of the
+# survey's worker thread under ThreadSanitizer, then each fuzz target for a
+# short fixed time. CI runs it after ./test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fuzz_seconds="${1:-60}"
@@ -15,5 +16,14 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+
+# The survey's threads, its progress and its cancellation, in the library
+# and in the Explore window.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORA_TSAN=ON \
+    -DNUMORA_WERROR=ON -DNUMORA_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-tsan -j"$(nproc)" --target routine_tests ui_tests
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/sanitizers/tsan.supp"
+./build-tsan/bin/routine_tests --gtest_filter='SurveyTest.AWatch*:SurveyTest.CountsExactly*'
+QT_QPA_PLATFORM=offscreen ./build-tsan/bin/ui_tests --gtest_filter='ExploreWindowTest.*'
 
 ./scripts/fuzz.sh "$fuzz_seconds"

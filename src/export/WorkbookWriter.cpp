@@ -4,14 +4,16 @@
 
 namespace {
 
-using WriteFunction = void (*)(const std::string&, int, int, const CellSource&);
+using WriteFunction = void (*)(const std::string&, const std::vector<WorkbookSheet>&);
 
 // The module sits at a fixed place beside the program, in the build tree as
 // once installed: <prefix>/bin/numora and <prefix>/lib/numora/plugins/. The
 // build tells both its folder and its file name.
 std::string ModulePath() {
     Dl_info self{};
-    if (dladdr(reinterpret_cast<void*>(&SaveWorkbook), &self) == 0 || self.dli_fname == nullptr) {
+    void (*const self_function)(const std::string&, const std::vector<WorkbookSheet>&) =
+        &SaveWorkbook;
+    if (dladdr(reinterpret_cast<void*>(self_function), &self) == 0 || self.dli_fname == nullptr) {
         return NUMORA_WORKBOOK_MODULE;
     }
     std::string folder = self.dli_fname;
@@ -27,7 +29,7 @@ WriteFunction LoadWriter(std::string& error) {
         error = dlerror();
         return nullptr;
     }
-    auto* write = reinterpret_cast<WriteFunction>(dlsym(module, "NumoraWriteWorkbook"));
+    auto* write = reinterpret_cast<WriteFunction>(dlsym(module, "NumoraWriteSheets"));
     if (write == nullptr) {
         error = path + ": the workbook writer is missing from it";
     }
@@ -36,11 +38,15 @@ WriteFunction LoadWriter(std::string& error) {
 
 } // namespace
 
-void SaveWorkbook(const std::string& path, int columns, int rows, const CellSource& cells) {
+void SaveWorkbook(const std::string& path, const std::vector<WorkbookSheet>& sheets) {
     static std::string loadError;
     static const WriteFunction write = LoadWriter(loadError);
     if (write == nullptr) {
         throw CannotSave(path, loadError);
     }
-    write(path, columns, rows, cells);
+    write(path, sheets);
+}
+
+void SaveWorkbook(const std::string& path, int columns, int rows, const CellSource& cells) {
+    SaveWorkbook(path, {{std::string(), columns, rows, cells}});
 }

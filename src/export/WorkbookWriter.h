@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // Fills `text` with the cell at (column, row); both from 0.
 using CellSource = std::function<void(int column, int row, std::string& text)>;
@@ -17,6 +18,16 @@ using CellSource = std::function<void(int column, int row, std::string& text)>;
 // The writer itself is a module loaded on the first save, so that starting
 // the program does not pay for libxlsxwriter and what it pulls in.
 void SaveWorkbook(const std::string& path, int columns, int rows, const CellSource& cells);
+
+// Several worksheets, in order, each named (an empty name gives the
+// spreadsheet's own, "Sheet1" ...), each a block from A1 as above.
+struct WorkbookSheet {
+    std::string name;
+    int columns = 0;
+    int rows = 0;
+    CellSource cells;
+};
+void SaveWorkbook(const std::string& path, const std::vector<WorkbookSheet>& sheets);
 
 // The one form a failed save takes: "Cannot save <path>: <reason>".
 inline std::runtime_error CannotSave(const std::string& path, const std::string& reason) {

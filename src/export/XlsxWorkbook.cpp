@@ -198,7 +198,7 @@ void WriteCells(lxw_worksheet* sheet, int columns, int rows, const CellSource& c
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) void
-NumoraWriteWorkbook(const std::string& path, int columns, int rows, const CellSource& cells) {
+NumoraWriteSheets(const std::string& path, const std::vector<WorkbookSheet>& sheets) {
     TempFile temp(path);
 
     // Constant-memory mode streams each row to disk instead of keeping the
@@ -209,12 +209,16 @@ NumoraWriteWorkbook(const std::string& path, int columns, int rows, const CellSo
     if (workbook == nullptr) {
         Fail(path, "the workbook could not be created");
     }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
     try {
-        if (sheet == nullptr) {
-            Fail(path, "the worksheet could not be created");
+        // In constant-memory mode each sheet is written whole before the next.
+        for (const WorkbookSheet& sheet : sheets) {
+            lxw_worksheet* written =
+                workbook_add_worksheet(workbook, sheet.name.empty() ? nullptr : sheet.name.c_str());
+            if (written == nullptr) {
+                Fail(path, "the worksheet " + sheet.name + " could not be created");
+            }
+            WriteCells(written, sheet.columns, sheet.rows, sheet.cells, path);
         }
-        WriteCells(sheet, columns, rows, cells, path);
     } catch (...) {
         workbook_close(workbook);
         throw;

@@ -276,10 +276,17 @@ template <typename Number> struct Tally {
 
 // Visits every multiset with `top` digits of the largest value, carrying
 // the multinomial of the first along, and adds each to `tally`.
+// Returns false when the watch asked to stop.
 template <typename Number, typename Ratio>
-void TallyMultisets(const Routine& routine, const Gaps& gaps, const Groups& groups,
-                    std::int32_t top, Number multinomial, const Ratio& ratio,
-                    Tally<Number>& tally) {
+bool TallyMultisets(const Routine& routine, const Gaps& gaps, const Groups& groups,
+                    std::int32_t top, Number multinomial, const Ratio& ratio, Tally<Number>& tally,
+                    SurveyWatch* watch) {
+    // Tell the watch, and look whether to stop, every so many multisets.
+    constexpr std::uint64_t Stride = 16384;
+    std::uint64_t sinceTold = 0;
+    if (watch != nullptr && watch->cancelled) {
+        return false;
+    }
     const auto base = static_cast<std::size_t>(routine.Base);
     Counts counts(base, 0);
     counts[base - 1] = top;
@@ -294,7 +301,18 @@ void TallyMultisets(const Routine& routine, const Gaps& gaps, const Groups& grou
         if (groups.steps[group] == groups.mostSteps) {
             tally.Consider(counts);
         }
+        if (watch != nullptr && ++sinceTold == Stride) {
+            watch->done += sinceTold;
+            sinceTold = 0;
+            if (watch->cancelled) {
+                return false;
+            }
+        }
     } while (rest.Next(from, to) && (ratio(multinomial, from, to), true));
+    if (watch != nullptr) {
+        watch->done += sinceTold;
+    }
+    return true;
 }
 
 // Exact division in 128 bits without dividing: a multiple of d = 2^s * o is
@@ -325,7 +343,8 @@ bool FitsIn128(const Routine& routine) {
     return bound.FitsIn128();
 }
 
-Tally<ExactCount> TallyIn128(const Routine& routine, const Gaps& gaps, const Groups& groups) {
+Tally<ExactCount> TallyIn128(const Routine& routine, const Gaps& gaps, const Groups& groups,
+                             SurveyWatch* watch) {
     const auto digits = static_cast<std::size_t>(routine.Digits);
     std::vector<ExactDivisor> divisors;
     for (std::size_t d = 0; d <= digits + 1; ++d) {
@@ -347,8 +366,10 @@ Tally<ExactCount> TallyIn128(const Routine& routine, const Gaps& gaps, const Gro
     const auto work = [&](Tally<UInt128>& tally) {
         tally.perGroup.assign(groups.steps.size(), 0);
         for (std::int32_t top = nextTop++; top <= routine.Digits; top = nextTop++) {
-            TallyMultisets(routine, gaps, groups, top, firsts[static_cast<std::size_t>(top)], ratio,
-                           tally);
+            if (!TallyMultisets(routine, gaps, groups, top, firsts[static_cast<std::size_t>(top)],
+                                ratio, tally, watch)) {
+                return;
+            }
         }
     };
     const unsigned threads = MultisetCount(routine) < 100'000
@@ -362,6 +383,9 @@ Tally<ExactCount> TallyIn128(const Routine& routine, const Gaps& gaps, const Gro
     work(tallies[0]);
     for (std::thread& helper : helpers) {
         helper.join();
+    }
+    if (watch != nullptr && watch->cancelled) {
+        throw SurveyCancelled();
     }
 
     Tally<ExactCount> total;
@@ -379,8 +403,8 @@ Tally<ExactCount> TallyIn128(const Routine& routine, const Gaps& gaps, const Gro
 
 // Counts too long for 128 bits: the same pass on big numbers, in one thread,
 // each share's first multinomial C(n, top) made from the one before.
-Tally<ExactCount> TallyInBigNumbers(const Routine& routine, const Gaps& gaps,
-                                    const Groups& groups) {
+Tally<ExactCount> TallyInBigNumbers(const Routine& routine, const Gaps& gaps, const Groups& groups,
+                                    SurveyWatch* watch) {
     Tally<ExactCount> tally;
     tally.perGroup.assign(groups.steps.size(), ExactCount());
     const auto ratio = [](ExactCount& multinomial, std::int32_t from, std::int32_t to) {
@@ -393,7 +417,9 @@ Tally<ExactCount> TallyInBigNumbers(const Routine& routine, const Gaps& gaps,
             first.MultiplyBy(static_cast<std::uint64_t>(routine.Digits - top + 1))
                 .DivideExactlyBy(static_cast<std::uint64_t>(top));
         }
-        TallyMultisets(routine, gaps, groups, top, first, ratio, tally);
+        if (!TallyMultisets(routine, gaps, groups, top, first, ratio, tally, watch)) {
+            throw SurveyCancelled();
+        }
     }
     return tally;
 }
@@ -419,7 +445,9 @@ Attractor AttractorOf(const Gaps& gaps, const std::vector<std::uint32_t>& cycle,
 
 } // namespace
 
-Survey SurveyRoutine(const Routine& routine, Arithmetic arithmetic) {
+SurveyCancelled::SurveyCancelled() : std::runtime_error("The survey was cancelled") {}
+
+Survey SurveyRoutine(const Routine& routine, Arithmetic arithmetic, SurveyWatch* watch) {
     if (const std::string problem = LimitProblem(routine); !problem.empty()) {
         throw std::invalid_argument(problem);
     }
@@ -427,8 +455,8 @@ Survey SurveyRoutine(const Routine& routine, Arithmetic arithmetic) {
     const GapGraph graph = BuildGapGraph(gaps, routine.Digits);
     const Groups groups = GroupsOf(graph);
     const Tally<ExactCount> tally = arithmetic == Arithmetic::Fitting && FitsIn128(routine)
-                                        ? TallyIn128(routine, gaps, groups)
-                                        : TallyInBigNumbers(routine, gaps, groups);
+                                        ? TallyIn128(routine, gaps, groups, watch)
+                                        : TallyInBigNumbers(routine, gaps, groups, watch);
 
     Survey survey;
     survey.Of = routine;
@@ -462,4 +490,52 @@ Survey SurveyRoutine(const Routine& routine, Arithmetic arithmetic) {
     std::sort(survey.Attractors.begin(), survey.Attractors.end(),
               [](const Attractor& a, const Attractor& b) { return a.Members[0] < b.Members[0]; });
     return survey;
+}
+
+NumberMap MapNumbers(const Survey& survey) {
+    const Routine& routine = survey.Of;
+    if (survey.Total > ExactCount(MostMappedNumbers)) {
+        throw std::invalid_argument(RoutineName(routine) + " has more than " +
+                                    std::to_string(MostMappedNumbers) + " numbers to map.");
+    }
+    const Gaps gaps(routine.Base, routine.Digits);
+    const GapGraph graph = BuildGapGraph(gaps, routine.Digits);
+    // The graph's cycles in the survey's order, by their smallest member.
+    std::vector<std::uint16_t> place(graph.cycles.size(), 0);
+    for (std::size_t c = 0; c < graph.cycles.size(); ++c) {
+        const std::string smallest = AttractorOf(gaps, graph.cycles[c], routine.Digits).Members[0];
+        for (std::size_t a = 0; a < survey.Attractors.size(); ++a) {
+            if (survey.Attractors[a].Members[0] == smallest) {
+                place[c] = static_cast<std::uint16_t>(a);
+            }
+        }
+    }
+    const auto count = static_cast<std::size_t>(survey.Total.To128());
+    NumberMap map;
+    map.Steps.resize(count);
+    map.Attractor.resize(count);
+    // The numbers in order, their digits turned like an odometer and their
+    // digit counts kept up to date on the way.
+    const auto base = static_cast<std::size_t>(routine.Base);
+    std::vector<std::size_t> digits(static_cast<std::size_t>(routine.Digits), 0);
+    Counts counts(base, 0);
+    counts[0] = routine.Digits;
+    Counts gapCounts;
+    for (std::size_t number = 0; number < count; ++number) {
+        gaps.Of(counts, gapCounts);
+        const std::uint32_t vector = gaps.Index(gapCounts);
+        map.Steps[number] =
+            static_cast<std::uint16_t>(std::min<std::uint32_t>(graph.steps[vector], UINT16_MAX));
+        map.Attractor[number] = place[graph.attractor[vector]];
+        for (std::size_t& digit : digits) {
+            --counts[digit];
+            if (++digit < base) {
+                ++counts[digit];
+                break;
+            }
+            digit = 0;
+            ++counts[0];
+        }
+    }
+    return map;
 }

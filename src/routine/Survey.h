@@ -3,7 +3,9 @@
 #include "ExactCount.h"
 #include "Routine.h"
 
+#include <atomic>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,27 @@ struct Survey {
 // survey, more slowly; tests hold the two against each other.
 enum class Arithmetic { Fitting, BigNumbers };
 
+// Lets another thread follow a survey and stop it.
+struct SurveyWatch {
+    std::atomic<bool> cancelled{false};
+    std::atomic<std::uint64_t> done{0}; // multisets counted, of MultisetCount()
+};
+
+class SurveyCancelled : public std::runtime_error {
+public:
+    SurveyCancelled();
+};
+
 // Throws std::invalid_argument with LimitProblem's sentence for a routine
-// outside the survey's limits.
-Survey SurveyRoutine(const Routine& routine, Arithmetic arithmetic = Arithmetic::Fitting);
+// outside the survey's limits, SurveyCancelled once `watch` is cancelled.
+Survey SurveyRoutine(const Routine& routine, Arithmetic arithmetic = Arithmetic::Fitting,
+                     SurveyWatch* watch = nullptr);
+
+// Every number of a routine with its steps and attractor, for pictures.
+inline constexpr std::uint64_t MostMappedNumbers = 1'000'000;
+struct NumberMap {
+    std::vector<std::uint16_t> Steps;     // per number, 0 ... base^digits - 1
+    std::vector<std::uint16_t> Attractor; // per number: its index in the survey's list
+};
+// Throws std::invalid_argument for a routine of more than MostMappedNumbers.
+NumberMap MapNumbers(const Survey& survey);

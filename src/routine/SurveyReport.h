@@ -20,6 +20,10 @@ std::string SurveyJson(const Survey& survey);
 // that reaches it.
 std::string PathText(const Path& path);
 
+// The columns of a table of attractors, in the window and the workbook.
+inline constexpr const char* AttractorColumns[] = {"Attractor", "Length", "Starting values",
+                                                   "Share", "Most steps"};
+
 // "53955 → 59994"
 std::string MembersText(const std::vector<std::string>& members);
 

@@ -6,9 +6,11 @@
 #include "KeyboardNavigation.h"
 #include "NumericEdit.h"
 #include "StringGrid.h"
+#include "explore/ExploreWindow.h"
+#include "explore/SurveyedRoutine.h"
+#include "export/SurveyWorkbook.h"
 #include "export/TableWorkbook.h"
 #include "input/IntegerConversion.h"
-#include "map/MapWindow.h"
 #include "model/TableText.h"
 #include "pictures/Contrast.h"
 #include "pictures/Pictures.h"
@@ -62,8 +64,8 @@ TMainForm::TMainForm(const TMode& mode, QWidget* parent) : QWidget(parent), Save
     setTabOrder(SaveBitBtn, NumIO);
     setTabOrder(NumIO, D3RadioButton);
     setTabOrder(D3RadioButton, D4RadioButton);
-    setTabOrder(D4RadioButton, MapButton);
-    setTabOrder(MapButton, AboutButton);
+    setTabOrder(D4RadioButton, ExploreButton);
+    setTabOrder(ExploreButton, AboutButton);
     setTabOrder(AboutButton, DataSG);
     ConnectHandlers();
     ConnectKeys();
@@ -116,9 +118,9 @@ void TMainForm::BuildToolPanel(const TMode& mode) {
         connect(button, &QRadioButton::toggled, button, tabStopIfChecked);
     }
 
-    MapButton = Place(new QPushButton(QStringLiteral("Map"), ToolPanel), 584, 8, 75, 25);
-    MapButton->setToolTip(QStringLiteral("A map of all starting values and how many steps "
-                                         "each needs"));
+    ExploreButton = Place(new QPushButton(QStringLiteral("Explore"), ToolPanel), 584, 8, 75, 25);
+    ExploreButton->setToolTip(QStringLiteral("A map of all starting values and how many steps "
+                                             "each needs, in any base and with any digits"));
     AboutButton = Place(new QPushButton(QStringLiteral("About"), ToolPanel), 664, 8, 75, 25);
     AboutButton->setToolTip(QStringLiteral("About (F1)"));
 }
@@ -157,11 +159,11 @@ void TMainForm::ConnectHandlers() {
     connect(NumIO, &QLineEdit::returnPressed, this, Guarded([this] { FindButtonClick(); }));
     connect(SaveBitBtn, &QPushButton::clicked, this, Guarded([this] { SaveBitBtnClick(); }));
     connect(AboutButton, &QPushButton::clicked, this, Guarded([this] { AboutButtonClick(); }));
-    connect(MapButton, &QPushButton::clicked, this, Guarded([this] { MapButtonClick(); }));
+    connect(ExploreButton, &QPushButton::clicked, this, Guarded([this] { ExploreButtonClick(); }));
 }
 
 void TMainForm::ConnectKeys() {
-    for (QPushButton* button : {SaveBitBtn, FindButton, MapButton, AboutButton}) {
+    for (QPushButton* button : {SaveBitBtn, FindButton, ExploreButton, AboutButton}) {
         ActivateOnEnter(button);
     }
     for (QRadioButton* button : {D3RadioButton, D4RadioButton}) {
@@ -271,12 +273,16 @@ void TMainForm::FindButtonClick() {
     }
 }
 
-void TMainForm::SaveBitBtnClick() {
-    SaveDialog.FileName = QStringLiteral("Numora");
+bool TMainForm::ChooseWorkbook(const QString& proposedName) {
+    SaveDialog.FileName = proposedName;
     SaveDialog.DefaultExt = QStringLiteral("*.xlsx");
     SaveDialog.Filter = QStringLiteral("Microsoft Excel File (*.xlsx)|*.xlsx");
     SaveDialog.FilterIndex = 1;
-    if (!SaveDialog.Execute()) {
+    return SaveDialog.Execute();
+}
+
+void TMainForm::SaveBitBtnClick() {
+    if (!ChooseWorkbook(QStringLiteral("Numora"))) {
         return;
     }
     BusyCursor busy;
@@ -295,16 +301,27 @@ void TMainForm::AboutButtonClick() {
     m_infoForm->activateWindow();
 }
 
-void TMainForm::MapButtonClick() {
-    if (m_mapWindow == nullptr) {
-        m_mapWindow = std::make_unique<MapWindow>(&Population);
-        connect(this, &TMainForm::TableRebuilt, m_mapWindow.get(), &MapWindow::refresh);
-        connect(m_mapWindow.get(), &MapWindow::numberChosen, this,
+void TMainForm::ExploreButtonClick() {
+    if (m_exploreWindow == nullptr) {
+        m_exploreWindow = std::make_unique<ExploreWindow>(&Population);
+        connect(this, &TMainForm::TableRebuilt, m_exploreWindow.get(), &ExploreWindow::refresh);
+        connect(m_exploreWindow.get(), &ExploreWindow::numberChosen, this,
                 [this](int number) { Guarded([this, number] { FindStartValue(number); })(); });
+        connect(m_exploreWindow.get(), &ExploreWindow::saveRequested, this,
+                Guarded([this] { SaveSurveyClick(); }));
     }
-    m_mapWindow->show();
-    m_mapWindow->raise();
-    m_mapWindow->activateWindow();
+    m_exploreWindow->show();
+    m_exploreWindow->raise();
+    m_exploreWindow->activateWindow();
+}
+
+void TMainForm::SaveSurveyClick() {
+    const SurveyedRoutine* surveyed = m_exploreWindow->surveyed();
+    if (surveyed == nullptr || !ChooseWorkbook(QStringLiteral("Numora survey"))) {
+        return;
+    }
+    BusyCursor busy;
+    SaveSurveyWorkbook(surveyed->survey, SaveDialog.FileName.toStdString());
 }
 
 void TMainForm::FindStartValue(std::int32_t value) {

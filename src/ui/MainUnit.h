@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-class MapWindow;
+class ExploreWindow;
 class NumericEdit;
 class QFrame;
 class QLabel;
@@ -36,7 +36,7 @@ public:
     NumericEdit* NumIO;
     QRadioButton* D3RadioButton;
     QRadioButton* D4RadioButton;
-    QPushButton* MapButton;
+    QPushButton* ExploreButton;
     QPushButton* AboutButton;
     QWidget* ClientPanel;
     QLabel* InfoPanel;
@@ -55,12 +55,13 @@ public:
     void FindButtonClick();
     void SaveBitBtnClick();
     void AboutButtonClick();
-    void MapButtonClick();
+    void ExploreButtonClick();
+    void SaveSurveyClick();
     // Makes `value` the current row, as typing it and pressing Find does.
     void FindStartValue(std::int32_t value);
 
-    // The Map window once it has been asked for; nothing of it before.
-    MapWindow* Map() const { return m_mapWindow.get(); }
+    // The Explore window once it has been asked for; nothing of it before.
+    ExploreWindow* Explore() const { return m_exploreWindow.get(); }
 
 signals:
     // The table was rebuilt, e.g. for the other mode.
@@ -70,6 +71,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Asks where to save a workbook, proposing `proposedName`; false when
+    // the user cancels.
+    bool ChooseWorkbook(const QString& proposedName);
     // The mode the radio buttons ask for.
     const TMode& CheckedMode() const;
     void BuildToolPanel(const TMode& mode);
@@ -80,5 +84,5 @@ private:
 
     TInfoForm* m_infoForm = nullptr;
     std::unique_ptr<TInfoForm> m_ownInfoForm;
-    std::unique_ptr<MapWindow> m_mapWindow;
+    std::unique_ptr<ExploreWindow> m_exploreWindow;
 };

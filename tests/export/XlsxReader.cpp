@@ -122,6 +122,28 @@ QString Sheet::lastColumn() const {
 }
 
 Sheet ReadFirstSheet(const std::string& path) {
+    return ReadSheet(path, 1);
+}
+
+std::vector<QString> SheetNames(const std::string& path) {
+    int error = 0;
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+        zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), &zip_discard);
+    if (!archive) {
+        throw std::runtime_error("not a zip archive: " + path);
+    }
+    QXmlStreamReader reader(ReadPart(archive.get(), "xl/workbook.xml", true));
+    std::vector<QString> names;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("sheet")) {
+            names.push_back(reader.attributes().value(QLatin1String("name")).toString());
+        }
+    }
+    return names;
+}
+
+Sheet ReadSheet(const std::string& path, int number) {
     int error = 0;
     std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
         zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), &zip_discard);
@@ -130,7 +152,8 @@ Sheet ReadFirstSheet(const std::string& path) {
     }
     const std::vector<QString> shared =
         SharedStrings(ReadPart(archive.get(), "xl/sharedStrings.xml", false));
-    QXmlStreamReader reader(ReadPart(archive.get(), "xl/worksheets/sheet1.xml", true));
+    const std::string part = "xl/worksheets/sheet" + std::to_string(number) + ".xml";
+    QXmlStreamReader reader(ReadPart(archive.get(), part.c_str(), true));
 
     Sheet sheet;
     QString reference;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <map>
 #include <string>
+#include <vector>
 
 // A saved workbook's first worksheet, read back cell by cell.
 struct SheetCell {
@@ -28,3 +29,6 @@ std::string FirstDifference(const Sheet& expected, const Sheet& actual);
 
 // Throws std::runtime_error when the file is no readable workbook.
 Sheet ReadFirstSheet(const std::string& path);
+// The `number`-th worksheet (from 1), and the names of all, in order.
+Sheet ReadSheet(const std::string& path, int number);
+std::vector<QString> SheetNames(const std::string& path);

@@ -16,8 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
-extern "C" void NumoraWriteWorkbook(const std::string& path, int columns, int rows,
-                                    const CellSource& cells);
+extern "C" void NumoraWriteSheets(const std::string& path,
+                                  const std::vector<WorkbookSheet>& sheets);
 
 namespace {
 
@@ -53,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string path = "/tmp/numora-fuzz-" + std::to_string(getpid()) + ".xlsx";
     std::remove(path.c_str());
     try {
-        NumoraWriteWorkbook(path, Columns, rows, [&](int column, int row, std::string& text) {
-            text = textAt(column, row);
-        });
+        NumoraWriteSheets(
+            path, {{std::string(), Columns, rows,
+                    [&](int column, int row, std::string& text) { text = textAt(column, row); }}});
     } catch (const std::runtime_error& error) {
         if (std::string(error.what()).rfind("Cannot save " + path + ": ", 0) != 0) {
             Wrong(std::string("unexpected message: ") + error.what());

@@ -1,6 +1,7 @@
 #include "routine/Survey.h"
 
 #include "EveryNumber.h"
+#include "routine/Path.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,45 @@ TEST(SurveyTest, CountsBeyondOneHundredTwentyEightBitsAddUpToo) {
         starts += count;
     }
     EXPECT_EQ(starts, survey.Total);
+}
+
+} // namespace
+
+namespace {
+
+// The map of every number adds up to the survey, and each number's steps
+// and attractor are those of its own path.
+TEST(SurveyTest, MapsEveryNumberToItsStepsAndAttractor) {
+    for (const Routine routine : {Routine{10, 4}, Routine{10, 5}, Routine{12, 3}, Routine{2, 9}}) {
+        SCOPED_TRACE(RoutineName(routine));
+        const Survey survey = SurveyRoutine(routine);
+        const NumberMap map = MapNumbers(survey);
+        std::vector<std::map<int, std::uint64_t>> counted(survey.Attractors.size());
+        for (std::size_t x = 0; x < map.Steps.size(); ++x) {
+            ++counted[map.Attractor[x]][map.Steps[x]];
+        }
+        for (std::size_t a = 0; a < survey.Attractors.size(); ++a) {
+            EXPECT_EQ(AsText(counted[a]), AsText(survey.Attractors[a].Steps));
+        }
+        for (std::uint64_t x :
+             {std::uint64_t{0}, std::uint64_t{7}, map.Steps.size() / 3 + 1, map.Steps.size() - 2}) {
+            const Path path = FollowPath(routine, DigitsOf(x, routine));
+            EXPECT_EQ(map.Steps[x], path.Steps.size()) << x;
+            EXPECT_EQ(survey.Attractors[map.Attractor[x]].Members, path.Attractor) << x;
+        }
+    }
+    EXPECT_THROW(MapNumbers(SurveyRoutine({10, 7})), std::invalid_argument);
+}
+
+TEST(SurveyTest, AWatchFollowsAndCancels) {
+    SurveyWatch watch;
+    SurveyRoutine({10, 12}, Arithmetic::Fitting, &watch);
+    EXPECT_EQ(watch.done.load(), MultisetCount({10, 12}));
+
+    SurveyWatch cancelled;
+    cancelled.cancelled = true;
+    EXPECT_THROW(SurveyRoutine({10, 20}, Arithmetic::Fitting, &cancelled), SurveyCancelled);
+    EXPECT_THROW(SurveyRoutine({3, 300}, Arithmetic::Fitting, &cancelled), SurveyCancelled);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "UiTestSupport.h"
-#include "map/MapWindow.h"
+#include "explore/ExploreWindow.h"
 #include "ui/InfoUnit.h"
 #include "ui/NumericEdit.h"
 
@@ -49,8 +49,8 @@ TEST_F(KeyboardTest, EnterOnAFocusedButtonActivatesIt) {
          [this] { return user.proposals.size() == 1; }},
         {"Enter on About", [&](TMainForm& f) { press(f.AboutButton, Qt::Key_Return); },
          [this] { return VisibleAbout() != nullptr; }},
-        {"Enter on Map", [&](TMainForm& f) { press(f.MapButton, Qt::Key_Return); },
-         [this] { return form.Map() != nullptr && form.Map()->isVisible(); }},
+        {"Enter on Explore", [&](TMainForm& f) { press(f.ExploreButton, Qt::Key_Return); },
+         [this] { return form.Explore() != nullptr && form.Explore()->isVisible(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,5 @@
 #include "UiTestSupport.h"
-#include "map/MapWindow.h"
+#include "explore/ExploreWindow.h"
 #include "pictures/Contrast.h"
 #include "pictures/Pictures.h"
 #include "ui/InfoUnit.h"
@@ -81,9 +81,9 @@ TEST(PaletteTest, PicturesAreDrawnForTheScreensPixelDensity) {
 TEST(PaletteTest, EveryWindowCarriesTheProgramsIcon) {
     TInfoForm about;
     TPopulation population;
-    MapWindow map(&population);
+    ExploreWindow explore(&population);
     EXPECT_FALSE(about.windowIcon().isNull());
-    EXPECT_FALSE(map.windowIcon().isNull());
+    EXPECT_FALSE(explore.windowIcon().isNull());
 }
 
 } // namespace

@@ -1,0 +1,405 @@
+#include "ExploreWindow.h"
+
+#include "AttractorModel.h"
+#include "MapLegend.h"
+#include "StepChart.h"
+#include "SurveyRunner.h"
+#include "SurveyedRoutine.h"
+#include "model/Computeunit.h"
+#include "model/TableText.h"
+#include "pictures/Pictures.h"
+#include "routine/SurveyReport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The map never takes more of the window's height than this; beyond it, it
+// scrolls.
+constexpr int MostMapHeight = 300;
+
+QString InWords(int count) {
+    static const char* const Words[] = {"no",  "one",   "two",   "three", "four", "five",
+                                        "six", "seven", "eight", "nine",  "ten"};
+    return count >= 0 && count <= 10 ? QString::fromLatin1(Words[count]) : QString::number(count);
+}
+
+QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// What Follow takes: only the base's digits, either case, at most `digits`.
+QRegularExpression DigitsPattern(const Routine& routine) {
+    QString characters = QStringLiteral("0-%1").arg(DigitChar(std::min(routine.Base, 10) - 1));
+    if (routine.Base > 10) {
+        const QChar last = QLatin1Char(DigitChar(routine.Base - 1));
+        characters += QStringLiteral("A-%1a-%2").arg(last).arg(last.toLower());
+    }
+    return QRegularExpression(QStringLiteral("[%1]{0,%2}").arg(characters).arg(routine.Digits));
+}
+
+} // namespace
+
+ExploreWindow::ExploreWindow(const TPopulation* population, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_population(population), m_runner(new SurveyRunner(this)),
+      m_attractors(new AttractorModel(this)) {
+    setWindowTitle(QStringLiteral("Explore"));
+    setWindowIcon(DishAntennaIcon());
+    // Closing the main window ends the program even while this is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    BuildControls();
+    BuildViews();
+
+    connect(m_runner, &SurveyRunner::finished, this, &ExploreWindow::Show);
+    connect(m_runner, &SurveyRunner::progressed, this, [this](int permille) {
+        Progress->setValue(permille);
+        Progress->setVisible(true);
+        CancelButton->setVisible(true);
+        Summary->setText(QStringLiteral("Surveying %1 \u2026")
+                             .arg(QString::fromStdString(RoutineName(m_runner->runningRoutine()))));
+    });
+    connect(m_runner, &SurveyRunner::cancelled, this, [this] {
+        // Back to what is on show.
+        Progress->setVisible(false);
+        CancelButton->setVisible(false);
+        ShowControls(routine());
+    });
+    connect(m_runner, &SurveyRunner::failed, this, [this](const QString& message) {
+        Progress->setVisible(false);
+        CancelButton->setVisible(false);
+        Summary->setText(QStringLiteral("Cannot survey: %1").arg(message));
+        ShowControls(routine());
+    });
+    connect(CancelButton, &QPushButton::clicked, m_runner, &SurveyRunner::cancel);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, m_runner,
+            &SurveyRunner::cancel);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+            [this] { QApplication::clipboard()->setImage(picture()); });
+
+    resize(980, 720);
+    refresh();
+}
+
+ExploreWindow::~ExploreWindow() = default;
+
+void ExploreWindow::BuildControls() {
+    Base = new QSpinBox(this);
+    Base->setRange(LowestBase, HighestBase);
+    Base->setValue(10);
+    Base->setAccessibleName(QStringLiteral("Base"));
+    Digits = new QSpinBox(this);
+    Digits->setRange(1, MostDigits(10));
+    Digits->setAccessibleName(QStringLiteral("Digits"));
+    ColourChoice = new QComboBox(this);
+    ColourChoice->addItems({QStringLiteral("steps"), QStringLiteral("attractor")});
+    ColourChoice->setAccessibleName(QStringLiteral("Colour by"));
+    SaveButton = new QPushButton(QStringLiteral("Save\u2026"), this);
+    SaveButton->setToolTip(QStringLiteral("Save the survey as a workbook (.xlsx)"));
+    Summary = new QLabel(this);
+    Summary->setAccessibleName(QStringLiteral("Summary"));
+    Progress = new QProgressBar(this);
+    Progress->setRange(0, 1000);
+    Progress->setTextVisible(false);
+    Progress->setAccessibleName(QStringLiteral("Survey progress"));
+    Progress->setVisible(false);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setToolTip(QStringLiteral("Stop the survey (Escape)"));
+    CancelButton->setVisible(false);
+
+    const auto routineChanged = [this] {
+        Digits->setMaximum(MostDigits(Base->value()));
+        showRoutine({Base->value(), Digits->value()});
+    };
+    connect(Base, &QSpinBox::valueChanged, this, routineChanged);
+    connect(Digits, &QSpinBox::valueChanged, this, routineChanged);
+    connect(ColourChoice, &QComboBox::currentIndexChanged, this, &ExploreWindow::Recolour);
+    connect(SaveButton, &QPushButton::clicked, this, &ExploreWindow::saveRequested);
+}
+
+void ExploreWindow::BuildViews() {
+    Map = new MapView;
+    MapArea = new QScrollArea(this);
+    MapArea->setWidget(Map);
+    MapArea->setWidgetResizable(true);
+    MapArea->setFrameShape(QFrame::NoFrame);
+    MapArea->setFocusPolicy(Qt::NoFocus);
+    TooLarge = new QLabel(this);
+    TooLarge->setWordWrap(true);
+    TooLarge->setVisible(false);
+    Legend = new MapLegend(this);
+    Hint = new QLabel(this);
+    Hint->setWordWrap(true);
+
+    Attractors = new QTableView(this);
+    Attractors->setModel(m_attractors);
+    Attractors->setAccessibleName(QStringLiteral("Attractors"));
+    Attractors->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Attractors->setSelectionMode(QAbstractItemView::SingleSelection);
+    Attractors->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Attractors->setTabKeyNavigation(false);
+    Attractors->verticalHeader()->setVisible(false);
+    Attractors->horizontalHeader()->setStretchLastSection(true);
+    Chart = new StepChart;
+    auto* chartArea = new QScrollArea(this);
+    chartArea->setWidget(Chart);
+    chartArea->setWidgetResizable(true);
+    chartArea->setFrameShape(QFrame::NoFrame);
+    chartArea->setFocusPolicy(Qt::NoFocus);
+    auto* below = new QSplitter(Qt::Horizontal, this);
+    below->addWidget(Attractors);
+    below->addWidget(chartArea);
+    below->setChildrenCollapsible(false);
+    below->setStretchFactor(0, 2);
+    below->setStretchFactor(1, 3);
+    below->setSizes({440, 520});
+
+    Follow = new QLineEdit(this);
+    Follow->setAccessibleName(QStringLiteral("Follow"));
+    Follow->setPlaceholderText(QStringLiteral("a starting value, e.g. 3524"));
+    m_followRule = new QRegularExpressionValidator(DigitsPattern({10, 4}), Follow);
+    Follow->setValidator(m_followRule);
+    PathView = new QPlainTextEdit(this);
+    PathView->setReadOnly(true);
+    PathView->setAccessibleName(QStringLiteral("Path"));
+    PathView->setTabChangesFocus(true);
+    PathView->setMaximumHeight(PathView->fontMetrics().lineSpacing() * 6);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(BuddyLabel(QStringLiteral("&Base:"), Base, this));
+    controls->addWidget(Base);
+    controls->addSpacing(12);
+    controls->addWidget(BuddyLabel(QStringLiteral("&Digits:"), Digits, this));
+    controls->addWidget(Digits);
+    controls->addSpacing(12);
+    controls->addWidget(BuddyLabel(QStringLiteral("Colour &by:"), ColourChoice, this));
+    controls->addWidget(ColourChoice);
+    controls->addStretch();
+    controls->addWidget(SaveButton);
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(Progress, 1);
+    progress->addWidget(CancelButton);
+    auto* follow = new QHBoxLayout;
+    follow->addWidget(BuddyLabel(QStringLiteral("&Follow:"), Follow, this));
+    follow->addWidget(Follow, 1);
+
+    // What Ctrl+C copies: the map, its legend and the chart.
+    m_picture = new QWidget(this);
+    auto* picture = new QVBoxLayout(m_picture);
+    picture->setContentsMargins(0, 0, 0, 0);
+    picture->addWidget(MapArea);
+    picture->addWidget(TooLarge);
+    picture->addWidget(Legend);
+    picture->addWidget(Hint);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(Summary);
+    layout->addLayout(progress);
+    layout->addWidget(m_picture);
+    layout->addWidget(below, 1);
+    layout->addLayout(follow);
+    layout->addWidget(PathView);
+
+    setTabOrder(Base, Digits);
+    setTabOrder(Digits, ColourChoice);
+    setTabOrder(ColourChoice, SaveButton);
+    setTabOrder(SaveButton, CancelButton);
+    setTabOrder(CancelButton, Map);
+    setTabOrder(Map, Attractors);
+    setTabOrder(Attractors, Follow);
+    setTabOrder(Follow, PathView);
+
+    connect(Map, &MapView::numberChosen, this, &ExploreWindow::ChooseNumber);
+    // One outline at a time: a bar's step count, or an attractor's basin.
+    connect(Chart, &StepChart::stepsSelected, this, [this](int steps) {
+        {
+            const QSignalBlocker quiet(Attractors->selectionModel());
+            Attractors->clearSelection();
+        }
+        Attractors->viewport()->update();
+        Chart->setOutlinedAttractor(-1);
+        Map->setOutlinedSteps(steps);
+    });
+    connect(Attractors->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = Attractors->selectionModel()->selectedRows();
+        const int index = rows.isEmpty() ? -1 : rows.front().row();
+        Map->setOutlinedAttractor(index);
+        Chart->setOutlinedAttractor(index);
+    });
+    connect(Follow, &QLineEdit::textChanged, this, &ExploreWindow::ShowPath);
+}
+
+void ExploreWindow::refresh() {
+    showRoutine({10, m_population != nullptr ? m_population->DigitCount : DefaultMode.DigitCount});
+}
+
+void ExploreWindow::showRoutine(const Routine& routine) {
+    if (m_surveyed != nullptr && routine == this->routine() && !m_runner->isRunning()) {
+        ShowControls(routine);
+        return;
+    }
+    ShowControls(routine);
+    m_runner->start(routine);
+}
+
+Routine ExploreWindow::routine() const {
+    return m_surveyed != nullptr ? m_surveyed->survey.Of : Routine{10, DefaultMode.DigitCount};
+}
+
+bool ExploreWindow::isSurveying() const {
+    return m_runner->isRunning();
+}
+
+bool ExploreWindow::IsTheTables(const Routine& routine) const {
+    return m_population != nullptr && routine == Routine{10, m_population->DigitCount};
+}
+
+void ExploreWindow::ShowControls(const Routine& routine) {
+    const QSignalBlocker baseQuiet(Base);
+    const QSignalBlocker digitsQuiet(Digits);
+    Base->setValue(routine.Base);
+    Digits->setMaximum(MostDigits(routine.Base));
+    Digits->setValue(routine.Digits);
+}
+
+void ExploreWindow::Show(std::shared_ptr<const SurveyedRoutine> surveyed) {
+    m_surveyed = std::move(surveyed);
+    const Survey& survey = m_surveyed->survey;
+    const Routine routine = survey.Of;
+    ShowControls(routine);
+    Progress->setVisible(false);
+    CancelButton->setVisible(false);
+    Summary->setText(QStringLiteral("%1: %2 starting values, %3, at most %4")
+                         .arg(QString::fromStdString(RoutineName(routine)), Grouped(survey.Total))
+                         .arg(survey.Attractors.size() == 1
+                                  ? QStringLiteral("1 attractor")
+                                  : QStringLiteral("%1 attractors").arg(survey.Attractors.size()))
+                         .arg(QString::fromStdString(StepCountText(survey.MostSteps))));
+
+    const bool mapped = m_surveyed->map.has_value();
+    MapArea->setVisible(mapped);
+    TooLarge->setVisible(!mapped);
+    TooLarge->setText(QStringLiteral("%1 has %2 starting values, more than the map shows (at most "
+                                     "%3). The attractors, the chart and Follow still work.")
+                          .arg(QString::fromStdString(RoutineName(routine)), Grouped(survey.Total),
+                               Grouped(ExactCount(MostMappedNumbers))));
+    const int columns = (routine.Digits + 1) / 2;
+    Hint->setText(QStringLiteral("Rows: the first digits; columns: the last %1. Click a square, "
+                                 "or press Enter on it, to %2.")
+                      .arg(InWords(columns), IsTheTables(routine) ? QStringLiteral("find it")
+                                                                  : QStringLiteral("follow it")));
+    Hint->setVisible(mapped);
+    Map->setRoutine(m_surveyed);
+    m_attractors->setRoutine(m_surveyed); // no row selected: no basin outlined
+    Chart->setOutlinedAttractor(-1);
+    Attractors->resizeColumnsToContents();
+    // Long cycles are cut short here; the tooltip and the workbook have them whole.
+    Attractors->setColumnWidth(AttractorModel::Members,
+                               std::min(Attractors->columnWidth(AttractorModel::Members), 240));
+    Recolour();
+
+    // A value followed before stays if the new routine takes it.
+    m_followRule->setRegularExpression(DigitsPattern(routine));
+    QString followed = Follow->text();
+    int position = 0;
+    if (m_followRule->validate(followed, position) != QValidator::Acceptable) {
+        Follow->clear();
+    }
+    ShowPath();
+    FitMapArea();
+}
+
+void ExploreWindow::Recolour() {
+    const ColourBy colourBy =
+        ColourChoice->currentIndex() == 1 ? ColourBy::Attractor : ColourBy::Steps;
+    Map->setColourBy(colourBy);
+    Legend->setRoutine(m_surveyed.get(), colourBy);
+    Chart->setRoutine(m_surveyed, colourBy);
+    // The bars are new: Tab goes from the table through them to Follow.
+    QWidget* previous = Attractors;
+    for (QAbstractButton* bar : Chart->bars()) {
+        setTabOrder(previous, bar);
+        previous = bar;
+    }
+    setTabOrder(previous, Follow);
+    setTabOrder(Follow, PathView);
+}
+
+void ExploreWindow::ShowPath() {
+    const QString value = Follow->text();
+    if (value.isEmpty() || m_surveyed == nullptr) {
+        PathView->setPlainText(QString());
+        return;
+    }
+    const Path path = FollowPath(routine(), value.toStdString());
+    PathView->setPlainText(QString::fromStdString(PathText(path)).trimmed());
+}
+
+void ExploreWindow::ChooseNumber(int number) {
+    Follow->setText(Map->numberText(number));
+    const Routine shown = routine();
+    const TMode* mode = ModeOfDigits(shown.Digits);
+    if (IsTheTables(shown) && mode != nullptr && mode->IsStartValue(number)) {
+        emit numberChosen(number);
+    }
+}
+
+void ExploreWindow::FitMapArea() {
+    // The map takes the height its squares need, the rest goes below.
+    if (Map->columns() == 0) {
+        return;
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const int width = contentsRect().width() - margins.left() - margins.right();
+    const int side =
+        std::max(1, std::min(width / Map->columns(), MostMapHeight / std::max(Map->rows(), 1)));
+    const bool scrollsAcross = Map->columns() > width;
+    const int needed = Map->rows() * side +
+                       (scrollsAcross ? MapArea->horizontalScrollBar()->sizeHint().height() : 0);
+    MapArea->setFixedHeight(std::min(needed, MostMapHeight));
+}
+
+void ExploreWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitMapArea();
+}
+
+void ExploreWindow::hideEvent(QHideEvent* event) {
+    // Nothing runs for a window no one sees.
+    m_runner->cancel();
+    QWidget::hideEvent(event);
+}
+
+QImage ExploreWindow::picture() const {
+    const QImage map = m_picture->grab().toImage();
+    const QImage chart = Chart->grab().toImage();
+    QImage whole(std::max(map.width(), chart.width()), map.height() + chart.height(),
+                 QImage::Format_ARGB32_Premultiplied);
+    whole.setDevicePixelRatio(map.devicePixelRatio());
+    whole.fill(palette().color(QPalette::Window));
+    QPainter painter(&whole);
+    painter.drawImage(QPoint(0, 0), map);
+    painter.drawImage(QPoint(0, map.height() / static_cast<int>(map.devicePixelRatio())), chart);
+    return whole;
+}

@@ -1,0 +1,64 @@
+#include "MapLegend.h"
+
+#include "ExploreColours.h"
+#include "SurveyedRoutine.h"
+#include "model/TableText.h"
+
+namespace {
+
+QString Entry(const QColor& colour, const QString& text) {
+    // Non-breaking spaces keep a swatch with its words when the line wraps.
+    return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>"
+                          "&nbsp;%2 &nbsp; ")
+        .arg(colour.name(),
+             text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
+}
+
+} // namespace
+
+MapLegend::MapLegend(QWidget* parent) : QLabel(parent) {
+    setWordWrap(true);
+    setTextFormat(Qt::RichText);
+    setAccessibleName(QStringLiteral("Legend"));
+}
+
+void MapLegend::setRoutine(const SurveyedRoutine* surveyed, ColourBy colourBy) {
+    if (surveyed == nullptr) {
+        setText({});
+        return;
+    }
+    const std::vector<Attractor>& attractors = surveyed->survey.Attractors;
+    QString text;
+    QStringList spoken;
+    if (colourBy == ColourBy::Steps) {
+        std::map<int, bool> present;
+        int mostSteps = 1;
+        for (std::size_t a = 1; a < attractors.size(); ++a) {
+            for (const auto& [steps, count] : attractors[a].Steps) {
+                present[steps] = true;
+            }
+            mostSteps = std::max(mostSteps, attractors[a].MostSteps);
+        }
+        text = QStringLiteral("Steps: ");
+        for (const auto& [steps, yes] : present) {
+            text += Entry(StepColour(steps, mostSteps), QString::number(steps));
+            spoken << QString::fromStdString(StepCountText(steps));
+        }
+    } else {
+        text = QStringLiteral("Attractors: ");
+        for (std::size_t a = 1; a < attractors.size(); ++a) {
+            const auto& members = attractors[a].Members;
+            const QString name =
+                QString::fromStdString(members[0]) +
+                (members.size() > 1 ? QStringLiteral(" (cycle of %1)").arg(members.size())
+                                    : QString());
+            text += Entry(AttractorColour(static_cast<int>(a) - 1), name);
+            spoken << name;
+        }
+    }
+    const QString allDigitsEqual = QString::fromLatin1(AllDigitsEqualText);
+    text += Entry(RepdigitColour(), allDigitsEqual);
+    spoken << allDigitsEqual + QStringLiteral(": no starting value of the table, they go to 0");
+    setText(text);
+    setAccessibleDescription(spoken.join(QStringLiteral(", ")));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "routine/Survey.h"
+
+#include <memory>
+#include <optional>
+
+// A routine as the Explore window shows it: its survey, the number of
+// starting values that are no repdigits (the chart's, as in the table), and
+// for routines of up to a million numbers the map of every number.
+struct SurveyedRoutine {
+    Survey survey;
+    std::optional<NumberMap> map;
+    ExactCount chartTotal;
+};
+
+// Surveys and maps a routine; throws SurveyCancelled once `watch` is.
+std::shared_ptr<const SurveyedRoutine> SurveyForExplore(const Routine& routine,
+                                                        SurveyWatch* watch = nullptr);
