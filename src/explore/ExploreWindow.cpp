@@ -148,6 +148,7 @@ void ExploreWindow::BuildViews() {
     TooLarge->setWordWrap(true);
     TooLarge->setVisible(false);
     Legend = new MapLegend(this);
+    Legend->setMaximumHeight(Legend->fontMetrics().lineSpacing() * 3);
     Hint = new QLabel(this);
     Hint->setWordWrap(true);
 
@@ -173,6 +174,7 @@ void ExploreWindow::BuildViews() {
     below->setStretchFactor(0, 2);
     below->setStretchFactor(1, 3);
     below->setSizes({440, 520});
+    below->setMinimumHeight(200); // the table and the chart always have room
 
     Follow = new QLineEdit(this);
     Follow->setAccessibleName(QStringLiteral("Follow"));
@@ -300,10 +302,8 @@ void ExploreWindow::Show(std::shared_ptr<const SurveyedRoutine> surveyed) {
     const bool mapped = m_surveyed->map.has_value();
     MapArea->setVisible(mapped);
     TooLarge->setVisible(!mapped);
-    TooLarge->setText(QStringLiteral("%1 has %2 starting values, more than the map shows (at most "
-                                     "%3). The attractors, the chart and Follow still work.")
-                          .arg(QString::fromStdString(RoutineName(routine)), Grouped(survey.Total),
-                               Grouped(ExactCount(MostMappedNumbers))));
+    TooLarge->setText(QStringLiteral("No map: it shows at most %1 starting values.")
+                          .arg(Grouped(ExactCount(MostMappedNumbers))));
     const int columns = (routine.Digits + 1) / 2;
     Hint->setText(QStringLiteral("Rows: the first digits; columns: the last %1. Click a square, "
                                  "or press Enter on it, to %2.")

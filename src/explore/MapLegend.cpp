@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr std::size_t MostAttractors = 8;
+
 QString Entry(const QColor& colour, const QString& text) {
     // Non-breaking spaces keep a swatch with its words when the line wraps.
     return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>"
@@ -46,7 +48,9 @@ void MapLegend::setRoutine(const SurveyedRoutine* surveyed, ColourBy colourBy) {
         }
     } else {
         text = QStringLiteral("Attractors: ");
-        for (std::size_t a = 1; a < attractors.size(); ++a) {
+        // A long list would crowd out the window; the table has them all.
+        const std::size_t shown = std::min<std::size_t>(attractors.size(), MostAttractors + 1);
+        for (std::size_t a = 1; a < shown; ++a) {
             const auto& members = attractors[a].Members;
             const QString name =
                 QString::fromStdString(members[0]) +
@@ -54,6 +58,12 @@ void MapLegend::setRoutine(const SurveyedRoutine* surveyed, ColourBy colourBy) {
                                     : QString());
             text += Entry(AttractorColour(static_cast<int>(a) - 1), name);
             spoken << name;
+        }
+        if (shown < attractors.size()) {
+            const QString more =
+                QStringLiteral("and %1 more in the table").arg(attractors.size() - shown);
+            text += more.toHtmlEscaped() + QStringLiteral(" &nbsp; ");
+            spoken << more;
         }
     }
     const QString allDigitsEqual = QString::fromLatin1(AllDigitsEqualText);

@@ -98,9 +98,11 @@ void MapView::renderImage() {
     const std::size_t keys =
         m_colourBy == ColourBy::Steps ? static_cast<std::size_t>(mostSteps) + 1 : attractors.size();
     for (std::size_t key = 0; key < keys; ++key) {
+        // (Attractor 0's numbers are the repdigits, grey below.)
         const QColor colour = m_colourBy == ColourBy::Steps
                                   ? StepColour(static_cast<int>(key), mostSteps)
-                                  : AttractorColour(static_cast<int>(key) - 1);
+                              : key == 0 ? RepdigitColour()
+                                         : AttractorColour(static_cast<int>(key) - 1);
         byKey.push_back(colour.rgb());
         dimmed.push_back(shade(colour));
     }
