@@ -9,7 +9,7 @@ packages=(
     libxlsxwriter-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev libzip-dev
     libx11-dev xvfb xauth
-    dpkg-dev file fakeroot lintian desktop-file-utils appstream
+    dpkg-dev file fakeroot lintian desktop-file-utils appstream poppler-utils
 )
 
 missing=()

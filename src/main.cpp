@@ -4,6 +4,7 @@
 #include "ui/MainUnit.h"
 
 #include <QApplication>
+#include <cstdio>
 
 namespace {
 
@@ -41,6 +42,22 @@ int main(int argc, char* argv[]) {
         return OpenWindow(argc, argv, request);
     }
     // No window, so no display needed: this works over ssh and in containers.
+    // A PDF file needs fonts, so Qt Gui, but on a platform that draws off
+    // screen.
+    using Action = CommandLineRequest::Action;
+    if (request.action == Action::Pdf || request.action == Action::Worksheet) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's remarks on setting up its platform (no runtime folder, say)
+        // are no news to someone writing a file; its errors still show.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) {
+                std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+            }
+        });
+        QGuiApplication application(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Numora"));
+        return RunWithoutWindow(request);
+    }
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Numora"));
     return RunWithoutWindow(request);

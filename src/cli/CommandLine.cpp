@@ -2,12 +2,15 @@
 
 #include "errors/ErrorText.h"
 #include "export/TableWorkbook.h"
+#include "model/Worksheet.h"
+#include "print/Pages.h"
 #include "routine/SurveyReport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -18,6 +21,11 @@ const QString SurveyOption = QStringLiteral("survey");
 const QString PathOption = QStringLiteral("path");
 const QString BaseOption = QStringLiteral("base");
 const QString JsonOption = QStringLiteral("json");
+const QString PdfOption = QStringLiteral("pdf");
+const QString WorksheetOption = QStringLiteral("worksheet");
+const QString CountOption = QStringLiteral("count");
+const QString SeedOption = QStringLiteral("seed");
+const QString NoKeyOption = QStringLiteral("no-key");
 const QString HelpOption = QStringLiteral("help");
 // Qt's own help option also offers --help-all, "including Qt specific
 // options", which it prints only for an application that lets Qt parse the
@@ -83,6 +91,27 @@ void DescribeOptions(QCommandLineParser& parser) {
                       QStringLiteral("Print the path of <value> (in the base's digits) to its "
                                      "cycle, one subtraction a line, and exit."),
                       QStringLiteral("value")});
+    parser.addOption({PdfOption,
+                      QStringLiteral("Write the table to the PDF file <file> and exit, without "
+                                     "opening a window."),
+                      QStringLiteral("file")});
+    parser.addOption({WorksheetOption,
+                      QStringLiteral("Write a worksheet for a class to the PDF file <file>: "
+                                     "exercises with an answer key on its own pages."),
+                      QStringLiteral("file")});
+    parser.addOption({CountOption,
+                      QStringLiteral("With --worksheet: the number of exercises, %1 to %2 "
+                                     "(default %3).")
+                          .arg(FewestExercises)
+                          .arg(MostExercises)
+                          .arg(DefaultExercises),
+                      QStringLiteral("n")});
+    parser.addOption({SeedOption,
+                      QStringLiteral("With --worksheet: the seed the starting values are drawn "
+                                     "from; the same seed gives the same sheet (default: a new "
+                                     "one, printed on the sheet)."),
+                      QStringLiteral("s")});
+    parser.addOption({NoKeyOption, QStringLiteral("With --worksheet: leave out the answer key.")});
     parser.addOption({BaseOption,
                       QStringLiteral("The base of --survey and --path: %1 to %2 (default 10); "
                                      "digits 0-9, then A-Z.")
@@ -179,7 +208,68 @@ QString MisplacedOption(const QCommandLineParser& parser) {
     if (parser.isSet(BaseOption) && !survey && !path) {
         return QStringLiteral("--base goes only with --survey or --path.");
     }
+    const bool pdf = parser.isSet(PdfOption);
+    const bool worksheet = parser.isSet(WorksheetOption);
+    if ((pdf || worksheet) && (survey || path || parser.isSet(SaveOption))) {
+        return QStringLiteral("--%1 goes without --save, --survey and --path.")
+            .arg(pdf ? PdfOption : WorksheetOption);
+    }
+    if (pdf && worksheet) {
+        return QStringLiteral("--pdf and --worksheet go one at a time.");
+    }
+    for (const QString& option : {CountOption, SeedOption, NoKeyOption}) {
+        if (parser.isSet(option) && !worksheet) {
+            return QStringLiteral("--%1 goes only with --worksheet.").arg(option);
+        }
+    }
     return {};
+}
+
+// --pdf or --worksheet, with --digits already read into `request`.
+CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineRequest request) {
+    const bool worksheet = parser.isSet(WorksheetOption);
+    const QString option = worksheet ? WorksheetOption : PdfOption;
+    request.pdfPath = parser.value(option);
+    if (request.pdfPath.isEmpty()) {
+        return BadUsage(QStringLiteral("--%1 needs a file name.").arg(option));
+    }
+    request.action =
+        worksheet ? CommandLineRequest::Action::Worksheet : CommandLineRequest::Action::Pdf;
+    if (parser.isSet(CountOption)) {
+        const QString count = parser.value(CountOption);
+        request.count = IsWholeNumber(count) && count.size() <= 3 ? count.toInt() : 0;
+        if (request.count < FewestExercises || request.count > MostExercises) {
+            return BadUsage(QStringLiteral("--count must be %1 to %2, not '%3'.")
+                                .arg(FewestExercises)
+                                .arg(MostExercises)
+                                .arg(count));
+        }
+    }
+    if (parser.isSet(SeedOption)) {
+        const QString seed = parser.value(SeedOption);
+        bool ok = false;
+        request.seed = seed.toULongLong(&ok);
+        if (!IsWholeNumber(seed) || !ok) {
+            return BadUsage(QStringLiteral("--seed must be a whole number, not '%1'.").arg(seed));
+        }
+    }
+    request.answerKey = !parser.isSet(NoKeyOption);
+    return request;
+}
+
+void WriteRequestedPdf(const CommandLineRequest& request) {
+    if (request.action == CommandLineRequest::Action::Pdf) {
+        TPopulation population;
+        ComputeMode(population, request.mode);
+        WritePdf(request.pdfPath,
+                 [&population](QPagedPaintDevice& device) { PaintTable(device, population); });
+        return;
+    }
+    // A fresh seed when none is asked for; short, since people copy it.
+    const quint64 seed = request.seed.value_or(std::random_device()() % 1'000'000);
+    const Worksheet sheet = MakeWorksheet(request.mode, request.count, seed, request.answerKey);
+    WritePdf(request.pdfPath,
+             [&sheet](QPagedPaintDevice& device) { PaintWorksheet(device, sheet); });
 }
 
 } // namespace
@@ -231,6 +321,9 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
         }
         request.mode = *mode;
     }
+    if (parser.isSet(PdfOption) || parser.isSet(WorksheetOption)) {
+        return ReadPdfRequest(parser, request);
+    }
     if (parser.isSet(SaveOption)) {
         request.savePath = parser.value(SaveOption);
         if (request.savePath.isEmpty()) {
@@ -279,6 +372,15 @@ int RunWithoutWindow(const CommandLineRequest& request) {
             return 0;
         } catch (const std::exception& error) {
             Print(stderr, "numora: " + ErrorText(error.what()) + '\n');
+            return 1;
+        }
+    case Action::Pdf:
+    case Action::Worksheet:
+        try {
+            WriteRequestedPdf(request);
+            return 0;
+        } catch (const std::exception& error) {
+            Print(stderr, QString::fromStdString(ErrorText(error.what()) + '\n'));
             return 1;
         }
     case Action::OpenWindow:

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What Numora is asked to do from its command line:
 //   numora                         opens the window
@@ -14,17 +15,34 @@
 //                                  surveys any routine exactly, no window
 //   numora --path VALUE [--base B] [--digits N]
 //                                  prints one starting value's path
+//   numora --pdf FILE [--digits N]  writes the table as a PDF file
+//   numora --worksheet FILE [--digits N] [--count N] [--seed S] [--no-key]
+//                                  writes a worksheet as a PDF file
 //   numora --help | --version
 struct CommandLineRequest {
-    enum class Action { OpenWindow, Save, Survey, Path, ShowHelp, ShowVersion, BadUsage };
+    enum class Action {
+        OpenWindow,
+        Save,
+        Survey,
+        Path,
+        Pdf,
+        Worksheet,
+        ShowHelp,
+        ShowVersion,
+        BadUsage
+    };
 
     Action action = Action::OpenWindow;
     TMode mode = DefaultMode; // the table's, for the window and --save
     QString savePath;
-    Routine routine;   // for --survey and --path
-    bool json = false; // --survey as one JSON object
-    QString value;     // the starting value of --path
-    QString problem;   // for BadUsage: what is wrong, in one sentence
+    Routine routine;             // for --survey and --path
+    bool json = false;           // --survey as one JSON object
+    QString value;               // the starting value of --path
+    QString pdfPath;             // for --pdf and --worksheet
+    int count = 10;              // exercises on a worksheet
+    std::optional<quint64> seed; // of a worksheet; a fresh one when not given
+    bool answerKey = true;
+    QString problem; // for BadUsage: what is wrong, in one sentence
 };
 
 // `arguments` as the program got them, its own name first. Qt's own window
@@ -34,5 +52,6 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments);
 // Carries out a request that needs no window: prints help, the version or
 // what is wrong, saves the workbook, or prints a survey or a path. Needs a
 // QCoreApplication, no display. Returns the exit code: 0 done, 1 the save
-// (or the survey) failed, 2 bad usage.
+// (or the survey) failed, 2 bad usage. PDF files need a QGuiApplication, on
+// any platform (offscreen will do).
 int RunWithoutWindow(const CommandLineRequest& request);

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
+
+// The one form a failed save takes, of a workbook or a PDF file alike:
+// "Cannot save <path>: <reason>".
+inline std::runtime_error CannotSave(const std::string& path, const std::string& reason) {
+    return std::runtime_error("Cannot save " + path + ": " + reason);
+}
 
 // How every error reads, in the window's message box and on the command
 // line alike: the message with a full stop, unless it is empty or already

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "errors/ErrorText.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -28,8 +30,3 @@ struct WorkbookSheet {
     CellSource cells;
 };
 void SaveWorkbook(const std::string& path, const std::vector<WorkbookSheet>& sheets);
-
-// The one form a failed save takes: "Cannot save <path>: <reason>".
-inline std::runtime_error CannotSave(const std::string& path, const std::string& reason) {
-    return std::runtime_error("Cannot save " + path + ": " + reason);
-}

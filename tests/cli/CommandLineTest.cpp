@@ -1,6 +1,8 @@
 #include "cli/CommandLine.h"
 
 #include "export/XlsxReader.h"
+#include "model/TableText.h"
+#include "model/Worksheet.h"
 #include "ui/NumericEdit.h"
 #include "ui/UiTestSupport.h"
 
@@ -63,6 +65,21 @@ protected:
     }
 
     QString PathOf(const QString& name) const { return folder.filePath(name); }
+
+    // Each command line is refused with exit 2 and its one line, printing and
+    // writing nothing, run where a relative file name would land.
+    void ExpectRefused(const std::vector<std::pair<QStringList, const char*>>& cases) {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        for (const auto& [arguments, problem] : cases) {
+            SCOPED_TRACE(arguments.join(' ').toStdString());
+            EXPECT_EQ(Run(arguments), 2);
+            EXPECT_EQ(err, QStringLiteral("numora: %1 See 'numora --help'.\n").arg(problem));
+            EXPECT_TRUE(out.isEmpty());
+            EXPECT_TRUE(Entries().isEmpty());
+        }
+        QDir::setCurrent(previous);
+    }
     QStringList Entries() const {
         return QDir(folder.path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -199,7 +216,7 @@ TEST_F(NumoraProcess, PrintsAPathOneSubtractionALine) {
 }
 
 TEST_F(NumoraProcess, BadSurveysAndPathsSayWhatIsWrongInOneLine) {
-    const std::pair<QStringList, const char*> cases[] = {
+    ExpectRefused({
         {{"--survey", "--base", "1"}, "--base must be 2 to 36, not '1'."},
         {{"--survey", "--base", "37"}, "--base must be 2 to 36, not '37'."},
         {{"--survey", "--base", "ten"}, "--base must be 2 to 36, not 'ten'."},
@@ -215,17 +232,109 @@ TEST_F(NumoraProcess, BadSurveysAndPathsSayWhatIsWrongInOneLine) {
         {{"--base", "12"}, "--base goes only with --survey or --path."},
         {{"--survey", "--path", "1"}, "--survey and --path go one at a time."},
         {{"--survey", "--save", "t.xlsx"}, "--save goes without --survey and --path."},
-    };
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    for (const auto& [arguments, problem] : cases) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
-        EXPECT_EQ(Run(arguments), 2);
-        EXPECT_EQ(err, QStringLiteral("numora: %1 See 'numora --help'.\n").arg(problem));
-        EXPECT_TRUE(out.isEmpty());
+    });
+}
+
+// The text of a PDF file as pdftotext reads it, line by line, as laid out.
+QStringList PdfLines(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {"-layout", path, "-"});
+    EXPECT_TRUE(pdftotext.waitForFinished(60000));
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\n');
+}
+
+TEST_F(NumoraProcess, WritesTheTableAsAPdfEveryRowInOrderUnderItsHeader) {
+    ASSERT_EQ(Run({"--pdf", PathOf("t.pdf"), "--digits", "3"}), 0) << err.toStdString();
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    TPopulation population;
+    ComputeMode(population, ThreeDigits);
+    int row = 0;
+    int pages = 0;
+    QString lastFooter;
+    for (const QString& line : PdfLines(PathOf("t.pdf"))) {
+        const QStringList fields = line.simplified().split(' ');
+        if (line.contains("Kaprekar routine, three digits: 990 starting values")) {
+            ++pages;
+        } else if (line.simplified().startsWith("Order Start Value Cycle 1")) {
+            EXPECT_EQ(line.simplified(),
+                      "Order Start Value Cycle 1 Cycle 2 Cycle 3 Cycle 4 Cycle 5 "
+                      "Cycle 6 Cycle 7 Cycle 8 Cycles Needed");
+        } else if (line.simplified().startsWith("page ")) {
+            lastFooter = line.simplified();
+            EXPECT_EQ(lastFooter.section(' ', 1, 1).toInt(), pages);
+        } else if (fields.size() == TableColumnCount) {
+            ++row;
+            QStringList expected;
+            for (int column = 0; column < TableColumnCount; ++column) {
+                std::string text;
+                AppendTableText(population, column, row, text);
+                expected << QString::fromStdString(text);
+            }
+            EXPECT_EQ(fields, expected) << "row " << row;
+        }
+    }
+    EXPECT_EQ(row, 990);
+    EXPECT_EQ(lastFooter, QStringLiteral("page %1 of %1").arg(pages));
+    EXPECT_GT(pages, 10);
+}
+
+TEST_F(NumoraProcess, WritesAWorksheetWhoseValuesAndKeyAreTheModels) {
+    ASSERT_EQ(
+        Run({"--worksheet", PathOf("w.pdf"), "--digits", "4", "--count", "12", "--seed", "7"}), 0)
+        << err.toStdString();
+    const Worksheet sheet = MakeWorksheet(FourDigits, 12, 7);
+    const QStringList lines = PdfLines(PathOf("w.pdf"));
+    const QString text = lines.join('\n').simplified();
+    QStringList starts;
+    for (const QString& line : lines) {
+        if (line.contains("Start with")) {
+            starts << line.simplified().section(' ', -1);
+        }
+    }
+    QStringList expected;
+    for (const Exercise& exercise : sheet.Exercises) {
+        expected << QString::number(exercise.StartValue).rightJustified(4, '0');
+        // The key gives every subtraction and the steps needed.
+        for (const std::string& subtraction : exercise.Subtractions) {
+            EXPECT_TRUE(text.contains(QString::fromStdString(subtraction))) << subtraction;
+        }
+    }
+    EXPECT_EQ(starts, expected);
+    EXPECT_TRUE(text.contains("Seed 7"));
+    EXPECT_TRUE(text.contains("Answer key (seed 7)"));
+
+    ASSERT_EQ(Run({"--worksheet", PathOf("again.pdf"), "--count", "12", "--seed", "7", "--no-key"}),
+              0);
+    QStringList again;
+    for (const QString& line : PdfLines(PathOf("again.pdf"))) {
+        if (line.contains("Start with")) {
+            again << line.simplified().section(' ', -1);
+        }
+    }
+    EXPECT_EQ(again, expected);
+    EXPECT_FALSE(PdfLines(PathOf("again.pdf")).join(' ').contains("Answer key"));
+}
+
+TEST_F(NumoraProcess, BadPdfUsageExits2AndAnUnwritablePathExits1LeavingNoFile) {
+    ExpectRefused({
+        {{"--worksheet", "w.pdf", "--count", "61"}, "--count must be 1 to 60, not '61'."},
+        {{"--worksheet", "w.pdf", "--count", "0"}, "--count must be 1 to 60, not '0'."},
+        {{"--worksheet", "w.pdf", "--seed", "seven"},
+         "--seed must be a whole number, not 'seven'."},
+        {{"--pdf", "t.pdf", "--digits", "5"}, "--digits must be 3 or 4, not '5'."},
+        {{"--pdf", "t.pdf", "--count", "3"}, "--count goes only with --worksheet."},
+        {{"--pdf", "t.pdf", "--seed", "3"}, "--seed goes only with --worksheet."},
+        {{"--no-key"}, "--no-key goes only with --worksheet."},
+        {{"--pdf", "t.pdf", "--worksheet", "w.pdf"}, "--pdf and --worksheet go one at a time."},
+        {{"--pdf", "t.pdf", "--save", "t.xlsx"}, "--pdf goes without --save, --survey and --path."},
+    });
+
+    for (const char* option : {"--pdf", "--worksheet"}) {
+        const QString path = PathOf("missing/t.pdf");
+        EXPECT_EQ(Run({option, path}), 1) << option;
+        EXPECT_TRUE(err.startsWith("Cannot save " + path + ": ")) << err.toStdString();
         EXPECT_TRUE(Entries().isEmpty());
     }
-    QDir::setCurrent(previous);
 }
 
 TEST_F(NumoraProcess, TellsItsVersionAndHelpWithoutADisplay) {

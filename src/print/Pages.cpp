@@ -1,0 +1,250 @@
+#include "Pages.h"
+
+#include "errors/ErrorText.h"
+#include "model/TableText.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <array>
+
+namespace {
+
+// The grid's column widths, scaled to the page.
+constexpr std::array<double, TableColumnCount> ColumnShares = {56, 84, 64, 64, 64, 64,
+                                                               64, 64, 64, 64, 104};
+
+QString InWords(int digits) {
+    return digits == 3   ? QStringLiteral("three")
+           : digits == 4 ? QStringLiteral("four")
+                         : QString::number(digits);
+}
+
+// A page's drawing area in device pixels, with the painter's font set.
+struct Page {
+    QPainter& painter;
+    QRectF area;
+    double line; // one line of text
+};
+
+QString Cell(const TPopulation& population, int column, int row) {
+    std::string text;
+    AppendTableText(population, column, row, text);
+    return QString::fromStdString(text);
+}
+
+void PaintFooter(const Page& page, int number, int pages) {
+    page.painter.drawText(
+        QRectF(page.area.left(), page.area.bottom() - page.line, page.area.width(), page.line),
+        Qt::AlignCenter, QStringLiteral("page %1 of %2").arg(number).arg(pages));
+}
+
+} // namespace
+
+QString TableTitle(const TMode& mode) {
+    return QStringLiteral("Kaprekar routine, %1 digits: %2 starting values")
+        .arg(InWords(mode.DigitCount))
+        .arg(mode.StartCount);
+}
+
+QPageSize LocalePaperSize() {
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                      : QPageSize(QPageSize::A4);
+}
+
+void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
+    QPainter painter(&device);
+    QFont font(QStringLiteral("Liberation Sans"), 9);
+    painter.setFont(font);
+    const QRectF area(QPointF(0, 0), QSizeF(device.width(), device.height()));
+    const double line = QFontMetricsF(font, &device).height() * 1.35;
+    const Page page{painter, area, line};
+    const TMode mode = *ModeOfDigits(population.DigitCount);
+
+    double total = 0;
+    for (double share : ColumnShares) {
+        total += share;
+    }
+    std::array<double, TableColumnCount + 1> x{};
+    for (std::size_t c = 0; c < ColumnShares.size(); ++c) {
+        x[c + 1] = x[c] + area.width() * ColumnShares[c] / total;
+    }
+    // Title and header above, the footer below; rows fill the rest.
+    const int rowsPerPage = static_cast<int>((area.height() - 4 * line) / line);
+    const int rows = TableRowCount(population) - 1;
+    const int pages = std::max(1, (rows + rowsPerPage - 1) / rowsPerPage);
+    QFont bold = font;
+    bold.setBold(true);
+    for (int number = 1; number <= pages; ++number) {
+        if (number > 1) {
+            device.newPage();
+        }
+        painter.setFont(bold);
+        painter.drawText(QRectF(0, 0, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                         TableTitle(mode));
+        double y = 1.5 * line;
+        for (int column = 0; column < TableColumnCount; ++column) {
+            painter.drawText(QRectF(x[static_cast<std::size_t>(column)], y,
+                                    x[static_cast<std::size_t>(column) + 1] -
+                                        x[static_cast<std::size_t>(column)],
+                                    line),
+                             Qt::AlignLeft | Qt::AlignVCenter, Cell(population, column, 0));
+        }
+        painter.drawLine(QPointF(0, y + line), QPointF(area.width(), y + line));
+        painter.setFont(font);
+        const int first = (number - 1) * rowsPerPage + 1;
+        for (int row = first; row < first + rowsPerPage && row <= rows; ++row) {
+            y += line;
+            for (int column = 0; column < TableColumnCount; ++column) {
+                painter.drawText(QRectF(x[static_cast<std::size_t>(column)], y,
+                                        x[static_cast<std::size_t>(column) + 1] -
+                                            x[static_cast<std::size_t>(column)],
+                                        line),
+                                 Qt::AlignLeft | Qt::AlignVCenter, Cell(population, column, row));
+            }
+        }
+        PaintFooter(page, number, pages);
+    }
+}
+
+void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
+    QPainter painter(&device);
+    QFont font(QStringLiteral("Liberation Sans"), 11);
+    QFont bold = font;
+    bold.setBold(true);
+    painter.setFont(font);
+    const QRectF area(QPointF(0, 0), QSizeF(device.width(), device.height()));
+    const double line = QFontMetricsF(font, &device).height() * 1.3;
+    const Page page{painter, area, line};
+    const int digits = sheet.Mode.DigitCount;
+    const double box = line * 1.6;
+    const double exerciseHeight = line + box + line * 0.8;
+    const QString title =
+        QStringLiteral("Kaprekar routine worksheet, %1 digits").arg(InWords(digits));
+
+    // Exercises: as many to a page as fit below the heading of the first.
+    std::vector<std::vector<std::size_t>> pages(1);
+    double y = 7 * line;
+    for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
+        if (y + exerciseHeight > area.height() - 2 * line) {
+            pages.emplace_back();
+            y = 2 * line;
+        }
+        pages.back().push_back(i);
+        y += exerciseHeight;
+    }
+    // The key: one exercise a line, wrapped where long.
+    const auto keyText = [&sheet, digits](std::size_t i) {
+        const Exercise& exercise = sheet.Exercises[i];
+        QStringList steps;
+        for (const std::string& subtraction : exercise.Subtractions) {
+            steps << QString::fromStdString(subtraction);
+        }
+        return QStringLiteral("%1. %2:  %3;  %4")
+            .arg(i + 1)
+            .arg(exercise.StartValue, digits, 10, QLatin1Char('0'))
+            .arg(steps.join(QStringLiteral(",  ")),
+                 QString::fromStdString(StepCountText(exercise.StepsNeeded)) +
+                     QStringLiteral(" needed"));
+    };
+    std::vector<std::vector<std::size_t>> keyPages;
+    if (sheet.AnswerKey) {
+        keyPages.emplace_back();
+        y = 2 * line;
+        for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
+            const double height = painter
+                                      .boundingRect(QRectF(0, 0, area.width(), 1000 * line),
+                                                    Qt::TextWordWrap, keyText(i))
+                                      .height() +
+                                  line * 0.4;
+            if (y + height > area.height() - 2 * line) {
+                keyPages.emplace_back();
+                y = 2 * line;
+            }
+            keyPages.back().push_back(i);
+            y += height;
+        }
+    }
+    const int total = static_cast<int>(pages.size() + keyPages.size());
+    int number = 0;
+    for (const auto& exercises : pages) {
+        if (number++ > 0) {
+            device.newPage();
+        }
+        y = 0;
+        painter.setFont(bold);
+        painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft, title);
+        painter.setFont(font);
+        y += line * 1.5;
+        if (number == 1) {
+            painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft,
+                             QStringLiteral("Name: ______________________________    Date: "
+                                            "________________"));
+            y += line * 1.5;
+            const QRectF rule(0, y, area.width(), 2 * line);
+            painter.drawText(rule, Qt::TextWordWrap, QString::fromUtf8(WorksheetRule));
+            y += line * 2.5;
+            painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft,
+                             QStringLiteral("Seed %1").arg(sheet.Seed));
+            y += line * 1.5;
+        }
+        for (std::size_t i : exercises) {
+            painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft,
+                             QStringLiteral("%1.  Start with %2")
+                                 .arg(i + 1)
+                                 .arg(sheet.Exercises[i].StartValue, digits, 10, QLatin1Char('0')));
+            y += line;
+            // Eight steps, then the steps needed.
+            const double width = area.width() / 10.5;
+            for (int step = 0; step < MaxCycles; ++step) {
+                painter.drawRect(QRectF(step * width, y, width * 0.9, box));
+            }
+            const QRectF needed(MaxCycles * width + width * 0.3, y, width * 1.9, box);
+            painter.drawRect(needed);
+            painter.drawText(needed.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop,
+                             QStringLiteral("steps"));
+            y += box + line * 0.8;
+        }
+        PaintFooter(page, number, total);
+    }
+    for (const auto& exercises : keyPages) {
+        device.newPage();
+        ++number;
+        y = 0;
+        painter.setFont(bold);
+        painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft,
+                         QStringLiteral("Answer key (seed %1)").arg(sheet.Seed));
+        painter.setFont(font);
+        y += line * 1.5;
+        for (std::size_t i : exercises) {
+            const QRectF bounds = painter.boundingRect(QRectF(0, y, area.width(), 1000 * line),
+                                                       Qt::TextWordWrap, keyText(i));
+            painter.drawText(QRectF(0, y, area.width(), bounds.height()), Qt::TextWordWrap,
+                             keyText(i));
+            y += bounds.height() + line * 0.4;
+        }
+        PaintFooter(page, number, total);
+    }
+}
+
+void WritePdf(const QString& path, const std::function<void(QPagedPaintDevice&)>& paint) {
+    // The file takes the place of the old only once complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw CannotSave(path.toStdString(), file.errorString().toStdString());
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(LocalePaperSize());
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        writer.setCreator(QStringLiteral("Numora"));
+        paint(writer);
+    }
+    if (!file.commit()) {
+        throw CannotSave(path.toStdString(), file.errorString().toStdString());
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/Computeunit.h"
+#include "model/Worksheet.h"
+
+#include <QPageSize>
+#include <QString>
+#include <functional>
+
+class QPagedPaintDevice;
+
+// The table and worksheets laid out as pages, for the printer and for PDF
+// files alike. Qt Gui only: a page is painted, not shown.
+
+// Every row of the table of `population`, the header row repeated on every
+// page, a title line and "page N of M" on each.
+void PaintTable(QPagedPaintDevice& device, const TPopulation& population);
+
+// The exercises with empty boxes, then the answer key on pages of its own.
+void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet);
+
+// "Kaprekar routine, four digits: 9990 starting values"
+QString TableTitle(const TMode& mode);
+
+// A4, or Letter where the locale measures in inches.
+QPageSize LocalePaperSize();
+
+// Writes a PDF file at `path`: complete, or not at all. Throws
+// std::runtime_error "Cannot save <path>: <reason>" on failure.
+void WritePdf(const QString& path, const std::function<void(QPagedPaintDevice&)>& paint);
