@@ -31,8 +31,17 @@ echo "$version"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     "$root"/usr/bin/numora --save "$root/check.xlsx" --digits 3
 [ -s "$root/check.xlsx" ]
+# Whole outputs first: grep -q on a pipe may stop reading early.
+survey="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$root"/usr/bin/numora --survey --base 10 --digits 6 --json)"
+[[ "$survey" == *'"total": 1000000,'* ]]
+path="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root"/usr/bin/numora --path 3524)"
+[[ "$path" == *"reaches the fixed point 6174"* ]]
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    "$root"/usr/bin/numora --survey --base 10 --digits 6 --json | grep -q '"total": 1000000,'
+    "$root"/usr/bin/numora --worksheet "$root/sheet.pdf" --digits 4 --count 12 --seed 7
+[[ "$(pdftotext "$root/sheet.pdf" -)" == *"Answer key (seed 7)"* ]]
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    "$root"/usr/bin/numora --path 3524 | grep -q "6174"
+    "$root"/usr/bin/numora --pdf "$root/table.pdf" --digits 3
+[[ "$(pdftotext "$root/table.pdf" -)" == *"Kaprekar routine, three digits: 990 starting values"* ]]
+[ -s "$root/usr/lib/numora/plugins/libnumora-print.so" ]
 echo "The package is sound."

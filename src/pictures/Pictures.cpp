@@ -125,10 +125,33 @@ void PaintFloppyDisk(QPainter& painter, const QRectF& target) {
     painter.restore();
 }
 
+void PaintPrinter(QPainter& painter, const QRectF& target) {
+    painter.save();
+    ScaleTo(painter, target, FloppyUnits);
+    const bool dark = IsDark(QGuiApplication::palette());
+    painter.setPen(QPen(dark ? QColor(224, 224, 224) : QColor(Qt::black), 1));
+    // The sheet going in at the back, the grey body, the sheet coming out.
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(4, 1, 8, 5));
+    painter.setBrush(QColor(160, 160, 160));
+    painter.drawRect(QRectF(1, 6, 14, 6));
+    painter.fillRect(QRectF(11, 8, 2, 1), QColor(0, 128, 0)); // the power light
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(4, 10, 8, 5));
+    painter.setPen(QPen(QColor(128, 128, 128), 1));
+    painter.drawLine(QPointF(5, 12), QPointF(11, 12));
+    painter.drawLine(QPointF(5, 14), QPointF(9, 14));
+    painter.restore();
+}
+
 QIcon DishAntennaIcon() {
     return QIcon(new PaintedIconEngine(&PaintDishAntenna));
 }
 
 QIcon FloppyDiskIcon() {
     return QIcon(new PaintedIconEngine(&PaintFloppyDisk));
+}
+
+QIcon PrinterIcon() {
+    return QIcon(new PaintedIconEngine(&PaintPrinter));
 }

@@ -15,5 +15,9 @@ void PaintDishAntenna(QPainter& painter, const QRectF& target);
 // The Save button's glyph: a floppy disk, drawn into `target` (square).
 void PaintFloppyDisk(QPainter& painter, const QRectF& target);
 
+// The Print button's glyph: a printer with a sheet, drawn into `target`.
+void PaintPrinter(QPainter& painter, const QRectF& target);
+
 QIcon DishAntennaIcon();
 QIcon FloppyDiskIcon(); // greyed when its button is disabled
+QIcon PrinterIcon();

@@ -8,6 +8,7 @@
 #include "StringGrid.h"
 #include "explore/ExploreWindow.h"
 #include "explore/SurveyedRoutine.h"
+#include "export/ModuleLoader.h"
 #include "export/SurveyWorkbook.h"
 #include "export/TableWorkbook.h"
 #include "input/IntegerConversion.h"
@@ -16,6 +17,7 @@
 #include "pictures/Pictures.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace {
 
@@ -61,7 +64,8 @@ TMainForm::TMainForm(const TMode& mode, QWidget* parent) : QWidget(parent), Save
     layout->addWidget(ClientPanel);
 
     setTabOrder(FindButton, SaveBitBtn);
-    setTabOrder(SaveBitBtn, NumIO);
+    setTabOrder(SaveBitBtn, PrintButton);
+    setTabOrder(PrintButton, NumIO);
     setTabOrder(NumIO, D3RadioButton);
     setTabOrder(D3RadioButton, D4RadioButton);
     setTabOrder(D4RadioButton, ExploreButton);
@@ -118,6 +122,12 @@ void TMainForm::BuildToolPanel(const TMode& mode) {
         connect(button, &QRadioButton::toggled, button, tabStopIfChecked);
     }
 
+    PrintButton = Place(new QPushButton(ToolPanel), 552, 8, 25, 25);
+    PrintButton->setIcon(PrinterIcon());
+    PrintButton->setIconSize(QSize(16, 16));
+    PrintButton->setToolTip(QStringLiteral("Print the table or a worksheet (Ctrl+P)"));
+    PrintButton->setAccessibleName(QStringLiteral("Print"));
+
     ExploreButton = Place(new QPushButton(QStringLiteral("Explore"), ToolPanel), 584, 8, 75, 25);
     ExploreButton->setToolTip(QStringLiteral("A map of all starting values and how many steps "
                                              "each needs, in any base and with any digits"));
@@ -158,12 +168,13 @@ void TMainForm::ConnectHandlers() {
     connect(FindButton, &QPushButton::clicked, this, Guarded([this] { FindButtonClick(); }));
     connect(NumIO, &QLineEdit::returnPressed, this, Guarded([this] { FindButtonClick(); }));
     connect(SaveBitBtn, &QPushButton::clicked, this, Guarded([this] { SaveBitBtnClick(); }));
+    connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { PrintButtonClick(); }));
     connect(AboutButton, &QPushButton::clicked, this, Guarded([this] { AboutButtonClick(); }));
     connect(ExploreButton, &QPushButton::clicked, this, Guarded([this] { ExploreButtonClick(); }));
 }
 
 void TMainForm::ConnectKeys() {
-    for (QPushButton* button : {SaveBitBtn, FindButton, ExploreButton, AboutButton}) {
+    for (QPushButton* button : {SaveBitBtn, FindButton, PrintButton, ExploreButton, AboutButton}) {
         ActivateOnEnter(button);
     }
     for (QRadioButton* button : {D3RadioButton, D4RadioButton}) {
@@ -173,6 +184,8 @@ void TMainForm::ConnectKeys() {
             SaveBitBtn, &QPushButton::click);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, AboutButton,
             &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated,
+            PrintButton, &QPushButton::click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
             [this] {
                 NumIO->setFocus(Qt::ShortcutFocusReason);
@@ -299,6 +312,25 @@ void TMainForm::AboutButtonClick() {
     m_infoForm->show();
     m_infoForm->raise();
     m_infoForm->activateWindow();
+}
+
+void TMainForm::PrintButtonClick() {
+    if (m_printWindow != nullptr) {
+        m_printWindow->raise();
+        m_printWindow->activateWindow();
+        return;
+    }
+    // Qt Print Support is loaded only now, with the module that uses it.
+    using OpenFunction = QDialog* (*)(QWidget*, const TPopulation*, void (*)(const char*));
+    static std::string loadError;
+    static const auto open = reinterpret_cast<OpenFunction>(
+        ModuleFunction(NUMORA_PRINT_MODULE, "NumoraOpenPrintDialog", loadError));
+    if (open == nullptr) {
+        throw std::runtime_error("Cannot print: " + loadError);
+    }
+    m_printWindow = open(this, &Population, [](const char* message) {
+        ErrorDisplay::Show(QString::fromUtf8(message));
+    });
 }
 
 void TMainForm::ExploreButtonClick() {

@@ -3,6 +3,8 @@
 #include "SaveFileDialog.h"
 #include "model/Computeunit.h"
 
+#include <QDialog>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -36,6 +38,7 @@ public:
     NumericEdit* NumIO;
     QRadioButton* D3RadioButton;
     QRadioButton* D4RadioButton;
+    QPushButton* PrintButton;
     QPushButton* ExploreButton;
     QPushButton* AboutButton;
     QWidget* ClientPanel;
@@ -55,11 +58,14 @@ public:
     void FindButtonClick();
     void SaveBitBtnClick();
     void AboutButtonClick();
+    void PrintButtonClick();
     void ExploreButtonClick();
     void SaveSurveyClick();
     // Makes `value` the current row, as typing it and pressing Find does.
     void FindStartValue(std::int32_t value);
 
+    // The Print window while it is open.
+    QDialog* PrintWindow() const { return m_printWindow; }
     // The Explore window once it has been asked for; nothing of it before.
     ExploreWindow* Explore() const { return m_exploreWindow.get(); }
 
@@ -85,4 +91,5 @@ private:
     TInfoForm* m_infoForm = nullptr;
     std::unique_ptr<TInfoForm> m_ownInfoForm;
     std::unique_ptr<ExploreWindow> m_exploreWindow;
+    QPointer<QDialog> m_printWindow;
 };

@@ -1,0 +1,32 @@
+#include "ModuleLoader.h"
+
+#include <dlfcn.h>
+
+namespace {
+
+std::string ModulePath(const std::string& file) {
+    Dl_info self{};
+    if (dladdr(reinterpret_cast<void*>(&ModuleFunction), &self) == 0 || self.dli_fname == nullptr) {
+        return file;
+    }
+    std::string folder = self.dli_fname;
+    const auto slash = folder.rfind('/');
+    folder = slash == std::string::npos ? "." : folder.substr(0, slash);
+    return folder + "/../" NUMORA_MODULE_DIR "/" + file;
+}
+
+} // namespace
+
+void* ModuleFunction(const std::string& file, const char* symbol, std::string& error) {
+    const std::string path = ModulePath(file);
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        error = dlerror();
+        return nullptr;
+    }
+    void* function = dlsym(module, symbol);
+    if (function == nullptr) {
+        error = path + ": " + symbol + " is missing from it";
+    }
+    return function; // the module stays loaded for the rest of the run
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// Numora's modules: code loaded on first use rather than at start-up, from a
+// fixed place beside the program, in the build tree as once installed:
+// <prefix>/bin/numora and <prefix>/lib/numora/plugins/<file>.
+//
+// The address of function `symbol` in module `file`, loaded once and kept
+// for the rest of the run; nullptr, with `error` saying why, when it cannot
+// be had.
+void* ModuleFunction(const std::string& file, const char* symbol, std::string& error);

@@ -1,0 +1,161 @@
+#include "PrintDialog.h"
+
+#include "Pages.h"
+#include "model/Worksheet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace {
+
+class PrintWindow : public QDialog {
+public:
+    PrintWindow(QWidget* parent, const TPopulation& population, PrintFailureReport report)
+        : QDialog(parent), m_population(population), m_report(report),
+          m_printer(QPrinter::HighResolution) {
+        setWindowTitle(QStringLiteral("Print"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        m_printer.setPageSize(LocalePaperSize());
+        m_printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+
+        m_document = new QComboBox(this);
+        m_document->setObjectName(QStringLiteral("document"));
+        m_document->addItems({QStringLiteral("The table"), QStringLiteral("A worksheet")});
+        m_document->setAccessibleName(QStringLiteral("Document"));
+        m_count = new QSpinBox(this);
+        m_count->setObjectName(QStringLiteral("exercises"));
+        m_count->setRange(FewestExercises, MostExercises);
+        m_count->setValue(DefaultExercises);
+        m_count->setAccessibleName(QStringLiteral("Exercises"));
+        m_seed =
+            new QLineEdit(QString::number(QRandomGenerator::global()->bounded(1'000'000)), this);
+        m_seed->setObjectName(QStringLiteral("seed"));
+        m_seed->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("\\d{1,18}")), m_seed));
+        m_seed->setAccessibleName(QStringLiteral("Seed"));
+        m_seed->setMaximumWidth(100);
+        m_key = new QCheckBox(QStringLiteral("Answer &key"), this);
+        m_key->setObjectName(QStringLiteral("key"));
+        m_key->setChecked(true);
+        m_preview = new QPrintPreviewWidget(&m_printer, this);
+        m_preview->setObjectName(QStringLiteral("preview"));
+        m_preview->setAccessibleName(QStringLiteral("Preview"));
+        auto* print = new QPushButton(QStringLiteral("&Print\u2026"), this);
+        print->setDefault(true);
+        auto* close = new QPushButton(QStringLiteral("Close"), this);
+
+        auto* options = new QHBoxLayout;
+        options->addWidget(Labelled(QStringLiteral("&Document:"), m_document));
+        options->addWidget(m_document);
+        options->addSpacing(12);
+        options->addWidget(Labelled(QStringLiteral("&Exercises:"), m_count));
+        options->addWidget(m_count);
+        options->addWidget(Labelled(QStringLiteral("&Seed:"), m_seed));
+        options->addWidget(m_seed);
+        options->addWidget(m_key);
+        options->addStretch();
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(print);
+        buttons->addWidget(close);
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(options);
+        layout->addWidget(m_preview, 1);
+        layout->addLayout(buttons);
+
+        connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
+                [this](QPrinter* printer) { Paint(*printer); });
+        const auto changed = [this] {
+            ShowOptions();
+            m_preview->updatePreview();
+        };
+        connect(m_document, &QComboBox::currentIndexChanged, this, changed);
+        connect(m_count, &QSpinBox::valueChanged, this, changed);
+        connect(m_seed, &QLineEdit::textChanged, this, changed);
+        connect(m_key, &QCheckBox::toggled, this, changed);
+        connect(print, &QPushButton::clicked, this, &PrintWindow::Print);
+        connect(close, &QPushButton::clicked, this, &QDialog::close);
+        ShowOptions();
+        resize(760, 720);
+    }
+
+private:
+    QLabel* Labelled(const QString& text, QWidget* buddy) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(buddy);
+        return label;
+    }
+
+    bool Worksheet() const { return m_document->currentIndex() == 1; }
+
+    void ShowOptions() {
+        for (QWidget* option : {static_cast<QWidget*>(m_count), static_cast<QWidget*>(m_seed),
+                                static_cast<QWidget*>(m_key)}) {
+            option->setEnabled(Worksheet());
+        }
+    }
+
+    void Paint(QPagedPaintDevice& device) const {
+        if (!Worksheet()) {
+            PaintTable(device, m_population);
+            return;
+        }
+        const TMode mode = *ModeOfDigits(m_population.DigitCount);
+        PaintWorksheet(device, MakeWorksheet(mode, m_count->value(), m_seed->text().toULongLong(),
+                                             m_key->isChecked()));
+    }
+
+    void Print() {
+        QPrintDialog choose(&m_printer, this);
+        if (choose.exec() != QDialog::Accepted) {
+            return;
+        }
+        try {
+            if (m_printer.outputFormat() == QPrinter::PdfFormat &&
+                !m_printer.outputFileName().isEmpty()) {
+                // To a file: through a file that appears complete or not at all.
+                WritePdf(m_printer.outputFileName(),
+                         [this](QPagedPaintDevice& device) { Paint(device); });
+            } else {
+                Paint(m_printer);
+                if (m_printer.printerState() == QPrinter::Error) {
+                    throw std::runtime_error("Cannot print on " +
+                                             m_printer.printerName().toStdString());
+                }
+            }
+        } catch (const std::exception& error) {
+            m_report(error.what());
+        }
+    }
+
+    const TPopulation& m_population;
+    PrintFailureReport m_report;
+    QPrinter m_printer;
+    QComboBox* m_document;
+    QSpinBox* m_count;
+    QLineEdit* m_seed;
+    QCheckBox* m_key;
+    QPrintPreviewWidget* m_preview;
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) QDialog*
+NumoraOpenPrintDialog(QWidget* parent, const TPopulation* population, PrintFailureReport report) {
+    auto* window = new PrintWindow(parent, *population, report);
+    window->open();
+    return window;
+}

@@ -1,0 +1,59 @@
+#include "UiTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+class PrintTest : public MainFormTest {
+protected:
+    template <typename Widget> Widget* Part(const char* name) const {
+        return form.PrintWindow()->findChild<Widget*>(QString::fromLatin1(name));
+    }
+    int Pages() const { return Part<QPrintPreviewWidget>("preview")->pageCount(); }
+};
+
+TEST_F(PrintTest, CtrlPAndTheButtonOpenOnePreviewOfTheTable) {
+    EXPECT_EQ(form.PrintWindow(), nullptr);
+    QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+    QDialog* window = form.PrintWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Print");
+    QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+    EXPECT_EQ(form.PrintWindow(), window);
+    EXPECT_TRUE(errors.shown.isEmpty()) << errors.shown.join('\n').toStdString();
+    const int fourDigits = Pages(); // about 200 at the printer's resolution
+
+    window->close(); // the window is modal to the table: close it to switch
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form.PrintWindow(), nullptr);
+    QTest::mouseClick(form.D3RadioButton, Qt::LeftButton);
+    QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+    const int threeDigits = Pages();
+    EXPECT_GT(threeDigits, 1);
+    EXPECT_NEAR(static_cast<double>(fourDigits) / threeDigits, 10.0, 0.6); // 9990 rows to 990
+}
+
+TEST_F(PrintTest, AWorksheetTakesItsOptionsFromTheWindow) {
+    QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+    ASSERT_NE(form.PrintWindow(), nullptr);
+    auto* count = Part<QSpinBox>("exercises");
+    EXPECT_FALSE(count->isEnabled()); // the table has none
+    Part<QComboBox>("document")->setCurrentIndex(1);
+    EXPECT_TRUE(count->isEnabled());
+    count->setValue(60);
+    Part<QLineEdit>("seed")->setText("7");
+    const int withKey = Pages();
+    Part<QCheckBox>("key")->setChecked(false);
+    EXPECT_LT(Pages(), withKey); // the key has pages of its own
+    EXPECT_GT(Pages(), 1);
+}
+
+} // namespace
