@@ -386,8 +386,10 @@ void ExploreWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void ExploreWindow::hideEvent(QHideEvent* event) {
-    // Nothing runs for a window no one sees.
-    m_runner->cancel();
+    // Closed, nothing runs on for it; merely minimised, the survey goes on.
+    if (!event->spontaneous()) {
+        m_runner->cancel();
+    }
     QWidget::hideEvent(event);
 }
 
