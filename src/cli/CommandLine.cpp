@@ -159,9 +159,9 @@ void Print(std::FILE* stream, const std::string& utf8) {
 
 // A whole number as typed: digits only, no sign or space.
 bool IsWholeNumber(const QString& text) {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
 }
 
 // The routine of --base and --digits, or what is wrong with them.

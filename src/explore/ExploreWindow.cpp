@@ -38,9 +38,7 @@ namespace {
 constexpr int MostMapHeight = 300;
 
 QString InWords(int count) {
-    static const char* const Words[] = {"no",  "one",   "two",   "three", "four", "five",
-                                        "six", "seven", "eight", "nine",  "ten"};
-    return count >= 0 && count <= 10 ? QString::fromLatin1(Words[count]) : QString::number(count);
+    return QString::fromStdString(NumberInWords(count));
 }
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {

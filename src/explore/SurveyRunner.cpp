@@ -30,11 +30,11 @@ std::shared_ptr<const SurveyedRoutine> SurveyForExplore(const Routine& routine,
     if (surveyed->survey.Total <= ExactCount(MostMappedNumbers)) {
         surveyed->map = MapNumbers(surveyed->survey);
     }
-    // The repdigits are the only numbers that go to 0, all in one step.
-    for (const Attractor& attractor : surveyed->survey.Attractors) {
-        if (attractor.Members[0].find_first_not_of('0') != std::string::npos) {
-            surveyed->chartTotal += attractor.Starts;
-        }
+    // Attractor 0 is 0 itself, where the repdigits go and nothing else;
+    // the chart counts the others' starting values.
+    const auto& attractors = surveyed->survey.Attractors;
+    for (std::size_t a = 1; a < attractors.size(); ++a) {
+        surveyed->chartTotal += attractors[a].Starts;
     }
     return surveyed;
 }

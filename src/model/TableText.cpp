@@ -46,6 +46,12 @@ std::string StepCountText(int steps) {
     return std::to_string(steps) + (steps == 1 ? " step" : " steps");
 }
 
+std::string NumberInWords(int count) {
+    static const char* const Words[] = {"no",  "one",   "two",   "three", "four", "five",
+                                        "six", "seven", "eight", "nine",  "ten"};
+    return count >= 0 && count <= 10 ? Words[count] : std::to_string(count);
+}
+
 std::string NotReachedText() {
     return "not reached in " + StepCountText(MaxCycles);
 }

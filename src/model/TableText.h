@@ -20,6 +20,8 @@ inline std::int32_t TableRowCount(const TPopulation& population) {
 // The words the table, the map and the chart share, so they read alike.
 // "1 step", "5 steps".
 std::string StepCountText(int steps);
+// "three", "four": counts up to ten in words, larger ones in figures.
+std::string NumberInWords(int count);
 // Said of the constant when a row's eight steps never reach it.
 std::string NotReachedText(); // "not reached in 8 steps"
 // A number whose digits are all equal is no starting value.

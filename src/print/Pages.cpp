@@ -17,10 +17,8 @@ namespace {
 constexpr std::array<double, TableColumnCount> ColumnShares = {56, 84, 64, 64, 64, 64,
                                                                64, 64, 64, 64, 104};
 
-QString InWords(int digits) {
-    return digits == 3   ? QStringLiteral("three")
-           : digits == 4 ? QStringLiteral("four")
-                         : QString::number(digits);
+QString InWords(int count) {
+    return QString::fromStdString(NumberInWords(count));
 }
 
 // A page's drawing area in device pixels, with the painter's font set.
@@ -76,6 +74,13 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
     const int rowsPerPage = static_cast<int>((area.height() - 4 * line) / line);
     const int rows = TableRowCount(population) - 1;
     const int pages = std::max(1, (rows + rowsPerPage - 1) / rowsPerPage);
+    const auto paintRow = [&](int row, double y) {
+        for (std::size_t column = 0; column < ColumnShares.size(); ++column) {
+            painter.drawText(QRectF(x[column], y, x[column + 1] - x[column], line),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             Cell(population, static_cast<int>(column), row));
+        }
+    };
     QFont bold = font;
     bold.setBold(true);
     for (int number = 1; number <= pages; ++number) {
@@ -86,25 +91,13 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
         painter.drawText(QRectF(0, 0, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
                          TableTitle(mode));
         double y = 1.5 * line;
-        for (int column = 0; column < TableColumnCount; ++column) {
-            painter.drawText(QRectF(x[static_cast<std::size_t>(column)], y,
-                                    x[static_cast<std::size_t>(column) + 1] -
-                                        x[static_cast<std::size_t>(column)],
-                                    line),
-                             Qt::AlignLeft | Qt::AlignVCenter, Cell(population, column, 0));
-        }
+        paintRow(0, y); // the header row
         painter.drawLine(QPointF(0, y + line), QPointF(area.width(), y + line));
         painter.setFont(font);
         const int first = (number - 1) * rowsPerPage + 1;
         for (int row = first; row < first + rowsPerPage && row <= rows; ++row) {
             y += line;
-            for (int column = 0; column < TableColumnCount; ++column) {
-                painter.drawText(QRectF(x[static_cast<std::size_t>(column)], y,
-                                        x[static_cast<std::size_t>(column) + 1] -
-                                            x[static_cast<std::size_t>(column)],
-                                        line),
-                                 Qt::AlignLeft | Qt::AlignVCenter, Cell(population, column, row));
-            }
+            paintRow(row, y);
         }
         PaintFooter(page, number, pages);
     }

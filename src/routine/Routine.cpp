@@ -1,5 +1,7 @@
 #include "Routine.h"
 
+#include "ExactCount.h"
+
 #include <limits>
 
 namespace {
@@ -31,7 +33,7 @@ std::uint64_t MultisetCount(const Routine& routine) {
     // result is itself a binomial, so each division is exact.
     const auto n = static_cast<std::uint64_t>(routine.Digits);
     const auto k = static_cast<std::uint64_t>(routine.Base - 1);
-    __extension__ unsigned __int128 count = 1;
+    UInt128 count = 1;
     for (std::uint64_t i = 1; i <= k; ++i) {
         count = count * (n + i) / i;
         if (count > std::numeric_limits<std::uint64_t>::max()) {

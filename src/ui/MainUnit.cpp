@@ -36,6 +36,17 @@ template <typename Widget> Widget* Place(Widget* widget, int left, int top, int 
     return widget;
 }
 
+// A square tool bar button with a 16 px picture, named for screen readers.
+QPushButton* IconButton(const QIcon& icon, const QString& name, const QString& toolTip, int left,
+                        QWidget* toolBar) {
+    auto* button = Place(new QPushButton(toolBar), left, 8, 25, 25);
+    button->setIcon(icon);
+    button->setIconSize(QSize(16, 16));
+    button->setToolTip(toolTip);
+    button->setAccessibleName(name);
+    return button;
+}
+
 // Shows the busy cursor for as long as it lives, whichever way the scope ends.
 class BusyCursor {
 public:
@@ -93,11 +104,8 @@ void TMainForm::BuildToolPanel(const TMode& mode) {
     ToolPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ToolPanel->setFixedHeight(41);
 
-    SaveBitBtn = Place(new QPushButton(ToolPanel), 8, 8, 25, 25);
-    SaveBitBtn->setIcon(FloppyDiskIcon());
-    SaveBitBtn->setIconSize(QSize(16, 16));
-    SaveBitBtn->setToolTip(QStringLiteral("Save (Ctrl+S)"));
-    SaveBitBtn->setAccessibleName(QStringLiteral("Save"));
+    SaveBitBtn = IconButton(FloppyDiskIcon(), QStringLiteral("Save"),
+                            QStringLiteral("Save (Ctrl+S)"), 8, ToolPanel);
 
     FindButton = Place(new QPushButton(QStringLiteral("Find"), ToolPanel), 40, 8, 51, 25);
     FindButton->setToolTip(QStringLiteral("Find the starting value in the field (Ctrl+F: to the "
@@ -122,11 +130,9 @@ void TMainForm::BuildToolPanel(const TMode& mode) {
         connect(button, &QRadioButton::toggled, button, tabStopIfChecked);
     }
 
-    PrintButton = Place(new QPushButton(ToolPanel), 552, 8, 25, 25);
-    PrintButton->setIcon(PrinterIcon());
-    PrintButton->setIconSize(QSize(16, 16));
-    PrintButton->setToolTip(QStringLiteral("Print the table or a worksheet (Ctrl+P)"));
-    PrintButton->setAccessibleName(QStringLiteral("Print"));
+    PrintButton =
+        IconButton(PrinterIcon(), QStringLiteral("Print"),
+                   QStringLiteral("Print the table or a worksheet (Ctrl+P)"), 552, ToolPanel);
 
     ExploreButton = Place(new QPushButton(QStringLiteral("Explore"), ToolPanel), 584, 8, 75, 25);
     ExploreButton->setToolTip(QStringLiteral("A map of all starting values and how many steps "
