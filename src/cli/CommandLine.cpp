@@ -182,14 +182,10 @@ QString ReadRoutine(const QCommandLineParser& parser, Routine& routine) {
     }
     bool fits = false;
     routine.Digits = digits.toInt(&fits);
-    const std::string problem = LimitProblem(routine);
     if (!fits) { // beyond any limit, and beyond int as well
-        return QStringLiteral("Base %1 goes up to %2 digits in the survey, not %3.")
-            .arg(routine.Base)
-            .arg(MostDigits(routine.Base))
-            .arg(digits);
+        return QString::fromStdString(TooManyDigitsText(routine.Base, digits.toStdString()));
     }
-    return QString::fromStdString(problem);
+    return QString::fromStdString(LimitProblem(routine));
 }
 
 // The options that go only with others.

@@ -33,17 +33,10 @@ void MapLegend::setRoutine(const SurveyedRoutine* surveyed, ColourBy colourBy) {
     QString text;
     QStringList spoken;
     if (colourBy == ColourBy::Steps) {
-        std::map<int, bool> present;
-        int mostSteps = 1;
-        for (std::size_t a = 1; a < attractors.size(); ++a) {
-            for (const auto& [steps, count] : attractors[a].Steps) {
-                present[steps] = true;
-            }
-            mostSteps = std::max(mostSteps, attractors[a].MostSteps);
-        }
+        // The step counts the chart has bars for.
         text = QStringLiteral("Steps: ");
-        for (const auto& [steps, yes] : present) {
-            text += Entry(StepColour(steps, mostSteps), QString::number(steps));
+        for (const auto& [steps, count] : surveyed->chartSteps) {
+            text += Entry(StepColour(steps, surveyed->survey.MostSteps), QString::number(steps));
             spoken << QString::fromStdString(StepCountText(steps));
         }
     } else {

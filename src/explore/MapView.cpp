@@ -80,10 +80,7 @@ void MapView::renderImage() {
     }
     const NumberMap& map = *m_surveyed->map;
     const std::vector<Attractor>& attractors = m_surveyed->survey.Attractors;
-    int mostSteps = 1;
-    for (const Attractor& attractor : attractors) {
-        mostSteps = std::max(mostSteps, attractor.MostSteps);
-    }
+    const int mostSteps = m_surveyed->survey.MostSteps;
     // Every colour the map can take, made once: a million squares then cost
     // a look-up each.
     const bool anyOutline = m_outlinedSteps != 0 || m_outlinedAttractor >= 0;

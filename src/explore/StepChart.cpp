@@ -130,14 +130,8 @@ void StepChart::setRoutine(std::shared_ptr<const SurveyedRoutine> surveyed, Colo
     }
     // The starting values that are no repdigits: every attractor but 0's.
     const std::vector<Attractor>& attractors = surveyed->survey.Attractors;
-    std::map<int, ExactCount> counts;
-    int mostSteps = 1;
-    for (std::size_t a = 1; a < attractors.size(); ++a) {
-        for (const auto& [steps, count] : attractors[a].Steps) {
-            counts[steps] += count;
-        }
-        mostSteps = std::max(mostSteps, attractors[a].MostSteps);
-    }
+    const std::map<int, ExactCount>& counts = surveyed->chartSteps;
+    const int mostSteps = surveyed->survey.MostSteps;
     double highest = 0;
     for (const auto& [steps, count] : counts) {
         highest = std::max(highest, count.ToDouble());

@@ -34,6 +34,9 @@ std::shared_ptr<const SurveyedRoutine> SurveyForExplore(const Routine& routine,
     // the chart counts the others' starting values.
     const auto& attractors = surveyed->survey.Attractors;
     for (std::size_t a = 1; a < attractors.size(); ++a) {
+        for (const auto& [steps, count] : attractors[a].Steps) {
+            surveyed->chartSteps[steps] += count;
+        }
         surveyed->chartTotal += attractors[a].Starts;
     }
     return surveyed;

@@ -2,15 +2,18 @@
 
 #include "routine/Survey.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 
-// A routine as the Explore window shows it: its survey, the number of
-// starting values that are no repdigits (the chart's, as in the table), and
-// for routines of up to a million numbers the map of every number.
+// A routine as the Explore window shows it: its survey, the starting values
+// that are no repdigits (the chart's, as in the table) by the steps they
+// need and in all, and for routines of up to a million numbers the map of
+// every number.
 struct SurveyedRoutine {
     Survey survey;
     std::optional<NumberMap> map;
+    std::map<int, ExactCount> chartSteps;
     ExactCount chartTotal;
 };
 

@@ -69,6 +69,13 @@ void ScaleTo(QPainter& painter, const QRectF& target, qreal units) {
     painter.scale(side / units, side / units);
 }
 
+// The outline of a tool bar glyph: black, or light grey on a dark desktop
+// where black would vanish into the button.
+QPen GlyphOutline() {
+    const bool dark = IsDark(QGuiApplication::palette());
+    return QPen(dark ? QColor(224, 224, 224) : QColor(Qt::black), 1);
+}
+
 } // namespace
 
 void PaintDishAntenna(QPainter& painter, const QRectF& target) {
@@ -108,10 +115,8 @@ void PaintDishAntenna(QPainter& painter, const QRectF& target) {
 void PaintFloppyDisk(QPainter& painter, const QRectF& target) {
     painter.save();
     ScaleTo(painter, target, FloppyUnits);
-    // Body with a clipped corner, outlined in black, or in light grey on a
-    // dark desktop where black would vanish into the button.
-    const bool dark = IsDark(QGuiApplication::palette());
-    painter.setPen(QPen(dark ? QColor(224, 224, 224) : QColor(Qt::black), 1));
+    // Body with a clipped corner, outlined.
+    painter.setPen(GlyphOutline());
     painter.setBrush(QColor(0, 0, 128));
     const QPointF body[] = {{1, 1}, {13, 1}, {14, 2}, {14, 14}, {1, 14}};
     painter.drawPolygon(body, 5);
@@ -128,8 +133,7 @@ void PaintFloppyDisk(QPainter& painter, const QRectF& target) {
 void PaintPrinter(QPainter& painter, const QRectF& target) {
     painter.save();
     ScaleTo(painter, target, FloppyUnits);
-    const bool dark = IsDark(QGuiApplication::palette());
-    painter.setPen(QPen(dark ? QColor(224, 224, 224) : QColor(Qt::black), 1));
+    painter.setPen(GlyphOutline());
     // The sheet going in at the back, the grey body, the sheet coming out.
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(4, 1, 8, 5));

@@ -60,11 +60,14 @@ std::string LimitProblem(const Routine& routine) {
                ".";
     }
     if (!WithinLimits(routine)) {
-        return "Base " + std::to_string(routine.Base) + " goes up to " +
-               std::to_string(MostDigits(routine.Base)) + " digits in the survey, not " +
-               std::to_string(routine.Digits) + ".";
+        return TooManyDigitsText(routine.Base, std::to_string(routine.Digits));
     }
     return {};
+}
+
+std::string TooManyDigitsText(int base, const std::string& digits) {
+    return "Base " + std::to_string(base) + " goes up to " + std::to_string(MostDigits(base)) +
+           " digits in the survey, not " + digits + ".";
 }
 
 std::string RoutineName(const Routine& routine) {

@@ -42,5 +42,9 @@ int MostDigits(int base);
 // to 21 digits in the survey, not 22."); empty when it can.
 std::string LimitProblem(const Routine& routine);
 
+// LimitProblem's sentence for digits beyond the base's limit, as they were
+// written: a count too large for an int gets the same words.
+std::string TooManyDigitsText(int base, const std::string& digits);
+
 // "Base 10, 5 digits"
 std::string RoutineName(const Routine& routine);

@@ -1,12 +1,10 @@
 #include "SurveyReport.h"
 
+#include "model/TableText.h"
+
 #include <cstdio>
 
 namespace {
-
-std::string Plural(int count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
 
 std::string StartsText(const ExactCount& starts) {
     return starts.ToString() + (starts == ExactCount(1) ? " starting value" : " starting values");
@@ -46,21 +44,21 @@ std::string ShareText(const ExactCount& count, const ExactCount& total) {
 }
 
 std::string SurveyText(const Survey& survey) {
-    std::string text =
-        RoutineName(survey.Of) + ": " + survey.Total.ToString() + " starting values\n\n" +
-        Plural(static_cast<int>(survey.Attractors.size()), "attractor:", "attractors:") + "\n";
+    std::string text = RoutineName(survey.Of) + ": " + survey.Total.ToString() +
+                       " starting values\n\n" + std::to_string(survey.Attractors.size()) +
+                       (survey.Attractors.size() == 1 ? " attractor:\n" : " attractors:\n");
     for (const Attractor& attractor : survey.Attractors) {
         text += "  " + MembersText(attractor.Members) + ": length " +
                 std::to_string(attractor.Members.size()) + ", " + StartsText(attractor.Starts) +
                 " (" + ShareText(attractor.Starts, survey.Total) + "), at most " +
-                Plural(attractor.MostSteps, "step", "steps") + "\n";
+                StepCountText(attractor.MostSteps) + "\n";
     }
     text += "\nSteps needed:\n";
     for (const auto& [steps, starts] : survey.Steps) {
-        text += "  " + Plural(steps, "step", "steps") + ": " + StartsText(starts) + " (" +
+        text += "  " + StepCountText(steps) + ": " + StartsText(starts) + " (" +
                 ShareText(starts, survey.Total) + ")\n";
     }
-    text += "\nAt most " + Plural(survey.MostSteps, "step", "steps") + ", first needed by " +
+    text += "\nAt most " + StepCountText(survey.MostSteps) + ", first needed by " +
             survey.MostStepsExample + "\n";
     return text;
 }
