@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "TerminalProgress.h"
 #include "errors/ErrorText.h"
 #include "export/TableWorkbook.h"
 #include "model/Worksheet.h"
@@ -164,8 +165,9 @@ bool IsWholeNumber(const QString& text) {
     });
 }
 
-// The routine of --base and --digits, or what is wrong with them.
-QString ReadRoutine(const QCommandLineParser& parser, Routine& routine) {
+// The routine of --base and --digits, or what is wrong with them: a path
+// has only the digit limit, a survey the survey's limits as well.
+QString ReadRoutine(const QCommandLineParser& parser, bool path, Routine& routine) {
     const QString base = parser.isSet(BaseOption) ? parser.value(BaseOption) : QStringLiteral("10");
     const int baseValue = IsWholeNumber(base) && base.size() <= 2 ? base.toInt() : 0;
     if (baseValue < LowestBase || baseValue > HighestBase) {
@@ -183,9 +185,10 @@ QString ReadRoutine(const QCommandLineParser& parser, Routine& routine) {
     bool fits = false;
     routine.Digits = digits.toInt(&fits);
     if (!fits) { // beyond any limit, and beyond int as well
-        return QString::fromStdString(TooManyDigitsText(routine.Base, digits.toStdString()));
+        return QString::fromStdString(path ? PathDigitsText(digits.toStdString())
+                                           : TooManyDigitsText(routine.Base, digits.toStdString()));
     }
-    return QString::fromStdString(LimitProblem(routine));
+    return QString::fromStdString(path ? PathLimitProblem(routine) : LimitProblem(routine));
 }
 
 // The options that go only with others.
@@ -293,7 +296,8 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
         return BadUsage(misplaced);
     }
     if (parser.isSet(SurveyOption) || parser.isSet(PathOption)) {
-        if (const QString problem = ReadRoutine(parser, request.routine); !problem.isEmpty()) {
+        if (const QString problem = ReadRoutine(parser, parser.isSet(PathOption), request.routine);
+            !problem.isEmpty()) {
             return BadUsage(problem);
         }
         request.json = parser.isSet(JsonOption);
@@ -362,7 +366,7 @@ int RunWithoutWindow(const CommandLineRequest& request) {
             if (request.action == Action::Path) {
                 Print(stdout, PathText(FollowPath(request.routine, request.value.toStdString())));
             } else {
-                const Survey survey = SurveyRoutine(request.routine);
+                const Survey survey = SurveyForTerminal(request.routine);
                 Print(stdout, request.json ? SurveyJson(survey) : SurveyText(survey));
             }
             return 0;

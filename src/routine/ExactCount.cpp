@@ -26,6 +26,20 @@ ExactCount ExactCount::Power(std::uint64_t base, std::uint64_t exponent) {
     return count;
 }
 
+ExactCount ExactCount::FromLimbs(std::vector<std::uint64_t> limbs) {
+    ExactCount count;
+    count.m_limbs = std::move(limbs);
+    count.Trim();
+    return count;
+}
+
+std::size_t ExactCount::BitLength() const {
+    if (m_limbs.empty()) {
+        return 0;
+    }
+    return 64 * m_limbs.size() - static_cast<std::size_t>(__builtin_clzll(m_limbs.back()));
+}
+
 UInt128 ExactCount::To128() const {
     UInt128 value = 0;
     for (std::size_t i = std::min<std::size_t>(m_limbs.size(), 2); i-- > 0;) {

@@ -18,10 +18,14 @@ public:
     ExactCount(std::uint64_t value); // NOLINT: a count is naturally made from a number
     static ExactCount From(UInt128 value);
     static ExactCount Power(std::uint64_t base, std::uint64_t exponent);
+    // From little-endian 64-bit limbs, leading zero limbs allowed.
+    static ExactCount FromLimbs(std::vector<std::uint64_t> limbs);
 
     bool IsZero() const { return m_limbs.empty(); }
     // Whether it fits 128 bits, and its value when it does.
     bool FitsIn128() const { return m_limbs.size() <= 2; }
+    const std::vector<std::uint64_t>& Limbs() const { return m_limbs; }
+    std::size_t BitLength() const;
     UInt128 To128() const;
     double ToDouble() const;      // nearest, for shares; exact below 2^53
     std::string ToString() const; // decimal, no separators

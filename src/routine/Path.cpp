@@ -28,7 +28,7 @@ std::string ValueProblem(const Routine& routine, const std::string& value) {
 }
 
 Path FollowPath(const Routine& routine, const std::string& value) {
-    std::string problem = LimitProblem(routine);
+    std::string problem = PathLimitProblem(routine);
     if (problem.empty()) {
         problem = ValueProblem(routine, value);
     }

@@ -25,8 +25,9 @@ struct Path {
 // routine's number of them.
 std::string ValueProblem(const Routine& routine, const std::string& value);
 
-// Throws std::invalid_argument with the sentence of LimitProblem or
-// ValueProblem. Fewer digits than the routine's are padded with zeros.
+// Throws std::invalid_argument with the sentence of PathLimitProblem or
+// ValueProblem: any routine of up to MostDigitsInAnyBase digits, whatever
+// the survey's limits. Fewer digits than the routine's are padded with zeros.
 Path FollowPath(const Routine& routine, const std::string& value);
 
 // "9998 − 8999 = 0999", with a true minus sign (UTF-8).

@@ -2,12 +2,13 @@
 
 #include "ExactCount.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
 
 bool WithinLimits(const Routine& routine) {
-    return routine.Digits <= MostDigitsInAnyBase && MultisetCount(routine) <= MostMultisets;
+    return routine.Digits <= MostDigitsInAnyBase && SurveyWork(routine) <= MostMultisets;
 }
 
 } // namespace
@@ -43,6 +44,20 @@ std::uint64_t MultisetCount(const Routine& routine) {
     return static_cast<std::uint64_t>(count);
 }
 
+std::uint64_t SurveyWork(const Routine& routine) {
+    const std::uint64_t multisets = MultisetCount(routine);
+    // The bits of base^digits * (digits + 1), near enough for a cost.
+    const double bits = routine.Digits * std::log2(routine.Base) + std::log2(routine.Digits + 1.0);
+    const auto limbs = static_cast<std::uint64_t>(std::ceil(bits / 64));
+    if (limbs <= 3) {
+        return multisets;
+    }
+    const UInt128 work = static_cast<UInt128>(multisets) * (limbs + 4) / 7;
+    return work > std::numeric_limits<std::uint64_t>::max()
+               ? std::numeric_limits<std::uint64_t>::max()
+               : static_cast<std::uint64_t>(work);
+}
+
 int MostDigits(int base) {
     int digits = 1;
     while (WithinLimits({base, digits + 1})) {
@@ -63,6 +78,21 @@ std::string LimitProblem(const Routine& routine) {
         return TooManyDigitsText(routine.Base, std::to_string(routine.Digits));
     }
     return {};
+}
+
+std::string PathLimitProblem(const Routine& routine) {
+    if (routine.Base < LowestBase || routine.Base > HighestBase || routine.Digits < 1) {
+        return LimitProblem(routine);
+    }
+    if (routine.Digits > MostDigitsInAnyBase) {
+        return PathDigitsText(std::to_string(routine.Digits));
+    }
+    return {};
+}
+
+std::string PathDigitsText(const std::string& digits) {
+    return "A path takes at most " + std::to_string(MostDigitsInAnyBase) + " digits, not " +
+           digits + ".";
 }
 
 std::string TooManyDigitsText(int base, const std::string& digits) {

@@ -1,6 +1,7 @@
 #include "Survey.h"
 
 #include "DigitCounts.h"
+#include "WideCount.h"
 
 #include <algorithm>
 #include <atomic>
@@ -315,10 +316,12 @@ bool TallyMultisets(const Routine& routine, const Gaps& gaps, const Groups& grou
     return true;
 }
 
-// Exact division in 128 bits without dividing: a multiple of d = 2^s * o is
-// shifted by s and multiplied by the inverse of o modulo 2^128.
+// Exact division without dividing: a multiple of d = 2^s * o is shifted by
+// s and multiplied by the inverse of o modulo 2^128 (whose low half is its
+// inverse modulo 2^64).
 struct ExactDivisor {
     int shift = 0;
+    std::uint64_t odd = 1;
     UInt128 inverse = 1;
 
     explicit ExactDivisor(std::uint64_t divisor) {
@@ -326,45 +329,81 @@ struct ExactDivisor {
             divisor >>= 1;
             ++shift;
         }
-        const UInt128 odd = divisor;
-        inverse = odd; // right to 3 bits; each round doubles that
+        odd = divisor;
+        const UInt128 wide = divisor;
+        inverse = wide; // right to 3 bits; each round doubles that
         for (int round = 0; round < 6; ++round) {
-            inverse *= 2 - odd * inverse;
+            inverse *= 2 - wide * inverse;
         }
     }
 };
 
-// Whether every multinomial times a digit count fits 128 bits: then the
-// pass runs on plain 128-bit numbers, on every core.
-bool FitsIn128(const Routine& routine) {
-    const ExactCount bound = ExactCount::Power(static_cast<std::uint64_t>(routine.Base),
-                                               static_cast<std::uint64_t>(routine.Digits))
-                                 .MultiplyBy(static_cast<std::uint64_t>(routine.Digits) + 1);
-    return bound.FitsIn128();
+// multinomial * from / divisor, exactly, in 128 bits or in more limbs.
+void Scale(UInt128& multinomial, std::int32_t from, const ExactDivisor& divisor) {
+    multinomial = (multinomial * static_cast<UInt128>(from) >> divisor.shift) * divisor.inverse;
 }
 
-Tally<ExactCount> TallyIn128(const Routine& routine, const Gaps& gaps, const Groups& groups,
-                             SurveyWatch* watch) {
+template <std::size_t Limbs>
+void Scale(WideCount<Limbs>& multinomial, std::int32_t from, const ExactDivisor& divisor) {
+    multinomial.MultiplyBy(static_cast<std::uint64_t>(from));
+    multinomial.DivideExactlyByOdd(divisor.odd, static_cast<std::uint64_t>(divisor.inverse));
+    if (divisor.shift > 0) {
+        multinomial.ShiftRight(divisor.shift);
+    }
+}
+
+ExactCount ToExact(UInt128 count) {
+    return ExactCount::From(count);
+}
+
+template <std::size_t Limbs> ExactCount ToExact(const WideCount<Limbs>& count) {
+    return count.ToExact();
+}
+
+template <typename Number> struct FromExactCount;
+template <> struct FromExactCount<UInt128> {
+    static UInt128 Make(const ExactCount& count) { return count.To128(); }
+};
+template <std::size_t Limbs> struct FromExactCount<WideCount<Limbs>> {
+    static WideCount<Limbs> Make(const ExactCount& count) { return WideCount<Limbs>::From(count); }
+};
+
+// The bits the pass needs: every multinomial times a digit count fits
+// base^digits * (digits + 1).
+std::size_t BitsNeeded(const Routine& routine) {
+    return ExactCount::Power(static_cast<std::uint64_t>(routine.Base),
+                             static_cast<std::uint64_t>(routine.Digits))
+        .MultiplyBy(static_cast<std::uint64_t>(routine.Digits) + 1)
+        .BitLength();
+}
+
+// The pass in fixed-width numbers, on every core.
+template <typename Number>
+Tally<ExactCount> TallyOnCores(const Routine& routine, const Gaps& gaps, const Groups& groups,
+                               SurveyWatch* watch) {
     const auto digits = static_cast<std::size_t>(routine.Digits);
     std::vector<ExactDivisor> divisors;
     for (std::size_t d = 0; d <= digits + 1; ++d) {
         divisors.emplace_back(std::max<std::size_t>(d, 1));
     }
     // C(n, top) for the first multiset of each share.
-    std::vector<UInt128> firsts(digits + 1, 1);
-    for (std::size_t top = 1; top <= digits; ++top) {
-        firsts[top] = firsts[top - 1] * (digits - top + 1) / top;
+    std::vector<Number> firsts;
+    ExactCount first(1);
+    for (std::size_t top = 0; top <= digits; ++top) {
+        if (top > 0) {
+            first.MultiplyBy(digits - top + 1).DivideExactlyBy(top);
+        }
+        firsts.push_back(FromExactCount<Number>::Make(first));
     }
-    const auto ratio = [&divisors](UInt128& multinomial, std::int32_t from, std::int32_t to) {
-        const ExactDivisor& d = divisors[static_cast<std::size_t>(to) + 1];
-        multinomial = (multinomial * static_cast<UInt128>(from) >> d.shift) * d.inverse;
+    const auto ratio = [&divisors](Number& multinomial, std::int32_t from, std::int32_t to) {
+        Scale(multinomial, from, divisors[static_cast<std::size_t>(to) + 1]);
     };
 
     // Shares by the count of the largest digit, handed out one at a time,
     // largest first, to as many threads as there are cores.
     std::atomic<std::int32_t> nextTop{0};
-    const auto work = [&](Tally<UInt128>& tally) {
-        tally.perGroup.assign(groups.steps.size(), 0);
+    const auto work = [&](Tally<Number>& tally) {
+        tally.perGroup.assign(groups.steps.size(), Number{});
         for (std::int32_t top = nextTop++; top <= routine.Digits; top = nextTop++) {
             if (!TallyMultisets(routine, gaps, groups, top, firsts[static_cast<std::size_t>(top)],
                                 ratio, tally, watch)) {
@@ -375,7 +414,7 @@ Tally<ExactCount> TallyIn128(const Routine& routine, const Gaps& gaps, const Gro
     const unsigned threads = MultisetCount(routine) < 100'000
                                  ? 1
                                  : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<Tally<UInt128>> tallies(threads);
+    std::vector<Tally<Number>> tallies(threads);
     std::vector<std::thread> helpers;
     for (unsigned i = 1; i < threads; ++i) {
         helpers.emplace_back(work, std::ref(tallies[i]));
@@ -390,9 +429,9 @@ Tally<ExactCount> TallyIn128(const Routine& routine, const Gaps& gaps, const Gro
 
     Tally<ExactCount> total;
     total.perGroup.assign(groups.steps.size(), ExactCount());
-    for (const Tally<UInt128>& tally : tallies) {
+    for (const Tally<Number>& tally : tallies) {
         for (std::size_t g = 0; g < tally.perGroup.size(); ++g) {
-            total.perGroup[g] += ExactCount::From(tally.perGroup[g]);
+            total.perGroup[g] += ToExact(tally.perGroup[g]);
         }
         if (!tally.example.empty()) {
             total.Consider(tally.example);
@@ -422,6 +461,30 @@ Tally<ExactCount> TallyInBigNumbers(const Routine& routine, const Gaps& gaps, co
         }
     }
     return tally;
+}
+
+// The narrowest fixed width the routine's counts fit: 128 bits for most,
+// more limbs for long ones, big numbers only beyond them all.
+template <std::size_t Limbs, std::size_t... Wider>
+Tally<ExactCount> TallyWide(const Routine& routine, const Gaps& gaps, const Groups& groups,
+                            SurveyWatch* watch, std::size_t bits) {
+    if (bits <= 64 * Limbs) {
+        return TallyOnCores<WideCount<Limbs>>(routine, gaps, groups, watch);
+    }
+    if constexpr (sizeof...(Wider) > 0) {
+        return TallyWide<Wider...>(routine, gaps, groups, watch, bits);
+    } else {
+        return TallyInBigNumbers(routine, gaps, groups, watch);
+    }
+}
+
+Tally<ExactCount> TallyFitting(const Routine& routine, const Gaps& gaps, const Groups& groups,
+                               SurveyWatch* watch) {
+    const std::size_t bits = BitsNeeded(routine);
+    if (bits <= 128) {
+        return TallyOnCores<UInt128>(routine, gaps, groups, watch);
+    }
+    return TallyWide<3, 4, 6, 8, 12, 16, 24, 32>(routine, gaps, groups, watch, bits);
 }
 
 std::string NumberText(const Gaps& gaps, std::uint32_t vector, std::int32_t digits) {
@@ -454,8 +517,8 @@ Survey SurveyRoutine(const Routine& routine, Arithmetic arithmetic, SurveyWatch*
     const Gaps gaps(routine.Base, routine.Digits);
     const GapGraph graph = BuildGapGraph(gaps, routine.Digits);
     const Groups groups = GroupsOf(graph);
-    const Tally<ExactCount> tally = arithmetic == Arithmetic::Fitting && FitsIn128(routine)
-                                        ? TallyIn128(routine, gaps, groups, watch)
+    const Tally<ExactCount> tally = arithmetic == Arithmetic::Fitting
+                                        ? TallyFitting(routine, gaps, groups, watch)
                                         : TallyInBigNumbers(routine, gaps, groups, watch);
 
     Survey survey;

@@ -15,6 +15,10 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -215,15 +219,120 @@ TEST_F(NumoraProcess, PrintsAPathOneSubtractionALine) {
                                      "27 \u2192 45 (length 5).\n"));
 }
 
+// A survey run from a terminal window: standard error on a pseudo-terminal,
+// standard output on a pipe. With `interrupt`, Ctrl+C's signal goes to it as
+// soon as the terminal shows anything.
+struct TerminalRun {
+    int status = -1; // the exit code, or -1 when killed by a signal
+    std::string out;
+    std::string terminal;
+};
+
+TerminalRun RunOnTerminal(std::vector<std::string> arguments, bool interrupt) {
+    int terminal = -1;
+    int device = -1;
+    int pipeEnds[2];
+    if (openpty(&terminal, &device, nullptr, nullptr, nullptr) != 0 || pipe(pipeEnds) != 0) {
+        ADD_FAILURE() << "no pseudo-terminal";
+        return {};
+    }
+    arguments.insert(arguments.begin(), NUMORA_EXECUTABLE);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(device, STDERR_FILENO);
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(terminal);
+        close(pipeEnds[0]);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(device);
+    close(pipeEnds[1]);
+    TerminalRun run;
+    bool interrupted = false;
+    pollfd ends[2] = {{terminal, POLLIN, 0}, {pipeEnds[0], POLLIN, 0}};
+    while (ends[0].fd >= 0 || ends[1].fd >= 0) {
+        if (poll(ends, 2, 120'000) <= 0) {
+            ADD_FAILURE() << "no end in two minutes";
+            kill(child, SIGKILL);
+            break;
+        }
+        for (pollfd& end : ends) {
+            if (end.fd < 0 || end.revents == 0) {
+                continue;
+            }
+            char buffer[4096];
+            const ssize_t got = read(end.fd, buffer, sizeof buffer);
+            if (got <= 0) { // the end closed (a terminal says so with EIO)
+                close(end.fd);
+                end.fd = -1;
+                continue;
+            }
+            (end.fd == terminal ? run.terminal : run.out)
+                .append(buffer, static_cast<std::size_t>(got));
+        }
+        if (interrupt && !interrupted && !run.terminal.empty()) {
+            kill(child, SIGINT);
+            interrupted = true;
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Base 10 with 26 digits: 70 million multisets, over a second on two cores.
+TEST(SurveyProgressTest, ALongSurveyShowsItsProgressOnATerminalOnly) {
+    const TerminalRun run = RunOnTerminal({"--survey", "--digits", "26"}, false);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.terminal.find("Base 10, 26 digits ["), std::string::npos) << run.terminal;
+    EXPECT_NE(run.terminal.find(" %"), std::string::npos);
+    // Wiped at the end: the report starts on a clean line.
+    EXPECT_EQ(run.terminal.substr(run.terminal.size() - 4), "\r\033[K");
+    EXPECT_EQ(run.out.rfind("Base 10, 26 digits: ", 0), 0u);
+
+    QProcess piped;
+    piped.start(QStringLiteral(NUMORA_EXECUTABLE), {"--survey", "--digits", "26"});
+    ASSERT_TRUE(piped.waitForFinished(120000));
+    EXPECT_EQ(piped.exitCode(), 0);
+    EXPECT_TRUE(piped.readAllStandardError().isEmpty());
+}
+
+TEST(SurveyProgressTest, CtrlCStopsASurveyAtOncePrintingNothing) {
+    // Forty digits would take about a minute.
+    const TerminalRun run = RunOnTerminal({"--survey", "--digits", "40"}, true);
+    EXPECT_EQ(run.status, 130);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+TEST_F(NumoraProcess, PrintsThePathOfANumberBeyondAnySurvey) {
+    const QString start = QStringLiteral("123456789012345678901234567890");
+    ASSERT_EQ(Run({"--path", start, "--digits", "30"}), 0) << err.toStdString();
+    EXPECT_EQ(out, QString::fromUtf8("999888777666555444333222111000 \u2212 "
+                                     "000111222333444555666777888999 = "
+                                     "999777555333110888666444222001\n"
+                                     "Step 1 reaches the fixed point "
+                                     "999777555333110888666444222001.\n"));
+}
+
 TEST_F(NumoraProcess, BadSurveysAndPathsSayWhatIsWrongInOneLine) {
     ExpectRefused({
         {{"--survey", "--base", "1"}, "--base must be 2 to 36, not '1'."},
         {{"--survey", "--base", "37"}, "--base must be 2 to 36, not '37'."},
         {{"--survey", "--base", "ten"}, "--base must be 2 to 36, not 'ten'."},
         {{"--survey", "--digits", "-3"}, "--digits must be a whole number, not '-3'."},
-        {{"--survey", "--digits", "22"}, "Base 10 goes up to 21 digits in the survey, not 22."},
+        {{"--survey", "--digits", "41"}, "Base 10 goes up to 40 digits in the survey, not 41."},
         {{"--survey", "--digits", "99999999999"},
-         "Base 10 goes up to 21 digits in the survey, not 99999999999."},
+         "Base 10 goes up to 40 digits in the survey, not 99999999999."},
+        {{"--path", "1", "--digits", "1001"}, "A path takes at most 1000 digits, not 1001."},
+        {{"--path", "1", "--digits", "99999999999"},
+         "A path takes at most 1000 digits, not 99999999999."},
         {{"--path", "12G", "--base", "16", "--digits", "3"},
          "'12G' is not a base-16 number: 'G' is no digit of base 16."},
         {{"--path", "12345"}, "'12345' has 5 digits; Base 10, 4 digits takes at most 4."},

@@ -3,6 +3,7 @@
 #include "EveryNumber.h"
 #include "routine/Survey.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +68,51 @@ TEST(PathTest, AgreesWithVisitingEveryNumber) {
         for (const auto& [k, starts] : survey.Steps) {
             EXPECT_EQ(starts.ToString(), std::to_string(steps[k])) << k << " steps";
         }
+    }
+}
+
+// desc - asc the schoolbook way, digit by digit with a borrow.
+std::string Subtract(const std::string& larger, const std::string& smaller, int base) {
+    std::string difference(larger.size(), '0');
+    int borrow = 0;
+    for (std::size_t i = larger.size(); i-- > 0;) {
+        int digit = *DigitValue(larger[i], base) - *DigitValue(smaller[i], base) - borrow;
+        borrow = digit < 0 ? 1 : 0;
+        difference[i] = DigitChar(digit + borrow * base);
+    }
+    return difference;
+}
+
+// Long numbers, beyond any survey: each step checked by its own subtraction,
+// and the path ending on a cycle that closes.
+TEST(PathTest, FollowsNumbersOfAnyLength) {
+    std::string thousand;
+    for (int i = 0; i < 1000; ++i) {
+        thousand += DigitChar((i * 7 + i / 13) % 10);
+    }
+    const std::pair<Routine, std::string> cases[] = {
+        {{10, 30}, "314159265358979323846264338327"},
+        {{10, 1000}, thousand},
+        {{36, 200}, "NUMORA"},
+        {{2, 1000}, "1011"},
+    };
+    for (const auto& [routine, value] : cases) {
+        SCOPED_TRACE(RoutineName(routine));
+        const Path path = FollowPath(routine, value);
+        std::string number = path.Start;
+        for (const PathStep& step : path.Steps) {
+            std::string descending = number;
+            std::sort(descending.rbegin(), descending.rend());
+            ASSERT_EQ(step.Descending, descending);
+            ASSERT_EQ(step.Ascending, std::string(descending.rbegin(), descending.rend()));
+            ASSERT_EQ(step.Next, Subtract(step.Descending, step.Ascending, routine.Base));
+            number = step.Next;
+        }
+        // The last number is on the cycle, and the cycle steps round to its start.
+        const std::vector<std::string>& cycle = path.Attractor;
+        EXPECT_NE(std::find(cycle.begin(), cycle.end(), number), cycle.end());
+        const Path round = FollowPath(routine, cycle.back());
+        EXPECT_EQ(round.Steps.front().Next, cycle.front());
     }
 }
 

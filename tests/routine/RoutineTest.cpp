@@ -7,16 +7,18 @@
 namespace {
 
 TEST(RoutineTest, TakesTheSizesPeopleAskAbout) {
-    EXPECT_GE(MostDigits(10), 20);
-    EXPECT_GE(MostDigits(16), 12);
-    EXPECT_GE(MostDigits(36), 6);
-    // Every base reaches 20 million multisets, or the 1000 digits of the
-    // two smallest bases, before its limit.
+    EXPECT_GE(MostDigits(10), 40);
+    EXPECT_GE(MostDigits(16), 19);
+    EXPECT_GE(MostDigits(36), 8);
+    // Every base reaches its work limit, or the 1000 digits of the smallest
+    // bases, before its limit; and every base takes 2.1 billion multisets
+    // while its counts fit 192 bits.
     for (int base = LowestBase; base <= HighestBase; ++base) {
         SCOPED_TRACE(base);
         const int most = MostDigits(base);
         EXPECT_EQ(LimitProblem({base, most}), "");
-        EXPECT_TRUE(most == MostDigitsInAnyBase || MultisetCount({base, most + 1}) > MostMultisets);
+        EXPECT_TRUE(most == MostDigitsInAnyBase || SurveyWork({base, most + 1}) > MostMultisets);
+        EXPECT_LE(SurveyWork({base, most}), MostMultisets);
     }
 }
 
@@ -25,9 +27,10 @@ TEST(RoutineTest, SaysWhatTheLimitIs) {
         {{1, 4}, "The base must be 2 to 36, not 1."},
         {{37, 4}, "The base must be 2 to 36, not 37."},
         {{10, 0}, "The number of digits must be at least 1, not 0."},
-        {{10, 22}, "Base 10 goes up to 21 digits in the survey, not 22."},
+        {{10, 41}, "Base 10 goes up to 40 digits in the survey, not 41."},
         {{2, 1001}, "Base 2 goes up to 1000 digits in the survey, not 1001."},
-        {{36, 7}, "Base 36 goes up to 6 digits in the survey, not 7."},
+        {{36, 10}, "Base 36 goes up to 9 digits in the survey, not 10."},
+        {{5, 372}, "Base 5 goes up to 371 digits in the survey, not 372."},
     };
     for (const auto& [routine, problem] : cases) {
         SCOPED_TRACE(problem);
@@ -36,10 +39,26 @@ TEST(RoutineTest, SaysWhatTheLimitIs) {
     }
 }
 
+// A path is a few subtractions at any size: only the digits are limited.
+TEST(RoutineTest, APathHasOnlyTheDigitLimit) {
+    const std::pair<Routine, const char*> cases[] = {
+        {{10, 30}, ""},
+        {{36, 1000}, ""},
+        {{10, 1001}, "A path takes at most 1000 digits, not 1001."},
+        {{37, 4}, "The base must be 2 to 36, not 37."},
+        {{10, 0}, "The number of digits must be at least 1, not 0."},
+    };
+    for (const auto& [routine, problem] : cases) {
+        SCOPED_TRACE(RoutineName(routine));
+        EXPECT_EQ(PathLimitProblem(routine), problem);
+    }
+}
+
 TEST(RoutineTest, CountsMultisets) {
     EXPECT_EQ(MultisetCount({10, 20}), 10'015'005u);
     EXPECT_EQ(MultisetCount({16, 12}), 17'383'860u);
     EXPECT_EQ(MultisetCount({2, 5}), 6u);
+    EXPECT_EQ(MultisetCount({10, 40}), 2'054'455'634u);
     EXPECT_EQ(MultisetCount({36, 1000}), UINT64_MAX); // saturates
 }
 

@@ -59,8 +59,12 @@ TEST(SurveyTest, EqualsVisitingEveryNumberOnAMillion) {
     }
 }
 
+// Beyond 128 bits the pass runs on 3 to 32 limbs: one routine for several
+// widths, the widest being base 3 with 1000 digits.
 TEST(SurveyTest, BigNumbersGiveTheSameSurvey) {
-    for (const Routine routine : {Routine{10, 4}, Routine{2, 17}, Routine{7, 6}, Routine{36, 3}}) {
+    for (const Routine routine :
+         {Routine{10, 4}, Routine{2, 17}, Routine{7, 6}, Routine{36, 3}, Routine{5, 60},
+          Routine{3, 150}, Routine{2, 300}, Routine{4, 250}, Routine{3, 1000}}) {
         SCOPED_TRACE(RoutineName(routine));
         const Survey fitting = SurveyRoutine(routine);
         const Survey big = SurveyRoutine(routine, Arithmetic::BigNumbers);
@@ -68,6 +72,7 @@ TEST(SurveyTest, BigNumbersGiveTheSameSurvey) {
         for (std::size_t i = 0; i < big.Attractors.size(); ++i) {
             EXPECT_EQ(AsText(big.Attractors[i].Steps), AsText(fitting.Attractors[i].Steps));
         }
+        EXPECT_EQ(AsText(big.Steps), AsText(fitting.Steps));
         EXPECT_EQ(big.MostStepsExample, fitting.MostStepsExample);
     }
 }
@@ -133,14 +138,29 @@ TEST(SurveyTest, CountsExactlyBeyondSixtyFourBits) {
     EXPECT_EQ(survey.Attractors[0].Starts, ExactCount(10)); // the repdigits
 }
 
+// Every starting value counted once: the steps sum to base^digits, and
+// each attractor's steps to its starting values.
 TEST(SurveyTest, CountsBeyondOneHundredTwentyEightBitsAddUpToo) {
-    const Survey survey = SurveyRoutine({3, 200}); // 3^200, 96 decimal digits
-    EXPECT_EQ(survey.Total, ExactCount::Power(3, 200));
-    ExactCount starts;
-    for (const auto& [steps, count] : survey.Steps) {
-        starts += count;
+    // 3^200 has 96 decimal digits; 6^60 * 61 just passes 128 bits, the
+    // narrowest wide pass, on every core (8 million multisets).
+    for (const Routine routine : {Routine{3, 200}, Routine{6, 60}}) {
+        SCOPED_TRACE(RoutineName(routine));
+        const Survey survey = SurveyRoutine(routine);
+        EXPECT_EQ(survey.Total, ExactCount::Power(static_cast<std::uint64_t>(routine.Base),
+                                                  static_cast<std::uint64_t>(routine.Digits)));
+        ExactCount starts;
+        for (const auto& [steps, count] : survey.Steps) {
+            starts += count;
+        }
+        EXPECT_EQ(starts, survey.Total);
+        for (const Attractor& attractor : survey.Attractors) {
+            ExactCount own;
+            for (const auto& [steps, count] : attractor.Steps) {
+                own += count;
+            }
+            EXPECT_EQ(own, attractor.Starts);
+        }
     }
-    EXPECT_EQ(starts, survey.Total);
 }
 
 } // namespace
