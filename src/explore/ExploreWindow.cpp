@@ -7,6 +7,7 @@
 #include "SurveyedRoutine.h"
 #include "model/Computeunit.h"
 #include "model/TableText.h"
+#include "pictures/Contrast.h"
 #include "pictures/Pictures.h"
 #include "routine/SurveyReport.h"
 
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -35,7 +37,13 @@ namespace {
 
 // The map never takes more of the window's height than this; beyond it, it
 // scrolls.
-constexpr int MostMapHeight = 300;
+constexpr int MostMapHeight = 200;
+// The chart keeps at least this much of the width beside the table.
+constexpr int LeastChartWidth = 320;
+// What the window would like, within the screen: fits 1366 x 768 with a
+// panel and a title bar, grows on larger screens.
+constexpr QSize SmallestScreenRoom(1246, 660);
+constexpr QSize LargestSize(1400, 900);
 
 QString InWords(int count) {
     return QString::fromStdString(NumberInWords(count));
@@ -57,6 +65,14 @@ QRegularExpression DigitsPattern(const Routine& routine) {
     return QRegularExpression(QStringLiteral("[%1]{0,%2}").arg(characters).arg(routine.Digits));
 }
 
+// Placeholders are grey on any desktop, and some palettes make that grey
+// nearly the field's own colour: this one still reads.
+void UseReadablePlaceholder(QWidget* field) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::PlaceholderText, ReadablePlaceholder(palette));
+    field->setPalette(palette);
+}
+
 } // namespace
 
 ExploreWindow::ExploreWindow(const TPopulation* population, QWidget* parent)
@@ -76,6 +92,9 @@ ExploreWindow::ExploreWindow(const TPopulation* population, QWidget* parent)
         CancelButton->setVisible(true);
         Summary->setText(QStringLiteral("Surveying %1 \u2026")
                              .arg(QString::fromStdString(RoutineName(m_runner->runningRoutine()))));
+        // Spoken as a sighted user reads it: the line above and the share done.
+        Progress->setAccessibleDescription(
+            QStringLiteral("%1 %2 % done").arg(Summary->text()).arg(permille / 10));
     });
     connect(m_runner, &SurveyRunner::cancelled, this, [this] {
         // Back to what is on show.
@@ -95,27 +114,38 @@ ExploreWindow::ExploreWindow(const TPopulation* population, QWidget* parent)
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
             [this] { QApplication::clipboard()->setImage(picture()); });
 
-    resize(980, 720);
+    const QScreen* screen = this->screen();
+    resize(PreferredSize(screen != nullptr ? screen->availableGeometry() : QRect()));
     refresh();
 }
 
 ExploreWindow::~ExploreWindow() = default;
+
+QSize ExploreWindow::PreferredSize(const QRect& available) {
+    if (available.isEmpty()) {
+        return SmallestScreenRoom;
+    }
+    // Room for the frame, a title bar and a panel around the window.
+    return (available.size() - QSize(120, 76)).boundedTo(LargestSize);
+}
 
 void ExploreWindow::BuildControls() {
     Base = new QSpinBox(this);
     Base->setRange(LowestBase, HighestBase);
     Base->setValue(10);
     Base->setAccessibleName(QStringLiteral("Base"));
+    // Any digits a path takes; the survey has its own, smaller limits.
     Digits = new QSpinBox(this);
-    Digits->setRange(1, MostDigits(10));
+    Digits->setRange(1, MostDigitsInAnyBase);
     Digits->setAccessibleName(QStringLiteral("Digits"));
     ColourChoice = new QComboBox(this);
     ColourChoice->addItems({QStringLiteral("steps"), QStringLiteral("attractor")});
     ColourChoice->setAccessibleName(QStringLiteral("Colour by"));
     SaveButton = new QPushButton(QStringLiteral("Save\u2026"), this);
     SaveButton->setToolTip(QStringLiteral("Save the survey as a workbook (.xlsx)"));
+    // A label's text is what a screen reader speaks: no name in its place.
     Summary = new QLabel(this);
-    Summary->setAccessibleName(QStringLiteral("Summary"));
+    Summary->setWordWrap(true);
     Progress = new QProgressBar(this);
     Progress->setRange(0, 1000);
     Progress->setTextVisible(false);
@@ -125,10 +155,7 @@ void ExploreWindow::BuildControls() {
     CancelButton->setToolTip(QStringLiteral("Stop the survey (Escape)"));
     CancelButton->setVisible(false);
 
-    const auto routineChanged = [this] {
-        Digits->setMaximum(MostDigits(Base->value()));
-        showRoutine({Base->value(), Digits->value()});
-    };
+    const auto routineChanged = [this] { showRoutine({Base->value(), Digits->value()}); };
     connect(Base, &QSpinBox::valueChanged, this, routineChanged);
     connect(Digits, &QSpinBox::valueChanged, this, routineChanged);
     connect(ColourChoice, &QComboBox::currentIndexChanged, this, &ExploreWindow::Recolour);
@@ -159,20 +186,17 @@ void ExploreWindow::BuildViews() {
     Attractors->setTabKeyNavigation(false);
     Attractors->verticalHeader()->setVisible(false);
     Attractors->horizontalHeader()->setStretchLastSection(true);
-    Chart = new StepChart;
-    auto* chartArea = new QScrollArea(this);
-    chartArea->setWidget(Chart);
-    chartArea->setWidgetResizable(true);
-    chartArea->setFrameShape(QFrame::NoFrame);
-    chartArea->setFocusPolicy(Qt::NoFocus);
-    auto* below = new QSplitter(Qt::Horizontal, this);
-    below->addWidget(Attractors);
-    below->addWidget(chartArea);
-    below->setChildrenCollapsible(false);
-    below->setStretchFactor(0, 2);
-    below->setStretchFactor(1, 3);
-    below->setSizes({440, 520});
-    below->setMinimumHeight(200); // the table and the chart always have room
+    // Long cycles are cut short in their cell, whole in its tooltip and as
+    // it is spoken; the other columns are as wide as their longest text.
+    Attractors->setTextElideMode(Qt::ElideMiddle);
+    Chart = new StepChart(this);
+    Split = new QSplitter(Qt::Horizontal, this);
+    Split->addWidget(Attractors);
+    Split->addWidget(Chart);
+    Split->setChildrenCollapsible(false);
+    Split->setStretchFactor(0, 0);
+    Split->setStretchFactor(1, 1);
+    Split->setMinimumHeight(160); // the table and the chart always have room
 
     Follow = new QLineEdit(this);
     Follow->setAccessibleName(QStringLiteral("Follow"));
@@ -183,7 +207,11 @@ void ExploreWindow::BuildViews() {
     PathView->setReadOnly(true);
     PathView->setAccessibleName(QStringLiteral("Path"));
     PathView->setTabChangesFocus(true);
-    PathView->setMaximumHeight(PathView->fontMetrics().lineSpacing() * 6);
+    // Five lines: the path of most numbers within the map's routines.
+    PathView->setMaximumHeight(
+        PathView->fontMetrics().lineSpacing() * 5 + PathView->fontMetrics().descent() +
+        2 * (PathView->frameWidth() + static_cast<int>(PathView->document()->documentMargin())));
+    UseReadablePlaceholder(Follow);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(BuddyLabel(QStringLiteral("&Base:"), Base, this));
@@ -217,7 +245,7 @@ void ExploreWindow::BuildViews() {
     layout->addWidget(Summary);
     layout->addLayout(progress);
     layout->addWidget(m_picture);
-    layout->addWidget(below, 1);
+    layout->addWidget(Split, 1);
     layout->addLayout(follow);
     layout->addWidget(PathView);
 
@@ -259,12 +287,17 @@ void ExploreWindow::showRoutine(const Routine& routine) {
         ShowControls(routine);
         return;
     }
+    if (const std::string problem = LimitProblem(routine); !problem.empty()) {
+        m_runner->cancel();
+        ShowWithoutSurvey(routine, problem);
+        return;
+    }
     ShowControls(routine);
     m_runner->start(routine);
 }
 
 Routine ExploreWindow::routine() const {
-    return m_surveyed != nullptr ? m_surveyed->survey.Of : Routine{10, DefaultMode.DigitCount};
+    return m_routine;
 }
 
 bool ExploreWindow::isSurveying() const {
@@ -279,7 +312,6 @@ void ExploreWindow::ShowControls(const Routine& routine) {
     const QSignalBlocker baseQuiet(Base);
     const QSignalBlocker digitsQuiet(Digits);
     Base->setValue(routine.Base);
-    Digits->setMaximum(MostDigits(routine.Base));
     Digits->setValue(routine.Digits);
 }
 
@@ -287,6 +319,8 @@ void ExploreWindow::Show(std::shared_ptr<const SurveyedRoutine> surveyed) {
     m_surveyed = std::move(surveyed);
     const Survey& survey = m_surveyed->survey;
     const Routine routine = survey.Of;
+    m_routine = routine;
+    SaveButton->setEnabled(true);
     ShowControls(routine);
     Progress->setVisible(false);
     CancelButton->setVisible(false);
@@ -311,21 +345,61 @@ void ExploreWindow::Show(std::shared_ptr<const SurveyedRoutine> surveyed) {
     Map->setRoutine(m_surveyed);
     m_attractors->setRoutine(m_surveyed); // no row selected: no basin outlined
     Chart->setOutlinedAttractor(-1);
-    Attractors->resizeColumnsToContents();
-    // Long cycles are cut short here; the tooltip and the workbook have them whole.
-    Attractors->setColumnWidth(AttractorModel::Members,
-                               std::min(Attractors->columnWidth(AttractorModel::Members), 240));
     Recolour();
+    FitColumns();
+    ShowFollow();
+    FitMapArea();
+}
 
+void ExploreWindow::ShowWithoutSurvey(const Routine& routine, const std::string& problem) {
+    // Beyond the survey's limits a path can still be followed.
+    m_surveyed = nullptr;
+    m_routine = routine;
+    ShowControls(routine);
+    Progress->setVisible(false);
+    CancelButton->setVisible(false);
+    SaveButton->setEnabled(false);
+    Summary->setText(QString::fromStdString(problem) +
+                     QStringLiteral(" Follow shows the path of any of its numbers."));
+    MapArea->setVisible(false);
+    TooLarge->setVisible(false);
+    Hint->setVisible(false);
+    Map->setRoutine(nullptr);
+    m_attractors->setRoutine(nullptr);
+    Recolour();
+    ShowFollow();
+}
+
+void ExploreWindow::ShowFollow() {
     // A value followed before stays if the new routine takes it.
-    m_followRule->setRegularExpression(DigitsPattern(routine));
+    m_followRule->setRegularExpression(DigitsPattern(m_routine));
     QString followed = Follow->text();
     int position = 0;
     if (m_followRule->validate(followed, position) != QValidator::Acceptable) {
         Follow->clear();
     }
     ShowPath();
-    FitMapArea();
+}
+
+void ExploreWindow::FitColumns() {
+    // Measured unstretched: the last column is as wide as its text needs.
+    QHeaderView* header = Attractors->horizontalHeader();
+    header->setStretchLastSection(false);
+    Attractors->resizeColumnsToContents();
+    Attractors->setColumnWidth(
+        AttractorModel::Members,
+        std::min(Attractors->columnWidth(AttractorModel::Members),
+                 Attractors->fontMetrics().horizontalAdvance(QLatin1Char('8')) * 34));
+    // The table as wide as its columns, the chart the rest, as far as the
+    // window allows; the user may move the split.
+    int needed = 2 * Attractors->frameWidth() + Attractors->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < AttractorModel::ColumnCount; ++column) {
+        needed += Attractors->columnWidth(column);
+    }
+    header->setStretchLastSection(true);
+    const int whole = Split->width() - Split->handleWidth();
+    const int table = std::min(needed, whole - LeastChartWidth);
+    Split->setSizes({table, whole - table});
 }
 
 void ExploreWindow::Recolour() {
@@ -346,12 +420,14 @@ void ExploreWindow::Recolour() {
 
 void ExploreWindow::ShowPath() {
     const QString value = Follow->text();
-    if (value.isEmpty() || m_surveyed == nullptr) {
-        PathView->setPlainText(QString());
-        return;
-    }
-    const Path path = FollowPath(routine(), value.toStdString());
-    PathView->setPlainText(QString::fromStdString(PathText(path)).trimmed());
+    const QString text =
+        value.isEmpty()
+            ? QString()
+            : QString::fromStdString(PathText(FollowPath(routine(), value.toStdString())))
+                  .trimmed();
+    PathView->setPlainText(text);
+    // Read out as shown, not only when the cursor walks through it.
+    PathView->setAccessibleDescription(text);
 }
 
 void ExploreWindow::ChooseNumber(int number) {
@@ -381,6 +457,16 @@ void ExploreWindow::FitMapArea() {
 void ExploreWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FitMapArea();
+    if (m_surveyed != nullptr) {
+        FitColumns();
+    }
+}
+
+void ExploreWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        UseReadablePlaceholder(Follow);
+    }
 }
 
 void ExploreWindow::hideEvent(QHideEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapView.h"
+#include "model/Mode.h"
 #include "routine/Routine.h"
 
 #include <QWidget>
@@ -16,6 +17,7 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class QSplitter;
 class QTableView;
 class StepChart;
 class SurveyRunner;
@@ -44,6 +46,9 @@ public:
     bool isSurveying() const;
     // The map, its legend and the chart as one picture.
     QImage picture() const;
+    // The size it opens at on a screen with `available` room: all of it
+    // fits 1366 x 768 with a panel and a title bar.
+    static QSize PreferredSize(const QRect& available);
 
     QSpinBox* Base;
     QSpinBox* Digits;
@@ -57,6 +62,7 @@ public:
     QLabel* TooLarge;
     MapLegend* Legend;
     QLabel* Hint;
+    QSplitter* Split; // the attractor table | the chart
     QTableView* Attractors;
     StepChart* Chart;
     QLineEdit* Follow;
@@ -71,11 +77,15 @@ signals:
 protected:
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildControls();
     void BuildViews();
     void Show(std::shared_ptr<const SurveyedRoutine> surveyed);
+    void ShowWithoutSurvey(const Routine& routine, const std::string& problem);
+    void ShowFollow();
+    void FitColumns();
     void ShowControls(const Routine& routine);
     void ShowPath();
     void ChooseNumber(int number);
@@ -85,7 +95,8 @@ private:
 
     const TPopulation* m_population;
     SurveyRunner* m_runner;
-    std::shared_ptr<const SurveyedRoutine> m_surveyed;
+    std::shared_ptr<const SurveyedRoutine> m_surveyed; // null beyond the survey's limits
+    Routine m_routine{10, DefaultMode.DigitCount};     // on show
     AttractorModel* m_attractors;
     class QRegularExpressionValidator* m_followRule = nullptr;
     QWidget* m_picture;

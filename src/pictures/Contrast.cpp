@@ -44,3 +44,21 @@ bool IsDark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() <
            palette.color(QPalette::WindowText).lightness();
 }
+
+QColor ReadablePlaceholder(const QPalette& palette, double minimum) {
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    // From half way towards the text, a tenth at a time.
+    QColor grey = text;
+    for (int share = 5; share >= 0; --share) {
+        const double t = share / 10.0;
+        grey = QColor::fromRgbF(
+            static_cast<float>(text.redF() + (base.redF() - text.redF()) * t),
+            static_cast<float>(text.greenF() + (base.greenF() - text.greenF()) * t),
+            static_cast<float>(text.blueF() + (base.blueF() - text.blueF()) * t));
+        if (ContrastRatio(grey, base) >= minimum) {
+            break;
+        }
+    }
+    return grey;
+}

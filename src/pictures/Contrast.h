@@ -12,5 +12,9 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // darker on a light background, lighter on a dark one.
 QColor ReadableRed(const QColor& background, double minimum = 4.5);
 
+// A placeholder's grey: half way from the field's text to its background,
+// or nearer the text where that is needed for `minimum` contrast.
+QColor ReadablePlaceholder(const QPalette& palette, double minimum = 4.5);
+
 // Whether a palette is a dark one: light text on a dark window.
 bool IsDark(const QPalette& palette);

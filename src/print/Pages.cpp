@@ -10,6 +10,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,47 @@ void PaintFooter(const Page& page, int number, int pages) {
     page.painter.drawText(
         QRectF(page.area.left(), page.area.bottom() - page.line, page.area.width(), page.line),
         Qt::AlignCenter, QStringLiteral("page %1 of %2").arg(number).arg(pages));
+}
+
+// One exercise of the key, laid out: lines of pieces, each at its x.
+struct KeyEntry {
+    std::vector<std::vector<std::pair<double, QString>>> lines;
+};
+
+// "1. 2369:  9632 − 2369 = 7263,  7632 − 2367 = 5265, ...;  6 steps needed".
+// A piece is never broken; the pieces of every entry start at one edge.
+KeyEntry LayOutKeyEntry(const Worksheet& sheet, std::size_t i, const QFontMetricsF& metrics,
+                        double width) {
+    const Exercise& exercise = sheet.Exercises[i];
+    const auto labelOf = [&sheet](std::size_t number, int value) {
+        return QStringLiteral("%1. %2:").arg(number).arg(value, sheet.Mode.DigitCount, 10,
+                                                         QLatin1Char('0'));
+    };
+    const QString label = labelOf(i + 1, exercise.StartValue);
+    QStringList pieces;
+    for (std::size_t s = 0; s < exercise.Subtractions.size(); ++s) {
+        pieces << QString::fromStdString(exercise.Subtractions[s]) +
+                      (s + 1 < exercise.Subtractions.size() ? QStringLiteral(",")
+                                                            : QStringLiteral(";"));
+    }
+    pieces << QString::fromStdString(StepCountText(exercise.StepsNeeded)) +
+                  QStringLiteral(" needed");
+    const double gap = metrics.horizontalAdvance(QStringLiteral("  "));
+    // Every entry's steps start at one edge, past the widest label.
+    const double indent = metrics.horizontalAdvance(labelOf(sheet.Exercises.size(), 0)) + gap;
+    KeyEntry entry;
+    entry.lines.push_back({{0.0, label}});
+    double x = indent;
+    for (const QString& piece : pieces) {
+        const double pieceWidth = metrics.horizontalAdvance(piece);
+        if (x > indent && x + pieceWidth > width) {
+            entry.lines.emplace_back();
+            x = indent;
+        }
+        entry.lines.back().emplace_back(x, piece);
+        x += pieceWidth + gap;
+    }
+    return entry;
 }
 
 } // namespace
@@ -113,14 +156,16 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
     const double line = QFontMetricsF(font, &device).height() * 1.3;
     const Page page{painter, area, line};
     const int digits = sheet.Mode.DigitCount;
-    const double box = line * 1.6;
-    const double exerciseHeight = line + box + line * 0.8;
+    // Twelve exercises, a usual class set, fit the first page on A4 and
+    // Letter alike.
+    const double box = line * 1.5;
+    const double exerciseHeight = line + box + line * 0.4;
     const QString title =
         QStringLiteral("Kaprekar routine worksheet, %1 digits").arg(InWords(digits));
 
-    // Exercises: as many to a page as fit below the heading of the first.
+    // Exercises: each page filled before the next, the first below the heading.
     std::vector<std::vector<std::size_t>> pages(1);
-    double y = 7 * line;
+    double y = 5.5 * line;
     for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
         if (y + exerciseHeight > area.height() - 2 * line) {
             pages.emplace_back();
@@ -129,30 +174,17 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
         pages.back().push_back(i);
         y += exerciseHeight;
     }
-    // The key: one exercise a line, wrapped where long.
-    const auto keyText = [&sheet, digits](std::size_t i) {
-        const Exercise& exercise = sheet.Exercises[i];
-        QStringList steps;
-        for (const std::string& subtraction : exercise.Subtractions) {
-            steps << QString::fromStdString(subtraction);
-        }
-        return QStringLiteral("%1. %2:  %3;  %4")
-            .arg(i + 1)
-            .arg(exercise.StartValue, digits, 10, QLatin1Char('0'))
-            .arg(steps.join(QStringLiteral(",  ")),
-                 QString::fromStdString(StepCountText(exercise.StepsNeeded)) +
-                     QStringLiteral(" needed"));
-    };
+    // The key, on pages of its own: an exercise's subtractions flow along
+    // its lines and break only between two of them.
+    std::vector<KeyEntry> key;
     std::vector<std::vector<std::size_t>> keyPages;
     if (sheet.AnswerKey) {
+        const QFontMetricsF metrics(font, &device);
         keyPages.emplace_back();
         y = 2 * line;
         for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
-            const double height = painter
-                                      .boundingRect(QRectF(0, 0, area.width(), 1000 * line),
-                                                    Qt::TextWordWrap, keyText(i))
-                                      .height() +
-                                  line * 0.4;
+            key.push_back(LayOutKeyEntry(sheet, i, metrics, area.width()));
+            const double height = static_cast<double>(key.back().lines.size()) * line + line * 0.4;
             if (y + height > area.height() - 2 * line) {
                 keyPages.emplace_back();
                 y = 2 * line;
@@ -171,8 +203,10 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
         painter.setFont(bold);
         painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft, title);
         painter.setFont(font);
-        y += line * 1.5;
         if (number == 1) {
+            painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignRight,
+                             QStringLiteral("Seed %1").arg(sheet.Seed));
+            y += line * 1.5;
             painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft,
                              QStringLiteral("Name: ______________________________    Date: "
                                             "________________"));
@@ -180,9 +214,8 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
             const QRectF rule(0, y, area.width(), 2 * line);
             painter.drawText(rule, Qt::TextWordWrap, QString::fromUtf8(WorksheetRule));
             y += line * 2.5;
-            painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft,
-                             QStringLiteral("Seed %1").arg(sheet.Seed));
-            y += line * 1.5;
+        } else {
+            y += line * 2;
         }
         for (std::size_t i : exercises) {
             painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft,
@@ -199,7 +232,7 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
             painter.drawRect(needed);
             painter.drawText(needed.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop,
                              QStringLiteral("steps"));
-            y += box + line * 0.8;
+            y += box + line * 0.4;
         }
         PaintFooter(page, number, total);
     }
@@ -213,11 +246,14 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
         painter.setFont(font);
         y += line * 1.5;
         for (std::size_t i : exercises) {
-            const QRectF bounds = painter.boundingRect(QRectF(0, y, area.width(), 1000 * line),
-                                                       Qt::TextWordWrap, keyText(i));
-            painter.drawText(QRectF(0, y, area.width(), bounds.height()), Qt::TextWordWrap,
-                             keyText(i));
-            y += bounds.height() + line * 0.4;
+            for (const auto& pieces : key[i].lines) {
+                for (const auto& [x, text] : pieces) {
+                    painter.drawText(QRectF(x, y, area.width() - x, line),
+                                     Qt::AlignLeft | Qt::AlignVCenter, text);
+                }
+                y += line;
+            }
+            y += line * 0.4;
         }
         PaintFooter(page, number, total);
     }

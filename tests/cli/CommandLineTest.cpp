@@ -394,6 +394,11 @@ TEST_F(NumoraProcess, WritesAWorksheetWhoseValuesAndKeyAreTheModels) {
     const Worksheet sheet = MakeWorksheet(FourDigits, 12, 7);
     const QStringList lines = PdfLines(PathOf("w.pdf"));
     const QString text = lines.join('\n').simplified();
+    // Twelve exercises on the first page, the key on a page of its own.
+    const QStringList pages = lines.join('\n').split('\f');
+    ASSERT_EQ(pages.size(), 3) << "two pages and what follows the last";
+    EXPECT_EQ(pages[0].count("Start with"), 12);
+    EXPECT_TRUE(pages[1].startsWith("Answer key (seed 7)")) << pages[1].left(40).toStdString();
     QStringList starts;
     for (const QString& line : lines) {
         if (line.contains("Start with")) {
@@ -403,9 +408,13 @@ TEST_F(NumoraProcess, WritesAWorksheetWhoseValuesAndKeyAreTheModels) {
     QStringList expected;
     for (const Exercise& exercise : sheet.Exercises) {
         expected << QString::number(exercise.StartValue).rightJustified(4, '0');
-        // The key gives every subtraction and the steps needed.
+        // The key gives every subtraction, never broken across lines.
         for (const std::string& subtraction : exercise.Subtractions) {
-            EXPECT_TRUE(text.contains(QString::fromStdString(subtraction))) << subtraction;
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&subtraction](const QString& line) {
+                                        return line.contains(QString::fromStdString(subtraction));
+                                    }))
+                << subtraction;
         }
     }
     EXPECT_EQ(starts, expected);

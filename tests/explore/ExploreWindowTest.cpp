@@ -1,5 +1,6 @@
 #include "explore/ExploreWindow.h"
 
+#include "explore/AttractorModel.h"
 #include "explore/MapView.h"
 #include "explore/StepChart.h"
 #include "explore/SurveyedRoutine.h"
@@ -9,10 +10,13 @@
 #include "ui/UiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -55,10 +59,10 @@ protected:
 };
 
 std::map<int, int> ChartCounts(const StepChart& chart) {
-    // Read as a screen reader reads them: "5 steps: 1518 starting values, 15.2 %".
+    // Read as a screen reader reads them: "5 steps: 1,518 starting values, 15.2 %".
     std::map<int, int> counts;
     for (const QAbstractButton* bar : chart.bars()) {
-        const QString name = bar->accessibleName();
+        const QString name = bar->accessibleName().remove(QLocale().groupSeparator());
         counts[name.section(' ', 0, 0).toInt()] = name.section(": ", 1).section(' ', 0, 0).toInt();
     }
     return counts;
@@ -192,6 +196,8 @@ TEST_F(ExploreWindowTest, ChoosingABarOutlinesItsNumbers) {
     EXPECT_EQ(explore->Map->outlinedSteps(), 5);
     QTest::keyClick(fiveSteps, Qt::Key_Right);
     EXPECT_EQ(explore->Map->outlinedSteps(), 6);
+    QTest::keyClick(explore->Chart->bars().at(5), Qt::Key_Up);
+    EXPECT_EQ(explore->Map->outlinedSteps(), 5);
 }
 
 TEST_F(ExploreWindowTest, TheAttractorTableIsTheSurveysAndOutlinesExactlyABasin) {
@@ -271,6 +277,86 @@ TEST_F(ExploreWindowTest, ALongSurveyRunsToTheEndWithoutAMap) {
         "Base 10, 17 digits: 100,000,000,000,000,000 starting values"));
     EXPECT_FALSE(explore->MapArea->isVisible());
     EXPECT_TRUE(explore->TooLarge->isVisible());
+}
+
+// On a 1366 x 768 screen with a panel: the window with its title bar fits,
+// and at twenty digits every column of the table and every bar is in view.
+TEST_F(ExploreWindowTest, TwentyDigitsFitASmallLaptopScreen) {
+    constexpr int TitleBarAndFrame = 40;
+    const QSize size = ExploreWindow::PreferredSize(QRect(0, 0, 1366, 768 - 32));
+    EXPECT_LE(size.width() + TitleBarAndFrame, 1366);
+    EXPECT_LE(size.height() + TitleBarAndFrame, 700);
+
+    ExploreWindow* explore = OpenExplore();
+    explore->resize(size);
+    explore->showRoutine({10, 20});
+    ASSERT_TRUE(WaitForSurvey(explore));
+    QApplication::processEvents();
+    EXPECT_EQ(explore->size(), size); // nothing in it asks for more
+
+    const QTableView* table = explore->Attractors;
+    const QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < AttractorModel::ColumnCount; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                  table->viewport()->width());
+    }
+    // Counts are never cut short.
+    const auto* model = static_cast<const AttractorModel*>(table->model());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        EXPECT_LT(table->fontMetrics().horizontalAdvance(model->text(row, AttractorModel::Starts)),
+                  header->sectionSize(AttractorModel::Starts));
+    }
+    // Twenty-eight step counts: the bars lie, one under another, all in view.
+    EXPECT_TRUE(explore->Chart->isLying());
+    ASSERT_EQ(explore->Chart->bars().size(), 28);
+    for (const QAbstractButton* bar : explore->Chart->bars()) {
+        EXPECT_TRUE(explore->Chart->rect().contains(bar->geometry())) << bar->text().toStdString();
+    }
+}
+
+// A screen reader speaks what a sighted user reads, not a name for it.
+TEST_F(ExploreWindowTest, TheSummaryAndProgressAreSpokenAsShown) {
+    ExploreWindow* explore = OpenExplore();
+    const auto spoken = [](QWidget* widget, QAccessible::Text text) {
+        return QAccessible::queryAccessibleInterface(widget)->text(text);
+    };
+    EXPECT_TRUE(explore->Summary->text().startsWith("Base 10, 4 digits: 10,000 starting values"));
+    EXPECT_EQ(spoken(explore->Summary, QAccessible::Name), explore->Summary->text());
+
+    explore->showRoutine({10, 20});
+    ASSERT_TRUE(QTest::qWaitFor([explore] { return explore->Progress->isVisible(); }, 10000));
+    EXPECT_TRUE(spoken(explore->Progress, QAccessible::Description)
+                    .startsWith(QString::fromUtf8("Surveying Base 10, 20 digits \u2026 ")));
+    ASSERT_TRUE(WaitForSurvey(explore));
+    EXPECT_EQ(spoken(explore->Summary, QAccessible::Name), explore->Summary->text());
+
+    explore->Follow->setText("3524");
+    EXPECT_EQ(spoken(explore->PathView, QAccessible::Description),
+              explore->PathView->toPlainText());
+}
+
+// Beyond the survey's limits there is no survey, but any number's path.
+TEST_F(ExploreWindowTest, FollowWorksBeyondTheSurveysLimits) {
+    ExploreWindow* explore = OpenExplore();
+    Choose(explore, 10, 50);
+    EXPECT_FALSE(explore->isSurveying());
+    EXPECT_EQ(explore->routine(), (Routine{10, 50}));
+    EXPECT_TRUE(
+        explore->Summary->text().startsWith("Base 10 goes up to 40 digits in the survey, not 50."));
+    EXPECT_FALSE(explore->SaveButton->isEnabled());
+    EXPECT_EQ(explore->Attractors->model()->rowCount(), 0);
+
+    const QString value = QStringLiteral("31415926535897932384626433832795028841971693993751");
+    explore->Follow->setFocus();
+    QTest::keyClicks(explore->Follow, value);
+    EXPECT_EQ(
+        explore->PathView->toPlainText(),
+        QString::fromStdString(PathText(FollowPath({10, 50}, value.toStdString()))).trimmed());
+
+    Choose(explore, 10, 5); // back within the limits: surveyed again
+    EXPECT_TRUE(explore->SaveButton->isEnabled());
+    EXPECT_EQ(explore->Attractors->model()->rowCount(), 4);
 }
 
 TEST_F(ExploreWindowTest, SaveWritesTheSurveyWithLargeCountsAsText) {

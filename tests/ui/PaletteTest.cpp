@@ -5,6 +5,7 @@
 #include "ui/InfoUnit.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
 
@@ -58,6 +59,13 @@ TEST(PaletteTest, EveryTextReadsOnALightAndADarkDesktop) {
         if (!IsDark(palette)) {
             EXPECT_EQ(info.color(QPalette::Window), QColor(Qt::white)); // as it always was
         }
+
+        // Explore's placeholder reads on the field, as any text does.
+        ExploreWindow explore(nullptr);
+        const QPalette follow = explore.Follow->palette();
+        EXPECT_GE(
+            ContrastRatio(follow.color(QPalette::PlaceholderText), follow.color(QPalette::Base)),
+            4.5);
 
         TInfoForm about;
         const QPalette memo = about.Memo->palette();
