@@ -1,4 +1,5 @@
 #include "routine/EveryNumber.h"
+#include "routine/Path.h"
 #include "routine/Survey.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +21,23 @@ BENCHMARK(BM_Survey)
     ->Args({16, 12})
     ->Args({36, 6})
     ->Unit(benchmark::kMillisecond);
+
+// Counts past 128 bits: base 6 with 60 digits in the narrowest wide pass
+// (3 limbs), base 4 with 400 digits in 16 limbs. The largest surveys are
+// timed as whole processes by bench/routine/measure-large.sh.
+BENCHMARK(BM_Survey)->Args({6, 60})->Args({4, 400})->Unit(benchmark::kMillisecond);
+
+// One number's path, beyond any survey: a thousand decimal digits.
+void BM_FollowPath(benchmark::State& state) {
+    std::string value;
+    for (int i = 0; i < 1000; ++i) {
+        value += static_cast<char>('0' + (i * 7 + i / 13) % 10);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FollowPath({10, 1000}, value));
+    }
+}
+BENCHMARK(BM_FollowPath)->Unit(benchmark::kMillisecond);
 
 // The same answer the way published explorations get it: every one of the
 // 10^8 numbers visited. Beside BM_Survey/10/8 it gives the factor.
