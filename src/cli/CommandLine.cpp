@@ -77,8 +77,8 @@ void DescribeOptions(QCommandLineParser& parser) {
                       QStringLiteral("file")});
     parser.addOption({DigitsOption,
                       QStringLiteral("The table of <n>-digit numbers: %1 (default %2). With "
-                                     "--survey and --path, any number of digits within the "
-                                     "survey's limits.")
+                                     "--survey, any number of digits within the survey's "
+                                     "limits; with --path, up to 1000.")
                           .arg(DigitCounts())
                           .arg(DefaultMode.DigitCount),
                       QStringLiteral("n")});

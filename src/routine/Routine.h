@@ -44,7 +44,7 @@ std::uint64_t SurveyWork(const Routine& routine);
 int MostDigits(int base);
 
 // Why the survey cannot take the routine, in one sentence ("Base 10 goes up
-// to 21 digits in the survey, not 22."); empty when it can.
+// to 40 digits in the survey, not 41."); empty when it can.
 std::string LimitProblem(const Routine& routine);
 
 // Why no path can be followed in the routine: a base outside 2 to 36, or
