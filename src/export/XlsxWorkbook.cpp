@@ -1,6 +1,7 @@
 // The workbook writer proper, built as a module of its own: libxlsxwriter
 // and the libraries it needs are loaded only when someone first saves.
 
+#include "SheetCell.h"
 #include "WorkbookWriter.h"
 
 #include <algorithm>
@@ -28,17 +29,6 @@ std::string FolderOf(const std::string& path) {
         return ".";
     }
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Up to 15 digits a double holds exactly; a leading zero would be lost.
-bool IsPlainInteger(const std::string& text) {
-    const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
-    const std::size_t digits = text.size() - start;
-    if (digits == 0 || digits > 15 || (text[start] == '0' && digits > 1)) {
-        return false;
-    }
-    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
-                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A uniquely named file beside the target that is removed again unless it

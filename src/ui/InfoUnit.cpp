@@ -1,7 +1,7 @@
 #include "InfoUnit.h"
 
 #include "ClassicFont.h"
-#include "model/Mode.h"
+#include "model/FindCommand.h"
 #include "pictures/Pictures.h"
 
 #include <QPlainTextEdit>
@@ -42,33 +42,12 @@ TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 const QStringList& TInfoForm::Lines() {
-    // Spaces at the ends of lines and the spellings are part of the text.
-    static const QStringList lines = {
-        QStringLiteral("Numoras"),
-        QString(),
-        QStringLiteral("This program calculates the numoras for 3 and 4 digit numbers. "),
-        QString(),
-        QStringLiteral("Under 3 digits condition, the numbers with less than 3 digits are treated "
-                       "as 3 digit "),
-        QStringLiteral(
-            "numbers, and the empty space at higher position(s) are treated as zeros. For "),
-        QStringLiteral(
-            "instance, the number 8 is treated as 008. There are %1 starting values for 3")
-            .arg(ThreeDigits.StartCount),
-        QStringLiteral("digit numbers"),
-        QString(),
-        QStringLiteral(
-            "Similarly, under 4 digit condition, the numbers with less than 4 digist are treated "),
-        QStringLiteral(
-            "as 4 digit numbers. For instance, the number 75 is treated as 0075.  There are"),
-        QStringLiteral("%1 starting values for 4 digit numbers.").arg(FourDigits.StartCount),
-        QString(),
-        QStringLiteral("Actually, during the calculation of numoras, the original 3 or 4 digit "),
-        QStringLiteral(
-            "numbers may generate intermmediate numbers with less digits, but they are still "),
-        QStringLiteral("treated as 3 or 4 digit numbers.  "),
-        QString(),
-        QString(),
-    };
+    static const QStringList lines = [] {
+        QStringList text;
+        for (const std::string& line : AboutLines()) {
+            text << QString::fromStdString(line);
+        }
+        return text;
+    }();
     return lines;
 }

@@ -12,6 +12,7 @@
 #include "export/SurveyWorkbook.h"
 #include "export/TableWorkbook.h"
 #include "input/IntegerConversion.h"
+#include "model/FindCommand.h"
 #include "model/TableText.h"
 #include "pictures/Contrast.h"
 #include "pictures/Pictures.h"
@@ -250,7 +251,7 @@ void TMainForm::SetupTable() {
 }
 
 void TMainForm::ShowCycles() {
-    InfoPanel->setText(QStringLiteral("The numora is ") + QString::number(Population.Constant));
+    InfoPanel->setText(QString::fromStdString(NumoraText(Population)));
     // The cycle columns follow from the model the grid already reads.
 }
 
@@ -269,26 +270,13 @@ void TMainForm::FindButtonClick() {
 
     // The range follows the radio buttons; the digit check and the search
     // follow the table on screen.
-    const TMode& range = CheckedMode();
-    if (Target > range.Highest() || Target < range.Lowest()) {
-        InfoPanel->setText(QStringLiteral("Input is out of range"));
+    const TFindOutcome found = FindStartValue(Population, CheckedMode(), Target);
+    if (found.Outcome == TFindOutcome::Kind::NotFound) {
         return;
     }
-    if (IsRepdigit(Target, Population.DigitCount)) {
-        InfoPanel->setText(QStringLiteral("Input is invalid: all digits are equal"));
-        return;
-    }
-    bool found = false;
-    std::int32_t position = 0;
-    for (std::int32_t i = 0; i < Population.StartCount; ++i) {
-        if (Population.Origins[static_cast<std::size_t>(i)].StartValue == Target) {
-            position = i;
-            found = true;
-        }
-    }
-    if (found) {
-        InfoPanel->setText(QStringLiteral("Target is found"));
-        DataSG->setRow(position + 1);
+    InfoPanel->setText(QString::fromStdString(FindMessage(found.Outcome)));
+    if (found.Outcome == TFindOutcome::Kind::Found) {
+        DataSG->setRow(found.Row);
     }
 }
 
