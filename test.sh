@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: the
+# desktop's, then the browser edition's.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,3 +10,7 @@ cmake --build build -j"$(nproc)"
 # Widget tests need no display: they run on Qt's offscreen platform.
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+cd ..
+
+# The browser edition, on the same C++, in headless Chromium.
+./scripts/test-web.sh

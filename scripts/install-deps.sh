@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Numora needs to build, test and run.
+# Installs the Debian packages Numora needs to build, test and run; with
+# --web, also what the browser edition needs (Debian's Emscripten and
+# Chromium, zip, and the page's npm packages from web/package-lock.json).
 # Idempotent: returns at once when everything is already present.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+web=false
+[ "${1:-}" = "--web" ] && web=true
 
 packages=(
     cmake g++ make pkg-config clang-format
@@ -11,6 +16,22 @@ packages=(
     libx11-dev xvfb xauth
     dpkg-dev file fakeroot lintian desktop-file-utils appstream poppler-utils
 )
+if $web; then
+    packages+=(emscripten chromium zip)
+fi
+
+# The page's npm packages, exactly as locked; again only when the lockfile changed.
+install_npm_packages() {
+    $web || return 0
+    if ! command -v npm >/dev/null 2>&1; then
+        echo "The browser edition needs Node.js 20.19 or later with npm; none was found." >&2
+        exit 1
+    fi
+    if [ ! -f web/node_modules/.package-lock.json ] ||
+        [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+        (cd web && npm ci --no-audit --no-fund)
+    fi
+}
 
 missing=()
 for package in "${packages[@]}"; do
@@ -18,7 +39,10 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+    install_npm_packages
+    exit 0
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
     as_root=()
@@ -33,3 +57,4 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -q
 "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+install_npm_packages

@@ -1,0 +1,285 @@
+// The browser edition's table, Find, Save and About against the desktop's,
+// as a person and a screen reader meet them: roles, names and keys.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import type { Browser, BrowserContext, Page } from 'playwright-core';
+import type { PreviewServer } from 'vite';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { LaunchChromium, ServePage } from './server';
+import { ReadFirstSheet, type SheetCell } from './xlsx';
+
+const Numora = process.env.NUMORA ?? fileURLToPath(new URL('../../../build/bin/numora', import.meta.url));
+const folder = mkdtempSync(join(tmpdir(), 'numora-web-'));
+let server: PreviewServer;
+let origin: string;
+let browser: Browser;
+// The desktop's workbook of each mode: what the page must show and save.
+const desktop = new Map<number, Map<string, SheetCell>>();
+
+beforeAll(async () => {
+  ({ server, origin } = await ServePage());
+  browser = await LaunchChromium();
+  for (const digits of [3, 4]) {
+    const path = join(folder, `desktop-${digits}.xlsx`);
+    execFileSync(Numora, ['--save', path, '--digits', String(digits)]);
+    desktop.set(digits, ReadFirstSheet(path));
+  }
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function Open(hash = '', options: Parameters<Browser['newContext']>[0] = {}): Promise<[BrowserContext, Page]> {
+  const context = await browser.newContext({ acceptDownloads: true, ...options });
+  const page = await context.newPage();
+  await page.goto(`${origin}/${hash}`);
+  await page.waitForSelector('body[data-ready]');
+  return [context, page];
+}
+
+function DesktopCell(digits: number, column: number, row: number): string {
+  return desktop.get(digits)!.get(`${String.fromCharCode(65 + column)}${row + 1}`)?.text ?? '';
+}
+
+// The rows drawn on the page, by their row in the table (0: the header).
+async function DrawnRows(page: Page): Promise<Map<number, string[]>> {
+  const rows = await page.$$eval('#DataSG [role="row"]:not([hidden])', (elements) =>
+    elements.map((row) => [
+      Number(row.getAttribute('aria-rowindex')) - 1,
+      Array.from(row.children, (cell) => cell.textContent ?? ''),
+    ]),
+  );
+  return new Map(rows as [number, string[]][]);
+}
+
+async function ExpectDesktopRows(page: Page, digits: number): Promise<void> {
+  const rows = await DrawnRows(page);
+  expect(rows.size).toBeGreaterThan(10);
+  for (const [row, cells] of rows) {
+    expect(cells, `row ${row}`).toEqual(cells.map((_, column) => DesktopCell(digits, column, row)));
+  }
+}
+
+async function CurrentCell(page: Page): Promise<{ row: number; text: string }> {
+  return page.$eval('#DataSG', (grid) => {
+    const cell = document.getElementById(grid.getAttribute('aria-activedescendant') ?? '');
+    return { row: Number(cell?.parentElement?.getAttribute('aria-rowindex')) - 1, text: cell?.textContent ?? '' };
+  });
+}
+
+describe('the table', () => {
+  it('equals the desktop\u2019s in both modes, back and forth', async () => {
+    const [context, page] = await Open();
+    const info = page.getByRole('status');
+    await expect.poll(() => info.textContent()).toBe('The numora is 6174');
+    await ExpectDesktopRows(page, 4);
+
+    await page.getByRole('radio', { name: '3 Digits' }).click();
+    expect(await info.textContent()).toBe('The numora is 495');
+    expect(await page.getByRole('textbox', { name: 'Start value' }).inputValue()).toBe('998');
+    expect(await page.getByRole('grid').getAttribute('aria-rowcount')).toBe('991');
+    await ExpectDesktopRows(page, 3);
+
+    await page.getByRole('radio', { name: '4 Digits' }).click();
+    expect(await page.getByRole('grid').getAttribute('aria-rowcount')).toBe('9991');
+    await page.getByRole('grid').press('Control+End');
+    expect((await CurrentCell(page)).row).toBe(9990);
+    await ExpectDesktopRows(page, 4);
+    await context.close();
+  });
+
+  it('saves a workbook that reads back cell for cell as the desktop\u2019s', async () => {
+    const [context, page] = await Open();
+    for (const digits of [4, 3]) {
+      await page.getByRole('radio', { name: `${digits} Digits` }).click();
+      const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save' }).click()]);
+      expect(download.suggestedFilename()).toBe('Numora.xlsx');
+      const path = join(folder, `page-${digits}.xlsx`);
+      await download.saveAs(path);
+      expect(ReadFirstSheet(path)).toEqual(desktop.get(digits));
+    }
+    await context.close();
+  });
+
+  it('explains a cycle cell on hover and copies a selection as tab-separated lines', async () => {
+    const [context, page] = await Open('', { permissions: ['clipboard-read', 'clipboard-write'] });
+    const cycle = page.locator('#cell-1-2');
+    expect(await cycle.getAttribute('title')).toBe('9998 \u2212 8999 = 999');
+    await cycle.click();
+    await page.getByRole('grid').press('Shift+ArrowRight');
+    await page.getByRole('grid').press('Shift+ArrowDown');
+    await page.getByRole('grid').press('Control+c');
+    expect(await page.evaluate(() => navigator.clipboard.readText())).toBe('999\t8991\n1998\t8082');
+    await context.close();
+  });
+});
+
+describe('Find', () => {
+  const cases = [
+    { digits: 4, text: '6174', info: 'Target is found', row: 3822 },
+    { digits: 4, text: '$3E7', info: 'Target is found', row: 8992 },
+    { digits: 4, text: '1111', info: 'Input is invalid: all digits are equal', row: 1 },
+    { digits: 4, text: '10000', info: 'Input is out of range', row: 1 },
+    { digits: 3, text: '495', info: 'Target is found', row: 500 },
+    { digits: 3, text: '999', info: 'Input is out of range', row: 1 },
+  ];
+  it.each(cases)('$text in $digits digits: $info', async ({ digits, text, info, row }) => {
+    const [context, page] = await Open();
+    await page.getByRole('radio', { name: `${digits} Digits` }).click();
+    const field = page.getByRole('textbox', { name: 'Start value' });
+    await field.fill(text);
+    await field.press('Enter');
+    expect(await page.getByRole('status').textContent()).toBe(info);
+    const current = await CurrentCell(page);
+    expect(current.row).toBe(row);
+    expect(current.text).toBe(DesktopCell(digits, 1, row));
+    await context.close();
+  });
+
+  it('says a text is no integer in an alert, then gives the field its focus back', async () => {
+    const [context, page] = await Open();
+    const field = page.getByRole('textbox', { name: 'Start value' });
+    await field.fill('12.5');
+    await page.getByRole('button', { name: 'Find' }).click();
+    const alert = page.getByRole('alertdialog', { name: 'Numora' });
+    expect(await alert.textContent()).toContain("'12.5' is not a valid integer value.");
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('OK');
+    await page.keyboard.press('Enter');
+    expect(await alert.isVisible()).toBe(false);
+    expect(await page.evaluate(() => document.activeElement?.id)).toBe('NumIO');
+    expect(await page.getByRole('status').textContent()).toBe('The numora is 6174');
+    await context.close();
+  });
+
+  it('keeps the field to the texts the desktop\u2019s field takes', async () => {
+    const [context, page] = await Open();
+    const field = page.getByRole('textbox', { name: 'Start value' });
+    await field.fill('');
+    await field.pressSequentially('99a8,8 ');
+    expect(await field.inputValue()).toBe('9988');
+    await context.close();
+  });
+});
+
+describe('the keyboard and screen readers', () => {
+  it('walks the page with Tab, the grid keys and the shortcuts', async () => {
+    const [context, page] = await Open();
+    const focused = () => page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? document.activeElement?.id);
+    await page.getByRole('button', { name: 'Save' }).focus();
+    const order = [];
+    for (let i = 0; i < 5; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await focused());
+    }
+    expect(order).toEqual(['FindButton', 'Start value', 'D4RadioButton', 'AboutButton', 'Table']);
+
+    const grid = page.getByRole('grid');
+    const moves: [string, number][] = [
+      ['ArrowDown', 2],
+      ['PageDown', 0],
+      ['Control+End', 9990],
+      ['ArrowUp', 9989],
+      ['Control+Home', 1],
+    ];
+    for (const [key, row] of moves) {
+      await grid.press(key);
+      const current = await CurrentCell(page);
+      if (row > 0) {
+        expect(current.row, key).toBe(row);
+      } else {
+        expect(current.row, key).toBeGreaterThan(10);
+      }
+    }
+    await grid.press('End');
+    expect(await page.$eval('#DataSG', (g) => g.getAttribute('aria-activedescendant'))).toBe('cell-1-10');
+
+    await page.keyboard.press('Control+f');
+    expect(await focused()).toBe('Start value');
+    expect(await page.$eval('#NumIO', (f) => [(f as HTMLInputElement).selectionStart, (f as HTMLInputElement).selectionEnd])).toEqual([0, 4]);
+
+    for (const key of ['Escape', 'Enter']) {
+      await page.keyboard.press('F1');
+      const about = page.getByRole('dialog', { name: 'About' });
+      expect(await about.textContent()).toContain('There are 990 starting values for 3');
+      await page.keyboard.press(key);
+      expect(await about.isVisible(), key).toBe(false);
+    }
+    await context.close();
+  });
+
+  it('finds no serious or critical accessibility fault, light or dark', async () => {
+    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+    for (const colorScheme of ['light', 'dark'] as const) {
+      // The audit's script is injected: the page's own policy would refuse it.
+      const [context, page] = await Open('#digits=3&start=495', { colorScheme, bypassCSP: true });
+      await page.addScriptTag({ content: axe });
+      const violations = await page.evaluate(async () => {
+        const result = await (window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }).axe.run();
+        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
+      });
+      expect(violations, colorScheme).toEqual([]);
+      await context.close();
+    }
+  });
+});
+
+describe('the page as a site', () => {
+  it('opens a link in three digits on its row, follows what is shown, and ignores a bad link', async () => {
+    const [context, page] = await Open('#digits=3&start=495');
+    expect(await page.getByRole('radio', { name: '3 Digits' }).isChecked()).toBe(true);
+    expect((await CurrentCell(page)).row).toBe(500);
+    expect(new URL(page.url()).hash).toBe('#digits=3&start=495');
+    await page.getByRole('radio', { name: '4 Digits' }).click();
+    expect(new URL(page.url()).hash).toBe('#digits=4');
+
+    await page.goto(`${origin}/#digits=%3Cimg%20src=x%20onerror=alert(1)%3E&start=%3Cb%3E`);
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    expect(await page.getByRole('radio', { name: '4 Digits' }).isChecked()).toBe(true);
+    expect(await page.locator('#DataSG img, #DataSG b').count()).toBe(0);
+    await context.close();
+  });
+
+  it('asks nothing of any other origin and breaks none of its own policy', async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const foreign: string[] = [];
+    page.on('request', (request) => {
+      if (!request.url().startsWith(origin) && !request.url().startsWith('blob:')) {
+        foreign.push(request.url());
+      }
+    });
+    const refused: string[] = [];
+    page.on('console', (message) => {
+      if (/Content Security Policy/i.test(message.text())) {
+        refused.push(message.text());
+      }
+    });
+    await page.goto(`${origin}/`);
+    await page.waitForSelector('body[data-ready]');
+    await page.getByRole('button', { name: 'About' }).click();
+    expect(foreign).toEqual([]);
+    expect(refused).toEqual([]);
+    await context.close();
+  });
+
+  it('opens again with the network cut, once visited', async () => {
+    const [context, page] = await Open();
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+    });
+    // Controlled once the worker has claimed the page.
+    await expect.poll(() => page.evaluate(() => navigator.serviceWorker.controller !== null)).toBe(true);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    expect(await page.getByRole('status').textContent()).toBe('The numora is 6174');
+    await context.close();
+  });
+});

@@ -1,0 +1,40 @@
+import { defineConfig } from 'vite';
+import { VitePWA } from 'vite-plugin-pwa';
+
+// A static folder any web host serves as it is: relative paths, no inline
+// scripts or styles (the page's Content Security Policy allows none), and a
+// service worker that keeps every file for offline use.
+export default defineConfig({
+  base: './',
+  build: {
+    target: 'es2022',
+    assetsInlineLimit: 0,
+    modulePreload: { polyfill: false },
+  },
+  plugins: [
+    VitePWA({
+      injectRegister: null,
+      registerType: 'autoUpdate',
+      filename: 'sw.js',
+      manifest: {
+        name: 'Numora',
+        short_name: 'Numora',
+        description: 'The Kaprekar routine for three- and four-digit numbers.',
+        start_url: './',
+        scope: './',
+        display: 'standalone',
+        background_color: '#f0f0f0',
+        theme_color: '#0a64c8',
+        icons: [
+          { src: 'icons/icon-192.png', sizes: '192x192', type: 'image/png' },
+          { src: 'icons/icon-512.png', sizes: '512x512', type: 'image/png' },
+        ],
+      },
+      workbox: {
+        globPatterns: ['**/*.{html,js,css,wasm,png,webmanifest}'],
+        navigateFallback: 'index.html',
+        cleanupOutdatedCaches: true,
+      },
+    }),
+  ],
+});
