@@ -71,6 +71,19 @@ public:
         return text;
     }
 
+    // A whole row's cells joined by tabs: one call per row drawn instead of
+    // one per cell.
+    std::string RowTexts(int row) const {
+        std::string text;
+        for (int column = 0; column < TableColumnCount; ++column) {
+            if (column > 0) {
+                text += '\t';
+            }
+            AppendTableText(m_population, column, row, text);
+        }
+        return text;
+    }
+
     // Find with `text` in the field and the mode of `checkedDigits` checked.
     FindAnswer Find(const std::string& text, int checkedDigits) const {
         FindAnswer answer;
@@ -156,6 +169,7 @@ EMSCRIPTEN_BINDINGS(numora) {
         .function("InfoText", &Table::InfoText)
         .function("Cell", &Table::Cell)
         .function("Explanation", &Table::Explanation)
+        .function("RowTexts", &Table::RowTexts)
         .function("Find", &Table::Find)
         .function("WorkbookCells", &Table::WorkbookCells);
     emscripten::function("ModesJson", &ModesJson);

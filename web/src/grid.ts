@@ -7,6 +7,7 @@ export interface CellSource {
   rowCount(): number; // the header row included
   columnCount(): number;
   cell(column: number, row: number): string;
+  rowCells(row: number): string[]; // every cell of a row at once, for drawing
   explanation(column: number, row: number): string; // "" for none
 }
 
@@ -16,7 +17,7 @@ export interface CellPosition {
 }
 
 // Rows drawn beyond the visible ones, so that a quick scroll shows no gap.
-const Overscan = 6;
+const Overscan = 2;
 
 export class StringGrid {
   readonly element: HTMLElement;
@@ -29,6 +30,12 @@ export class StringGrid {
   private current: CellPosition = { column: 1, row: 1 };
   private anchor: CellPosition = { column: 1, row: 1 };
   private drawPending = false;
+  private drawAnyway = false; // a resize: draw even where the scroll position is the same
+  private drawnAt = -1; // the scroll position last drawn, while the cells stay as they are
+  // The scroll position and the height of the rows' view, kept here so that
+  // a move never has to ask the browser to lay the page out first.
+  private scrollTop = 0;
+  private viewHeight = 0;
   private dragging = false;
   onCurrentChanged: (position: CellPosition) => void = () => {};
 
@@ -52,13 +59,30 @@ export class StringGrid {
     this.body.append(this.spacer);
     element.append(this.header, this.body);
 
-    element.addEventListener('scroll', () => this.scheduleDraw(), { passive: true });
+    element.addEventListener(
+      'scroll',
+      () => {
+        this.scrollTop = element.scrollTop;
+        this.scheduleDraw(false);
+      },
+      { passive: true },
+    );
     element.addEventListener('keydown', (event) => this.onKey(event));
     element.addEventListener('pointerdown', (event) => this.onPointerDown(event));
     element.addEventListener('pointermove', (event) => this.onPointerMove(event));
     element.addEventListener('pointerup', () => (this.dragging = false));
+    // The subtraction behind a cell, as its tooltip, when the pointer comes to it.
+    element.addEventListener('pointerover', (event) => {
+      const position = this.cellAt(event);
+      if (position !== undefined) {
+        this.explain(event.target as HTMLElement, position.column, position.row);
+      }
+    });
     element.addEventListener('focus', () => this.draw());
-    new ResizeObserver(() => this.scheduleDraw()).observe(element);
+    new ResizeObserver(([entry]) => {
+      this.viewHeight = entry.contentRect.height - rowHeight; // below the header row
+      this.scheduleDraw(true);
+    }).observe(element);
     document.addEventListener('copy', (event) => this.onCopy(event));
   }
 
@@ -67,6 +91,9 @@ export class StringGrid {
     this.element.setAttribute('aria-rowcount', String(this.source.rowCount()));
     this.spacer.style.height = `${(this.source.rowCount() - 1) * this.rowHeight}px`;
     this.drawHeader();
+    for (const row of this.rows) {
+      delete row.dataset.row; // every cell is new
+    }
     this.current = this.clamp(this.current);
     this.anchor = { ...this.current };
     this.draw();
@@ -125,16 +152,20 @@ export class StringGrid {
 
   private scrollIntoView(row: number): void {
     const top = (row - 1) * this.rowHeight;
-    const visible = this.element.clientHeight - this.header.offsetHeight;
-    if (top < this.element.scrollTop) {
-      this.element.scrollTop = top;
-    } else if (top + this.rowHeight > this.element.scrollTop + visible) {
-      this.element.scrollTop = top + this.rowHeight - visible;
+    let scrollTop = this.scrollTop;
+    if (top < scrollTop) {
+      scrollTop = top;
+    } else if (top + this.rowHeight > scrollTop + this.viewHeight) {
+      scrollTop = top + this.rowHeight - this.viewHeight;
+    }
+    if (scrollTop !== this.scrollTop) {
+      this.scrollTop = scrollTop;
+      this.element.scrollTop = scrollTop;
     }
   }
 
   private visibleRows(): number {
-    return Math.max(1, Math.floor((this.element.clientHeight - this.header.offsetHeight) / this.rowHeight));
+    return Math.max(1, Math.floor(this.viewHeight / this.rowHeight));
   }
 
   private onKey(event: KeyboardEvent): void {
@@ -161,10 +192,11 @@ export class StringGrid {
 
   private cellAt(event: PointerEvent): CellPosition | undefined {
     const cell = (event.target as Element).closest<HTMLElement>('[role="gridcell"],[role="rowheader"]');
-    if (cell === null || cell.dataset.row === undefined) {
+    const row = cell?.parentElement?.dataset.row;
+    if (cell === null || row === undefined) {
       return undefined;
     }
-    return { column: Number(cell.dataset.column), row: Number(cell.dataset.row) };
+    return { column: Number(cell.dataset.column), row: Number(row) };
   }
 
   private onPointerDown(event: PointerEvent): void {
@@ -191,12 +223,29 @@ export class StringGrid {
     event.preventDefault();
   }
 
-  private scheduleDraw(): void {
+  // Draws in the next frame; a scroll to where the rows were last drawn
+  // (as after a move that drew them at once) needs nothing.
+  // The cell's explanation as its tooltip, and as its description to a
+  // screen reader; nothing for cells without one.
+  private explain(cell: HTMLElement, column: number, row: number): void {
+    const explanation = this.source.explanation(column, row);
+    if (explanation === '') {
+      cell.removeAttribute('title');
+    } else if (cell.title !== explanation) {
+      cell.title = explanation;
+    }
+  }
+
+  private scheduleDraw(anyway: boolean): void {
+    this.drawAnyway ||= anyway;
     if (!this.drawPending) {
       this.drawPending = true;
       requestAnimationFrame(() => {
         this.drawPending = false;
-        this.draw();
+        if (this.drawAnyway || this.scrollTop !== this.drawnAt) {
+          this.draw();
+        }
+        this.drawAnyway = false;
       });
     }
   }
@@ -227,6 +276,8 @@ export class StringGrid {
       cell.setAttribute('aria-colindex', String(column + 1));
       cell.className = `grid-cell column-${column}`;
       cell.dataset.column = String(column);
+      cell.setAttribute('aria-selected', 'false');
+      cell.append(document.createTextNode(''));
       row.append(cell);
     }
     this.body.append(row);
@@ -234,39 +285,52 @@ export class StringGrid {
   }
 
   // Draws the rows in view: each row element is reused for whichever row
-  // scrolls into its place.
+  // scrolls into its place, and only what changed is touched, since every
+  // change costs the browser layout work.
   private draw(): void {
     const rowCount = this.source.rowCount() - 1;
-    const first = Math.max(1, Math.floor(this.element.scrollTop / this.rowHeight) + 1 - Overscan);
+    const first = Math.max(1, Math.floor(this.scrollTop / this.rowHeight) + 1 - Overscan);
     const count = Math.min(rowCount - first + 1, this.visibleRows() + 2 * Overscan + 1);
     while (this.rows.length < count) {
       this.rows.push(this.makeRow());
     }
     const [from, to] = this.selectedRange();
+    this.drawnAt = this.scrollTop;
     this.rows.forEach((element, i) => {
       const row = first + i;
       element.hidden = i >= count;
       if (element.hidden) {
         return;
       }
-      element.style.transform = `translateY(${(row - 1) * this.rowHeight}px)`;
-      element.setAttribute('aria-rowindex', String(row + 1));
-      const selectedRow = row >= from.row && row <= to.row;
-      element.classList.toggle('current-row', row === this.current.row);
+      if (element.dataset.row !== String(row)) {
+        element.dataset.row = String(row);
+        element.style.transform = `translateY(${(row - 1) * this.rowHeight}px)`;
+        element.setAttribute('aria-rowindex', String(row + 1));
+        const texts = this.source.rowCells(row);
+        Array.from(element.children).forEach((cell, column) => {
+          // The cell's own text node changes, not the node: far less to lay out again.
+          const text = cell.firstChild as Text;
+          if (text.data !== texts[column]) {
+            text.data = texts[column];
+          }
+          cell.removeAttribute('title'); // explained again when pointed at
+        });
+      }
       Array.from(element.children).forEach((child, column) => {
         const cell = child as HTMLElement;
-        cell.id = `cell-${row}-${column}`;
-        cell.dataset.row = String(row);
-        cell.textContent = this.source.cell(column, row);
-        const explanation = this.source.explanation(column, row);
-        if (explanation === '') {
-          cell.removeAttribute('title');
-        } else {
-          cell.title = explanation;
+        const selected = row >= from.row && row <= to.row && column >= from.column && column <= to.column;
+        if ((cell.getAttribute('aria-selected') === 'true') !== selected) {
+          cell.setAttribute('aria-selected', String(selected));
         }
-        const selected = selectedRow && column >= from.column && column <= to.column;
-        cell.setAttribute('aria-selected', String(selected));
-        cell.classList.toggle('current', row === this.current.row && column === this.current.column);
+        const isCurrent = row === this.current.row && column === this.current.column;
+        if (isCurrent) {
+          cell.id = `cell-${row}-${column}`;
+          this.explain(cell, column, row);
+        } else if (cell.id !== '') {
+          cell.removeAttribute('id');
+          cell.removeAttribute('title');
+        }
+        cell.classList.toggle('current', isCurrent);
       });
     });
     // Screen readers follow the current cell while it is drawn.

@@ -45,6 +45,7 @@ class TMainForm {
         rowCount: () => table.RowCount(),
         columnCount: () => numora.ColumnCount,
         cell: (column, row) => table.Cell(column, row),
+        rowCells: (row) => table.RowTexts(row).split('\t'),
         explanation: (column, row) => table.Explanation(column, row),
       },
       ColumnWidths,
@@ -99,8 +100,11 @@ class TMainForm {
     this.ShowAddress();
   }
 
+  // After the frame: the browser takes its time over a new address, and the
+  // table comes first.
   private ShowAddress(): void {
-    history.replaceState(null, '', WriteAddress({ digits: this.Population.DigitCount(), start: this.found }));
+    const address = WriteAddress({ digits: this.Population.DigitCount(), start: this.found });
+    requestAnimationFrame(() => setTimeout(() => history.replaceState(null, '', address)));
   }
 
   Recalculate(): void {
@@ -166,6 +170,8 @@ async function Start(): Promise<void> {
   const numora = await LoadNumora();
   new TMainForm(numora);
   document.body.dataset.ready = 'true';
+  // For the benchmarks: the moment the first table is on screen.
+  requestAnimationFrame(() => setTimeout(() => performance.mark('numora-table-painted')));
   // Offline once visited: the service worker keeps the page and its files.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('./sw.js').catch(() => {});

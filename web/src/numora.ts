@@ -18,6 +18,7 @@ export interface Table {
   InfoText(): string;
   Cell(column: number, row: number): string;
   Explanation(column: number, row: number): string;
+  RowTexts(row: number): string; // the row's cells, joined by tabs
   Find(text: string, checkedDigits: number): FindAnswer;
   WorkbookCells(): string;
 }

@@ -109,9 +109,11 @@ describe('the table', () => {
 
   it('explains a cycle cell on hover and copies a selection as tab-separated lines', async () => {
     const [context, page] = await Open('', { permissions: ['clipboard-read', 'clipboard-write'] });
-    const cycle = page.locator('#cell-1-2');
+    const cycle = page.locator('#DataSG [aria-rowindex="2"] [aria-colindex="3"]');
+    await cycle.hover();
     expect(await cycle.getAttribute('title')).toBe('9998 \u2212 8999 = 999');
     await cycle.click();
+    expect(await page.locator('#Explanation').textContent()).toBe('9998 \u2212 8999 = 999');
     await page.getByRole('grid').press('Shift+ArrowRight');
     await page.getByRole('grid').press('Shift+ArrowDown');
     await page.getByRole('grid').press('Control+c');
