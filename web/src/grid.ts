@@ -88,6 +88,9 @@ export class StringGrid {
 
   // The source changed as a whole (a new mode): every cell is drawn anew.
   reload(): void {
+    // The view's height now, before the first resize report: a row made
+    // current at start must be scrolled into the view it will have.
+    this.viewHeight = this.element.clientHeight - this.rowHeight;
     this.element.setAttribute('aria-rowcount', String(this.source.rowCount()));
     this.spacer.style.height = `${(this.source.rowCount() - 1) * this.rowHeight}px`;
     this.drawHeader();

@@ -66,10 +66,16 @@ async function ExpectDesktopRows(page: Page, digits: number): Promise<void> {
   }
 }
 
-async function CurrentCell(page: Page): Promise<{ row: number; text: string }> {
+// The current cell, as a screen reader finds it, and whether a sighted user
+// sees it: whole, below the header row, inside the grid's view.
+async function CurrentCell(page: Page): Promise<{ row: number; text: string; inView: boolean }> {
   return page.$eval('#DataSG', (grid) => {
     const cell = document.getElementById(grid.getAttribute('aria-activedescendant') ?? '');
-    return { row: Number(cell?.parentElement?.getAttribute('aria-rowindex')) - 1, text: cell?.textContent ?? '' };
+    const view = grid.getBoundingClientRect();
+    const header = grid.querySelector('[role="columnheader"]')!.getBoundingClientRect();
+    const box = cell?.getBoundingClientRect();
+    const inView = box !== undefined && box.top >= header.bottom - 1 && box.bottom <= view.bottom + 1;
+    return { row: Number(cell?.parentElement?.getAttribute('aria-rowindex')) - 1, text: cell?.textContent ?? '', inView };
   });
 }
 
@@ -141,6 +147,7 @@ describe('Find', () => {
     const current = await CurrentCell(page);
     expect(current.row).toBe(row);
     expect(current.text).toBe(DesktopCell(digits, 1, row));
+    expect(current.inView).toBe(true);
     await context.close();
   });
 
@@ -235,10 +242,10 @@ describe('the page as a site', () => {
   it('opens a link in three digits on its row, follows what is shown, and ignores a bad link', async () => {
     const [context, page] = await Open('#digits=3&start=495');
     expect(await page.getByRole('radio', { name: '3 Digits' }).isChecked()).toBe(true);
-    expect((await CurrentCell(page)).row).toBe(500);
-    expect(new URL(page.url()).hash).toBe('#digits=3&start=495');
+    expect(await CurrentCell(page)).toEqual({ row: 500, text: '495', inView: true });
+    await expect.poll(() => new URL(page.url()).hash).toBe('#digits=3&start=495');
     await page.getByRole('radio', { name: '4 Digits' }).click();
-    expect(new URL(page.url()).hash).toBe('#digits=4');
+    await expect.poll(() => new URL(page.url()).hash).toBe('#digits=4');
 
     await page.goto(`${origin}/#digits=%3Cimg%20src=x%20onerror=alert(1)%3E&start=%3Cb%3E`);
     await page.reload();
