@@ -1,5 +1,22 @@
-import { defineConfig } from 'vite';
+import { defineConfig, type Plugin } from 'vite';
 import { VitePWA } from 'vite-plugin-pwa';
+
+// The WebAssembly is fetched as soon as the page is read, not only once the
+// script that asks for it has run.
+function PreloadWasm(): Plugin {
+  return {
+    name: 'numora-preload-wasm',
+    transformIndexHtml: {
+      order: 'post',
+      handler(_html, context) {
+        const wasm = Object.keys(context.bundle ?? {}).find((name) => name.endsWith('.wasm'));
+        return wasm === undefined
+          ? []
+          : [{ tag: 'link', attrs: { rel: 'preload', href: `./${wasm}`, as: 'fetch', type: 'application/wasm', crossorigin: '' }, injectTo: 'head' }];
+      },
+    },
+  };
+}
 
 // A static folder any web host serves as it is: relative paths, no inline
 // scripts or styles (the page's Content Security Policy allows none), and a
@@ -12,6 +29,7 @@ export default defineConfig({
     modulePreload: { polyfill: false },
   },
   plugins: [
+    PreloadWasm(),
     VitePWA({
       injectRegister: null,
       registerType: 'autoUpdate',
