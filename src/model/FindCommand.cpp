@@ -1,7 +1,6 @@
 #include "FindCommand.h"
 
-TFindOutcome FindStartValue(const TPopulation& population, const TMode& checked,
-                            std::int32_t target) {
+TFindOutcome FindTarget(const TPopulation& population, const TMode& checked, std::int32_t target) {
     if (target > checked.Highest() || target < checked.Lowest()) {
         return {TFindOutcome::Kind::OutOfRange};
     }

@@ -15,8 +15,7 @@ struct TFindOutcome {
     std::int32_t Row = 0; // the grid row (from 1) of the value when found
 };
 
-TFindOutcome FindStartValue(const TPopulation& population, const TMode& checked,
-                            std::int32_t target);
+TFindOutcome FindTarget(const TPopulation& population, const TMode& checked, std::int32_t target);
 
 // The information line after Find; empty when it stays as it was.
 std::string FindMessage(TFindOutcome::Kind outcome);

@@ -270,7 +270,7 @@ void TMainForm::FindButtonClick() {
 
     // The range follows the radio buttons; the digit check and the search
     // follow the table on screen.
-    const TFindOutcome found = FindStartValue(Population, CheckedMode(), Target);
+    const TFindOutcome found = FindTarget(Population, CheckedMode(), Target);
     if (found.Outcome == TFindOutcome::Kind::NotFound) {
         return;
     }

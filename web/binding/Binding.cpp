@@ -96,7 +96,7 @@ public:
         }
         const TMode* checked = ModeOfDigits(checkedDigits);
         const TFindOutcome found =
-            FindStartValue(m_population, checked != nullptr ? *checked : DefaultMode, target);
+            FindTarget(m_population, checked != nullptr ? *checked : DefaultMode, target);
         answer.message = FindMessage(found.Outcome);
         answer.row = found.Outcome == TFindOutcome::Kind::Found ? found.Row : 0;
         return answer;
