@@ -98,13 +98,11 @@ ExploreWindow::ExploreWindow(const TPopulation* population, QWidget* parent)
     });
     connect(m_runner, &SurveyRunner::cancelled, this, [this] {
         // Back to what is on show.
-        Progress->setVisible(false);
-        CancelButton->setVisible(false);
+        HideProgress();
         ShowControls(routine());
     });
     connect(m_runner, &SurveyRunner::failed, this, [this](const QString& message) {
-        Progress->setVisible(false);
-        CancelButton->setVisible(false);
+        HideProgress();
         Summary->setText(QStringLiteral("Cannot survey: %1").arg(message));
         ShowControls(routine());
     });
@@ -322,8 +320,7 @@ void ExploreWindow::Show(std::shared_ptr<const SurveyedRoutine> surveyed) {
     m_routine = routine;
     SaveButton->setEnabled(true);
     ShowControls(routine);
-    Progress->setVisible(false);
-    CancelButton->setVisible(false);
+    HideProgress();
     Summary->setText(QStringLiteral("%1: %2 starting values, %3, at most %4")
                          .arg(QString::fromStdString(RoutineName(routine)), Grouped(survey.Total))
                          .arg(survey.Attractors.size() == 1
@@ -356,8 +353,7 @@ void ExploreWindow::ShowWithoutSurvey(const Routine& routine, const std::string&
     m_surveyed = nullptr;
     m_routine = routine;
     ShowControls(routine);
-    Progress->setVisible(false);
-    CancelButton->setVisible(false);
+    HideProgress();
     SaveButton->setEnabled(false);
     Summary->setText(QString::fromStdString(problem) +
                      QStringLiteral(" Follow shows the path of any of its numbers."));
@@ -390,16 +386,26 @@ void ExploreWindow::FitColumns() {
         AttractorModel::Members,
         std::min(Attractors->columnWidth(AttractorModel::Members),
                  Attractors->fontMetrics().horizontalAdvance(QLatin1Char('8')) * 34));
-    // The table as wide as its columns, the chart the rest, as far as the
-    // window allows; the user may move the split.
-    int needed = 2 * Attractors->frameWidth() + Attractors->verticalScrollBar()->sizeHint().width();
+    m_tableWidth =
+        2 * Attractors->frameWidth() + Attractors->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < AttractorModel::ColumnCount; ++column) {
-        needed += Attractors->columnWidth(column);
+        m_tableWidth += Attractors->columnWidth(column);
     }
     header->setStretchLastSection(true);
+    SplitTableAndChart();
+}
+
+void ExploreWindow::SplitTableAndChart() {
+    // The table as wide as its columns, the chart the rest, as far as the
+    // window allows; the user may move the split.
     const int whole = Split->width() - Split->handleWidth();
-    const int table = std::min(needed, whole - LeastChartWidth);
+    const int table = std::min(m_tableWidth, whole - LeastChartWidth);
     Split->setSizes({table, whole - table});
+}
+
+void ExploreWindow::HideProgress() {
+    Progress->setVisible(false);
+    CancelButton->setVisible(false);
 }
 
 void ExploreWindow::Recolour() {
@@ -457,8 +463,9 @@ void ExploreWindow::FitMapArea() {
 void ExploreWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FitMapArea();
+    // The columns were measured for the routine; a new size only moves the split.
     if (m_surveyed != nullptr) {
-        FitColumns();
+        SplitTableAndChart();
     }
 }
 

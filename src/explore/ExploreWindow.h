@@ -86,6 +86,8 @@ private:
     void ShowWithoutSurvey(const Routine& routine, const std::string& problem);
     void ShowFollow();
     void FitColumns();
+    void SplitTableAndChart();
+    void HideProgress();
     void ShowControls(const Routine& routine);
     void ShowPath();
     void ChooseNumber(int number);
@@ -97,6 +99,7 @@ private:
     SurveyRunner* m_runner;
     std::shared_ptr<const SurveyedRoutine> m_surveyed; // null beyond the survey's limits
     Routine m_routine{10, DefaultMode.DigitCount};     // on show
+    int m_tableWidth = 0;                              // what the attractor table's columns need
     AttractorModel* m_attractors;
     class QRegularExpressionValidator* m_followRule = nullptr;
     QWidget* m_picture;

@@ -22,11 +22,9 @@ public:
     static ExactCount FromLimbs(std::vector<std::uint64_t> limbs);
 
     bool IsZero() const { return m_limbs.empty(); }
-    // Whether it fits 128 bits, and its value when it does.
-    bool FitsIn128() const { return m_limbs.size() <= 2; }
     const std::vector<std::uint64_t>& Limbs() const { return m_limbs; }
     std::size_t BitLength() const;
-    UInt128 To128() const;
+    UInt128 To128() const;        // its value where it fits 128 bits
     double ToDouble() const;      // nearest, for shares; exact below 2^53
     std::string ToString() const; // decimal, no separators
 

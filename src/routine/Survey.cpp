@@ -360,13 +360,13 @@ template <std::size_t Limbs> ExactCount ToExact(const WideCount<Limbs>& count) {
     return count.ToExact();
 }
 
-template <typename Number> struct FromExactCount;
-template <> struct FromExactCount<UInt128> {
-    static UInt128 Make(const ExactCount& count) { return count.To128(); }
-};
-template <std::size_t Limbs> struct FromExactCount<WideCount<Limbs>> {
-    static WideCount<Limbs> Make(const ExactCount& count) { return WideCount<Limbs>::From(count); }
-};
+void Load(UInt128& number, const ExactCount& count) {
+    number = count.To128();
+}
+
+template <std::size_t Limbs> void Load(WideCount<Limbs>& number, const ExactCount& count) {
+    number = WideCount<Limbs>::From(count);
+}
 
 // The bits the pass needs: every multinomial times a digit count fits
 // base^digits * (digits + 1).
@@ -393,7 +393,7 @@ Tally<ExactCount> TallyOnCores(const Routine& routine, const Gaps& gaps, const G
         if (top > 0) {
             first.MultiplyBy(digits - top + 1).DivideExactlyBy(top);
         }
-        firsts.push_back(FromExactCount<Number>::Make(first));
+        Load(firsts.emplace_back(), first);
     }
     const auto ratio = [&divisors](Number& multinomial, std::int32_t from, std::int32_t to) {
         Scale(multinomial, from, divisors[static_cast<std::size_t>(to) + 1]);
