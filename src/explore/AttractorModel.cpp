@@ -1,21 +1,17 @@
 #include "AttractorModel.h"
 
 #include "SurveyedRoutine.h"
+#include "routine/ExploreText.h"
 #include "routine/SurveyReport.h"
 
 #include <QLocale>
 
+std::string GroupSeparator() {
+    return QLocale().groupSeparator().toStdString();
+}
+
 QString Grouped(const ExactCount& count) {
-    const QString digits = QString::fromStdString(count.ToString());
-    const QString separator = QLocale().groupSeparator();
-    QString text;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            text += separator;
-        }
-        text += digits[i];
-    }
-    return text;
+    return QString::fromStdString(GroupedText(count, GroupSeparator()));
 }
 
 AttractorModel::AttractorModel(QObject* parent) : QAbstractTableModel(parent) {}

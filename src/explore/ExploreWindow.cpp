@@ -9,6 +9,7 @@
 #include "model/TableText.h"
 #include "pictures/Contrast.h"
 #include "pictures/Pictures.h"
+#include "routine/ExploreText.h"
 #include "routine/SurveyReport.h"
 
 #include <QAbstractButton>
@@ -44,10 +45,6 @@ constexpr int LeastChartWidth = 320;
 // panel and a title bar, grows on larger screens.
 constexpr QSize SmallestScreenRoom(1246, 660);
 constexpr QSize LargestSize(1400, 900);
-
-QString InWords(int count) {
-    return QString::fromStdString(NumberInWords(count));
-}
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -90,11 +87,11 @@ ExploreWindow::ExploreWindow(const TPopulation* population, QWidget* parent)
         Progress->setValue(permille);
         Progress->setVisible(true);
         CancelButton->setVisible(true);
-        Summary->setText(QStringLiteral("Surveying %1 \u2026")
-                             .arg(QString::fromStdString(RoutineName(m_runner->runningRoutine()))));
+        const Routine running = m_runner->runningRoutine();
+        Summary->setText(QString::fromStdString(SurveyingText(running)));
         // Spoken as a sighted user reads it: the line above and the share done.
         Progress->setAccessibleDescription(
-            QStringLiteral("%1 %2 % done").arg(Summary->text()).arg(permille / 10));
+            QString::fromStdString(ProgressText(running, permille / 10)));
     });
     connect(m_runner, &SurveyRunner::cancelled, this, [this] {
         // Back to what is on show.
@@ -103,7 +100,7 @@ ExploreWindow::ExploreWindow(const TPopulation* population, QWidget* parent)
     });
     connect(m_runner, &SurveyRunner::failed, this, [this](const QString& message) {
         HideProgress();
-        Summary->setText(QStringLiteral("Cannot survey: %1").arg(message));
+        Summary->setText(QString::fromStdString(CannotSurveyText(message.toStdString())));
         ShowControls(routine());
     });
     connect(CancelButton, &QPushButton::clicked, m_runner, &SurveyRunner::cancel);
@@ -321,23 +318,13 @@ void ExploreWindow::Show(std::shared_ptr<const SurveyedRoutine> surveyed) {
     SaveButton->setEnabled(true);
     ShowControls(routine);
     HideProgress();
-    Summary->setText(QStringLiteral("%1: %2 starting values, %3, at most %4")
-                         .arg(QString::fromStdString(RoutineName(routine)), Grouped(survey.Total))
-                         .arg(survey.Attractors.size() == 1
-                                  ? QStringLiteral("1 attractor")
-                                  : QStringLiteral("%1 attractors").arg(survey.Attractors.size()))
-                         .arg(QString::fromStdString(StepCountText(survey.MostSteps))));
+    Summary->setText(QString::fromStdString(SummaryText(survey, GroupSeparator())));
 
     const bool mapped = m_surveyed->map.has_value();
     MapArea->setVisible(mapped);
     TooLarge->setVisible(!mapped);
-    TooLarge->setText(QStringLiteral("No map: it shows at most %1 starting values.")
-                          .arg(Grouped(ExactCount(MostMappedNumbers))));
-    const int columns = (routine.Digits + 1) / 2;
-    Hint->setText(QStringLiteral("Rows: the first digits; columns: the last %1. Click a square, "
-                                 "or press Enter on it, to %2.")
-                      .arg(InWords(columns), IsTheTables(routine) ? QStringLiteral("find it")
-                                                                  : QStringLiteral("follow it")));
+    TooLarge->setText(QString::fromStdString(NoMapText(GroupSeparator())));
+    Hint->setText(QString::fromStdString(MapHintText(routine, IsTheTables(routine))));
     Hint->setVisible(mapped);
     Map->setRoutine(m_surveyed);
     m_attractors->setRoutine(m_surveyed); // no row selected: no basin outlined
@@ -355,8 +342,7 @@ void ExploreWindow::ShowWithoutSurvey(const Routine& routine, const std::string&
     ShowControls(routine);
     HideProgress();
     SaveButton->setEnabled(false);
-    Summary->setText(QString::fromStdString(problem) +
-                     QStringLiteral(" Follow shows the path of any of its numbers."));
+    Summary->setText(QString::fromStdString(WithoutSurveyText(problem)));
     MapArea->setVisible(false);
     TooLarge->setVisible(false);
     Hint->setVisible(false);

@@ -3,10 +3,9 @@
 #include "ExploreColours.h"
 #include "SurveyedRoutine.h"
 #include "model/TableText.h"
+#include "routine/ExploreText.h"
 
 namespace {
-
-constexpr std::size_t MostAttractors = 8;
 
 QString Entry(const QColor& colour, const QString& text) {
     // Non-breaking spaces keep a swatch with its words when the line wraps.
@@ -34,34 +33,30 @@ void MapLegend::setRoutine(const SurveyedRoutine* surveyed, ColourBy colourBy) {
     QStringList spoken;
     if (colourBy == ColourBy::Steps) {
         // The step counts the chart has bars for.
-        text = QStringLiteral("Steps: ");
+        text = QString::fromUtf8(StepsLegendHeading);
         for (const auto& [steps, count] : surveyed->chartSteps) {
             text += Entry(StepColour(steps, surveyed->survey.MostSteps), QString::number(steps));
             spoken << QString::fromStdString(StepCountText(steps));
         }
     } else {
-        text = QStringLiteral("Attractors: ");
+        text = QString::fromUtf8(AttractorsLegendHeading);
         // A long list would crowd out the window; the table has them all.
-        const std::size_t shown = std::min<std::size_t>(attractors.size(), MostAttractors + 1);
+        const std::size_t shown = std::min<std::size_t>(attractors.size(), MostLegendAttractors + 1);
         for (std::size_t a = 1; a < shown; ++a) {
-            const auto& members = attractors[a].Members;
-            const QString name =
-                QString::fromStdString(members[0]) +
-                (members.size() > 1 ? QStringLiteral(" (cycle of %1)").arg(members.size())
-                                    : QString());
+            const QString name = QString::fromStdString(LegendName(attractors[a].Members));
             text += Entry(AttractorColour(static_cast<int>(a) - 1), name);
             spoken << name;
         }
         if (shown < attractors.size()) {
             const QString more =
-                QStringLiteral("and %1 more in the table").arg(attractors.size() - shown);
+                QString::fromStdString(MoreAttractorsText(attractors.size() - shown));
             text += more.toHtmlEscaped() + QStringLiteral(" &nbsp; ");
             spoken << more;
         }
     }
     const QString allDigitsEqual = QString::fromLatin1(AllDigitsEqualText);
     text += Entry(RepdigitColour(), allDigitsEqual);
-    spoken << allDigitsEqual + QStringLiteral(": no starting value of the table, they go to 0");
+    spoken << QString::fromStdString(RepdigitLegendText());
     setText(text);
     setAccessibleDescription(spoken.join(QStringLiteral(", ")));
 }

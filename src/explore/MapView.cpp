@@ -3,7 +3,7 @@
 #include "ExploreColours.h"
 #include "SurveyedRoutine.h"
 #include "model/TableText.h"
-#include "routine/SurveyReport.h"
+#include "routine/ExploreText.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -37,7 +37,7 @@ void MapView::setRoutine(std::shared_ptr<const SurveyedRoutine> surveyed) {
     m_surveyed = std::move(surveyed);
     const bool mapped = m_surveyed != nullptr && m_surveyed->map.has_value();
     const Routine routine = mapped ? m_surveyed->survey.Of : Routine{10, 0};
-    m_columns = mapped ? Power(routine.Base, (routine.Digits + 1) / 2) : 0;
+    m_columns = mapped ? Power(routine.Base, MapColumnDigits(routine)) : 0;
     m_rows = mapped ? Power(routine.Base, routine.Digits / 2) : 0;
     m_outlinedSteps = 0; // a new routine has its own distribution
     m_outlinedAttractor = -1;
@@ -213,22 +213,16 @@ QString MapView::numberText(int number) const {
     if (numberCount() == 0) {
         return {};
     }
-    const Routine& routine = m_surveyed->survey.Of;
-    QString text(routine.Digits, QLatin1Char('0'));
-    for (int i = routine.Digits - 1; i >= 0; --i, number /= routine.Base) {
-        text[i] = QLatin1Char(DigitChar(number % routine.Base));
-    }
-    return text;
+    return QString::fromStdString(
+        MapNumberText(m_surveyed->survey.Of, static_cast<std::uint64_t>(number)));
 }
 
 QString MapView::describe(int number) const {
     if (number < 0 || number >= numberCount()) {
         return {};
     }
-    const Path path = FollowPath(m_surveyed->survey.Of, numberText(number).toStdString());
-    return numberText(number) + QStringLiteral(": ") +
-           QString::fromStdString(StepCountText(static_cast<int>(path.Steps.size()))) +
-           QLatin1Char('\n') + QString::fromStdString(PathText(path)).trimmed();
+    return QString::fromStdString(
+        NumberDescription(m_surveyed->survey.Of, numberText(number).toStdString()));
 }
 
 QSize MapView::sizeHint() const {

@@ -4,6 +4,7 @@
 #include "ExploreColours.h"
 #include "SurveyedRoutine.h"
 #include "model/TableText.h"
+#include "routine/ExploreText.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -15,10 +16,6 @@
 #include <map>
 
 namespace {
-
-QString Share(double count, double total) {
-    return QLocale::c().toString(total > 0 ? 100.0 * count / total : 0.0, 'f', 1) + " %";
-}
 
 // One part of a bar: an attractor's starting values with these steps.
 struct Part {
@@ -36,17 +33,17 @@ constexpr int SmallestTextPixels = 8;
 // and share at its end, each row as high as the chart allows.
 class StepBar : public QAbstractButton {
 public:
-    StepBar(int steps, const ExactCount& count, double total, double highest,
+    StepBar(int steps, const ExactCount& count, const ExactCount& total, double highest,
             std::vector<Part> parts, const StepChart::Shape* shape, QWidget* parent)
         : QAbstractButton(parent), m_shape(shape), m_steps(steps), m_count(Grouped(count)),
-          m_share(Share(count.ToDouble(), total)),
+          m_share(QString::fromStdString(BarShareText(count, total))),
           m_fraction(count.ToDouble() / std::max(highest, 1.0)), m_parts(std::move(parts)) {
         setCheckable(true);
         setAutoExclusive(true);
         setFocusPolicy(Qt::StrongFocus);
         setText(QString::number(steps));
-        setAccessibleName(QStringLiteral("%1: %2 starting values, %3")
-                              .arg(QString::fromStdString(StepCountText(steps)), m_count, m_share));
+        setAccessibleName(QString::fromStdString(
+            BarText(steps, m_count.toStdString(), m_share.toStdString())));
         setToolTip(accessibleName());
     }
 
@@ -216,7 +213,7 @@ void StepChart::setRoutine(std::shared_ptr<const SurveyedRoutine> surveyed, Colo
     for (const auto& [steps, count] : counts) {
         highest = std::max(highest, count.ToDouble());
     }
-    const double total = surveyed->chartTotal.ToDouble();
+    const ExactCount& total = surveyed->chartTotal;
     QWidget* previous = nullptr;
     for (const auto& [steps, count] : counts) {
         // A part per attractor, so that one can be outlined in either colouring.

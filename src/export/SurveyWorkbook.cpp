@@ -1,56 +1,7 @@
 #include "SurveyWorkbook.h"
 
-#include "WorkbookWriter.h"
-#include "routine/SurveyReport.h"
-
-#include <iterator>
+#include "SurveySheets.h"
 
 void SaveSurveyWorkbook(const Survey& survey, const std::string& path) {
-    const auto& attractors = survey.Attractors;
-    const int attractorRows = static_cast<int>(attractors.size()) + 1;
-    const auto attractorCells = [&](int column, int row, std::string& text) {
-        if (row == 0) {
-            text = AttractorColumns[column];
-            return;
-        }
-        const Attractor& attractor = attractors[static_cast<std::size_t>(row - 1)];
-        switch (column) {
-        case 0:
-            text = MembersText(attractor.Members);
-            break;
-        case 1:
-            text = std::to_string(attractor.Members.size());
-            break;
-        case 2:
-            text = attractor.Starts.ToString();
-            break;
-        case 3:
-            text = ShareText(attractor.Starts, survey.Total);
-            break;
-        default:
-            text = std::to_string(attractor.MostSteps);
-        }
-    };
-    // Steps: the step count, one column per attractor, then the total.
-    const int stepColumns = static_cast<int>(attractors.size()) + 2;
-    const auto stepCells = [&](int column, int row, std::string& text) {
-        const bool total = column == stepColumns - 1;
-        if (row == 0) {
-            text = column == 0 ? "Steps"
-                   : total     ? "Total"
-                           : MembersText(attractors[static_cast<std::size_t>(column - 1)].Members);
-            return;
-        }
-        if (column == 0) {
-            text = std::to_string(row);
-            return;
-        }
-        const auto& steps =
-            total ? survey.Steps : attractors[static_cast<std::size_t>(column - 1)].Steps;
-        const auto found = steps.find(row);
-        text = found == steps.end() ? "0" : found->second.ToString();
-    };
-    SaveWorkbook(path, {{"Attractors", static_cast<int>(std::size(AttractorColumns)), attractorRows,
-                         attractorCells},
-                        {"Steps", stepColumns, survey.MostSteps + 1, stepCells}});
+    SaveWorkbook(path, SurveySheets(survey));
 }

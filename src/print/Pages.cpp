@@ -1,6 +1,7 @@
 #include "Pages.h"
 
 #include "errors/ErrorText.h"
+#include "model/PrintText.h"
 #include "model/TableText.h"
 
 #include <QFontMetricsF>
@@ -19,8 +20,8 @@ namespace {
 constexpr std::array<double, TableColumnCount> ColumnShares = {56, 84, 64, 64, 64, 64,
                                                                64, 64, 64, 64, 104};
 
-QString InWords(int count) {
-    return QString::fromStdString(NumberInWords(count));
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 // A page's drawing area in device pixels, with the painter's font set.
@@ -39,7 +40,7 @@ QString Cell(const TPopulation& population, int column, int row) {
 void PaintFooter(const Page& page, int number, int pages) {
     page.painter.drawText(
         QRectF(page.area.left(), page.area.bottom() - page.line, page.area.width(), page.line),
-        Qt::AlignCenter, QStringLiteral("page %1 of %2").arg(number).arg(pages));
+        Qt::AlignCenter, Text(PageFooterText(number, pages)));
 }
 
 // One exercise of the key, laid out: lines of pieces, each at its x.
@@ -53,18 +54,13 @@ KeyEntry LayOutKeyEntry(const Worksheet& sheet, std::size_t i, const QFontMetric
                         double width) {
     const Exercise& exercise = sheet.Exercises[i];
     const auto labelOf = [&sheet](std::size_t number, int value) {
-        return QStringLiteral("%1. %2:").arg(number).arg(value, sheet.Mode.DigitCount, 10,
-                                                         QLatin1Char('0'));
+        return Text(KeyLabelText(number, value, sheet.Mode.DigitCount));
     };
     const QString label = labelOf(i + 1, exercise.StartValue);
     QStringList pieces;
-    for (std::size_t s = 0; s < exercise.Subtractions.size(); ++s) {
-        pieces << QString::fromStdString(exercise.Subtractions[s]) +
-                      (s + 1 < exercise.Subtractions.size() ? QStringLiteral(",")
-                                                            : QStringLiteral(";"));
+    for (const std::string& piece : KeyPieces(exercise)) {
+        pieces << Text(piece);
     }
-    pieces << QString::fromStdString(StepCountText(exercise.StepsNeeded)) +
-                  QStringLiteral(" needed");
     const double gap = metrics.horizontalAdvance(QStringLiteral("  "));
     // Every entry's steps start at one edge, past the widest label.
     const double indent = metrics.horizontalAdvance(labelOf(sheet.Exercises.size(), 0)) + gap;
@@ -86,9 +82,7 @@ KeyEntry LayOutKeyEntry(const Worksheet& sheet, std::size_t i, const QFontMetric
 } // namespace
 
 QString TableTitle(const TMode& mode) {
-    return QStringLiteral("Kaprekar routine, %1 digits: %2 starting values")
-        .arg(InWords(mode.DigitCount))
-        .arg(mode.StartCount);
+    return Text(TableTitleText(mode));
 }
 
 QPageSize LocalePaperSize() {
@@ -160,8 +154,7 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
     // Letter alike.
     const double box = line * 1.5;
     const double exerciseHeight = line + box + line * 0.4;
-    const QString title =
-        QStringLiteral("Kaprekar routine worksheet, %1 digits").arg(InWords(digits));
+    const QString title = Text(WorksheetTitleText(digits));
 
     // Exercises: each page filled before the next, the first below the heading.
     std::vector<std::vector<std::size_t>> pages(1);
@@ -205,11 +198,10 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
         painter.setFont(font);
         if (number == 1) {
             painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignRight,
-                             QStringLiteral("Seed %1").arg(sheet.Seed));
+                             Text(SeedText(sheet.Seed)));
             y += line * 1.5;
             painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft,
-                             QStringLiteral("Name: ______________________________    Date: "
-                                            "________________"));
+                             QString::fromUtf8(NameDateLine));
             y += line * 1.5;
             const QRectF rule(0, y, area.width(), 2 * line);
             painter.drawText(rule, Qt::TextWordWrap, QString::fromUtf8(WorksheetRule));
@@ -219,9 +211,7 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
         }
         for (std::size_t i : exercises) {
             painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft,
-                             QStringLiteral("%1.  Start with %2")
-                                 .arg(i + 1)
-                                 .arg(sheet.Exercises[i].StartValue, digits, 10, QLatin1Char('0')));
+                             Text(ExerciseText(i + 1, sheet.Exercises[i].StartValue, digits)));
             y += line;
             // Eight steps, then the steps needed.
             const double width = area.width() / 10.5;
@@ -231,7 +221,7 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
             const QRectF needed(MaxCycles * width + width * 0.3, y, width * 1.9, box);
             painter.drawRect(needed);
             painter.drawText(needed.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop,
-                             QStringLiteral("steps"));
+                             QString::fromUtf8(StepsBoxText));
             y += box + line * 0.4;
         }
         PaintFooter(page, number, total);
@@ -242,7 +232,7 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
         y = 0;
         painter.setFont(bold);
         painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft,
-                         QStringLiteral("Answer key (seed %1)").arg(sheet.Seed));
+                         Text(AnswerKeyTitleText(sheet.Seed)));
         painter.setFont(font);
         y += line * 1.5;
         for (std::size_t i : exercises) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Computeunit.h"
+#include "Worksheet.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What printed pages say, on the desktop's pages and the page's print
+// alike. UTF-8.
+
+// "Kaprekar routine, four digits: 9990 starting values"
+std::string TableTitleText(const TMode& mode);
+
+// "page 2 of 7"
+std::string PageFooterText(int number, int pages);
+
+// The worksheet: its title, its seed, the line for the pupil's name, an
+// exercise ("3.  Start with 0123") and the word in its last box.
+std::string WorksheetTitleText(int digits);
+std::string SeedText(std::uint64_t seed);
+inline constexpr const char* NameDateLine =
+    "Name: ______________________________    Date: ________________";
+std::string ExerciseText(std::size_t number, std::int32_t startValue, int digits);
+inline constexpr const char* StepsBoxText = "steps";
+
+// The answer key: its title, an entry's label ("3. 0123:") and the pieces
+// that follow it, each kept whole on a line ("9632 − 2369 = 7263,", ...,
+// "6 steps needed").
+std::string AnswerKeyTitleText(std::uint64_t seed);
+std::string KeyLabelText(std::size_t number, std::int32_t startValue, int digits);
+std::vector<std::string> KeyPieces(const Exercise& exercise);
+
+// `value` with leading zeros to `digits` digits: "0123".
+std::string PaddedText(std::int32_t value, int digits);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Survey.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// What the Explore view says, in the desktop's window and on the page
+// alike. UTF-8. Counts that are grouped take the separator of the user's
+// language from the caller.
+
+// "100,000": the digits grouped by threes.
+std::string GroupedText(const ExactCount& count, const std::string& separator);
+
+// "Base 10, 5 digits: 100,000 starting values, 4 attractors, at most 6 steps"
+std::string SummaryText(const Survey& survey, const std::string& separator);
+
+// "Surveying Base 10, 20 digits …"
+std::string SurveyingText(const Routine& routine);
+
+// "Surveying Base 10, 20 digits … 42 % done": the progress as spoken.
+std::string ProgressText(const Routine& routine, int percent);
+
+// "Cannot survey: <why>"
+std::string CannotSurveyText(const std::string& message);
+
+// Beyond the survey's limits: why, and that a path can still be followed.
+std::string WithoutSurveyText(const std::string& problem);
+
+// "No map: it shows at most 1,000,000 starting values."
+std::string NoMapText(const std::string& separator);
+
+// How to read the map and what a click on a square does: find the number in
+// the table, for the table's own routine, or follow it.
+std::string MapHintText(const Routine& routine, bool findsInTable);
+
+// The map's squares: rows by the first digits, columns by the last half.
+int MapColumnDigits(const Routine& routine);
+
+// Number `index` of the routine (0 ... base^digits - 1) in its digits,
+// leading zeros kept: "0123".
+std::string MapNumberText(const Routine& routine, std::uint64_t index);
+
+// "0123: 3 steps" and the path below it, as the map's tooltip says it.
+std::string NumberDescription(const Routine& routine, const std::string& number);
+
+// A bar of the steps chart: "12.3 %" of the chart's total, and
+// "6 steps: 1,234 starting values, 12.3 %" as spoken.
+std::string BarShareText(const ExactCount& count, const ExactCount& total);
+std::string BarText(int steps, const std::string& groupedCount, const std::string& share);
+
+// The legend: its headings, an attractor by its smallest member
+// ("3087 (cycle of 2)"), what it leaves to the table, and the repdigits.
+inline constexpr const char* StepsLegendHeading = "Steps: ";
+inline constexpr const char* AttractorsLegendHeading = "Attractors: ";
+inline constexpr std::size_t MostLegendAttractors = 8;
+std::string LegendName(const std::vector<std::string>& members);
+std::string MoreAttractorsText(std::size_t more);
+std::string RepdigitLegendText(); // as spoken: what the grey squares are
