@@ -265,7 +265,7 @@ void WriteRequestedPdf(const CommandLineRequest& request) {
         return;
     }
     // A fresh seed when none is asked for; short, since people copy it.
-    const quint64 seed = request.seed.value_or(std::random_device()() % 1'000'000);
+    const quint64 seed = request.seed.value_or(std::random_device()() % FreshSeeds);
     const Worksheet sheet = MakeWorksheet(request.mode, request.count, seed, request.answerKey);
     WritePdf(request.pdfPath,
              [&sheet](QPagedPaintDevice& device) { PaintWorksheet(device, sheet); });

@@ -195,7 +195,7 @@ void ExploreWindow::BuildViews() {
 
     Follow = new QLineEdit(this);
     Follow->setAccessibleName(QStringLiteral("Follow"));
-    Follow->setPlaceholderText(QStringLiteral("a starting value, e.g. 3524"));
+    Follow->setPlaceholderText(QString::fromUtf8(FollowPlaceholderText));
     m_followRule = new QRegularExpressionValidator(DigitsPattern({10, 4}), Follow);
     Follow->setValidator(m_followRule);
     PathView = new QPlainTextEdit(this);

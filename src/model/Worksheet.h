@@ -14,6 +14,11 @@ inline constexpr int FewestExercises = 1;
 inline constexpr int MostExercises = 60;
 inline constexpr int DefaultExercises = 10;
 
+// A seed typed by hand: up to 18 decimal digits, which every seed field
+// takes; fresh seeds are shorter still, since people copy them.
+inline constexpr int MostSeedDigits = 18;
+inline constexpr std::uint64_t FreshSeeds = 1'000'000;
+
 struct Exercise {
     std::int32_t StartValue = 0;
     std::int32_t StepsNeeded = 0;

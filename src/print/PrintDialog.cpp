@@ -41,10 +41,10 @@ public:
         m_count->setValue(DefaultExercises);
         m_count->setAccessibleName(QStringLiteral("Exercises"));
         m_seed =
-            new QLineEdit(QString::number(QRandomGenerator::global()->bounded(1'000'000)), this);
+            new QLineEdit(QString::number(QRandomGenerator::global()->bounded(static_cast<quint64>(FreshSeeds))), this);
         m_seed->setObjectName(QStringLiteral("seed"));
         m_seed->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("\\d{1,18}")), m_seed));
+            QRegularExpression(QStringLiteral("\\d{1,%1}").arg(MostSeedDigits)), m_seed));
         m_seed->setAccessibleName(QStringLiteral("Seed"));
         m_seed->setMaximumWidth(100);
         m_key = new QCheckBox(QStringLiteral("Answer &key"), this);

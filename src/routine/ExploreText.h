@@ -42,6 +42,9 @@ int MapColumnDigits(const Routine& routine);
 // leading zeros kept: "0123".
 std::string MapNumberText(const Routine& routine, std::uint64_t index);
 
+// What the empty Follow field suggests.
+inline constexpr const char* FollowPlaceholderText = "a starting value, e.g. 3524";
+
 // "0123: 3 steps" and the path below it, as the map's tooltip says it.
 std::string NumberDescription(const Routine& routine, const std::string& number);
 

@@ -305,6 +305,9 @@ bool TallyMultisets(const Routine& routine, const Gaps& gaps, const Groups& grou
         if (watch != nullptr && ++sinceTold == Stride) {
             watch->done += sinceTold;
             sinceTold = 0;
+            if (watch->onProgress) {
+                watch->onProgress();
+            }
             if (watch->cancelled) {
                 return false;
             }
@@ -314,6 +317,18 @@ bool TallyMultisets(const Routine& routine, const Gaps& gaps, const Groups& grou
         watch->done += sinceTold;
     }
     return true;
+}
+
+// Small surveys are quicker alone; a build without threads (the page's
+// worker) has only its own.
+unsigned CountingThreads(const Routine& routine) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    (void)routine;
+    return 1;
+#else
+    return MultisetCount(routine) < 100'000 ? 1
+                                            : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+#endif
 }
 
 // Exact division without dividing: a multiple of d = 2^s * o is shifted by
@@ -411,9 +426,7 @@ Tally<ExactCount> TallyOnCores(const Routine& routine, const Gaps& gaps, const G
             }
         }
     };
-    const unsigned threads = MultisetCount(routine) < 100'000
-                                 ? 1
-                                 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const unsigned threads = CountingThreads(routine);
     std::vector<Tally<Number>> tallies(threads);
     std::vector<std::thread> helpers;
     for (unsigned i = 1; i < threads; ++i) {

@@ -4,6 +4,7 @@
 #include "Routine.h"
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,9 @@ enum class Arithmetic { Fitting, BigNumbers };
 struct SurveyWatch {
     std::atomic<bool> cancelled{false};
     std::atomic<std::uint64_t> done{0}; // multisets counted, of MultisetCount()
+    // Called on a counting thread each time `done` grows, if set: for a
+    // caller with no thread of its own to look at `done` from.
+    std::function<void()> onProgress;
 };
 
 class SurveyCancelled : public std::runtime_error {

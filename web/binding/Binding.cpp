@@ -4,8 +4,8 @@
 // and every rule stays where the desktop has it; this file only passes them
 // across.
 
+#include "Json.h"
 #include "errors/ErrorText.h"
-#include "export/SheetCell.h"
 #include "input/IntegerConversion.h"
 #include "input/NumericText.h"
 #include "model/FindCommand.h"
@@ -15,26 +15,6 @@
 #include <string>
 
 namespace {
-
-// A text as a JSON string literal: quotes, backslashes and control
-// characters escaped; UTF-8 passes through.
-void AppendJsonString(const std::string& text, std::string& out) {
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[(c >> 4) & 0xF];
-            out += hex[c & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
 
 // What Find said: the information line's new text (empty: unchanged), the
 // row to make current (0: none), or the error message for a text that is no
@@ -105,25 +85,10 @@ public:
     // Every cell as the workbook stores it: a JSON array of rows, numbers
     // where the desktop's writer writes numbers, texts elsewhere.
     std::string WorkbookCells() const {
-        std::string json = "[";
-        std::string text;
-        for (int row = 0; row < RowCount(); ++row) {
-            json += row == 0 ? "[" : ",[";
-            for (int column = 0; column < TableColumnCount; ++column) {
-                text.clear();
-                AppendTableText(m_population, column, row, text);
-                if (column > 0) {
-                    json += ',';
-                }
-                if (IsPlainInteger(text)) {
-                    json += text;
-                } else {
-                    AppendJsonString(text, json);
-                }
-            }
-            json += ']';
-        }
-        return json + "]";
+        return SheetJson(TableColumnCount, RowCount(),
+                         [this](int column, int row, std::string& text) {
+                             AppendTableText(m_population, column, row, text);
+                         });
     }
 
 private:

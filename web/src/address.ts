@@ -1,36 +1,86 @@
 // The page's address, so that a link opens what it shows:
-// "#digits=3&start=495" is the three-digit table with 495's row current.
+//   "#digits=3&start=495"                       the three-digit table, 495's row current
+//   "#explore&base=12&digits=4&follow=3AB0"     Explore on that routine, following 3AB0
+//   "#print&digits=3"                           the print preview of the three-digit table
+//   "#worksheet&digits=4&count=12&seed=42&key=0" a worksheet's preview
 // A link is outside input: a value that is not of its expected form is
 // dropped quietly, and nothing from it is ever run or inserted as markup.
+// Whether a routine or a value makes sense is the C++'s to say.
+
+export type View = 'table' | 'explore' | 'print' | 'worksheet';
 
 export interface Address {
-  digits?: number; // a mode's digit count
+  view: View;
+  digits?: number; // the table's: a mode's digit count; Explore's: any
   start?: string; // a starting value, decimal digits only; the table decides if it is one
+  base?: number;
+  follow?: string; // digits of any base
+  colour?: 'attractor';
+  count?: number;
+  seed?: string;
+  key?: boolean;
 }
 
 const MostStartDigits = 9;
+const MostDigitsText = 4; // digits up to 1000
+const Views: readonly View[] = ['explore', 'print', 'worksheet'];
+
+function Whole(text: string | null, mostDigits: number): number | undefined {
+  return text !== null && new RegExp(`^[1-9]\\d{0,${mostDigits - 1}}$`).test(text) ? Number(text) : undefined;
+}
 
 export function ReadAddress(hash: string, digitCounts: readonly number[]): Address {
   const fields = new URLSearchParams(hash.replace(/^#/, ''));
-  const address: Address = {};
-  const digits = fields.get('digits');
-  if (digits !== null && /^\d$/.test(digits) && digitCounts.includes(Number(digits))) {
-    address.digits = Number(digits);
+  const view = Views.find((name) => fields.has(name)) ?? 'table';
+  const address: Address = { view };
+  const digits = Whole(fields.get('digits'), MostDigitsText);
+  if (digits !== undefined && (view === 'explore' || digitCounts.includes(digits))) {
+    address.digits = digits;
   }
   const start = fields.get('start');
-  if (start !== null && new RegExp(`^\\d{1,${MostStartDigits}}$`).test(start)) {
+  if (view === 'table' && start !== null && new RegExp(`^\\d{1,${MostStartDigits}}$`).test(start)) {
     address.start = start;
   }
-  return address;
+  if (view === 'explore') {
+    address.base = Whole(fields.get('base'), 2);
+    const follow = fields.get('follow');
+    if (follow !== null && /^[0-9A-Za-z]{1,1000}$/.test(follow)) {
+      address.follow = follow;
+    }
+    if (fields.get('colour') === 'attractor') {
+      address.colour = 'attractor';
+    }
+  }
+  if (view === 'worksheet') {
+    address.count = Whole(fields.get('count'), 2);
+    const seed = fields.get('seed');
+    if (seed !== null && /^\d{1,18}$/.test(seed)) {
+      address.seed = seed;
+    }
+    address.key = fields.get('key') !== '0';
+  }
+  return Object.fromEntries(Object.entries(address).filter(([, value]) => value !== undefined)) as unknown as Address;
 }
 
 export function WriteAddress(address: Address): string {
   const fields = new URLSearchParams();
-  if (address.digits !== undefined) {
-    fields.set('digits', String(address.digits));
+  if (address.view !== 'table') {
+    fields.set(address.view, '');
   }
-  if (address.start !== undefined) {
-    fields.set('start', address.start);
+  const set = (name: string, value: string | number | undefined): void => {
+    if (value !== undefined) {
+      fields.set(name, String(value));
+    }
+  };
+  set('base', address.base);
+  set('digits', address.digits);
+  set('start', address.start);
+  set('follow', address.follow);
+  set('colour', address.colour);
+  set('count', address.count);
+  set('seed', address.seed);
+  if (address.key === false) {
+    fields.set('key', '0');
   }
-  return `#${fields.toString()}`;
+  return `#${fields.toString().replace(/^(explore|print|worksheet)=(&|$)/, '$1$2')}`;
 }

@@ -1,10 +1,12 @@
 // The main window of the browser edition: the tool bar, the information
 // line and the table, as the desktop's TMainForm has them, on the same C++.
-import { ReadAddress, WriteAddress } from './address';
+import { ReadAddress, WriteAddress, type Address, type View } from './address';
 import { ErrorDisplay, InfoForm } from './dialogs';
+import { ExploreView } from './explore';
 import { StringGrid } from './grid';
 import { GuardField, SetFieldText } from './numericField';
-import { LoadNumora, ModesOf, type Mode, type Numora, type Table } from './numora';
+import { GroupSeparator, LoadNumora, ModesOf, type Mode, type Numora, type Table } from './numora';
+import { PrintView } from './print';
 import { Download, WorkbookBytes, type Cell } from './workbook';
 
 // The desktop's column widths and row height, in CSS pixels, widened where
@@ -26,6 +28,8 @@ class TMainForm {
   private readonly D3RadioButton = Element<HTMLInputElement>('D3RadioButton');
   private readonly D4RadioButton = Element<HTMLInputElement>('D4RadioButton');
   private readonly AboutButton = Element<HTMLButtonElement>('AboutButton');
+  private readonly ExploreButton = Element<HTMLButtonElement>('ExploreButton');
+  private readonly PrintViewButton = Element<HTMLButtonElement>('PrintViewButton');
   private readonly InfoPanel = Element<HTMLElement>('InfoPanel');
   private readonly Explanation = Element<HTMLElement>('Explanation');
   private readonly DataSG: StringGrid;
@@ -33,8 +37,14 @@ class TMainForm {
   private readonly InfoForm: InfoForm;
   // The starting value Find last found, for the address; none after a mode switch.
   private found: string | undefined;
+  private readonly numora: Numora;
+  // The other views, made on first use as the desktop makes its windows.
+  private explore: ExploreView | undefined;
+  private print: PrintView | undefined;
+  private view: View = 'table';
 
   constructor(numora: Numora) {
+    this.numora = numora;
     this.Population = new numora.Table();
     this.modes = ModesOf(numora);
     this.InfoForm = new InfoForm(Element<HTMLDialogElement>('InfoForm'), numora.AboutText());
@@ -67,6 +77,13 @@ class TMainForm {
       radio.addEventListener('click', () => this.ModeClick(Number(radio.value)));
     }
     this.AboutButton.addEventListener('click', () => this.InfoForm.show());
+    this.ExploreButton.addEventListener('click', () => this.ExploreButtonClick());
+    this.PrintViewButton.addEventListener('click', () => this.PrintButtonClick());
+    for (const back of ['ExploreBack', 'PrintBack']) {
+      Element(back).addEventListener('click', () => this.ShowTable());
+    }
+    Element('CopyLinkButton').addEventListener('click', () => void this.CopyLink());
+    window.addEventListener('hashchange', () => this.OpenAddress());
     this.DataSG.onCurrentChanged = () => this.ShowExplanation();
     document.addEventListener('keydown', (event) => this.Shortcut(event));
 
@@ -83,7 +100,19 @@ class TMainForm {
 
   // The link the page was opened with, if it says anything valid.
   private OpenAddress(): void {
+    if (location.hash === this.written) {
+      return; // the page's own
+    }
     const address = ReadAddress(location.hash, this.modes.map((mode) => mode.digits));
+    if (address.view === 'explore') {
+      void this.ShowExplore(address);
+      return;
+    }
+    if (address.view === 'print' || address.view === 'worksheet') {
+      this.ShowPrint(address);
+      return;
+    }
+    this.ShowView('table');
     const digits = address.digits ?? 4;
     (digits === 3 ? this.D3RadioButton : this.D4RadioButton).checked = true;
     SetFieldText(this.NumIO, String(this.modeOf(digits).highest));
@@ -100,11 +129,110 @@ class TMainForm {
     this.ShowAddress();
   }
 
+  // The address the page last wrote, which a hashchange need not open.
+  private written = '';
+
   // After the frame: the browser takes its time over a new address, and the
-  // table comes first.
+  // view comes first.
   private ShowAddress(): void {
-    const address = WriteAddress({ digits: this.Population.DigitCount(), start: this.found });
+    const address = this.Address();
+    this.written = address;
     requestAnimationFrame(() => setTimeout(() => history.replaceState(null, '', address)));
+  }
+
+  private Address(): string {
+    if (this.view === 'explore' && this.explore !== undefined) {
+      return WriteAddress({ view: 'explore', ...this.explore.state() });
+    }
+    if (this.view === 'print' && this.print !== undefined) {
+      const state = this.print.state();
+      return state.document === 'table'
+        ? WriteAddress({ view: 'print', digits: state.digits })
+        : WriteAddress({ view: 'worksheet', digits: state.digits, count: state.count, seed: state.seed, key: state.key });
+    }
+    return WriteAddress({ view: 'table', digits: this.Population.DigitCount(), start: this.found });
+  }
+
+  // One view at a time, the focus moved into it.
+  private ShowView(view: View): void {
+    if (view === this.view) {
+      return;
+    }
+    if (this.view === 'explore') {
+      this.explore?.leave();
+    }
+    this.view = view;
+    const shown = { table: 'TableView', explore: 'ExploreView', print: 'PrintView', worksheet: 'PrintView' }[view];
+    for (const id of ['TableView', 'ExploreView', 'PrintView']) {
+      Element(id).hidden = id !== shown;
+    }
+    const focus = { table: 'DataSG', explore: 'Base', print: 'DocumentChoice', worksheet: 'DocumentChoice' }[view];
+    Element(focus).focus();
+  }
+
+  private ShowTable(): void {
+    this.ShowView('table');
+    this.ShowAddress();
+  }
+
+  ExploreButtonClick(): void {
+    void this.ShowExplore({ view: 'explore', base: 10, digits: this.Population.DigitCount() });
+  }
+
+  private async ShowExplore(address: Address): Promise<void> {
+    if (this.explore === undefined) {
+      this.explore = new ExploreView(this.numora, GroupSeparator(document.documentElement.lang));
+      this.explore.tableDigits = () => this.Population.DigitCount();
+      this.explore.onFind = (start) => this.FindFromExplore(start);
+      this.explore.onChanged = () => this.ShowAddress();
+    }
+    this.ShowView('explore');
+    await this.explore.open(address);
+    this.ShowAddress();
+  }
+
+  // A square chosen on the map of the table's routine: its row becomes
+  // current, as the desktop's Explore window finds it in the table.
+  private FindFromExplore(start: string): void {
+    const answer = this.Population.Find(start, this.checkedDigits());
+    if (answer.row > 0) {
+      SetFieldText(this.NumIO, start);
+      this.InfoPanel.textContent = answer.message;
+      this.DataSG.setRow(answer.row);
+      this.found = this.Population.Cell(1, answer.row);
+    }
+  }
+
+  PrintButtonClick(): void {
+    this.ShowPrint({ view: 'print' });
+  }
+
+  private ShowPrint(address: Address): void {
+    if (this.print === undefined) {
+      this.print = new PrintView(this.numora);
+      this.print.onChanged = () => this.ShowAddress();
+    }
+    this.ShowView('print');
+    this.print.open({
+      document: address.view === 'worksheet' ? 'worksheet' : 'table',
+      digits: address.digits ?? this.Population.DigitCount(),
+      count: address.count,
+      seed: address.seed,
+      key: address.key,
+    });
+    this.ShowAddress();
+  }
+
+  private async CopyLink(): Promise<void> {
+    const link = new URL(this.Address(), location.href).href;
+    const said = Element('LinkCopied');
+    try {
+      await navigator.clipboard.writeText(link);
+      said.textContent = 'Link copied';
+    } catch {
+      said.textContent = link;
+    }
+    setTimeout(() => (said.textContent = ''), 4000);
   }
 
   Recalculate(): void {
@@ -139,7 +267,7 @@ class TMainForm {
 
   SaveBitBtnClick(): void {
     const rows = JSON.parse(this.Population.WorkbookCells()) as Cell[][];
-    Download(WorkbookBytes(rows), WorkbookName);
+    Download(WorkbookBytes([{ name: '', rows }]), WorkbookName);
   }
 
   private ShowExplanation(): void {
@@ -151,6 +279,9 @@ class TMainForm {
     if (document.querySelector('dialog[open]') !== null) {
       return;
     }
+    if (this.view !== 'table') {
+      return; // the table's shortcuts are the table's
+    }
     const ctrl = event.ctrlKey || event.metaKey;
     if (ctrl && event.key.toLowerCase() === 'f') {
       event.preventDefault();
@@ -159,6 +290,9 @@ class TMainForm {
     } else if (ctrl && event.key.toLowerCase() === 's') {
       event.preventDefault();
       this.SaveBitBtnClick();
+    } else if (ctrl && event.key.toLowerCase() === 'p') {
+      event.preventDefault();
+      this.PrintButtonClick();
     } else if (event.key === 'F1') {
       event.preventDefault();
       this.InfoForm.show();

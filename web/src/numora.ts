@@ -1,5 +1,5 @@
 // The C++ libraries, compiled to WebAssembly: the page's one source of the
-// table, its texts, the Find rule and the field's rule. Nothing here
+// table, the survey, paths, worksheets, their texts and rules. Nothing here
 // computes; it only types what the binding hands over.
 import createNumora from './wasm/numora.js';
 import wasmUrl from './wasm/numora.wasm?url';
@@ -30,16 +30,116 @@ export interface Mode {
   constant: number;
 }
 
+// One survey, run in the worker: the view's JSON, then the map's arrays
+// (views into the module's memory, to be copied before the next call).
+export interface SurveyJob {
+  Run(base: number, digits: number, separator: string, progress: (done: number, of: number) => void): string;
+  MapSteps(): Uint16Array | null;
+  MapAttractors(): Uint16Array | null;
+  delete(): void;
+}
+
 export interface Numora {
   Table: new () => Table;
   ModesJson(): string;
   AboutText(): string;
   IsAcceptableFieldText(text: string): boolean;
   ColumnCount: number;
+  // Explore
+  SurveyJob: new () => SurveyJob;
+  ExploreLimitsJson(): string;
+  SurveyProblem(base: number, digits: number): string; // empty: the survey takes it
+  FollowProblem(base: number, digits: number): string; // empty: a path can be followed
+  IsFollowText(base: number, digits: number, text: string): boolean;
+  FollowText(base: number, digits: number, value: string): string;
+  MapNumberText(base: number, digits: number, index: number): string;
+  NumberDescription(base: number, digits: number, index: number): string;
+  SurveyingText(base: number, digits: number): string;
+  ProgressText(base: number, digits: number, percent: number): string;
+  RoutineName(base: number, digits: number): string;
+  WithoutSurveyText(problem: string): string;
+  MoreAttractorsText(more: number): string;
+  // Print
+  TableTitle(digits: number): string;
+  FooterPartsJson(): string;
+  IsSeedText(text: string): boolean;
+  WorksheetJson(digits: number, count: number, seed: string, answerKey: boolean): string;
+  WorksheetLimitsJson(): string;
+}
+
+export interface ExploreLimits {
+  lowestBase: number;
+  highestBase: number;
+  mostDigits: number;
+  stepsHeading: string;
+  attractorsHeading: string;
+  repdigits: string;
+  repdigitsSpoken: string;
+  followPlaceholder: string;
+  columns: string[]; // the attractor table's
+  legendAttractors: number;
+}
+
+// A survey as the Explore view shows it; every count is a string of its
+// exact digits, every text as the C++ says it.
+export interface SurveyView {
+  base: number;
+  digits: number;
+  summary: string;
+  json: string; // the survey as `numora --survey --json` prints it
+  mostSteps: number;
+  attractors: {
+    members: string;
+    legend: string;
+    length: number;
+    starts: string;
+    grouped: string;
+    share: string;
+    mostSteps: number;
+  }[];
+  bars: { steps: number; grouped: string; share: string; text: string; length: number; parts: [number, number][] }[];
+  stepColours: number[];
+  attractorColours: number[];
+  sheets: { name: string; rows: (number | string)[][] }[];
+  mapped: boolean;
+  columns: number;
+  rows: number;
+  noMap: string;
+  followHint: string;
+  findHint: string;
+  error?: string;
+}
+
+export interface Worksheet {
+  title: string;
+  seed: string;
+  nameLine: string;
+  rule: string;
+  stepsBox: string;
+  steps: number;
+  exercises: string[];
+  answerKey: boolean;
+  keyTitle: string;
+  key: { label: string; pieces: string[] }[];
+  error?: string;
+}
+
+export interface WorksheetLimits {
+  fewest: number;
+  most: number;
+  usual: number;
+  seedDigits: number;
+  freshSeeds: number;
 }
 
 export async function LoadNumora(): Promise<Numora> {
   return (await createNumora({ locateFile: () => wasmUrl })) as Numora;
+}
+
+// "," in English: how the user's language groups digits, for the counts
+// the survey writes grouped.
+export function GroupSeparator(language: string): string {
+  return new Intl.NumberFormat(language).formatToParts(1000000).find((part) => part.type === 'group')?.value ?? ',';
 }
 
 export function ModesOf(numora: Numora): Mode[] {

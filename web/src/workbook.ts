@@ -1,6 +1,6 @@
-// The table as an .xlsx workbook, cell for cell what the desktop saves: the
-// block from A1 of the first sheet, "Sheet1"; numbers where the C++ side says
-// a cell is one (WorkbookCells), texts elsewhere. A workbook is a zip of a
+// A workbook (.xlsx), cell for cell what the desktop saves: each sheet a
+// block from A1, the table's in "Sheet1", the survey's in "Attractors" and
+// "Steps"; numbers where the C++ side says a cell is one, texts elsewhere. A workbook is a zip of a
 // few XML parts; fflate zips them.
 import { strToU8, zipSync } from 'fflate';
 
@@ -52,15 +52,22 @@ function SheetXml(rows: readonly Cell[][]): string {
   return parts.join('');
 }
 
-export function WorkbookBytes(rows: readonly Cell[][]): Uint8Array {
+export interface Sheet {
+  name: string; // "": the spreadsheet's own, "Sheet1" ...
+  rows: readonly Cell[][];
+}
+
+export function WorkbookBytes(sheets: readonly Sheet[]): Uint8Array {
   const sheet = 'application/vnd.openxmlformats-officedocument.spreadsheetml';
-  return zipSync({
+  const numbers = sheets.map((_, i) => i + 1);
+  const name = (i: number): string => SheetText(sheets[i].name || `Sheet${i + 1}`).replace(/"/g, '&quot;');
+  const parts: Record<string, Uint8Array> = {
     '[Content_Types].xml': strToU8(
       `${Declaration}<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">` +
         '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>' +
         '<Default Extension="xml" ContentType="application/xml"/>' +
         `<Override PartName="/xl/workbook.xml" ContentType="${sheet}.sheet.main+xml"/>` +
-        `<Override PartName="/xl/worksheets/sheet1.xml" ContentType="${sheet}.worksheet+xml"/>` +
+        numbers.map((n) => `<Override PartName="/xl/worksheets/sheet${n}.xml" ContentType="${sheet}.worksheet+xml"/>`).join('') +
         '</Types>',
     ),
     '_rels/.rels': strToU8(
@@ -69,16 +76,18 @@ export function WorkbookBytes(rows: readonly Cell[][]): Uint8Array {
         '</Relationships>',
     ),
     'xl/workbook.xml': strToU8(
-      `${Declaration}<workbook xmlns="${Main}" xmlns:r="${Relations}">` +
-        '<sheets><sheet name="Sheet1" sheetId="1" r:id="rId1"/></sheets></workbook>',
+      `${Declaration}<workbook xmlns="${Main}" xmlns:r="${Relations}"><sheets>` +
+        numbers.map((n) => `<sheet name="${name(n - 1)}" sheetId="${n}" r:id="rId${n}"/>`).join('') +
+        '</sheets></workbook>',
     ),
     'xl/_rels/workbook.xml.rels': strToU8(
       `${Declaration}<Relationships xmlns="${Package}">` +
-        `<Relationship Id="rId1" Type="${Relations}/worksheet" Target="worksheets/sheet1.xml"/>` +
+        numbers.map((n) => `<Relationship Id="rId${n}" Type="${Relations}/worksheet" Target="worksheets/sheet${n}.xml"/>`).join('') +
         '</Relationships>',
     ),
-    'xl/worksheets/sheet1.xml': strToU8(SheetXml(rows)),
-  });
+  };
+  sheets.forEach((one, i) => (parts[`xl/worksheets/sheet${i + 1}.xml`] = strToU8(SheetXml(one.rows))));
+  return zipSync(parts);
 }
 
 // Offers the bytes as a download named `name`.

@@ -5,9 +5,9 @@ const Modes = [3, 4];
 
 describe('the address', () => {
   it('reads what a link asks for', () => {
-    expect(ReadAddress('#digits=3&start=495', Modes)).toEqual({ digits: 3, start: '495' });
-    expect(ReadAddress('#start=6174', Modes)).toEqual({ start: '6174' });
-    expect(ReadAddress('', Modes)).toEqual({});
+    expect(ReadAddress('#digits=3&start=495', Modes)).toEqual({ view: 'table', digits: 3, start: '495' });
+    expect(ReadAddress('#start=6174', Modes)).toEqual({ view: 'table', start: '6174' });
+    expect(ReadAddress('', Modes)).toEqual({ view: 'table' });
   });
 
   it('drops quietly what is not of its form', () => {
@@ -23,13 +23,31 @@ describe('the address', () => {
       '#digits=04',
     ];
     for (const hash of cases) {
-      expect(ReadAddress(hash, Modes), hash).toEqual({});
+      expect(ReadAddress(hash, Modes), hash).toEqual({ view: 'table' });
     }
   });
 
   it('writes what it reads', () => {
-    const address = { digits: 4, start: '6174' };
+    const address = { view: 'table' as const, digits: 4, start: '6174' };
     expect(WriteAddress(address)).toBe('#digits=4&start=6174');
     expect(ReadAddress(WriteAddress(address), Modes)).toEqual(address);
+  });
+
+  it('opens Explore, a print and a worksheet by their links, and writes them back', () => {
+    const cases = [
+      ['#explore&base=12&digits=4&follow=3AB0', { view: 'explore', base: 12, digits: 4, follow: '3AB0' }],
+      ['#explore&base=10&digits=30&colour=attractor', { view: 'explore', base: 10, digits: 30, colour: 'attractor' }],
+      ['#print&digits=3', { view: 'print', digits: 3 }],
+      ['#worksheet&digits=4&count=12&seed=42&key=0', { view: 'worksheet', digits: 4, count: 12, seed: '42', key: false }],
+    ] as const;
+    for (const [hash, address] of cases) {
+      expect(ReadAddress(hash, Modes), hash).toEqual(address);
+      expect(WriteAddress(address), hash).toBe(hash);
+    }
+  });
+
+  it('drops what Explore cannot take from a link', () => {
+    expect(ReadAddress('#explore&base=1e1&digits=99999&follow=3%3Cb%3E', Modes)).toEqual({ view: 'explore' });
+    expect(ReadAddress('#worksheet&seed=1234567890123456789&count=-3', Modes)).toEqual({ view: 'worksheet', key: true });
   });
 });

@@ -4,7 +4,7 @@ import { SheetText, WorkbookBytes } from '../../src/workbook';
 
 describe('the workbook', () => {
   it('holds numbers as numbers and texts as texts, from A1', () => {
-    const parts = unzipSync(WorkbookBytes([['Order', 'Start Value'], [1, 9998]]));
+    const parts = unzipSync(WorkbookBytes([{ name: '', rows: [['Order', 'Start Value'], [1, 9998]] }]));
     const sheet = strFromU8(parts['xl/worksheets/sheet1.xml']);
     expect(sheet).toContain('<c r="A1" t="inlineStr"><is><t>Order</t></is></c>');
     expect(sheet).toContain('<c r="B2"><v>9998</v></c>');

@@ -1,0 +1,269 @@
+// What the page's Explore view asks of the survey library: a survey run in
+// the page's worker and handed over as JSON (its texts, the table, the
+// chart, the colours and the workbook's cells) with the map of every number;
+// the limits, the Follow rule, paths and every sentence the view shows.
+
+#include "Json.h"
+#include "export/SurveySheets.h"
+#include "routine/ExploreText.h"
+#include "routine/MapColours.h"
+#include "routine/Path.h"
+#include "model/TableText.h"
+#include "routine/SurveyReport.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+#include <cstdio>
+#include <exception>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace {
+
+using emscripten::val;
+
+std::string Quoted(const std::string& key, const std::string& value) {
+    return JsonString(key) + ":" + JsonString(value);
+}
+
+std::string NumberText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+std::string Number(const std::string& key, double value) {
+    return JsonString(key) + ":" + NumberText(value);
+}
+
+std::string Rgb(std::uint32_t rgb) {
+    return std::to_string(rgb);
+}
+
+std::string AttractorsJson(const Survey& survey, const std::string& separator) {
+    std::string json = "[";
+    for (const Attractor& attractor : survey.Attractors) {
+        json += (json.size() > 1 ? ",{" : "{") + Quoted("members", MembersText(attractor.Members)) +
+                "," + Quoted("legend", LegendName(attractor.Members)) + "," +
+                Number("length", static_cast<double>(attractor.Members.size())) + "," +
+                Quoted("starts", attractor.Starts.ToString()) + "," +
+                Quoted("grouped", GroupedText(attractor.Starts, separator)) + "," +
+                Quoted("share", ShareText(attractor.Starts, survey.Total)) + "," +
+                Number("mostSteps", attractor.MostSteps) + "}";
+    }
+    return json + "]";
+}
+
+// The chart's bars: the starting values that are no repdigits (every
+// attractor's but 0's) by the steps they need, each bar in parts by
+// attractor, each part's length a share of the longest bar.
+std::string BarsJson(const Survey& survey, const std::string& separator) {
+    std::map<int, ExactCount> counts;
+    ExactCount total;
+    for (std::size_t a = 1; a < survey.Attractors.size(); ++a) {
+        for (const auto& [steps, count] : survey.Attractors[a].Steps) {
+            counts[steps] += count;
+        }
+        total += survey.Attractors[a].Starts;
+    }
+    double highest = 1;
+    for (const auto& [steps, count] : counts) {
+        highest = std::max(highest, count.ToDouble());
+    }
+    std::string json = "[";
+    for (const auto& [steps, count] : counts) {
+        const std::string grouped = GroupedText(count, separator);
+        const std::string share = BarShareText(count, total);
+        std::string parts = "[";
+        for (std::size_t a = 1; a < survey.Attractors.size(); ++a) {
+            const auto found = survey.Attractors[a].Steps.find(steps);
+            if (found != survey.Attractors[a].Steps.end()) {
+                parts += (parts.size() > 1 ? ",[" : "[") + std::to_string(a) + "," +
+                         NumberText(found->second.ToDouble() / highest) + "]";
+            }
+        }
+        json += (json.size() > 1 ? ",{" : "{") + Number("steps", steps) + "," +
+                Quoted("grouped", grouped) + "," + Quoted("share", share) + "," +
+                Quoted("text", BarText(steps, grouped, share)) + "," +
+                Number("length", count.ToDouble() / highest) + ",\"parts\":" + parts + "]}";
+    }
+    return json + "]";
+}
+
+std::string ColoursJson(const Survey& survey) {
+    std::string steps = "[";
+    for (int s = 0; s <= survey.MostSteps; ++s) {
+        steps += (s > 0 ? "," : "") + Rgb(StepRgb(s, survey.MostSteps));
+    }
+    // Attractor 0 is 0 itself, where the repdigits go: grey.
+    std::string attractors = "[" + Rgb(RepdigitRgb);
+    for (std::size_t a = 1; a < survey.Attractors.size(); ++a) {
+        attractors += "," + Rgb(AttractorRgb(static_cast<int>(a) - 1));
+    }
+    return "\"stepColours\":" + steps + "],\"attractorColours\":" + attractors + "]";
+}
+
+std::string SheetsJson(const Survey& survey) {
+    std::string json = "[";
+    for (const WorkbookSheet& sheet : SurveySheets(survey)) {
+        json += (json.size() > 1 ? ",{" : "{") + Quoted("name", sheet.name) +
+                ",\"rows\":" + SheetJson(sheet.columns, sheet.rows, sheet.cells) + "}";
+    }
+    return json + "]";
+}
+
+std::uint64_t Power(int base, int exponent) {
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i) {
+        power *= static_cast<std::uint64_t>(base);
+    }
+    return power;
+}
+
+// A survey for the page, run in its worker: Run reports its progress
+// through `progress(done, of)` and answers with the view's JSON; the map's
+// two arrays are read afterwards, straight from the module's memory.
+class SurveyJob {
+public:
+    std::string Run(int base, int digits, const std::string& separator, val progress) {
+        const Routine routine{base, digits};
+        const double of = static_cast<double>(MultisetCount(routine));
+        SurveyWatch watch;
+        watch.onProgress = [&] { progress(static_cast<double>(watch.done.load()), of); };
+        try {
+            m_survey = SurveyRoutine(routine, Arithmetic::Fitting, &watch);
+        } catch (const std::exception& error) {
+            return "{" + Quoted("error", CannotSurveyText(error.what())) + "}";
+        }
+        const Survey& survey = *m_survey;
+        const bool mapped = survey.Total <= ExactCount(MostMappedNumbers);
+        if (mapped) {
+            m_map = MapNumbers(survey);
+        }
+        const int columnDigits = MapColumnDigits(routine);
+        return "{" + Number("base", base) + "," + Number("digits", digits) + "," +
+               Quoted("summary", SummaryText(survey, separator)) + "," +
+               Quoted("json", SurveyJson(survey)) + "," + Number("mostSteps", survey.MostSteps) +
+               ",\"attractors\":" + AttractorsJson(survey, separator) +
+               ",\"bars\":" + BarsJson(survey, separator) + "," + ColoursJson(survey) +
+               ",\"sheets\":" + SheetsJson(survey) + ",\"mapped\":" + (mapped ? "true" : "false") +
+               "," + Number("columns", mapped ? static_cast<double>(Power(base, columnDigits)) : 0) +
+               "," +
+               Number("rows", mapped ? static_cast<double>(Power(base, digits - columnDigits)) : 0) +
+               "," + Quoted("noMap", NoMapText(separator)) + "," +
+               Quoted("followHint", MapHintText(routine, false)) + "," +
+               Quoted("findHint", MapHintText(routine, true)) + "}";
+    }
+
+    val MapSteps() const {
+        return m_map ? val(emscripten::typed_memory_view(m_map->Steps.size(), m_map->Steps.data()))
+                     : val::null();
+    }
+
+    val MapAttractors() const {
+        return m_map ? val(emscripten::typed_memory_view(m_map->Attractor.size(),
+                                                         m_map->Attractor.data()))
+                     : val::null();
+    }
+
+private:
+    std::optional<Survey> m_survey;
+    std::optional<NumberMap> m_map;
+};
+
+std::string ExploreLimitsJson() {
+    return "{" + Number("lowestBase", LowestBase) + "," + Number("highestBase", HighestBase) +
+           "," + Number("mostDigits", MostDigitsInAnyBase) + "," +
+           Quoted("stepsHeading", StepsLegendHeading) + "," +
+           Quoted("attractorsHeading", AttractorsLegendHeading) + "," +
+           Quoted("repdigits", AllDigitsEqualText) + "," +
+           Quoted("followPlaceholder", FollowPlaceholderText) + "," +
+           "\"columns\":" +
+           JsonStrings({std::begin(AttractorColumns), std::end(AttractorColumns)}) + "," +
+           Quoted("repdigitsSpoken", RepdigitLegendText()) + "," +
+           Number("legendAttractors", static_cast<double>(MostLegendAttractors)) + "}";
+}
+
+// Why the survey cannot take the routine; empty when it can.
+std::string SurveyProblem(int base, int digits) {
+    return LimitProblem({base, digits});
+}
+
+// Why no path can be followed in it; empty when one can.
+std::string FollowProblem(int base, int digits) {
+    return PathLimitProblem({base, digits});
+}
+
+// What the Follow field takes while typing: the base's digits, either case,
+// at most the routine's number of them.
+bool IsFollowText(int base, int digits, const std::string& text) {
+    if (static_cast<int>(text.size()) > digits) {
+        return false;
+    }
+    for (const char c : text) {
+        if (!DigitValue(c, base)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The path of `value` as Follow shows it; empty for no value.
+std::string FollowText(int base, int digits, const std::string& value) {
+    if (value.empty()) {
+        return {};
+    }
+    try {
+        std::string text = PathText(FollowPath({base, digits}, value));
+        while (!text.empty() && text.back() == '\n') {
+            text.pop_back();
+        }
+        return text;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+std::string MapNumber(int base, int digits, double index) {
+    return MapNumberText({base, digits}, static_cast<std::uint64_t>(index));
+}
+
+std::string DescribeNumber(int base, int digits, double index) {
+    return NumberDescription({base, digits}, MapNumber(base, digits, index));
+}
+
+std::string Surveying(int base, int digits) {
+    return SurveyingText({base, digits});
+}
+
+std::string Progress(int base, int digits, int percent) {
+    return ProgressText({base, digits}, percent);
+}
+
+std::string NameOfRoutine(int base, int digits) {
+    return RoutineName({base, digits});
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(explore) {
+    emscripten::class_<SurveyJob>("SurveyJob")
+        .constructor<>()
+        .function("Run", &SurveyJob::Run)
+        .function("MapSteps", &SurveyJob::MapSteps)
+        .function("MapAttractors", &SurveyJob::MapAttractors);
+    emscripten::function("ExploreLimitsJson", &ExploreLimitsJson);
+    emscripten::function("SurveyProblem", &SurveyProblem);
+    emscripten::function("FollowProblem", &FollowProblem);
+    emscripten::function("IsFollowText", &IsFollowText);
+    emscripten::function("FollowText", &FollowText);
+    emscripten::function("MapNumberText", &MapNumber);
+    emscripten::function("NumberDescription", &DescribeNumber);
+    emscripten::function("SurveyingText", &Surveying);
+    emscripten::function("ProgressText", &Progress);
+    emscripten::function("RoutineName", &NameOfRoutine);
+    emscripten::function("WithoutSurveyText", &WithoutSurveyText);
+    emscripten::function("MoreAttractorsText", &MoreAttractorsText);
+}

@@ -1,0 +1,383 @@
+// The Explore view, as the desktop's Explore window: any routine's survey,
+// its attractors, the steps chart, the map of up to a million starting
+// values, and the path of any number. The survey runs in a worker; this
+// view only lays out what it answers.
+import { MapView, type ColourBy } from './mapView';
+import type { ExploreLimits, Numora } from './numora';
+import { StepChart } from './stepChart';
+import { Surveyor, type Surveyed } from './surveyor';
+import { Download, WorkbookBytes } from './workbook';
+
+export interface Routine {
+  base: number;
+  digits: number;
+}
+
+export interface ExploreState extends Routine {
+  follow?: string;
+  colour?: 'attractor';
+}
+
+// The map takes at most this height before the rest of the view.
+const MostMapHeight = 320;
+const WorkbookName = 'Numora survey.xlsx';
+
+function Element<T extends HTMLElement>(id: string): T {
+  return document.getElementById(id) as T;
+}
+
+export class ExploreView {
+  private readonly numora: Numora;
+  private readonly limits: ExploreLimits;
+  private readonly separator: string;
+  private readonly surveyor = new Surveyor();
+  private readonly Base = Element<HTMLInputElement>('Base');
+  private readonly Digits = Element<HTMLInputElement>('Digits');
+  private readonly ColourChoice = Element<HTMLSelectElement>('ColourChoice');
+  private readonly SaveButton = Element<HTMLButtonElement>('SaveSurveyButton');
+  private readonly Summary = Element<HTMLElement>('Summary');
+  private readonly ProgressRow = Element<HTMLElement>('ProgressRow');
+  private readonly Progress = Element<HTMLProgressElement>('Progress');
+  private readonly CancelButton = Element<HTMLButtonElement>('CancelButton');
+  private readonly MapArea = Element<HTMLElement>('MapArea');
+  private readonly Hint = Element<HTMLElement>('Hint');
+  private readonly TooLarge = Element<HTMLElement>('TooLarge');
+  private readonly Legend = Element<HTMLElement>('Legend');
+  private readonly Attractors = Element<HTMLTableElement>('Attractors');
+  private readonly Follow = Element<HTMLInputElement>('Follow');
+  private readonly PathView = Element<HTMLElement>('PathView');
+  private readonly Map: MapView;
+  private readonly Chart: StepChart;
+  // What is on show: the routine, and its survey where it has one.
+  private routine: Routine = { base: 10, digits: 4 };
+  private surveyed: Surveyed | undefined;
+  private outlinedAttractor = -1;
+  private followRule = '';
+  // The table's own routine (base 10 with its digits): a chosen square finds its row.
+  tableDigits: () => number = () => 4;
+  onFind: (startValue: string) => void = () => {};
+  onChanged: () => void = () => {};
+
+  constructor(numora: Numora, separator: string) {
+    this.numora = numora;
+    this.separator = separator;
+    this.limits = JSON.parse(numora.ExploreLimitsJson()) as ExploreLimits;
+    this.Base.min = String(this.limits.lowestBase);
+    this.Base.max = String(this.limits.highestBase);
+    this.Digits.min = '1';
+    this.Digits.max = String(this.limits.mostDigits);
+    this.Follow.placeholder = this.limits.followPlaceholder;
+    this.Attractors.tHead!.rows[0].replaceChildren(
+      ...this.limits.columns.map((title) => {
+        const cell = document.createElement('th');
+        cell.scope = 'col';
+        cell.textContent = title;
+        return cell;
+      }),
+    );
+    this.Map = new MapView(Element('Map'), Element('MapCursor'), Element('MapTip'), Element('MapSpoken'));
+    this.Map.describe = (index) => numora.NumberDescription(this.routine.base, this.routine.digits, index);
+    this.Map.onChoose = (index) => this.ChooseNumber(index);
+    this.Chart = new StepChart(Element('Chart'));
+    this.Chart.onPressed = (steps) => {
+      this.selectAttractor(-1);
+      this.Map.setOutlinedSteps(steps);
+    };
+    this.surveyor.onProgress = (done, of) => this.ShowProgress(done / of);
+
+    const routineChanged = (): void => {
+      const base = this.Base.valueAsNumber;
+      const digits = this.Digits.valueAsNumber;
+      if (Number.isInteger(base) && Number.isInteger(digits) && (base !== this.routine.base || digits !== this.routine.digits)) {
+        void this.showRoutine({ base, digits });
+      }
+    };
+    this.Base.addEventListener('change', routineChanged);
+    this.Digits.addEventListener('change', routineChanged);
+    this.ColourChoice.addEventListener('change', () => this.Recolour());
+    this.SaveButton.addEventListener('click', () => this.Save());
+    this.CancelButton.addEventListener('click', () => this.surveyor.cancel());
+    Element('ZoomIn').addEventListener('click', () => this.Map.zoomIn());
+    Element('ZoomOut').addEventListener('click', () => this.Map.zoomOut());
+    Element('ExploreView').addEventListener('keydown', (event) => {
+      if (event.key === 'Escape' && this.surveyor.isRunning()) {
+        event.preventDefault();
+        this.surveyor.cancel();
+      }
+    });
+    this.Follow.addEventListener('beforeinput', (event) => {
+      const field = this.Follow;
+      const text = field.value.slice(0, field.selectionStart ?? 0) + (event.data ?? '') + field.value.slice(field.selectionEnd ?? 0);
+      if (event.inputType.startsWith('insert') && !numora.IsFollowText(this.routine.base, this.routine.digits, text)) {
+        event.preventDefault();
+      }
+    });
+    this.Follow.addEventListener('input', () => {
+      // A paste that the rule refuses leaves the field as it was.
+      if (!numora.IsFollowText(this.routine.base, this.routine.digits, this.Follow.value)) {
+        this.Follow.value = this.followRule;
+      }
+      this.ShowPath();
+      this.onChanged();
+    });
+    this.Attractors.addEventListener('click', (event) => {
+      const row = (event.target as HTMLElement).closest('tr');
+      if (row?.dataset.attractor !== undefined) {
+        this.selectAttractor(Number(row.dataset.attractor), true);
+      }
+    });
+    this.Attractors.addEventListener('keydown', (event) => this.onTableKey(event));
+  }
+
+  state(): ExploreState {
+    return {
+      base: this.routine.base,
+      digits: this.routine.digits,
+      follow: this.Follow.value === '' ? undefined : this.Follow.value.toUpperCase(),
+      colour: this.colourBy() === 'attractor' ? 'attractor' : undefined,
+    };
+  }
+
+  private colourBy(): ColourBy {
+    return this.ColourChoice.value === 'attractor' ? 'attractor' : 'steps';
+  }
+
+  // Opens on what a link or the table asks for; values it cannot take are
+  // left as they were.
+  async open(state: Partial<ExploreState>): Promise<void> {
+    if (state.colour !== undefined) {
+      this.ColourChoice.value = state.colour;
+    }
+    const base = state.base ?? this.routine.base;
+    const digits = state.digits ?? this.routine.digits;
+    const fits = base >= this.limits.lowestBase && base <= this.limits.highestBase && digits >= 1 && digits <= this.limits.mostDigits;
+    await this.showRoutine(fits ? { base, digits } : this.routine);
+    if (state.follow !== undefined && this.numora.IsFollowText(this.routine.base, this.routine.digits, state.follow)) {
+      this.Follow.value = state.follow;
+      this.ShowPath();
+    }
+  }
+
+  // Surveys the routine (at once, if kept) and shows it; beyond the
+  // survey's limits only Follow works. A survey still running is stopped.
+  async showRoutine(routine: Routine): Promise<void> {
+    const problem = this.numora.SurveyProblem(routine.base, routine.digits);
+    if (problem !== '') {
+      this.surveyor.cancel();
+      this.ShowWithoutSurvey(routine, problem);
+      return;
+    }
+    this.ShowControls(routine);
+    const outcome = await this.surveyor.survey(routine.base, routine.digits, this.separator);
+    this.HideProgress();
+    if (outcome.kind === 'cancelled') {
+      // Back to what is on show, unless a newer routine took its place.
+      if (!this.surveyor.isRunning()) {
+        this.ShowControls(this.routine);
+        this.Summary.textContent = this.surveyed?.view.summary ?? this.Summary.textContent;
+      }
+      return;
+    }
+    const { surveyed } = outcome;
+    if (surveyed.view.error !== undefined) {
+      this.Summary.textContent = surveyed.view.error;
+      this.ShowControls(this.routine);
+      return;
+    }
+    this.Show(routine, surveyed);
+  }
+
+  private ShowControls(routine: Routine): void {
+    this.Base.value = String(routine.base);
+    this.Digits.value = String(routine.digits);
+  }
+
+  private ShowProgress(share: number): void {
+    const percent = Math.floor(share * 100);
+    const base = this.Base.valueAsNumber;
+    const digits = this.Digits.valueAsNumber;
+    this.ProgressRow.hidden = false;
+    this.Progress.value = Math.round(share * 1000);
+    this.Summary.textContent = this.numora.SurveyingText(base, digits);
+    this.Progress.setAttribute('aria-valuetext', this.numora.ProgressText(base, digits, percent));
+  }
+
+  private HideProgress(): void {
+    this.ProgressRow.hidden = true;
+  }
+
+  private Show(routine: Routine, surveyed: Surveyed): void {
+    this.routine = routine;
+    this.surveyed = surveyed;
+    const { view } = surveyed;
+    this.ShowControls(routine);
+    this.SaveButton.disabled = false;
+    this.Summary.textContent = view.summary;
+    this.MapArea.hidden = !view.mapped;
+    this.TooLarge.hidden = view.mapped;
+    this.TooLarge.textContent = view.noMap;
+    this.Hint.textContent = this.isTheTables(routine) ? view.findHint : view.followHint;
+    this.ShowAttractors();
+    this.outlinedAttractor = -1;
+    this.Map.setRoutine(surveyed, this.MapArea.clientWidth || 600, MostMapHeight);
+    this.Recolour();
+    this.ShowFollow();
+    this.onChanged();
+  }
+
+  private ShowWithoutSurvey(routine: Routine, problem: string): void {
+    this.routine = routine;
+    this.surveyed = undefined;
+    this.ShowControls(routine);
+    this.HideProgress();
+    this.SaveButton.disabled = true;
+    const followProblem = this.numora.FollowProblem(routine.base, routine.digits);
+    this.Summary.textContent = followProblem !== '' ? followProblem : this.numora.WithoutSurveyText(problem);
+    this.MapArea.hidden = true;
+    this.TooLarge.hidden = true;
+    this.Map.setRoutine(undefined, 0, 0);
+    this.ShowAttractors();
+    this.Recolour();
+    this.ShowFollow();
+    this.onChanged();
+  }
+
+  private isTheTables(routine: Routine): boolean {
+    return routine.base === 10 && routine.digits === this.tableDigits();
+  }
+
+  private ShowAttractors(): void {
+    const body = this.Attractors.tBodies[0];
+    const rows = (this.surveyed?.view.attractors ?? []).map((attractor, index) => {
+      const row = document.createElement('tr');
+      row.dataset.attractor = String(index);
+      row.tabIndex = index === 0 ? 0 : -1;
+      row.setAttribute('aria-selected', 'false');
+      const cells = [attractor.members, String(attractor.length), attractor.grouped, attractor.share, String(attractor.mostSteps)];
+      for (const text of cells) {
+        const cell = document.createElement('td');
+        cell.textContent = text;
+        row.append(cell);
+      }
+      // The members may be cut short on screen; the whole cycle is here.
+      row.cells[0].title = attractor.members;
+      return row;
+    });
+    body.replaceChildren(...rows);
+  }
+
+  private selectAttractor(index: number, toggle = false): void {
+    const chosen = toggle && index === this.outlinedAttractor ? -1 : index;
+    this.outlinedAttractor = chosen;
+    for (const row of this.Attractors.tBodies[0].rows) {
+      row.setAttribute('aria-selected', String(Number(row.dataset.attractor) === chosen));
+    }
+    if (chosen >= 0 || toggle) {
+      this.Map.setOutlinedAttractor(chosen);
+      this.Chart.show(this.surveyed?.view, this.colourBy(), chosen);
+    }
+  }
+
+  // Up and down the attractors; Space or Enter outlines one's basin.
+  private onTableKey(event: KeyboardEvent): void {
+    const rows = [...this.Attractors.tBodies[0].rows];
+    const at = rows.indexOf(document.activeElement as HTMLTableRowElement);
+    if (at < 0) {
+      return;
+    }
+    const to = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: rows.length - 1 }[event.key];
+    if (to !== undefined) {
+      event.preventDefault();
+      const row = rows[Math.max(0, Math.min(to, rows.length - 1))];
+      rows.forEach((other) => (other.tabIndex = other === row ? 0 : -1));
+      row.focus();
+    } else if (event.key === 'Enter' || event.key === ' ') {
+      event.preventDefault();
+      this.selectAttractor(at, true);
+    }
+  }
+
+  private Recolour(): void {
+    const colourBy = this.colourBy();
+    this.Map.setColourBy(colourBy);
+    this.Chart.show(this.surveyed?.view, colourBy, this.outlinedAttractor);
+    this.ShowLegend(colourBy);
+    this.onChanged();
+  }
+
+  private ShowLegend(colourBy: ColourBy): void {
+    const view = this.surveyed?.view;
+    if (view === undefined || !view.mapped) {
+      this.Legend.replaceChildren();
+      return;
+    }
+    const entries: [number, string][] = [];
+    if (colourBy === 'steps') {
+      for (const bar of view.bars) {
+        entries.push([view.stepColours[bar.steps], String(bar.steps)]);
+      }
+    } else {
+      const shown = Math.min(view.attractors.length, this.limits.legendAttractors + 1);
+      for (let a = 1; a < shown; ++a) {
+        entries.push([view.attractorColours[a], view.attractors[a].legend]);
+      }
+    }
+    const items = entries.map(([rgb, text]) => this.LegendEntry(rgb, text));
+    const more = view.attractors.length - (this.limits.legendAttractors + 1);
+    if (colourBy === 'attractor' && more > 0) {
+      const span = document.createElement('span');
+      span.textContent = this.numora.MoreAttractorsText(more);
+      items.push(span);
+    }
+    const repdigits = this.LegendEntry(view.attractorColours[0], this.limits.repdigits);
+    repdigits.title = this.limits.repdigitsSpoken;
+    const heading = document.createElement('span');
+    heading.textContent = colourBy === 'steps' ? this.limits.stepsHeading : this.limits.attractorsHeading;
+    this.Legend.replaceChildren(heading, ...items, repdigits);
+  }
+
+  private LegendEntry(rgb: number, text: string): HTMLElement {
+    const entry = document.createElement('span');
+    entry.className = 'legend-entry';
+    const swatch = document.createElement('span');
+    swatch.className = 'swatch';
+    swatch.style.background = `#${rgb.toString(16).padStart(6, '0')}`;
+    entry.append(swatch, text);
+    return entry;
+  }
+
+  private ShowFollow(): void {
+    // A value followed before stays if the new routine takes it.
+    if (!this.numora.IsFollowText(this.routine.base, this.routine.digits, this.Follow.value)) {
+      this.Follow.value = '';
+    }
+    this.ShowPath();
+  }
+
+  private ShowPath(): void {
+    this.followRule = this.Follow.value;
+    this.PathView.textContent = this.numora.FollowText(this.routine.base, this.routine.digits, this.Follow.value);
+  }
+
+  private ChooseNumber(index: number): void {
+    const text = this.numora.MapNumberText(this.routine.base, this.routine.digits, index);
+    this.Follow.value = text;
+    this.ShowPath();
+    if (this.isTheTables(this.routine)) {
+      this.onFind(String(Number(text)));
+    }
+    this.onChanged();
+  }
+
+  private Save(): void {
+    const view = this.surveyed?.view;
+    if (view !== undefined) {
+      Download(WorkbookBytes(view.sheets), WorkbookName);
+    }
+  }
+
+  // Stops whatever runs when the view is left.
+  leave(): void {
+    this.surveyor.cancel();
+  }
+}

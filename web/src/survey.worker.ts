@@ -1,0 +1,54 @@
+// The survey's own thread: the same C++ survey as the desktop's, so the
+// page never waits on it. One survey at a time; the page stops one by
+// ending the worker, which is immediate however deep the count is.
+import { LoadNumora, type Numora } from './numora';
+
+export interface SurveyRequest {
+  base: number;
+  digits: number;
+  separator: string;
+}
+
+export type SurveyReply =
+  | { kind: 'ready' }
+  | { kind: 'progress'; done: number; of: number }
+  | { kind: 'done'; view: string; steps: Uint16Array | null; attractors: Uint16Array | null };
+
+// Often enough for a smooth bar, seldom enough to cost nothing.
+const ProgressInterval = 50;
+
+const post = (reply: SurveyReply, transfer: Transferable[] = []): void => self.postMessage(reply, { transfer });
+
+function Survey(numora: Numora, request: SurveyRequest): void {
+  const job = new numora.SurveyJob();
+  try {
+    let told = performance.now();
+    const view = job.Run(request.base, request.digits, request.separator, (done, of) => {
+      const now = performance.now();
+      if (now - told >= ProgressInterval) {
+        told = now;
+        post({ kind: 'progress', done, of });
+      }
+    });
+    // Copies out of the module's memory, handed over without a second copy.
+    const steps = job.MapSteps()?.slice() ?? null;
+    const attractors = job.MapAttractors()?.slice() ?? null;
+    post({ kind: 'done', view, steps, attractors }, [steps?.buffer, attractors?.buffer].filter((b) => b !== undefined));
+  } finally {
+    job.delete();
+  }
+}
+
+const ready = LoadNumora().then((numora) => {
+  // A small survey first, so that the counting code is compiled for speed
+  // before the first one the user asks for.
+  const warmUp = new numora.SurveyJob();
+  warmUp.Run(10, 9, ',', () => {});
+  warmUp.delete();
+  post({ kind: 'ready' });
+  return numora;
+});
+
+self.addEventListener('message', (event: MessageEvent<SurveyRequest>) => {
+  void ready.then((numora) => Survey(numora, event.data));
+});
