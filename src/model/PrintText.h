@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Computeunit.h"
+#include "TableText.h"
 #include "Worksheet.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +14,11 @@
 
 // "Kaprekar routine, four digits: 9990 starting values"
 std::string TableTitleText(const TMode& mode);
+
+// The printed table's columns, in shares of the page's width: the grid's
+// widths, scaled.
+inline constexpr std::array<double, TableColumnCount> PrintColumnShares = {56, 84, 64, 64, 64, 64,
+                                                                           64, 64, 64, 64, 104};
 
 // "page 2 of 7"
 std::string PageFooterText(int number, int pages);

@@ -16,10 +16,6 @@
 
 namespace {
 
-// The grid's column widths, scaled to the page.
-constexpr std::array<double, TableColumnCount> ColumnShares = {56, 84, 64, 64, 64, 64,
-                                                               64, 64, 64, 64, 104};
-
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -100,19 +96,19 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
     const TMode mode = *ModeOfDigits(population.DigitCount);
 
     double total = 0;
-    for (double share : ColumnShares) {
+    for (double share : PrintColumnShares) {
         total += share;
     }
     std::array<double, TableColumnCount + 1> x{};
-    for (std::size_t c = 0; c < ColumnShares.size(); ++c) {
-        x[c + 1] = x[c] + area.width() * ColumnShares[c] / total;
+    for (std::size_t c = 0; c < PrintColumnShares.size(); ++c) {
+        x[c + 1] = x[c] + area.width() * PrintColumnShares[c] / total;
     }
     // Title and header above, the footer below; rows fill the rest.
     const int rowsPerPage = static_cast<int>((area.height() - 4 * line) / line);
     const int rows = TableRowCount(population) - 1;
     const int pages = std::max(1, (rows + rowsPerPage - 1) / rowsPerPage);
     const auto paintRow = [&](int row, double y) {
-        for (std::size_t column = 0; column < ColumnShares.size(); ++column) {
+        for (std::size_t column = 0; column < PrintColumnShares.size(); ++column) {
             painter.drawText(QRectF(x[column], y, x[column + 1] - x[column], line),
                              Qt::AlignLeft | Qt::AlignVCenter,
                              Cell(population, static_cast<int>(column), row));

@@ -68,6 +68,15 @@ std::string WorksheetJson(int digits, int count, const std::string& seed, bool a
            "]}";
 }
 
+// The printed table's column widths, in shares of the page's width.
+std::string ColumnSharesJson() {
+    std::string json = "[";
+    for (const double share : PrintColumnShares) {
+        json += (json.size() > 1 ? "," : "") + std::to_string(static_cast<int>(share));
+    }
+    return json + "]";
+}
+
 std::string WorksheetLimitsJson() {
     return "{\"fewest\":" + std::to_string(FewestExercises) +
            ",\"most\":" + std::to_string(MostExercises) +
@@ -81,6 +90,7 @@ std::string WorksheetLimitsJson() {
 EMSCRIPTEN_BINDINGS(print) {
     emscripten::function("TableTitle", &TableTitle);
     emscripten::function("FooterPartsJson", &FooterPartsJson);
+    emscripten::function("ColumnSharesJson", &ColumnSharesJson);
     emscripten::function("IsSeedText", &IsSeedText);
     emscripten::function("WorksheetJson", &WorksheetJson);
     emscripten::function("WorksheetLimitsJson", &WorksheetLimitsJson);

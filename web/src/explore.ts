@@ -92,8 +92,10 @@ export class ExploreView {
         void this.showRoutine({ base, digits });
       }
     };
-    this.Base.addEventListener('change', routineChanged);
-    this.Digits.addEventListener('change', routineChanged);
+    for (const field of [this.Base, this.Digits]) {
+      field.addEventListener('change', routineChanged);
+      field.addEventListener('keydown', (event) => event.key === 'Enter' && routineChanged());
+    }
     this.ColourChoice.addEventListener('change', () => this.Recolour());
     this.SaveButton.addEventListener('click', () => this.Save());
     this.CancelButton.addEventListener('click', () => this.surveyor.cancel());

@@ -130,7 +130,7 @@ class TMainForm {
   }
 
   // The address the page last wrote, which a hashchange need not open.
-  private written = '';
+  private written: string | undefined;
 
   // After the frame: the browser takes its time over a new address, and the
   // view comes first.

@@ -62,6 +62,7 @@ export interface Numora {
   // Print
   TableTitle(digits: number): string;
   FooterPartsJson(): string;
+  ColumnSharesJson(): string;
   IsSeedText(text: string): boolean;
   WorksheetJson(digits: number, count: number, seed: string, answerKey: boolean): string;
   WorksheetLimitsJson(): string;

@@ -142,6 +142,17 @@ export class PrintView {
     parts.push('</tbody>');
     const table = Made('table', 'print-table');
     table.innerHTML = parts.join('');
+    // The widths set through the style object: the page's policy reads no
+    // style written in markup.
+    const shares = JSON.parse(this.numora.ColumnSharesJson()) as number[];
+    const whole = shares.reduce((sum, share) => sum + share, 0);
+    const columns = document.createElement('colgroup');
+    for (const share of shares) {
+      const column = document.createElement('col');
+      column.style.width = `${((100 * share) / whole).toFixed(3)}%`;
+      columns.append(column);
+    }
+    table.prepend(columns);
     this.Preview.replaceChildren(table);
   }
 

@@ -9,6 +9,13 @@ function Css(rgb: number): string {
   return `#${rgb.toString(16).padStart(6, '0')}`;
 }
 
+function Made(tag: string, className: string, text: string): HTMLElement {
+  const element = document.createElement(tag);
+  element.className = className;
+  element.textContent = text;
+  return element;
+}
+
 export class StepChart {
   private readonly element: HTMLElement;
   private buttons: HTMLButtonElement[] = [];
@@ -26,7 +33,6 @@ export class StepChart {
       button.className = 'bar';
       button.dataset.steps = String(bar.steps);
       button.setAttribute('aria-pressed', 'false');
-      button.setAttribute('aria-label', bar.text);
       button.title = bar.text;
       button.tabIndex = -1;
       const label = document.createElement('span');
@@ -51,7 +57,12 @@ export class StepChart {
       const words = document.createElement('span');
       words.className = 'bar-words';
       words.textContent = `${bar.grouped}  ${bar.share}`;
-      button.append(label, track, words);
+      // Read out as a sentence; the figures beside the bar are for the eye.
+      const spoken = Made('span', 'visually-hidden bar-text', bar.text);
+      for (const part of [label, track, words]) {
+        part.setAttribute('aria-hidden', 'true');
+      }
+      button.append(spoken, label, track, words);
       button.addEventListener('click', () => this.press(button));
       return button;
     });

@@ -1,7 +1,7 @@
 // Serves the built page (dist/) on a free local port for the browser tests,
 // as any static host would, and starts Debian's Chromium headless.
 import { preview, type PreviewServer } from 'vite';
-import { chromium, type Browser } from 'playwright-core';
+import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
 
 export async function ServePage(): Promise<{ server: PreviewServer; origin: string }> {
   const server = await preview({ preview: { host: '127.0.0.1', port: 0, strictPort: false }, logLevel: 'silent' });
@@ -26,4 +26,18 @@ export function LaunchChromium(): Promise<Browser> {
       '--disable-sync',
     ],
   });
+}
+
+// A fresh context on the page at `hash`, once the page says it is ready.
+export async function OpenPage(
+  browser: Browser,
+  origin: string,
+  hash = '',
+  options: Parameters<Browser['newContext']>[0] = {},
+): Promise<[BrowserContext, Page]> {
+  const context = await browser.newContext({ acceptDownloads: true, ...options });
+  const page = await context.newPage();
+  await page.goto(`${origin}/${hash}`);
+  await page.waitForSelector('body[data-ready]');
+  return [context, page];
 }

@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import type { PreviewServer } from 'vite';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { LaunchChromium, ServePage } from './server';
+import { LaunchChromium, OpenPage, ServePage } from './server';
 import { ReadFirstSheet, type SheetCell } from './xlsx';
 
 const Numora = process.env.NUMORA ?? fileURLToPath(new URL('../../../build/bin/numora', import.meta.url));
@@ -35,12 +35,8 @@ afterAll(async () => {
   await server?.close();
 });
 
-async function Open(hash = '', options: Parameters<Browser['newContext']>[0] = {}): Promise<[BrowserContext, Page]> {
-  const context = await browser.newContext({ acceptDownloads: true, ...options });
-  const page = await context.newPage();
-  await page.goto(`${origin}/${hash}`);
-  await page.waitForSelector('body[data-ready]');
-  return [context, page];
+function Open(hash = '', options: Parameters<Browser['newContext']>[0] = {}): Promise<[BrowserContext, Page]> {
+  return OpenPage(browser, origin, hash, options);
 }
 
 function DesktopCell(digits: number, column: number, row: number): string {
@@ -182,11 +178,11 @@ describe('the keyboard and screen readers', () => {
     const focused = () => page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? document.activeElement?.id);
     await page.getByRole('button', { name: 'Save' }).focus();
     const order = [];
-    for (let i = 0; i < 5; ++i) {
+    for (let i = 0; i < 7; ++i) {
       await page.keyboard.press('Tab');
       order.push(await focused());
     }
-    expect(order).toEqual(['FindButton', 'Start value', 'D4RadioButton', 'AboutButton', 'Table']);
+    expect(order).toEqual(['PrintViewButton', 'FindButton', 'Start value', 'D4RadioButton', 'ExploreButton', 'AboutButton', 'Table']);
 
     const grid = page.getByRole('grid');
     const moves: [string, number][] = [

@@ -1,4 +1,4 @@
-// Reads a workbook's first sheet back, cell by cell: its text and whether it
+// Reads a workbook's sheets back, cell by cell: its text and whether it
 // is stored as a number. Shared strings and inline strings alike.
 import { readFileSync } from 'node:fs';
 import { strFromU8, unzipSync } from 'fflate';
@@ -22,11 +22,21 @@ function TextOf(xml: string): string {
 }
 
 export function ReadFirstSheet(path: string): Map<string, SheetCell> {
+  return ReadSheets(path)[0].cells;
+}
+
+// Every sheet, in order, with its name.
+export function ReadSheets(path: string): { name: string; cells: Map<string, SheetCell> }[] {
   const parts = unzipSync(readFileSync(path));
+  const names = [...strFromU8(parts['xl/workbook.xml']).matchAll(/<sheet name="([^"]*)"/g)].map((m) => Unescape(m[1]));
+  return names.map((name, i) => ({ name, cells: ReadSheet(parts, i + 1) }));
+}
+
+function ReadSheet(parts: Record<string, Uint8Array>, number: number): Map<string, SheetCell> {
   const shared = parts['xl/sharedStrings.xml']
     ? [...strFromU8(parts['xl/sharedStrings.xml']).matchAll(/<si>([\s\S]*?)<\/si>/g)].map((m) => TextOf(m[1]))
     : [];
-  const sheet = strFromU8(parts['xl/worksheets/sheet1.xml']);
+  const sheet = strFromU8(parts[`xl/worksheets/sheet${number}.xml`]);
   const cells = new Map<string, SheetCell>();
   for (const [, attributes, body] of sheet.matchAll(/<c ([^>]*?)(?:\/>|>([\s\S]*?)<\/c>)/g)) {
     const reference = /r="([A-Z]+\d+)"/.exec(attributes)![1];

@@ -1,0 +1,200 @@
+// The browser edition's Explore and Print against the desktop's command
+// line and its workbook, as a person and a screen reader meet them.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import type { Browser, BrowserContext, Page } from 'playwright-core';
+import type { PreviewServer } from 'vite';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { LaunchChromium, OpenPage, ServePage } from './server';
+import { ReadSheets } from './xlsx';
+
+const Bin = process.env.NUMORA_BIN ?? fileURLToPath(new URL('../../../build/bin/', import.meta.url));
+const folder = mkdtempSync(join(tmpdir(), 'numora-web-explore-'));
+let server: PreviewServer;
+let origin: string;
+let browser: Browser;
+
+beforeAll(async () => {
+  ({ server, origin } = await ServePage());
+  browser = await LaunchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+function Open(hash = '', options: Parameters<Browser['newContext']>[0] = {}): Promise<[BrowserContext, Page]> {
+  return OpenPage(browser, origin, hash, options);
+}
+
+function Desktop(...args: string[]): string {
+  return execFileSync(join(Bin, 'numora'), args, { encoding: 'utf8' });
+}
+
+interface DesktopSurvey {
+  attractors: { members: string[]; length: string; starts: string; max_steps: string; steps: Record<string, string> }[];
+}
+
+// `numora --survey --json`, every number kept as its exact digits.
+function DesktopSurvey(base: number, digits: number): DesktopSurvey {
+  const json = Desktop('--survey', '--json', '--base', String(base), '--digits', String(digits));
+  return JSON.parse(json.replace(/: (\d+)/g, ': "$1"')) as DesktopSurvey;
+}
+
+async function Surveyed(page: Page, summaryStart: string): Promise<void> {
+  await expect.poll(() => page.locator('#Summary').textContent(), { timeout: 30_000 }).toMatch(new RegExp(`^${summaryStart}:`));
+}
+
+describe('Explore', () => {
+  it.each([
+    [10, 3],
+    [10, 5],
+    [12, 4],
+    [7, 5],
+  ])('shows base %i with %i digits as the desktop surveys it', async (base, digits) => {
+    const [context, page] = await Open(`#explore&base=${base}&digits=${digits}`);
+    await Surveyed(page, `Base ${base}, ${digits} digits`);
+    const desktop = DesktopSurvey(base, digits);
+
+    const table = await page.getByRole('grid', { name: 'Attractors' }).locator('tbody tr').evaluateAll((rows) =>
+      rows.map((row) => Array.from((row as HTMLTableRowElement).cells, (cell) => cell.textContent ?? '')),
+    );
+    expect(table.map(([members, length, starts, , most]) => [members, length, starts.replace(/,/g, ''), most])).toEqual(
+      desktop.attractors.map((a) => [a.members.join(' \u2192 '), a.length, a.starts, a.max_steps]),
+    );
+
+    // The chart counts the starting values that are no repdigits, by steps.
+    const expected = new Map<string, bigint>();
+    for (const attractor of desktop.attractors.filter((a) => !/^0+$/.test(a.members[0]))) {
+      for (const [steps, count] of Object.entries(attractor.steps)) {
+        expected.set(steps, (expected.get(steps) ?? 0n) + BigInt(count));
+      }
+    }
+    const bars = await page.getByRole('group', { name: 'Starting values by steps needed' }).getByRole('button').evaluateAll((buttons) =>
+      buttons.map((button) => button.querySelector('.bar-text')?.textContent ?? ''),
+    );
+    expect(bars.map((text) => /^(\d+) steps?: ([\d,]+) starting values/.exec(text)!.slice(1).join(':').replace(/,/g, ''))).toEqual(
+      [...expected].map(([steps, count]) => `${steps}:${count}`),
+    );
+    await context.close();
+  });
+
+  it('follows a number in base 12 from a link as the desktop does, and keeps the link', async () => {
+    const [context, page] = await Open('#explore&base=12&digits=4&follow=3AB0');
+    await Surveyed(page, 'Base 12, 4 digits');
+    expect(await page.getByRole('textbox', { name: 'Follow' }).inputValue()).toBe('3AB0');
+    expect(await page.locator('#PathView').textContent()).toBe(Desktop('--path', '3AB0', '--base', '12', '--digits', '4').trim());
+    // The field takes only the base's digits.
+    const follow = page.getByRole('textbox', { name: 'Follow' });
+    await follow.fill('');
+    await follow.pressSequentially('1c-Z9b');
+    expect(await follow.inputValue()).toBe('19b');
+    await expect.poll(() => new URL(page.url()).hash).toBe('#explore&base=12&digits=4&follow=19B');
+    await context.close();
+  });
+
+  it('shows a long survey\u2019s progress, answers meanwhile, and Escape goes back to the routine before', async () => {
+    const [context, page] = await Open('#explore&base=10&digits=4');
+    await Surveyed(page, 'Base 10, 4 digits');
+    const before = await page.locator('#Summary').textContent();
+    const digits = page.getByRole('spinbutton', { name: 'Digits' });
+    await digits.fill('20');
+    await digits.press('Enter');
+    const progress = page.getByRole('progressbar', { name: 'Survey progress' });
+    await expect.poll(() => progress.getAttribute('aria-valuetext')).toMatch(/^Surveying Base 10, 20 digits \u2026 \d+ % done$/);
+    // The page's own thread is free: Follow answers at once on the routine shown.
+    const follow = page.getByRole('textbox', { name: 'Follow' });
+    await follow.fill('3524');
+    expect(await page.locator('#PathView').textContent()).toContain('Step 3 reaches the fixed point 6174.');
+    await follow.press('Escape');
+    expect(await progress.isVisible()).toBe(false);
+    expect(await page.locator('#Summary').textContent()).toBe(before);
+    expect(await digits.inputValue()).toBe('4');
+    await context.close();
+  });
+
+  it('saves the survey as a workbook equal to the desktop\u2019s', async () => {
+    const [context, page] = await Open('#explore&base=10&digits=6');
+    await Surveyed(page, 'Base 10, 6 digits');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save\u2026' }).click()]);
+    expect(download.suggestedFilename()).toBe('Numora survey.xlsx');
+    const path = join(folder, 'page-survey.xlsx');
+    await download.saveAs(path);
+    const desktop = join(folder, 'desktop-survey.xlsx');
+    execFileSync(join(Bin, 'write_survey_workbook'), ['10', '6', desktop]);
+    expect(ReadSheets(path)).toEqual(ReadSheets(desktop));
+    await context.close();
+  });
+
+  it('finds no serious or critical accessibility fault, light or dark', async () => {
+    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+    for (const colorScheme of ['light', 'dark'] as const) {
+      for (const [hash, ready] of [
+        ['#explore&base=10&digits=5&colour=attractor&follow=12345', '#Summary:not(:empty)'],
+        ['#worksheet&digits=4&count=3&seed=7', '.key-entry'],
+      ]) {
+        const [context, page] = await Open(hash, { colorScheme, bypassCSP: true });
+        await page.waitForSelector(ready);
+        await page.addScriptTag({ content: axe });
+        const violations = await page.evaluate(async () => {
+          const result = await (window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }).axe.run();
+          return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
+        });
+        expect(violations, `${hash} ${colorScheme}`).toEqual([]);
+        await context.close();
+      }
+    }
+  });
+});
+
+// The text of a PDF, as a reader copies it.
+function PdfText(path: string): string {
+  return execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8' });
+}
+
+describe('Print', () => {
+  it('makes from a link the worksheet the desktop makes from the same seed, key and all', async () => {
+    const [context, page] = await Open('#worksheet&digits=4&count=12&seed=2024');
+    await page.waitForSelector('.key-entry');
+    const shown = (await page.locator('#PrintPreview').innerText()).replace(/\s+/g, ' ');
+    const pdf = join(folder, 'desktop-worksheet.pdf');
+    Desktop('--worksheet', pdf, '--digits', '4', '--count', '12', '--seed', '2024');
+    const printed = PdfText(pdf).replace(/\s+/g, ' ');
+    const exercises = (text: string) => [...text.matchAll(/\d+\. Start with \d{4}/g)].map((m) => m[0]);
+    const key = (text: string) => [...text.matchAll(/\d+\. \d{4}:|\d{4} \u2212 \d{4} = \d+[,;]|\d+ steps? needed/g)].map((m) => m[0]);
+    expect(exercises(shown)).toHaveLength(12);
+    expect(exercises(shown)).toEqual(exercises(printed));
+    expect(key(shown)).toEqual(key(printed));
+    expect(shown).toContain('Seed 2024');
+    await context.close();
+  });
+
+  it('prints all 990 rows of the three-digit table in order, under a header on every page', async () => {
+    const [context, page] = await Open('#print&digits=3');
+    await page.waitForSelector('.print-table tbody tr');
+    await page.emulateMedia({ media: 'print' });
+    const path = join(folder, 'page-table.pdf');
+    await page.pdf({ path, format: 'A4', preferCSSPageSize: true });
+    const pages = PdfText(path).split('\f').filter((text) => text.trim() !== '');
+    expect(pages.length).toBeGreaterThan(10);
+    const orders: number[] = [];
+    pages.forEach((text, i) => {
+      const lines = text.split('\n').map((line) => line.trim().split(/\s+/));
+      const header = lines.findIndex((words) => words.join(' ') === 'Order Start Value Cycle 1 Cycle 2 Cycle 3 Cycle 4 Cycle 5 Cycle 6 Cycle 7 Cycle 8 Cycles Needed');
+      expect(header, `page ${i + 1}`).toBeGreaterThan(0);
+      expect(text).toContain(`page ${i + 1} of ${pages.length}`);
+      for (const words of lines.slice(header + 1)) {
+        if (words.length === 11) {
+          orders.push(Number(words[0]));
+        }
+      }
+    });
+    expect(orders).toEqual(Array.from({ length: 990 }, (_, i) => i + 1));
+    await context.close();
+  });
+});
