@@ -41,7 +41,8 @@ void MapLegend::setRoutine(const SurveyedRoutine* surveyed, ColourBy colourBy) {
     } else {
         text = QString::fromUtf8(AttractorsLegendHeading);
         // A long list would crowd out the window; the table has them all.
-        const std::size_t shown = std::min<std::size_t>(attractors.size(), MostLegendAttractors + 1);
+        const std::size_t shown =
+            std::min<std::size_t>(attractors.size(), MostLegendAttractors + 1);
         for (std::size_t a = 1; a < shown; ++a) {
             const QString name = QString::fromStdString(LegendName(attractors[a].Members));
             text += Entry(AttractorColour(static_cast<int>(a) - 1), name);

@@ -42,8 +42,8 @@ public:
         setAutoExclusive(true);
         setFocusPolicy(Qt::StrongFocus);
         setText(QString::number(steps));
-        setAccessibleName(QString::fromStdString(
-            BarText(steps, m_count.toStdString(), m_share.toStdString())));
+        setAccessibleName(
+            QString::fromStdString(BarText(steps, m_count.toStdString(), m_share.toStdString())));
         setToolTip(accessibleName());
     }
 

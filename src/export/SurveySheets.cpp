@@ -34,9 +34,11 @@ std::vector<WorkbookSheet> SurveySheets(const Survey& survey) {
     const auto stepCells = [&survey, stepColumns](int column, int row, std::string& text) {
         const bool total = column == stepColumns - 1;
         if (row == 0) {
-            text = column == 0 ? "Steps"
-                   : total     ? "Total"
-                           : MembersText(survey.Attractors[static_cast<std::size_t>(column - 1)].Members);
+            text =
+                column == 0 ? "Steps"
+                : total
+                    ? "Total"
+                    : MembersText(survey.Attractors[static_cast<std::size_t>(column - 1)].Members);
             return;
         }
         if (column == 0) {

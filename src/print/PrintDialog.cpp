@@ -40,8 +40,9 @@ public:
         m_count->setRange(FewestExercises, MostExercises);
         m_count->setValue(DefaultExercises);
         m_count->setAccessibleName(QStringLiteral("Exercises"));
-        m_seed =
-            new QLineEdit(QString::number(QRandomGenerator::global()->bounded(static_cast<quint64>(FreshSeeds))), this);
+        m_seed = new QLineEdit(
+            QString::number(QRandomGenerator::global()->bounded(static_cast<quint64>(FreshSeeds))),
+            this);
         m_seed->setObjectName(QStringLiteral("seed"));
         m_seed->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("\\d{1,%1}").arg(MostSeedDigits)), m_seed));

@@ -53,8 +53,7 @@ int MapColumnDigits(const Routine& routine) {
 }
 
 std::string MapHintText(const Routine& routine, bool findsInTable) {
-    return "Rows: the first digits; columns: the last " +
-           NumberInWords(MapColumnDigits(routine)) +
+    return "Rows: the first digits; columns: the last " + NumberInWords(MapColumnDigits(routine)) +
            ". Click a square, or press Enter on it, to " +
            (findsInTable ? "find it." : "follow it.");
 }
@@ -89,11 +88,10 @@ std::string BarText(int steps, const std::string& groupedCount, const std::strin
 }
 
 std::string LegendName(const std::vector<std::string>& members) {
-    return members.empty() ? std::string()
-                           : members[0] + (members.size() > 1 ? " (cycle of " +
-                                                                    std::to_string(members.size()) +
-                                                                    ")"
-                                                              : std::string());
+    if (members.size() < 2) {
+        return members.empty() ? std::string() : members[0];
+    }
+    return members[0] + " (cycle of " + std::to_string(members.size()) + ")";
 }
 
 std::string MoreAttractorsText(std::size_t more) {

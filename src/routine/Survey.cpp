@@ -326,8 +326,9 @@ unsigned CountingThreads(const Routine& routine) {
     (void)routine;
     return 1;
 #else
-    return MultisetCount(routine) < 100'000 ? 1
-                                            : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    return MultisetCount(routine) < 100'000
+               ? 1
+               : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 #endif
 }
 

@@ -5,15 +5,15 @@
 
 #include "Json.h"
 #include "export/SurveySheets.h"
+#include "model/TableText.h"
 #include "routine/ExploreText.h"
 #include "routine/MapColours.h"
 #include "routine/Path.h"
-#include "model/TableText.h"
 #include "routine/SurveyReport.h"
 
+#include <cstdio>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
-#include <cstdio>
 #include <exception>
 #include <iterator>
 #include <map>
@@ -149,9 +149,11 @@ public:
                ",\"attractors\":" + AttractorsJson(survey, separator) +
                ",\"bars\":" + BarsJson(survey, separator) + "," + ColoursJson(survey) +
                ",\"sheets\":" + SheetsJson(survey) + ",\"mapped\":" + (mapped ? "true" : "false") +
-               "," + Number("columns", mapped ? static_cast<double>(Power(base, columnDigits)) : 0) +
                "," +
-               Number("rows", mapped ? static_cast<double>(Power(base, digits - columnDigits)) : 0) +
+               Number("columns", mapped ? static_cast<double>(Power(base, columnDigits)) : 0) +
+               "," +
+               Number("rows",
+                      mapped ? static_cast<double>(Power(base, digits - columnDigits)) : 0) +
                "," + Quoted("noMap", NoMapText(separator)) + "," +
                Quoted("followHint", MapHintText(routine, false)) + "," +
                Quoted("findHint", MapHintText(routine, true)) + "}";
@@ -174,13 +176,12 @@ private:
 };
 
 std::string ExploreLimitsJson() {
-    return "{" + Number("lowestBase", LowestBase) + "," + Number("highestBase", HighestBase) +
-           "," + Number("mostDigits", MostDigitsInAnyBase) + "," +
+    return "{" + Number("lowestBase", LowestBase) + "," + Number("highestBase", HighestBase) + "," +
+           Number("mostDigits", MostDigitsInAnyBase) + "," +
            Quoted("stepsHeading", StepsLegendHeading) + "," +
            Quoted("attractorsHeading", AttractorsLegendHeading) + "," +
            Quoted("repdigits", AllDigitsEqualText) + "," +
-           Quoted("followPlaceholder", FollowPlaceholderText) + "," +
-           "\"columns\":" +
+           Quoted("followPlaceholder", FollowPlaceholderText) + "," + "\"columns\":" +
            JsonStrings({std::begin(AttractorColumns), std::end(AttractorColumns)}) + "," +
            Quoted("repdigitsSpoken", RepdigitLegendText()) + "," +
            Number("legendAttractors", static_cast<double>(MostLegendAttractors)) + "}";

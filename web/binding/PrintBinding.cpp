@@ -53,8 +53,8 @@ std::string WorksheetJson(int digits, int count, const std::string& seed, bool a
     std::string key = "[";
     for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
         const Exercise& exercise = sheet.Exercises[i];
-        exercises += (i > 0 ? "," : "") +
-                     JsonString(ExerciseText(i + 1, exercise.StartValue, digits));
+        exercises +=
+            (i > 0 ? "," : "") + JsonString(ExerciseText(i + 1, exercise.StartValue, digits));
         key += (i > 0 ? ",{\"label\":" : "{\"label\":") +
                JsonString(KeyLabelText(i + 1, exercise.StartValue, digits)) +
                ",\"pieces\":" + JsonStrings(KeyPieces(exercise)) + "}";
@@ -63,9 +63,9 @@ std::string WorksheetJson(int digits, int count, const std::string& seed, bool a
            ",\"seed\":" + JsonString(SeedText(sheet.Seed)) +
            ",\"nameLine\":" + JsonString(NameDateLine) + ",\"rule\":" + JsonString(WorksheetRule) +
            ",\"stepsBox\":" + JsonString(StepsBoxText) + ",\"steps\":" + std::to_string(MaxCycles) +
-           ",\"exercises\":" + exercises + "],\"answerKey\":" + (sheet.AnswerKey ? "true" : "false") +
-           ",\"keyTitle\":" + JsonString(AnswerKeyTitleText(sheet.Seed)) + ",\"key\":" + key +
-           "]}";
+           ",\"exercises\":" + exercises +
+           "],\"answerKey\":" + (sheet.AnswerKey ? "true" : "false") +
+           ",\"keyTitle\":" + JsonString(AnswerKeyTitleText(sheet.Seed)) + ",\"key\":" + key + "]}";
 }
 
 // The printed table's column widths, in shares of the page's width.

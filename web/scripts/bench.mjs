@@ -2,10 +2,15 @@
 // cold load and load from the service worker's cache to the four-digit
 // table painted, a mode switch and a Find to the new rows painted, the
 // longest frame while scrolling the whole table (also at a quarter of this
-// machine's speed, as on a cheap Chromebook), and what the page downloads.
+// machine's speed, as on a cheap Chromebook); Explore's survey in its worker
+// beside the desktop's native one, a six-digit survey with its map painted
+// and a switch back to it; the print preview of the four-digit table and of
+// a worksheet of 60; and what the page downloads.
 //
-//   node scripts/bench.mjs        (from web/, after npm run build)
-import { readFileSync, readdirSync, statSync } from 'node:fs';
+//   node scripts/bench.mjs        (from web/, after npm run build and the
+//                                  desktop's build/bin/routine_bench)
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
@@ -89,8 +94,109 @@ async function LongestScrollFrame(throttle) {
 }
 const scroll = await LongestScrollFrame(1);
 const scrollSlow = await LongestScrollFrame(4);
+
+// Explore: the survey's own time in the worker, from the request to the
+// answer in hand, for routines not surveyed before in that page.
+async function WorkerSurvey(digits) {
+  const times = [];
+  for (let i = 0; i < Runs; ++i) {
+    const explore = await context.newPage();
+    await explore.goto(`${origin}/#explore&base=10&digits=3`);
+    await explore.waitForFunction(() => /^Base 10, 3 digits:/.test(document.getElementById('Summary').textContent));
+    times.push(
+      await explore.evaluate(async (digits) => {
+        performance.clearMeasures('numora-survey');
+        const field = document.getElementById('Digits');
+        field.value = String(digits);
+        field.dispatchEvent(new Event('change'));
+        while (performance.getEntriesByName('numora-survey').length === 0) {
+          await new Promise((done) => setTimeout(done, 5));
+        }
+        return performance.getEntriesByName('numora-survey')[0].duration;
+      }, digits),
+    );
+    await explore.close();
+  }
+  return median(times);
+}
+
+// From a new routine chosen to its survey and map on screen; then back to
+// it after another, from what the page kept.
+async function SixDigits() {
+  const fresh = [];
+  const again = [];
+  const explore = await context.newPage();
+  for (let i = 0; i < Runs; ++i) {
+    await explore.goto(`${origin}/#explore&base=10&digits=3`);
+    await explore.reload();
+    await explore.waitForFunction(() => /^Base 10, 3 digits:/.test(document.getElementById('Summary').textContent));
+    const show = (digits) =>
+      explore.evaluate(async (digits) => {
+        const start = performance.now();
+        const field = document.getElementById('Digits');
+        field.value = String(digits);
+        field.dispatchEvent(new Event('change'));
+        while (!document.getElementById('Summary').textContent.startsWith(`Base 10, ${digits} digits:`)) {
+          await new Promise((done) => requestAnimationFrame(done));
+        }
+        await new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
+        return performance.now() - start;
+      }, digits);
+    fresh.push(await show(6));
+    await show(5);
+    again.push(await show(6));
+  }
+  await explore.close();
+  return [median(fresh), median(again)];
+}
+
+// From the choice to the preview laid out and painted.
+async function Preview(hash, selector) {
+  const times = [];
+  const print = await context.newPage();
+  for (let i = 0; i < Runs; ++i) {
+    await print.goto(`${origin}/`);
+    await print.reload();
+    await print.waitForSelector('body[data-ready]');
+    times.push(
+      await print.evaluate(async ([hash, selector]) => {
+        const start = performance.now();
+        location.hash = hash;
+        while (document.querySelector(selector) === null) {
+          await new Promise((done) => setTimeout(done));
+        }
+        document.getElementById('PrintPreview').getBoundingClientRect(); // laid out
+        await new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
+        return performance.now() - start;
+      }, [hash, selector]),
+    );
+  }
+  await print.close();
+  return median(times);
+}
+
+const worker12 = await WorkerSurvey(12);
+const worker20 = await WorkerSurvey(20);
+const [sixFresh, sixAgain] = await SixDigits();
+const tablePreview = await Preview('#print&digits=4', '.print-row');
+const sheetPreview = await Preview('#worksheet&digits=4&count=60&seed=1', '.key-entry');
 await browser.close();
 await server.close();
+
+// The desktop's native survey of the same routines, in the same run.
+function NativeSurvey(digits) {
+  const bench = '../build/bin/routine_bench';
+  if (!existsSync(bench)) {
+    return NaN;
+  }
+  const out = execFileSync(bench, [`--benchmark_filter=BM_Survey/10/${digits}$`, '--benchmark_repetitions=9', '--benchmark_report_aggregates_only=true', '--benchmark_format=json'], {
+    encoding: 'utf8',
+  });
+  const result = JSON.parse(out).benchmarks.find((b) => b.aggregate_name === 'median');
+  return result.real_time * { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[result.time_unit];
+}
+const native12 = NativeSurvey(12);
+const native20 = NativeSurvey(20);
 
 // What a first visit downloads, compressed as a server would send it.
 function Files(folder) {
@@ -115,4 +221,10 @@ console.log(`Nothing done, to the next frame painted (the floor): ${ms(median(id
 console.log(`Switch 3 <-> 4 digits to the new table painted:   ${ms(median(switches))}   (target 30 ms)`);
 console.log(`Find to the row painted:                          ${ms(median(finds))}   (target 16 ms)`);
 console.log(`Longest frame scrolling the whole table:          ${ms(scroll)}; at 1/4 speed ${ms(scrollSlow)}   (target 50 ms)`);
+console.log(`Survey base 10, 12 digits: worker ${ms(worker12)}, native ${ms(native12)} (${(worker12 / native12).toFixed(1)}x; target 4x)`);
+console.log(`Survey base 10, 20 digits: worker ${ms(worker20)}, native ${ms(native20)} (${(worker20 / native20).toFixed(1)}x; target 4x)`);
+console.log(`Base 10, six digits surveyed, its map painted:   ${ms(sixFresh)}   (target 400 ms)`);
+console.log(`Back to six digits, surveyed before, painted:     ${ms(sixAgain)}   (target 30 ms)`);
+console.log(`Print preview of the four-digit table ready:      ${ms(tablePreview)}   (target 2 s)`);
+console.log(`Worksheet of 60 with its key, preview ready:      ${ms(sheetPreview)}   (target 200 ms)`);
 console.log(`Everything the page downloads, compressed:        ${(total / 1024).toFixed(1)} KB, of it WebAssembly ${(wasm / 1024).toFixed(1)} KB   (target 300 KB)`);

@@ -75,7 +75,7 @@ export class ExploreView {
         return cell;
       }),
     );
-    this.Map = new MapView(Element('Map'), Element('MapCursor'), Element('MapTip'), Element('MapSpoken'));
+    this.Map = new MapView(Element('MapFrame'), document.querySelector<HTMLCanvasElement>('.map-picture')!, Element('MapCursor'), Element('MapTip'), Element('MapSpoken'));
     this.Map.describe = (index) => numora.NumberDescription(this.routine.base, this.routine.digits, index);
     this.Map.onChoose = (index) => this.ChooseNumber(index);
     this.Chart = new StepChart(Element('Chart'));
@@ -221,7 +221,7 @@ export class ExploreView {
     this.Hint.textContent = this.isTheTables(routine) ? view.findHint : view.followHint;
     this.ShowAttractors();
     this.outlinedAttractor = -1;
-    this.Map.setRoutine(surveyed, this.MapArea.clientWidth || 600, MostMapHeight);
+    this.Map.setRoutine(surveyed, this.MapArea.clientWidth || 600, MostMapHeight, this.colourBy());
     this.Recolour();
     this.ShowFollow();
     this.onChanged();
@@ -237,7 +237,7 @@ export class ExploreView {
     this.Summary.textContent = followProblem !== '' ? followProblem : this.numora.WithoutSurveyText(problem);
     this.MapArea.hidden = true;
     this.TooLarge.hidden = true;
-    this.Map.setRoutine(undefined, 0, 0);
+    this.Map.setRoutine(undefined, 0, 0, this.colourBy());
     this.ShowAttractors();
     this.Recolour();
     this.ShowFollow();

@@ -1,6 +1,8 @@
 // The map of every starting value: one square per number, rows by its
 // first digits, columns by its last ones, coloured by the steps it needs or
-// by its attractor. A canvas of one pixel per square, scaled up crisply.
+// by its attractor. A canvas of one pixel per square, scaled up crisply;
+// each routine keeps its pictures as canvases of their own, so that going
+// back to one shows it without drawing or copying a million squares again.
 // Hover or the arrow keys show a number's path; a click or Enter chooses it.
 import type { Surveyed } from './surveyor';
 
@@ -11,7 +13,9 @@ const Dimmed = 0.4;
 const MostZoom = 32;
 
 export class MapView {
-  readonly canvas: HTMLCanvasElement;
+  readonly element: HTMLElement; // focusable: the map as a whole
+  private canvas: HTMLCanvasElement;
+  private readonly scratch = document.createElement('canvas'); // outlined pictures
   private readonly cursorBox: HTMLElement;
   private readonly tip: HTMLElement;
   private readonly spoken: HTMLElement; // read out as the cursor moves
@@ -23,26 +27,29 @@ export class MapView {
   private fitSide = 1;
   private zoom = 1;
   private cursor = 0;
+  // Each routine's pictures without an outline, kept while the routine is.
+  private readonly pictures = new WeakMap<Surveyed, Map<ColourBy, HTMLCanvasElement>>();
   describe: (index: number) => string = () => '';
   onChoose: (index: number) => void = () => {};
 
-  constructor(canvas: HTMLCanvasElement, cursorBox: HTMLElement, tip: HTMLElement, spoken: HTMLElement) {
+  constructor(element: HTMLElement, canvas: HTMLCanvasElement, cursorBox: HTMLElement, tip: HTMLElement, spoken: HTMLElement) {
+    this.element = element;
     this.canvas = canvas;
     this.cursorBox = cursorBox;
     this.tip = tip;
     this.spoken = spoken;
-    canvas.addEventListener('pointermove', (event) => this.hover(event));
-    canvas.addEventListener('pointerleave', () => (this.tip.hidden = true));
-    canvas.addEventListener('click', (event) => {
+    element.addEventListener('pointermove', (event) => this.hover(event));
+    element.addEventListener('pointerleave', () => (this.tip.hidden = true));
+    element.addEventListener('click', (event) => {
       const index = this.indexAt(event);
       if (index >= 0) {
         this.setCursor(index);
         this.onChoose(index);
       }
     });
-    canvas.addEventListener('keydown', (event) => this.onKey(event));
-    canvas.addEventListener('focus', () => this.showCursor());
-    canvas.addEventListener('blur', () => {
+    element.addEventListener('keydown', (event) => this.onKey(event));
+    element.addEventListener('focus', () => this.showCursor());
+    element.addEventListener('blur', () => {
       this.cursorBox.hidden = true;
       this.tip.hidden = true;
     });
@@ -56,8 +63,10 @@ export class MapView {
     return this.surveyed?.view.rows ?? 0;
   }
 
-  // A new routine, or none: fitted to `width` CSS pixels and at most `height`.
-  setRoutine(surveyed: Surveyed | undefined, width: number, height: number): void {
+  // A new routine, or none: fitted to `width` CSS pixels and at most `height`,
+  // painted in `colourBy`.
+  setRoutine(surveyed: Surveyed | undefined, width: number, height: number, colourBy: ColourBy): void {
+    this.colourBy = colourBy;
     this.surveyed = surveyed?.steps != null ? surveyed : undefined;
     this.outlinedAttractor = -1;
     this.outlinedSteps = 0;
@@ -65,16 +74,16 @@ export class MapView {
     this.zoom = 1;
     if (this.surveyed !== undefined) {
       this.fitSide = Math.max(1, Math.min(Math.floor(width / this.columns), Math.floor(height / this.rows)));
-      this.canvas.width = this.columns;
-      this.canvas.height = this.rows;
     }
     this.applyZoom();
     this.paint();
   }
 
   setColourBy(colourBy: ColourBy): void {
-    this.colourBy = colourBy;
-    this.paint();
+    if (colourBy !== this.colourBy) {
+      this.colourBy = colourBy;
+      this.paint();
+    }
   }
 
   // Outlines an attractor's basin (-1: none).
@@ -105,25 +114,52 @@ export class MapView {
     this.side = this.fitSide * this.zoom;
     this.canvas.style.width = `${this.columns * this.side}px`;
     this.canvas.style.height = `${this.rows * this.side}px`;
-    this.canvas.setAttribute('aria-label', this.surveyed === undefined ? 'Map' : `Map of all starting values, ${this.rows} rows by ${this.columns} squares`);
-    if (document.activeElement === this.canvas) {
+    this.element.setAttribute('aria-label', this.surveyed === undefined ? 'Map' : `Map of all starting values, ${this.rows} rows by ${this.columns} squares`);
+    if (document.activeElement === this.element) {
       this.showCursor();
     }
   }
 
-  // Every square's colour, from a table made once per paint: a million
-  // squares then cost a look-up each.
+  // Shows the picture for the colouring and outline: one kept, or one
+  // painted now.
   private paint(): void {
     const surveyed = this.surveyed;
-    const context = this.canvas.getContext('2d');
-    if (surveyed === undefined || context === null) {
+    if (surveyed === undefined) {
+      return;
+    }
+    const anyOutline = this.outlinedAttractor >= 0 || this.outlinedSteps > 0;
+    const kept = this.pictures.get(surveyed) ?? new Map<ColourBy, HTMLCanvasElement>();
+    this.pictures.set(surveyed, kept);
+    let picture = anyOutline ? this.scratch : kept.get(this.colourBy);
+    if (picture === undefined || anyOutline) {
+      picture ??= document.createElement('canvas');
+      this.draw(surveyed, picture, anyOutline);
+      if (!anyOutline) {
+        kept.set(this.colourBy, picture);
+      }
+    }
+    if (picture !== this.canvas) {
+      picture.className = this.canvas.className;
+      picture.setAttribute('aria-hidden', 'true');
+      this.canvas.replaceWith(picture);
+      this.canvas = picture;
+      this.applyZoom();
+    }
+  }
+
+  // Every square's colour, from a table made once per picture: a million
+  // squares then cost a look-up each.
+  private draw(surveyed: Surveyed, canvas: HTMLCanvasElement, anyOutline: boolean): void {
+    canvas.width = this.columns;
+    canvas.height = this.rows;
+    const context = canvas.getContext('2d');
+    if (context === null) {
       return;
     }
     const { view, steps, attractors } = surveyed;
     const bySteps = this.colourBy === 'steps';
     const colours = bySteps ? view.stepColours : view.attractorColours;
     const repdigit = view.attractorColours[0];
-    const anyOutline = this.outlinedAttractor >= 0 || this.outlinedSteps > 0;
     const pixel = (rgb: number, dim: boolean): number => {
       const f = dim ? Dimmed : 1;
       // ImageData is RGBA in memory: little-endian words read ABGR.

@@ -14,6 +14,10 @@ export interface PrintState {
   key: boolean;
 }
 
+// The table's rows on one printed page: as many as fit Letter, the shorter
+// of the two papers, within 15 mm margins, each row 4.3 mm high.
+const RowsPerPage = 52;
+
 function Element<T extends HTMLElement>(id: string): T {
   return document.getElementById(id) as T;
 }
@@ -123,37 +127,33 @@ export class PrintView {
     document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
   }
 
-  // Every row of the mode's table under a header that the browser repeats
-  // on every page. Ten thousand rows are written as one piece of markup,
-  // which the browser reads far faster than it takes ten thousand elements
-  // made one by one; every text in it is escaped.
+  // Every row of the mode's table, a page at a time under the title and
+  // the header row. Ten thousand rows are written as one piece of markup,
+  // which the browser reads far faster than ten thousand elements made one
+  // by one (every text in it escaped); the preview lays out only the pages
+  // in view.
   private RenderTable(): void {
     this.table.Recalculate(this.digits);
     const rowCount = this.table.RowCount();
-    const header = this.table.RowTexts(0).split('\t');
-    const parts = [`<thead><tr><th colspan="${header.length}" class="print-title">${Escaped(this.numora.TableTitle(this.digits))}</th></tr><tr>`];
-    for (const text of header) {
-      parts.push(`<th scope="col">${Escaped(text)}</th>`);
+    const row = (texts: string, className: string): string =>
+      `<div class="${className}"><span>${Escaped(texts).replace(/\t/g, '</span><span>')}</span></div>`;
+    const top = `<div class="print-title">${Escaped(this.numora.TableTitle(this.digits))}</div>${row(this.table.RowTexts(0), 'print-row print-header')}`;
+    const parts: string[] = [];
+    for (let first = 1; first < rowCount; first += RowsPerPage) {
+      parts.push(`<section class="print-page">${top}`);
+      for (let r = first; r < Math.min(first + RowsPerPage, rowCount); ++r) {
+        parts.push(row(this.table.RowTexts(r), 'print-row'));
+      }
+      parts.push('</section>');
     }
-    parts.push('</tr></thead><tbody>');
-    for (let row = 1; row < rowCount; ++row) {
-      parts.push(`<tr><td>${Escaped(this.table.RowTexts(row)).replace(/\t/g, '</td><td>')}</td></tr>`);
-    }
-    parts.push('</tbody>');
-    const table = Made('table', 'print-table');
-    table.innerHTML = parts.join('');
+    const pages = Made('div', 'print-table');
+    pages.innerHTML = parts.join('');
     // The widths set through the style object: the page's policy reads no
     // style written in markup.
     const shares = JSON.parse(this.numora.ColumnSharesJson()) as number[];
     const whole = shares.reduce((sum, share) => sum + share, 0);
-    const columns = document.createElement('colgroup');
-    for (const share of shares) {
-      const column = document.createElement('col');
-      column.style.width = `${((100 * share) / whole).toFixed(3)}%`;
-      columns.append(column);
-    }
-    table.prepend(columns);
-    this.Preview.replaceChildren(table);
+    pages.style.setProperty('--print-columns', shares.map((share) => `${((100 * share) / whole).toFixed(3)}%`).join(' '));
+    this.Preview.replaceChildren(pages);
   }
 
   private RenderWorksheet(): void {

@@ -43,7 +43,7 @@ const ready = LoadNumora().then((numora) => {
   // A small survey first, so that the counting code is compiled for speed
   // before the first one the user asks for.
   const warmUp = new numora.SurveyJob();
-  warmUp.Run(10, 9, ',', () => {});
+  warmUp.Run(10, 12, ',', () => {});
   warmUp.delete();
   post({ kind: 'ready' });
   return numora;

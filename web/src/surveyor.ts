@@ -36,6 +36,8 @@ export class Surveyor {
       this.recent.set(key, kept);
       return Promise.resolve({ kind: 'done', surveyed: kept });
     }
+    // For the benchmarks: from the request to the survey in hand.
+    const started = performance.now();
     return new Promise((resolve) => {
       this.running = resolve;
       this.worker.onmessage = (event: MessageEvent<SurveyReply>) => {
@@ -44,6 +46,7 @@ export class Surveyor {
           this.onProgress(reply.done, reply.of);
         } else if (reply.kind === 'done') {
           this.running = undefined;
+          performance.measure('numora-survey', { start: started, detail: key });
           const surveyed = { view: JSON.parse(reply.view) as SurveyView, steps: reply.steps, attractors: reply.attractors };
           if (surveyed.view.error === undefined) {
             this.keep(key, surveyed);

@@ -176,7 +176,7 @@ describe('Print', () => {
 
   it('prints all 990 rows of the three-digit table in order, under a header on every page', async () => {
     const [context, page] = await Open('#print&digits=3');
-    await page.waitForSelector('.print-table tbody tr');
+    await page.waitForSelector('.print-row');
     await page.emulateMedia({ media: 'print' });
     const path = join(folder, 'page-table.pdf');
     await page.pdf({ path, format: 'A4', preferCSSPageSize: true });
