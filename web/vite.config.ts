@@ -1,15 +1,15 @@
 import { defineConfig, type Plugin } from 'vite';
 import { VitePWA } from 'vite-plugin-pwa';
 
-// The WebAssembly is fetched as soon as the page is read, not only once the
-// script that asks for it has run.
+// The table's WebAssembly is fetched as soon as the page is read, not only
+// once the script that asks for it has run; the survey's waits for Explore.
 function PreloadWasm(): Plugin {
   return {
     name: 'numora-preload-wasm',
     transformIndexHtml: {
       order: 'post',
       handler(_html, context) {
-        const wasm = Object.keys(context.bundle ?? {}).find((name) => name.endsWith('.wasm'));
+        const wasm = Object.keys(context.bundle ?? {}).find((name) => name.endsWith('.wasm') && !name.includes('explore'));
         return wasm === undefined
           ? []
           : [{ tag: 'link', attrs: { rel: 'preload', href: `./${wasm}`, as: 'fetch', type: 'application/wasm', crossorigin: '' }, injectTo: 'head' }];

@@ -3,7 +3,7 @@
 // values, and the path of any number. The survey runs in a worker; this
 // view only lays out what it answers.
 import { MapView, type ColourBy } from './mapView';
-import type { ExploreLimits, Numora } from './numora';
+import type { ExploreLimits, ExploreModule } from './numora';
 import { StepChart } from './stepChart';
 import { Surveyor, type Surveyed } from './surveyor';
 import { Download, WorkbookBytes } from './workbook';
@@ -27,7 +27,7 @@ function Element<T extends HTMLElement>(id: string): T {
 }
 
 export class ExploreView {
-  private readonly numora: Numora;
+  private readonly numora: ExploreModule;
   private readonly limits: ExploreLimits;
   private readonly separator: string;
   private readonly surveyor = new Surveyor();
@@ -58,7 +58,7 @@ export class ExploreView {
   onFind: (startValue: string) => void = () => {};
   onChanged: () => void = () => {};
 
-  constructor(numora: Numora, separator: string) {
+  constructor(numora: ExploreModule, separator: string) {
     this.numora = numora;
     this.separator = separator;
     this.limits = JSON.parse(numora.ExploreLimitsJson()) as ExploreLimits;

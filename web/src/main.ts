@@ -5,7 +5,7 @@ import { ErrorDisplay, InfoForm } from './dialogs';
 import { ExploreView } from './explore';
 import { StringGrid } from './grid';
 import { GuardField, SetFieldText } from './numericField';
-import { GroupSeparator, LoadNumora, ModesOf, type Mode, type Numora, type Table } from './numora';
+import { GroupSeparator, LoadExplore, LoadNumora, ModesOf, type Mode, type Numora, type Table } from './numora';
 import { PrintView } from './print';
 import { Download, WorkbookBytes, type Cell } from './workbook';
 
@@ -40,6 +40,7 @@ class TMainForm {
   private readonly numora: Numora;
   // The other views, made on first use as the desktop makes its windows.
   private explore: ExploreView | undefined;
+  private exploring: Promise<ExploreView> | undefined;
   private print: PrintView | undefined;
   private view: View = 'table';
 
@@ -179,15 +180,23 @@ class TMainForm {
     void this.ShowExplore({ view: 'explore', base: 10, digits: this.Population.DigitCount() });
   }
 
+  // The view and the survey's module, loaded once, on first use.
+  private ExploreViewOnce(): Promise<ExploreView> {
+    this.exploring ??= LoadExplore().then((module) => {
+      const view = new ExploreView(module, GroupSeparator(document.documentElement.lang));
+      view.tableDigits = () => this.Population.DigitCount();
+      view.onFind = (start) => this.FindFromExplore(start);
+      view.onChanged = () => this.ShowAddress();
+      this.explore = view;
+      return view;
+    });
+    return this.exploring;
+  }
+
   private async ShowExplore(address: Address): Promise<void> {
-    if (this.explore === undefined) {
-      this.explore = new ExploreView(this.numora, GroupSeparator(document.documentElement.lang));
-      this.explore.tableDigits = () => this.Population.DigitCount();
-      this.explore.onFind = (start) => this.FindFromExplore(start);
-      this.explore.onChanged = () => this.ShowAddress();
-    }
+    const explore = await this.ExploreViewOnce();
     this.ShowView('explore');
-    await this.explore.open(address);
+    await explore.open(address);
     this.ShowAddress();
   }
 

@@ -45,7 +45,17 @@ export interface Numora {
   AboutText(): string;
   IsAcceptableFieldText(text: string): boolean;
   ColumnCount: number;
-  // Explore
+  // Print
+  TableTitle(digits: number): string;
+  FooterPartsJson(): string;
+  ColumnSharesJson(): string;
+  IsSeedText(text: string): boolean;
+  WorksheetJson(digits: number, count: number, seed: string, answerKey: boolean): string;
+  WorksheetLimitsJson(): string;
+}
+
+// The survey's module, which Explore and its worker load on first use.
+export interface ExploreModule {
   SurveyJob: new () => SurveyJob;
   ExploreLimitsJson(): string;
   SurveyProblem(base: number, digits: number): string; // empty: the survey takes it
@@ -59,13 +69,6 @@ export interface Numora {
   RoutineName(base: number, digits: number): string;
   WithoutSurveyText(problem: string): string;
   MoreAttractorsText(more: number): string;
-  // Print
-  TableTitle(digits: number): string;
-  FooterPartsJson(): string;
-  ColumnSharesJson(): string;
-  IsSeedText(text: string): boolean;
-  WorksheetJson(digits: number, count: number, seed: string, answerKey: boolean): string;
-  WorksheetLimitsJson(): string;
 }
 
 export interface ExploreLimits {
@@ -135,6 +138,14 @@ export interface WorksheetLimits {
 
 export async function LoadNumora(): Promise<Numora> {
   return (await createNumora({ locateFile: () => wasmUrl })) as Numora;
+}
+
+export async function LoadExplore(): Promise<ExploreModule> {
+  const [{ default: createExplore }, { default: url }] = await Promise.all([
+    import('./wasm/numora-explore.js'),
+    import('./wasm/numora-explore.wasm?url'),
+  ]);
+  return (await createExplore({ locateFile: () => url })) as ExploreModule;
 }
 
 // "," in English: how the user's language groups digits, for the counts

@@ -1,7 +1,7 @@
 // The survey's own thread: the same C++ survey as the desktop's, so the
 // page never waits on it. One survey at a time; the page stops one by
 // ending the worker, which is immediate however deep the count is.
-import { LoadNumora, type Numora } from './numora';
+import { LoadExplore, type ExploreModule } from './numora';
 
 export interface SurveyRequest {
   base: number;
@@ -19,7 +19,7 @@ const ProgressInterval = 50;
 
 const post = (reply: SurveyReply, transfer: Transferable[] = []): void => self.postMessage(reply, { transfer });
 
-function Survey(numora: Numora, request: SurveyRequest): void {
+function Survey(numora: ExploreModule, request: SurveyRequest): void {
   const job = new numora.SurveyJob();
   try {
     let told = performance.now();
@@ -39,7 +39,7 @@ function Survey(numora: Numora, request: SurveyRequest): void {
   }
 }
 
-const ready = LoadNumora().then((numora) => {
+const ready = LoadExplore().then((numora) => {
   // A small survey first, so that the counting code is compiled for speed
   // before the first one the user asks for.
   const warmUp = new numora.SurveyJob();
