@@ -9,6 +9,7 @@
 //
 //   node scripts/bench.mjs        (from web/, after npm run build and the
 //                                  desktop's build/bin/routine_bench)
+//   node scripts/bench.mjs load   (the loads only)
 import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
@@ -54,6 +55,14 @@ for (let i = 0; i < Runs; ++i) {
   await page.reload();
   cached.push(await Painted(page));
   await context.close();
+}
+
+if (process.argv[2] === 'load') {
+  console.log(`Cold load: ${ms(median(cold))}; from the service worker's cache: ${ms(median(cached))}`);
+  console.log(`  runs: ${cold.map((t) => t.toFixed(0)).join(' ')} / ${cached.map((t) => t.toFixed(0)).join(' ')}`);
+  await browser.close();
+  await server.close();
+  process.exit(0);
 }
 
 const context = await browser.newContext({ bypassCSP: true }); // the timing helper is built from text

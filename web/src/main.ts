@@ -2,11 +2,11 @@
 // line and the table, as the desktop's TMainForm has them, on the same C++.
 import { ReadAddress, WriteAddress, type Address, type View } from './address';
 import { ErrorDisplay, InfoForm } from './dialogs';
-import { ExploreView } from './explore';
+import type { ExploreView } from './explore';
 import { StringGrid } from './grid';
 import { GuardField, SetFieldText } from './numericField';
 import { GroupSeparator, LoadExplore, LoadNumora, ModesOf, type Mode, type Numora, type Table } from './numora';
-import { PrintView } from './print';
+import type { PrintView } from './print';
 import { Download, WorkbookBytes, type Cell } from './workbook';
 
 // The desktop's column widths and row height, in CSS pixels, widened where
@@ -110,7 +110,7 @@ class TMainForm {
       return;
     }
     if (address.view === 'print' || address.view === 'worksheet') {
-      this.ShowPrint(address);
+      void this.ShowPrint(address);
       return;
     }
     this.ShowView('table');
@@ -180,9 +180,10 @@ class TMainForm {
     void this.ShowExplore({ view: 'explore', base: 10, digits: this.Population.DigitCount() });
   }
 
-  // The view and the survey's module, loaded once, on first use.
+  // The view, its code and the survey's module, loaded once, on first use:
+  // the table's page is not kept waiting for them.
   private ExploreViewOnce(): Promise<ExploreView> {
-    this.exploring ??= LoadExplore().then((module) => {
+    this.exploring ??= Promise.all([LoadExplore(), import('./explore')]).then(([module, { ExploreView }]) => {
       const view = new ExploreView(module, GroupSeparator(document.documentElement.lang));
       view.tableDigits = () => this.Population.DigitCount();
       view.onFind = (start) => this.FindFromExplore(start);
@@ -213,12 +214,13 @@ class TMainForm {
   }
 
   PrintButtonClick(): void {
-    this.ShowPrint({ view: 'print' });
+    void this.ShowPrint({ view: 'print' });
   }
 
-  private ShowPrint(address: Address): void {
+  private async ShowPrint(address: Address): Promise<void> {
     if (this.print === undefined) {
-      this.print = new PrintView(this.numora);
+      const { PrintView } = await import('./print');
+      this.print ??= new PrintView(this.numora);
       this.print.onChanged = () => this.ShowAddress();
     }
     this.ShowView('print');
