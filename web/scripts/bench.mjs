@@ -104,29 +104,34 @@ async function LongestScrollFrame(throttle) {
 const scroll = await LongestScrollFrame(1);
 const scrollSlow = await LongestScrollFrame(4);
 
-// Explore: the survey's own time in the worker, from the request to the
-// answer in hand, for routines not surveyed before in that page.
+// Explore: the survey in the page's worker, from the request to the answer
+// in hand. The first survey in a new worker is timed apart: the engine
+// starts on quickly made code and swaps in its fast code only after a while.
 async function WorkerSurvey(digits) {
-  const times = [];
-  for (let i = 0; i < Runs; ++i) {
-    const explore = await context.newPage();
-    await explore.goto(`${origin}/#explore&base=10&digits=3`);
-    await explore.waitForFunction(() => /^Base 10, 3 digits:/.test(document.getElementById('Summary').textContent));
-    times.push(
-      await explore.evaluate(async (digits) => {
-        performance.clearMeasures('numora-survey');
-        const field = document.getElementById('Digits');
-        field.value = String(digits);
-        field.dispatchEvent(new Event('change'));
-        while (performance.getEntriesByName('numora-survey').length === 0) {
-          await new Promise((done) => setTimeout(done, 5));
-        }
-        return performance.getEntriesByName('numora-survey')[0].duration;
-      }, digits),
-    );
-    await explore.close();
-  }
-  return median(times);
+  const explore = await context.newPage();
+  await explore.goto(`${origin}/#explore&base=10&digits=3`);
+  await explore.waitForFunction(() => /^Base 10, 3 digits:/.test(document.getElementById('Summary').textContent));
+  const times = await explore.evaluate(
+    async ([digits, runs]) => {
+      const url = performance.getEntriesByType('resource').find((entry) => entry.name.includes('survey.worker')).name;
+      const worker = new Worker(url, { type: 'module' });
+      const survey = () =>
+        new Promise((done) => {
+          const start = performance.now();
+          worker.onmessage = (event) => event.data.kind === 'done' && done(performance.now() - start);
+          worker.postMessage({ base: 10, digits, separator: ',' });
+        });
+      const times = [];
+      for (let i = 0; i <= runs; ++i) {
+        times.push(await survey());
+      }
+      worker.terminate();
+      return times;
+    },
+    [digits, Runs],
+  );
+  await explore.close();
+  return [times[0], median(times.slice(1))];
 }
 
 // From a new routine chosen to its survey and map on screen; then back to
@@ -184,8 +189,8 @@ async function Preview(hash, selector) {
   return median(times);
 }
 
-const worker12 = await WorkerSurvey(12);
-const worker20 = await WorkerSurvey(20);
+const [first12, worker12] = await WorkerSurvey(12);
+const [first20, worker20] = await WorkerSurvey(20);
 const [sixFresh, sixAgain] = await SixDigits();
 const tablePreview = await Preview('#print&digits=4', '.print-row');
 const sheetPreview = await Preview('#worksheet&digits=4&count=60&seed=1', '.key-entry');
@@ -230,8 +235,8 @@ console.log(`Nothing done, to the next frame painted (the floor): ${ms(median(id
 console.log(`Switch 3 <-> 4 digits to the new table painted:   ${ms(median(switches))}   (target 30 ms)`);
 console.log(`Find to the row painted:                          ${ms(median(finds))}   (target 16 ms)`);
 console.log(`Longest frame scrolling the whole table:          ${ms(scroll)}; at 1/4 speed ${ms(scrollSlow)}   (target 50 ms)`);
-console.log(`Survey base 10, 12 digits: worker ${ms(worker12)}, native ${ms(native12)} (${(worker12 / native12).toFixed(1)}x; target 4x)`);
-console.log(`Survey base 10, 20 digits: worker ${ms(worker20)}, native ${ms(native20)} (${(worker20 / native20).toFixed(1)}x; target 4x)`);
+console.log(`Survey base 10, 12 digits: worker ${ms(worker12)}, native ${ms(native12)} (${(worker12 / native12).toFixed(1)}x; target 4x); a new worker's first: ${ms(first12)}`);
+console.log(`Survey base 10, 20 digits: worker ${ms(worker20)}, native ${ms(native20)} (${(worker20 / native20).toFixed(1)}x; target 4x); a new worker's first: ${ms(first20)}`);
 console.log(`Base 10, six digits surveyed, its map painted:   ${ms(sixFresh)}   (target 400 ms)`);
 console.log(`Back to six digits, surveyed before, painted:     ${ms(sixAgain)}   (target 30 ms)`);
 console.log(`Print preview of the four-digit table ready:      ${ms(tablePreview)}   (target 2 s)`);

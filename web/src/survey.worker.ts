@@ -14,6 +14,9 @@ export type SurveyReply =
   | { kind: 'progress'; done: number; of: number }
   | { kind: 'done'; view: string; steps: Uint16Array | null; attractors: Uint16Array | null };
 
+// At most this many small surveys before the first real one.
+const WarmUpRounds = 12;
+
 // Often enough for a smooth bar, seldom enough to cost nothing.
 const ProgressInterval = 50;
 
@@ -40,11 +43,21 @@ function Survey(numora: ExploreModule, request: SurveyRequest): void {
 }
 
 const ready = LoadExplore().then((numora) => {
-  // A small survey first, so that the counting code is compiled for speed
-  // before the first one the user asks for.
-  const warmUp = new numora.SurveyJob();
-  warmUp.Run(10, 12, ',', () => {});
-  warmUp.delete();
+  // Small surveys first, until the engine has compiled the counting code
+  // for speed: it starts on quickly made code and swaps in the fast code
+  // only between calls, so otherwise the first survey the user asks for
+  // would run slow throughout.
+  const times: number[] = [];
+  for (let round = 0; round < WarmUpRounds; ++round) {
+    const warmUp = new numora.SurveyJob();
+    const start = performance.now();
+    warmUp.Run(10, 10, ',', () => {});
+    times.push(performance.now() - start);
+    warmUp.delete();
+    if (times.length > 1 && times[times.length - 1] < times[0] * 0.5) {
+      break;
+    }
+  }
   post({ kind: 'ready' });
   return numora;
 });

@@ -21,7 +21,8 @@ function NewWorker(): Worker {
 
 export class Surveyor {
   private worker = NewWorker();
-  private spare = NewWorker();
+  // Made once the first survey is in, so that the two do not warm up at once.
+  private spare: Worker | undefined;
   private running: ((outcome: SurveyOutcome) => void) | undefined;
   private readonly recent = new Map<string, Surveyed>();
   onProgress: (done: number, of: number) => void = () => {};
@@ -46,6 +47,7 @@ export class Surveyor {
           this.onProgress(reply.done, reply.of);
         } else if (reply.kind === 'done') {
           this.running = undefined;
+          this.spare ??= NewWorker();
           performance.measure('numora-survey', { start: started, detail: key });
           const surveyed = { view: JSON.parse(reply.view) as SurveyView, steps: reply.steps, attractors: reply.attractors };
           if (surveyed.view.error === undefined) {
@@ -71,7 +73,7 @@ export class Surveyor {
     const resolve = this.running;
     this.running = undefined;
     this.worker.terminate();
-    this.worker = this.spare;
+    this.worker = this.spare ?? NewWorker();
     this.spare = NewWorker();
     resolve({ kind: 'cancelled' });
   }
