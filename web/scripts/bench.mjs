@@ -235,8 +235,8 @@ console.log(`Nothing done, to the next frame painted (the floor): ${ms(median(id
 console.log(`Switch 3 <-> 4 digits to the new table painted:   ${ms(median(switches))}   (target 30 ms)`);
 console.log(`Find to the row painted:                          ${ms(median(finds))}   (target 16 ms)`);
 console.log(`Longest frame scrolling the whole table:          ${ms(scroll)}; at 1/4 speed ${ms(scrollSlow)}   (target 50 ms)`);
-console.log(`Survey base 10, 12 digits: worker ${ms(worker12)}, native ${ms(native12)} (${(worker12 / native12).toFixed(1)}x; target 4x); a new worker's first: ${ms(first12)}`);
-console.log(`Survey base 10, 20 digits: worker ${ms(worker20)}, native ${ms(native20)} (${(worker20 / native20).toFixed(1)}x; target 4x); a new worker's first: ${ms(first20)}`);
+console.log(`Survey base 10, 12 digits: worker ${ms(worker12)}, native ${ms(native12)} (${(worker12 / native12).toFixed(1)}x; target 4x); a new worker's first, its warm-up included: ${ms(first12)}`);
+console.log(`Survey base 10, 20 digits: worker ${ms(worker20)}, native ${ms(native20)} (${(worker20 / native20).toFixed(1)}x; target 4x); a new worker's first, its warm-up included: ${ms(first20)}`);
 console.log(`Base 10, six digits surveyed, its map painted:   ${ms(sixFresh)}   (target 400 ms)`);
 console.log(`Back to six digits, surveyed before, painted:     ${ms(sixAgain)}   (target 30 ms)`);
 console.log(`Print preview of the four-digit table ready:      ${ms(tablePreview)}   (target 2 s)`);

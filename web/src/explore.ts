@@ -163,6 +163,13 @@ export class ExploreView {
   // Surveys the routine (at once, if kept) and shows it; beyond the
   // survey's limits only Follow works. A survey still running is stopped.
   async showRoutine(routine: Routine): Promise<void> {
+    // No routine at all (a base beyond 36, no digits): say why, show the one before.
+    const pathProblem = this.numora.FollowProblem(routine.base, routine.digits);
+    if (pathProblem !== '') {
+      this.Summary.textContent = pathProblem;
+      this.ShowControls(this.routine);
+      return;
+    }
     const problem = this.numora.SurveyProblem(routine.base, routine.digits);
     if (problem !== '') {
       this.surveyor.cancel();
@@ -200,7 +207,11 @@ export class ExploreView {
     const digits = this.Digits.valueAsNumber;
     this.ProgressRow.hidden = false;
     this.Progress.value = Math.round(share * 1000);
-    this.Summary.textContent = this.numora.SurveyingText(base, digits);
+    // Set once: a live region says a new text again each time it is set.
+    const surveying = this.numora.SurveyingText(base, digits);
+    if (this.Summary.textContent !== surveying) {
+      this.Summary.textContent = surveying;
+    }
     this.Progress.setAttribute('aria-valuetext', this.numora.ProgressText(base, digits, percent));
   }
 
@@ -233,8 +244,7 @@ export class ExploreView {
     this.ShowControls(routine);
     this.HideProgress();
     this.SaveButton.disabled = true;
-    const followProblem = this.numora.FollowProblem(routine.base, routine.digits);
-    this.Summary.textContent = followProblem !== '' ? followProblem : this.numora.WithoutSurveyText(problem);
+    this.Summary.textContent = this.numora.WithoutSurveyText(problem);
     this.MapArea.hidden = true;
     this.TooLarge.hidden = true;
     this.Map.setRoutine(undefined, 0, 0, this.colourBy());

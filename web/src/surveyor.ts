@@ -14,6 +14,7 @@ export interface Surveyed {
 export type SurveyOutcome = { kind: 'done'; surveyed: Surveyed } | { kind: 'cancelled' };
 
 const RecentRoutines = 8;
+const SpareDelay = 5000; // milliseconds
 
 function NewWorker(): Worker {
   return new Worker(new URL('./survey.worker.ts', import.meta.url), { type: 'module', name: 'survey' });
@@ -21,8 +22,10 @@ function NewWorker(): Worker {
 
 export class Surveyor {
   private worker = NewWorker();
-  // Made once the first survey is in, so that the two do not warm up at once.
+  // Made a while after the first survey is in, so that its warm-up does not
+  // slow the surveys the user asks for then.
   private spare: Worker | undefined;
+  private spareDue = false;
   private running: ((outcome: SurveyOutcome) => void) | undefined;
   private readonly recent = new Map<string, Surveyed>();
   onProgress: (done: number, of: number) => void = () => {};
@@ -47,7 +50,10 @@ export class Surveyor {
           this.onProgress(reply.done, reply.of);
         } else if (reply.kind === 'done') {
           this.running = undefined;
-          this.spare ??= NewWorker();
+          if (!this.spareDue) {
+            this.spareDue = true;
+            setTimeout(() => (this.spare ??= NewWorker()), SpareDelay);
+          }
           performance.measure('numora-survey', { start: started, detail: key });
           const surveyed = { view: JSON.parse(reply.view) as SurveyView, steps: reply.steps, attractors: reply.attractors };
           if (surveyed.view.error === undefined) {

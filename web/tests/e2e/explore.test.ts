@@ -95,6 +95,13 @@ describe('Explore', () => {
     await follow.pressSequentially('1c-Z9b');
     expect(await follow.inputValue()).toBe('19b');
     await expect.poll(() => new URL(page.url()).hash).toBe('#explore&base=12&digits=4&follow=19B');
+    // A base the routine cannot have is answered, and the view stays as it was.
+    const base = page.getByRole('spinbutton', { name: 'Base' });
+    await base.fill('99');
+    await base.press('Enter');
+    expect(await page.locator('#Summary').textContent()).toBe('The base must be 2 to 36, not 99.');
+    expect(await base.inputValue()).toBe('12');
+    expect(await page.locator('#PathView').textContent()).toContain('19B');
     await context.close();
   });
 
