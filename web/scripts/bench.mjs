@@ -197,20 +197,26 @@ const sheetPreview = await Preview('#worksheet&digits=4&count=60&seed=1', '.key-
 await browser.close();
 await server.close();
 
-// The desktop's native survey of the same routines, in the same run.
-function NativeSurvey(digits) {
-  const bench = '../build/bin/routine_bench';
+// The desktop's own benchmarks of the same work, in the same run (median
+// of 9; NaN where the desktop's build is missing).
+function Desktop(program, filter) {
+  const bench = `../build/bin/${program}`;
   if (!existsSync(bench)) {
     return NaN;
   }
-  const out = execFileSync(bench, [`--benchmark_filter=BM_Survey/10/${digits}$`, '--benchmark_repetitions=9', '--benchmark_report_aggregates_only=true', '--benchmark_format=json'], {
+  const out = execFileSync(bench, [`--benchmark_filter=${filter}`, '--benchmark_repetitions=9', '--benchmark_report_aggregates_only=true', '--benchmark_format=json'], {
     encoding: 'utf8',
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
   });
   const result = JSON.parse(out).benchmarks.find((b) => b.aggregate_name === 'median');
   return result.real_time * { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[result.time_unit];
 }
-const native12 = NativeSurvey(12);
-const native20 = NativeSurvey(20);
+const native12 = Desktop('routine_bench', 'BM_Survey/10/12$');
+const native20 = Desktop('routine_bench', 'BM_Survey/10/20$');
+const desktopSix = Desktop('explore_bench', 'BM_SurveyAndPaintSixDigits');
+const desktopSwitch = Desktop('explore_bench', 'BM_SwitchToASurveyedRoutine');
+const desktopTable = Desktop('print_bench', 'BM_FourDigitTablePdf');
+const desktopSheet = Desktop('print_bench', 'BM_WorksheetOfSixtyPdf');
 
 // What a first visit downloads, compressed as a server would send it.
 function Files(folder) {
@@ -237,8 +243,8 @@ console.log(`Find to the row painted:                          ${ms(median(finds
 console.log(`Longest frame scrolling the whole table:          ${ms(scroll)}; at 1/4 speed ${ms(scrollSlow)}   (target 50 ms)`);
 console.log(`Survey base 10, 12 digits: worker ${ms(worker12)}, native ${ms(native12)} (${(worker12 / native12).toFixed(1)}x; target 4x); a new worker's first, its warm-up included: ${ms(first12)}`);
 console.log(`Survey base 10, 20 digits: worker ${ms(worker20)}, native ${ms(native20)} (${(worker20 / native20).toFixed(1)}x; target 4x); a new worker's first, its warm-up included: ${ms(first20)}`);
-console.log(`Base 10, six digits surveyed, its map painted:   ${ms(sixFresh)}   (target 400 ms)`);
-console.log(`Back to six digits, surveyed before, painted:     ${ms(sixAgain)}   (target 30 ms)`);
-console.log(`Print preview of the four-digit table ready:      ${ms(tablePreview)}   (target 2 s)`);
-console.log(`Worksheet of 60 with its key, preview ready:      ${ms(sheetPreview)}   (target 200 ms)`);
+console.log(`Base 10, six digits surveyed, its map painted:   ${ms(sixFresh)}; desktop ${ms(desktopSix)}   (target 400 ms)`);
+console.log(`Back to six digits, surveyed before, painted:     ${ms(sixAgain)}; desktop ${ms(desktopSwitch)}   (target 30 ms)`);
+console.log(`Print preview of the four-digit table ready:      ${ms(tablePreview)}; desktop's PDF ${ms(desktopTable)}   (target 2 s)`);
+console.log(`Worksheet of 60 with its key, preview ready:      ${ms(sheetPreview)}; desktop's PDF ${ms(desktopSheet)}   (target 200 ms)`);
 console.log(`Everything the page downloads, compressed:        ${(total / 1024).toFixed(1)} KB, of it WebAssembly ${(wasm / 1024).toFixed(1)} KB   (target 300 KB)`);
