@@ -144,6 +144,7 @@ describe('Explore', () => {
       for (const [hash, ready] of [
         ['#explore&base=10&digits=5&colour=attractor&follow=12345', '#Summary:not(:empty)'],
         ['#worksheet&digits=4&count=3&seed=7', '.key-entry'],
+        ['#print&digits=3', '.print-row'],
       ]) {
         const [context, page] = await Open(hash, { colorScheme, bypassCSP: true });
         await page.waitForSelector(ready);
