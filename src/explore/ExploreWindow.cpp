@@ -412,11 +412,9 @@ void ExploreWindow::Recolour() {
 
 void ExploreWindow::ShowPath() {
     const QString value = Follow->text();
-    const QString text =
-        value.isEmpty()
-            ? QString()
-            : QString::fromStdString(PathText(FollowPath(routine(), value.toStdString())))
-                  .trimmed();
+    const QString text = value.isEmpty()
+                             ? QString()
+                             : QString::fromStdString(FollowText(routine(), value.toStdString()));
     PathView->setPlainText(text);
     // Read out as shown, not only when the cursor walks through it.
     PathView->setAccessibleDescription(text);

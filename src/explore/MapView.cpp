@@ -16,14 +16,6 @@ namespace {
 
 constexpr int MostZoom = 64;
 
-int Power(int base, int exponent) {
-    int value = 1;
-    for (int i = 0; i < exponent; ++i) {
-        value *= base;
-    }
-    return value;
-}
-
 } // namespace
 
 MapView::MapView(QWidget* parent) : QWidget(parent) {
@@ -37,8 +29,9 @@ void MapView::setRoutine(std::shared_ptr<const SurveyedRoutine> surveyed) {
     m_surveyed = std::move(surveyed);
     const bool mapped = m_surveyed != nullptr && m_surveyed->map.has_value();
     const Routine routine = mapped ? m_surveyed->survey.Of : Routine{10, 0};
-    m_columns = mapped ? Power(routine.Base, MapColumnDigits(routine)) : 0;
-    m_rows = mapped ? Power(routine.Base, routine.Digits / 2) : 0;
+    const MapShape shape = mapped ? MapShapeOf(routine) : MapShape{};
+    m_columns = shape.columns;
+    m_rows = shape.rows;
     m_outlinedSteps = 0; // a new routine has its own distribution
     m_outlinedAttractor = -1;
     m_cursor = std::clamp(m_cursor, 0, std::max(numberCount() - 1, 0));

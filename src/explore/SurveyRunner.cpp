@@ -1,6 +1,7 @@
 #include "SurveyRunner.h"
 
 #include "SurveyedRoutine.h"
+#include "routine/ExploreText.h"
 
 #include <exception>
 
@@ -30,15 +31,9 @@ std::shared_ptr<const SurveyedRoutine> SurveyForExplore(const Routine& routine,
     if (surveyed->survey.Total <= ExactCount(MostMappedNumbers)) {
         surveyed->map = MapNumbers(surveyed->survey);
     }
-    // Attractor 0 is 0 itself, where the repdigits go and nothing else;
-    // the chart counts the others' starting values.
-    const auto& attractors = surveyed->survey.Attractors;
-    for (std::size_t a = 1; a < attractors.size(); ++a) {
-        for (const auto& [steps, count] : attractors[a].Steps) {
-            surveyed->chartSteps[steps] += count;
-        }
-        surveyed->chartTotal += attractors[a].Starts;
-    }
+    ChartCounts chart = ChartCountsOf(surveyed->survey);
+    surveyed->chartSteps = std::move(chart.steps);
+    surveyed->chartTotal = std::move(chart.total);
     return surveyed;
 }
 

@@ -52,6 +52,29 @@ int MapColumnDigits(const Routine& routine) {
     return (routine.Digits + 1) / 2;
 }
 
+MapShape MapShapeOf(const Routine& routine) {
+    const auto power = [&routine](int exponent) {
+        int value = 1;
+        for (int i = 0; i < exponent; ++i) {
+            value *= routine.Base;
+        }
+        return value;
+    };
+    const int columnDigits = MapColumnDigits(routine);
+    return {power(columnDigits), power(routine.Digits - columnDigits)};
+}
+
+ChartCounts ChartCountsOf(const Survey& survey) {
+    ChartCounts chart;
+    for (std::size_t a = 1; a < survey.Attractors.size(); ++a) {
+        for (const auto& [steps, count] : survey.Attractors[a].Steps) {
+            chart.steps[steps] += count;
+        }
+        chart.total += survey.Attractors[a].Starts;
+    }
+    return chart;
+}
+
 std::string MapHintText(const Routine& routine, bool findsInTable) {
     return "Rows: the first digits; columns: the last " + NumberInWords(MapColumnDigits(routine)) +
            ". Click a square, or press Enter on it, to " +
@@ -67,13 +90,26 @@ std::string MapNumberText(const Routine& routine, std::uint64_t index) {
     return text;
 }
 
-std::string NumberDescription(const Routine& routine, const std::string& number) {
-    const Path path = FollowPath(routine, number);
+namespace {
+
+std::string ShownPathText(const Path& path) {
     std::string text = PathText(path);
     while (!text.empty() && text.back() == '\n') {
         text.pop_back();
     }
-    return number + ": " + StepCountText(static_cast<int>(path.Steps.size())) + "\n" + text;
+    return text;
+}
+
+} // namespace
+
+std::string FollowText(const Routine& routine, const std::string& value) {
+    return ShownPathText(FollowPath(routine, value));
+}
+
+std::string NumberDescription(const Routine& routine, const std::string& number) {
+    const Path path = FollowPath(routine, number);
+    return number + ": " + StepCountText(static_cast<int>(path.Steps.size())) + "\n" +
+           ShownPathText(path);
 }
 
 std::string BarShareText(const ExactCount& count, const ExactCount& total) {

@@ -3,6 +3,7 @@
 #include "Survey.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,21 @@ std::string MapHintText(const Routine& routine, bool findsInTable);
 
 // The map's squares: rows by the first digits, columns by the last half.
 int MapColumnDigits(const Routine& routine);
+struct MapShape {
+    int columns = 0;
+    int rows = 0;
+};
+// For a routine of at most MostMappedNumbers numbers.
+MapShape MapShapeOf(const Routine& routine);
+
+// The steps chart's counts: the starting values that are no repdigits
+// (every attractor's but 0's, where only the repdigits go) by the steps
+// they need, and in all.
+struct ChartCounts {
+    std::map<int, ExactCount> steps;
+    ExactCount total;
+};
+ChartCounts ChartCountsOf(const Survey& survey);
 
 // Number `index` of the routine (0 ... base^digits - 1) in its digits,
 // leading zeros kept: "0123".
@@ -44,6 +60,10 @@ std::string MapNumberText(const Routine& routine, std::uint64_t index);
 
 // What the empty Follow field suggests.
 inline constexpr const char* FollowPlaceholderText = "a starting value, e.g. 3524";
+
+// The path of `value` as Follow shows it, its last line unbroken; throws
+// as FollowPath.
+std::string FollowText(const Routine& routine, const std::string& value);
 
 // "0123: 3 steps" and the path below it, as the map's tooltip says it.
 std::string NumberDescription(const Routine& routine, const std::string& number);

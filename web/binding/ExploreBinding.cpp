@@ -8,7 +8,6 @@
 #include "model/TableText.h"
 #include "routine/ExploreText.h"
 #include "routine/MapColours.h"
-#include "routine/Path.h"
 #include "routine/SurveyReport.h"
 
 #include <cstdio>
@@ -60,14 +59,9 @@ std::string AttractorsJson(const Survey& survey, const std::string& separator) {
 // attractor's but 0's) by the steps they need, each bar in parts by
 // attractor, each part's length a share of the longest bar.
 std::string BarsJson(const Survey& survey, const std::string& separator) {
-    std::map<int, ExactCount> counts;
-    ExactCount total;
-    for (std::size_t a = 1; a < survey.Attractors.size(); ++a) {
-        for (const auto& [steps, count] : survey.Attractors[a].Steps) {
-            counts[steps] += count;
-        }
-        total += survey.Attractors[a].Starts;
-    }
+    const ChartCounts chart = ChartCountsOf(survey);
+    const std::map<int, ExactCount>& counts = chart.steps;
+    const ExactCount& total = chart.total;
     double highest = 1;
     for (const auto& [steps, count] : counts) {
         highest = std::max(highest, count.ToDouble());
@@ -114,14 +108,6 @@ std::string SheetsJson(const Survey& survey) {
     return json + "]";
 }
 
-std::uint64_t Power(int base, int exponent) {
-    std::uint64_t power = 1;
-    for (int i = 0; i < exponent; ++i) {
-        power *= static_cast<std::uint64_t>(base);
-    }
-    return power;
-}
-
 // A survey for the page, run in its worker: Run reports its progress
 // through `progress(done, of)` and answers with the view's JSON; the map's
 // two arrays are read afterwards, straight from the module's memory.
@@ -142,19 +128,15 @@ public:
         if (mapped) {
             m_map = MapNumbers(survey);
         }
-        const int columnDigits = MapColumnDigits(routine);
+        const MapShape shape = mapped ? MapShapeOf(routine) : MapShape{};
         return "{" + Number("base", base) + "," + Number("digits", digits) + "," +
                Quoted("summary", SummaryText(survey, separator)) + "," +
                Quoted("json", SurveyJson(survey)) + "," + Number("mostSteps", survey.MostSteps) +
                ",\"attractors\":" + AttractorsJson(survey, separator) +
                ",\"bars\":" + BarsJson(survey, separator) + "," + ColoursJson(survey) +
                ",\"sheets\":" + SheetsJson(survey) + ",\"mapped\":" + (mapped ? "true" : "false") +
-               "," +
-               Number("columns", mapped ? static_cast<double>(Power(base, columnDigits)) : 0) +
-               "," +
-               Number("rows",
-                      mapped ? static_cast<double>(Power(base, digits - columnDigits)) : 0) +
-               "," + Quoted("noMap", NoMapText(separator)) + "," +
+               "," + Number("columns", shape.columns) + "," + Number("rows", shape.rows) + "," +
+               Quoted("noMap", NoMapText(separator)) + "," +
                Quoted("followHint", MapHintText(routine, false)) + "," +
                Quoted("findHint", MapHintText(routine, true)) + "}";
     }
@@ -212,16 +194,12 @@ bool IsFollowText(int base, int digits, const std::string& text) {
 }
 
 // The path of `value` as Follow shows it; empty for no value.
-std::string FollowText(int base, int digits, const std::string& value) {
+std::string FollowPathText(int base, int digits, const std::string& value) {
     if (value.empty()) {
         return {};
     }
     try {
-        std::string text = PathText(FollowPath({base, digits}, value));
-        while (!text.empty() && text.back() == '\n') {
-            text.pop_back();
-        }
-        return text;
+        return FollowText({base, digits}, value);
     } catch (const std::exception& error) {
         return error.what();
     }
@@ -259,7 +237,7 @@ EMSCRIPTEN_BINDINGS(explore) {
     emscripten::function("SurveyProblem", &SurveyProblem);
     emscripten::function("FollowProblem", &FollowProblem);
     emscripten::function("IsFollowText", &IsFollowText);
-    emscripten::function("FollowText", &FollowText);
+    emscripten::function("FollowText", &FollowPathText);
     emscripten::function("MapNumberText", &MapNumber);
     emscripten::function("NumberDescription", &DescribeNumber);
     emscripten::function("SurveyingText", &Surveying);
