@@ -2,6 +2,7 @@
 // its attractors, the steps chart, the map of up to a million starting
 // values, and the path of any number. The survey runs in a worker; this
 // view only lays out what it answers.
+import { Element } from './dom';
 import { MapView, type ColourBy } from './mapView';
 import type { ExploreLimits, ExploreModule } from './numora';
 import { StepChart } from './stepChart';
@@ -21,10 +22,6 @@ export interface ExploreState extends Routine {
 // The map takes at most this height before the rest of the view.
 const MostMapHeight = 320;
 const WorkbookName = 'Numora survey.xlsx';
-
-function Element<T extends HTMLElement>(id: string): T {
-  return document.getElementById(id) as T;
-}
 
 export class ExploreView {
   private readonly numora: ExploreModule;

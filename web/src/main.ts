@@ -2,6 +2,7 @@
 // line and the table, as the desktop's TMainForm has them, on the same C++.
 import { ReadAddress, WriteAddress, type Address, type View } from './address';
 import { ErrorDisplay, InfoForm } from './dialogs';
+import { Element } from './dom';
 import type { ExploreView } from './explore';
 import { StringGrid } from './grid';
 import { GuardField, SetFieldText } from './numericField';
@@ -14,10 +15,6 @@ import { Download, WorkbookBytes, type Cell } from './workbook';
 const ColumnWidths = [60, 92, 66, 66, 66, 66, 66, 66, 66, 66, 112];
 const RowHeight = 21;
 const WorkbookName = 'Numora.xlsx';
-
-function Element<T extends HTMLElement>(id: string): T {
-  return document.getElementById(id) as T;
-}
 
 class TMainForm {
   private readonly Population: Table;

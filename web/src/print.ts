@@ -4,6 +4,7 @@
 // pages; the print stylesheet repeats the table's header on every page,
 // keeps an exercise whole and starts the key on a page of its own. Every
 // word and every exercise comes from the C++.
+import { Element, Made } from './dom';
 import type { Numora, Table, Worksheet, WorksheetLimits } from './numora';
 
 export interface PrintState {
@@ -18,19 +19,8 @@ export interface PrintState {
 // of the two papers, within 15 mm margins, each row 4.3 mm high.
 const RowsPerPage = 52;
 
-function Element<T extends HTMLElement>(id: string): T {
-  return document.getElementById(id) as T;
-}
-
 function Escaped(text: string): string {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
-}
-
-function Made<K extends keyof HTMLElementTagNameMap>(tag: K, className: string, text = ''): HTMLElementTagNameMap[K] {
-  const element = document.createElement(tag);
-  element.className = className;
-  element.textContent = text;
-  return element;
 }
 
 export class PrintView {

@@ -2,18 +2,12 @@
 // them fits; each bar in parts by attractor, its count and share at its
 // end. A bar is a toggle button: pressed, its numbers are outlined in the
 // map. Counts and shares are the C++'s texts, grouped as the table's.
+import { Made } from './dom';
 import type { ColourBy } from './mapView';
 import type { SurveyView } from './numora';
 
 function Css(rgb: number): string {
   return `#${rgb.toString(16).padStart(6, '0')}`;
-}
-
-function Made(tag: string, className: string, text: string): HTMLElement {
-  const element = document.createElement(tag);
-  element.className = className;
-  element.textContent = text;
-  return element;
 }
 
 export class StepChart {
