@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "language/QtCatalogue.h"
 #include "pictures/Pictures.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/MainUnit.h"
@@ -18,6 +19,7 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 
 int OpenWindow(int argc, char* argv[], const CommandLineRequest& request) {
     QApplication application(argc, argv);
+    InstallLanguage();
     QApplication::setApplicationName(QStringLiteral("Numora"));
     QGuiApplication::setDesktopFileName(QStringLiteral(NUMORA_APP_ID));
     // Every window, message boxes and the file dialog included, carries it.
@@ -37,6 +39,7 @@ int OpenWindow(int argc, char* argv[], const CommandLineRequest& request) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(NUMORA_VERSION));
+    LoadSystemLanguage();
     const CommandLineRequest request = ParseCommandLine(ArgumentsOf(argc, argv));
     if (request.action == CommandLineRequest::Action::OpenWindow) {
         return OpenWindow(argc, argv, request);
@@ -55,10 +58,12 @@ int main(int argc, char* argv[]) {
             }
         });
         QGuiApplication application(argc, argv);
+        InstallLanguage();
         QCoreApplication::setApplicationName(QStringLiteral("Numora"));
         return RunWithoutWindow(request);
     }
     QCoreApplication application(argc, argv);
+    InstallLanguage();
     QCoreApplication::setApplicationName(QStringLiteral("Numora"));
     return RunWithoutWindow(request);
 }

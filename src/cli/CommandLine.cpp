@@ -3,6 +3,7 @@
 #include "TerminalProgress.h"
 #include "errors/ErrorText.h"
 #include "export/TableWorkbook.h"
+#include "language/Translation.h"
 #include "model/Worksheet.h"
 #include "print/Pages.h"
 #include "routine/SurveyReport.h"
@@ -15,6 +16,12 @@
 #include <stdexcept>
 
 namespace {
+
+// The command line speaks before Qt's application object exists, so it asks
+// the catalogue the language was loaded into at start-up.
+QString Tr(const char* source) {
+    return QString::fromStdString(Translate("CommandLine", source));
+}
 
 const QString DigitsOption = QStringLiteral("digits");
 const QString SaveOption = QStringLiteral("save");
@@ -39,7 +46,7 @@ QString DigitCounts() {
     for (const TMode& mode : Modes) {
         counts << QString::number(mode.DigitCount);
     }
-    return counts.join(QStringLiteral(" or "));
+    return counts.join(Tr(QT_TRANSLATE_NOOP("CommandLine", " or ")));
 }
 
 // Options QApplication takes for itself; the parser must not call them
@@ -61,64 +68,78 @@ const char* const QtOptionsWithValue[] = {"style",
 const char* const QtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
 void DescribeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Tabulates the Kaprekar routine for three- and four-digit numbers.\n"
-                       "Without options, opens the window with the four-digit table."));
+    parser.setApplicationDescription(Tr(QT_TRANSLATE_NOOP(
+        "CommandLine", "Tabulates the Kaprekar routine for three- and four-digit numbers.\n"
+                       "Without options, opens the window with the four-digit table.")));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption({{QStringLiteral("?"), QStringLiteral("h"), HelpOption},
-                      QStringLiteral("Displays help on commandline options.")});
+    parser.addOption(
+        {{QStringLiteral("?"), QStringLiteral("h"), HelpOption},
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "Displays help on commandline options."))});
     QCommandLineOption helpAll(HelpAllOption);
     helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(helpAll);
     parser.addVersionOption();
     parser.addOption({SaveOption,
-                      QStringLiteral("Write the table to the workbook <file> (.xlsx) and exit, "
-                                     "without opening a window."),
+                      Tr(QT_TRANSLATE_NOOP(
+                          "CommandLine", "Write the table to the workbook <file> (.xlsx) and exit, "
+                                         "without opening a window.")),
                       QStringLiteral("file")});
     parser.addOption({DigitsOption,
-                      QStringLiteral("The table of <n>-digit numbers: %1 (default %2). With "
-                                     "--survey, any number of digits within the survey's "
-                                     "limits; with --path, up to 1000.")
+                      Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                           "The table of <n>-digit numbers: %1 (default %2). With "
+                                           "--survey, any number of digits within the survey's "
+                                           "limits; with --path, up to 1000."))
                           .arg(DigitCounts())
                           .arg(DefaultMode.DigitCount),
                       QStringLiteral("n")});
-    parser.addOption(
-        {SurveyOption, QStringLiteral("Survey the routine of --base and --digits exactly: its "
-                                      "cycles, how many starting values end in each and how many "
-                                      "steps they need. Prints a report and exits.")});
-    parser.addOption({JsonOption, QStringLiteral("With --survey: print one JSON object instead "
-                                                 "of the report.")});
+    parser.addOption({SurveyOption, Tr(QT_TRANSLATE_NOOP(
+                                        "CommandLine",
+                                        "Survey the routine of --base and --digits exactly: its "
+                                        "cycles, how many starting values end in each and how many "
+                                        "steps they need. Prints a report and exits."))});
+    parser.addOption({JsonOption, Tr(QT_TRANSLATE_NOOP(
+                                      "CommandLine", "With --survey: print one JSON object instead "
+                                                     "of the report."))});
     parser.addOption({PathOption,
-                      QStringLiteral("Print the path of <value> (in the base's digits) to its "
-                                     "cycle, one subtraction a line, and exit."),
+                      Tr(QT_TRANSLATE_NOOP(
+                          "CommandLine", "Print the path of <value> (in the base's digits) to its "
+                                         "cycle, one subtraction a line, and exit.")),
                       QStringLiteral("value")});
     parser.addOption({PdfOption,
-                      QStringLiteral("Write the table to the PDF file <file> and exit, without "
-                                     "opening a window."),
+                      Tr(QT_TRANSLATE_NOOP(
+                          "CommandLine", "Write the table to the PDF file <file> and exit, without "
+                                         "opening a window.")),
                       QStringLiteral("file")});
     parser.addOption({WorksheetOption,
-                      QStringLiteral("Write a worksheet for a class to the PDF file <file>: "
-                                     "exercises with an answer key on its own pages."),
+                      Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                           "Write a worksheet for a class to the PDF file <file>: "
+                                           "exercises with an answer key on its own pages.")),
                       QStringLiteral("file")});
-    parser.addOption({CountOption,
-                      QStringLiteral("With --worksheet: the number of exercises, %1 to %2 "
-                                     "(default %3).")
-                          .arg(FewestExercises)
-                          .arg(MostExercises)
-                          .arg(DefaultExercises),
-                      QStringLiteral("n")});
+    parser.addOption(
+        {CountOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet: the number of exercises, %1 to %2 "
+                                             "(default %3)."))
+             .arg(FewestExercises)
+             .arg(MostExercises)
+             .arg(DefaultExercises),
+         QStringLiteral("n")});
     parser.addOption({SeedOption,
-                      QStringLiteral("With --worksheet: the seed the starting values are drawn "
-                                     "from; the same seed gives the same sheet (default: a new "
-                                     "one, printed on the sheet)."),
+                      Tr(QT_TRANSLATE_NOOP(
+                          "CommandLine", "With --worksheet: the seed the starting values are drawn "
+                                         "from; the same seed gives the same sheet (default: a new "
+                                         "one, printed on the sheet).")),
                       QStringLiteral("s")});
-    parser.addOption({NoKeyOption, QStringLiteral("With --worksheet: leave out the answer key.")});
-    parser.addOption({BaseOption,
-                      QStringLiteral("The base of --survey and --path: %1 to %2 (default 10); "
-                                     "digits 0-9, then A-Z.")
-                          .arg(LowestBase)
-                          .arg(HighestBase),
-                      QStringLiteral("b")});
+    parser.addOption(
+        {NoKeyOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet: leave out the answer key."))});
+    parser.addOption(
+        {BaseOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine",
+                              "The base of --survey and --path: %1 to %2 (default 10); "
+                              "digits 0-9, then A-Z."))
+             .arg(LowestBase)
+             .arg(HighestBase),
+         QStringLiteral("b")});
     for (const char* name : QtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -171,7 +192,7 @@ QString ReadRoutine(const QCommandLineParser& parser, bool path, Routine& routin
     const QString base = parser.isSet(BaseOption) ? parser.value(BaseOption) : QStringLiteral("10");
     const int baseValue = IsWholeNumber(base) && base.size() <= 2 ? base.toInt() : 0;
     if (baseValue < LowestBase || baseValue > HighestBase) {
-        return QStringLiteral("--base must be %1 to %2, not '%3'.")
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--base must be %1 to %2, not '%3'."))
             .arg(LowestBase)
             .arg(HighestBase)
             .arg(base);
@@ -180,7 +201,8 @@ QString ReadRoutine(const QCommandLineParser& parser, bool path, Routine& routin
     const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
                                                       : QString::number(DefaultMode.DigitCount);
     if (!IsWholeNumber(digits)) {
-        return QStringLiteral("--digits must be a whole number, not '%1'.").arg(digits);
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--digits must be a whole number, not '%1'."))
+            .arg(digits);
     }
     bool fits = false;
     routine.Digits = digits.toInt(&fits);
@@ -196,29 +218,31 @@ QString MisplacedOption(const QCommandLineParser& parser) {
     const bool survey = parser.isSet(SurveyOption);
     const bool path = parser.isSet(PathOption);
     if (survey && path) {
-        return QStringLiteral("--survey and --path go one at a time.");
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--survey and --path go one at a time."));
     }
     if ((survey || path) && parser.isSet(SaveOption)) {
-        return QStringLiteral("--save goes without --survey and --path.");
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--save goes without --survey and --path."));
     }
     if (parser.isSet(JsonOption) && !survey) {
-        return QStringLiteral("--json goes only with --survey.");
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--json goes only with --survey."));
     }
     if (parser.isSet(BaseOption) && !survey && !path) {
-        return QStringLiteral("--base goes only with --survey or --path.");
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--base goes only with --survey or --path."));
     }
     const bool pdf = parser.isSet(PdfOption);
     const bool worksheet = parser.isSet(WorksheetOption);
     if ((pdf || worksheet) && (survey || path || parser.isSet(SaveOption))) {
-        return QStringLiteral("--%1 goes without --save, --survey and --path.")
+        return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--%1 goes without --save, --survey and --path."))
             .arg(pdf ? PdfOption : WorksheetOption);
     }
     if (pdf && worksheet) {
-        return QStringLiteral("--pdf and --worksheet go one at a time.");
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--pdf and --worksheet go one at a time."));
     }
     for (const QString& option : {CountOption, SeedOption, NoKeyOption}) {
         if (parser.isSet(option) && !worksheet) {
-            return QStringLiteral("--%1 goes only with --worksheet.").arg(option);
+            return Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 goes only with --worksheet."))
+                .arg(option);
         }
     }
     return {};
@@ -230,7 +254,8 @@ CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineR
     const QString option = worksheet ? WorksheetOption : PdfOption;
     request.pdfPath = parser.value(option);
     if (request.pdfPath.isEmpty()) {
-        return BadUsage(QStringLiteral("--%1 needs a file name.").arg(option));
+        return BadUsage(
+            Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 needs a file name.")).arg(option));
     }
     request.action =
         worksheet ? CommandLineRequest::Action::Worksheet : CommandLineRequest::Action::Pdf;
@@ -238,10 +263,11 @@ CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineR
         const QString count = parser.value(CountOption);
         request.count = IsWholeNumber(count) && count.size() <= 3 ? count.toInt() : 0;
         if (request.count < FewestExercises || request.count > MostExercises) {
-            return BadUsage(QStringLiteral("--count must be %1 to %2, not '%3'.")
-                                .arg(FewestExercises)
-                                .arg(MostExercises)
-                                .arg(count));
+            return BadUsage(
+                Tr(QT_TRANSLATE_NOOP("CommandLine", "--count must be %1 to %2, not '%3'."))
+                    .arg(FewestExercises)
+                    .arg(MostExercises)
+                    .arg(count));
         }
     }
     if (parser.isSet(SeedOption)) {
@@ -249,7 +275,9 @@ CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineR
         bool ok = false;
         request.seed = seed.toULongLong(&ok);
         if (!IsWholeNumber(seed) || !ok) {
-            return BadUsage(QStringLiteral("--seed must be a whole number, not '%1'.").arg(seed));
+            return BadUsage(
+                Tr(QT_TRANSLATE_NOOP("CommandLine", "--seed must be a whole number, not '%1'."))
+                    .arg(seed));
         }
     }
     request.answerKey = !parser.isSet(NoKeyOption);
@@ -289,7 +317,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
         return request;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return BadUsage(QStringLiteral("Unexpected argument '%1'.")
+        return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
                             .arg(parser.positionalArguments().constFirst()));
     }
     if (const QString misplaced = MisplacedOption(parser); !misplaced.isEmpty()) {
@@ -316,8 +344,8 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
         const QString digits = parser.value(DigitsOption);
         const TMode* mode = ModeWritten(digits);
         if (mode == nullptr) {
-            return BadUsage(
-                QStringLiteral("--digits must be %1, not '%2'.").arg(DigitCounts(), digits));
+            return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--digits must be %1, not '%2'."))
+                                .arg(DigitCounts(), digits));
         }
         request.mode = *mode;
     }
@@ -327,7 +355,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(SaveOption)) {
         request.savePath = parser.value(SaveOption);
         if (request.savePath.isEmpty()) {
-            return BadUsage(QStringLiteral("--save needs a file name."));
+            return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--save needs a file name.")));
         }
         request.action = CommandLineRequest::Action::Save;
     }
@@ -347,7 +375,8 @@ int RunWithoutWindow(const CommandLineRequest& request) {
         Print(stdout, QStringLiteral("numora %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     case Action::BadUsage:
-        Print(stderr, QStringLiteral("numora: %1 See 'numora --help'.\n").arg(request.problem));
+        Print(stderr, Tr(QT_TRANSLATE_NOOP("CommandLine", "numora: %1 See 'numora --help'.\n"))
+                          .arg(request.problem));
         return 2;
     case Action::Save:
         try {

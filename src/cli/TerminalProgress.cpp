@@ -1,5 +1,7 @@
 #include "TerminalProgress.h"
 
+#include "language/Translation.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -37,8 +39,10 @@ int TerminalColumns() {
 
 std::string TimeLeft(double seconds) {
     const auto whole = static_cast<long>(seconds + 0.5);
-    return whole < 60 ? "about " + std::to_string(std::max(whole, 1L)) + " s left"
-                      : "about " + std::to_string((whole + 30) / 60) + " min left";
+    return whole < 60 ? Format(Translate("TerminalProgress", "about %1 s left"),
+                               {std::to_string(std::max(whole, 1L))})
+                      : Format(Translate("TerminalProgress", "about %1 min left"),
+                               {std::to_string((whole + 30) / 60)});
 }
 
 // "Base 10, 30 digits [##########..........]  50 %  about 4 s left"

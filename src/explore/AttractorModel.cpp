@@ -4,14 +4,8 @@
 #include "routine/ExploreText.h"
 #include "routine/SurveyReport.h"
 
-#include <QLocale>
-
-std::string GroupSeparator() {
-    return QLocale().groupSeparator().toStdString();
-}
-
 QString Grouped(const ExactCount& count) {
-    return QString::fromStdString(GroupedText(count, GroupSeparator()));
+    return QString::fromStdString(GroupedText(count));
 }
 
 AttractorModel::AttractorModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -33,8 +27,9 @@ int AttractorModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString AttractorModel::ColumnTitle(int column) {
-    return column >= 0 && column < ColumnCount ? QString::fromUtf8(AttractorColumns[column])
-                                               : QString();
+    return column >= 0 && column < ColumnCount
+               ? QString::fromStdString(AttractorColumnTitle(static_cast<std::size_t>(column)))
+               : QString();
 }
 
 QString AttractorModel::text(int row, int column) const {

@@ -33,4 +33,3 @@ private:
 
 // "100,000,000": a count's digits in groups of three, by the locale.
 QString Grouped(const ExactCount& count);
-std::string GroupSeparator(); // the user's language's

@@ -75,7 +75,7 @@ void UseReadablePlaceholder(QWidget* field) {
 ExploreWindow::ExploreWindow(const TPopulation* population, QWidget* parent)
     : QWidget(parent, Qt::Window), m_population(population), m_runner(new SurveyRunner(this)),
       m_attractors(new AttractorModel(this)) {
-    setWindowTitle(QStringLiteral("Explore"));
+    setWindowTitle(tr("Explore"));
     setWindowIcon(DishAntennaIcon());
     // Closing the main window ends the program even while this is open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -128,26 +128,26 @@ void ExploreWindow::BuildControls() {
     Base = new QSpinBox(this);
     Base->setRange(LowestBase, HighestBase);
     Base->setValue(10);
-    Base->setAccessibleName(QStringLiteral("Base"));
+    Base->setAccessibleName(tr("Base"));
     // Any digits a path takes; the survey has its own, smaller limits.
     Digits = new QSpinBox(this);
     Digits->setRange(1, MostDigitsInAnyBase);
-    Digits->setAccessibleName(QStringLiteral("Digits"));
+    Digits->setAccessibleName(tr("Digits"));
     ColourChoice = new QComboBox(this);
-    ColourChoice->addItems({QStringLiteral("steps"), QStringLiteral("attractor")});
-    ColourChoice->setAccessibleName(QStringLiteral("Colour by"));
-    SaveButton = new QPushButton(QStringLiteral("Save\u2026"), this);
-    SaveButton->setToolTip(QStringLiteral("Save the survey as a workbook (.xlsx)"));
+    ColourChoice->addItems({tr("steps"), tr("attractor")});
+    ColourChoice->setAccessibleName(tr("Colour by"));
+    SaveButton = new QPushButton(tr("Save\u2026"), this);
+    SaveButton->setToolTip(tr("Save the survey as a workbook (.xlsx)"));
     // A label's text is what a screen reader speaks: no name in its place.
     Summary = new QLabel(this);
     Summary->setWordWrap(true);
     Progress = new QProgressBar(this);
     Progress->setRange(0, 1000);
     Progress->setTextVisible(false);
-    Progress->setAccessibleName(QStringLiteral("Survey progress"));
+    Progress->setAccessibleName(tr("Survey progress"));
     Progress->setVisible(false);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelButton->setToolTip(QStringLiteral("Stop the survey (Escape)"));
+    CancelButton = new QPushButton(tr("Cancel"), this);
+    CancelButton->setToolTip(tr("Stop the survey (Escape)"));
     CancelButton->setVisible(false);
 
     const auto routineChanged = [this] { showRoutine({Base->value(), Digits->value()}); };
@@ -174,7 +174,7 @@ void ExploreWindow::BuildViews() {
 
     Attractors = new QTableView(this);
     Attractors->setModel(m_attractors);
-    Attractors->setAccessibleName(QStringLiteral("Attractors"));
+    Attractors->setAccessibleName(tr("Attractors"));
     Attractors->setSelectionBehavior(QAbstractItemView::SelectRows);
     Attractors->setSelectionMode(QAbstractItemView::SingleSelection);
     Attractors->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -194,13 +194,13 @@ void ExploreWindow::BuildViews() {
     Split->setMinimumHeight(160); // the table and the chart always have room
 
     Follow = new QLineEdit(this);
-    Follow->setAccessibleName(QStringLiteral("Follow"));
-    Follow->setPlaceholderText(QString::fromUtf8(FollowPlaceholderText));
+    Follow->setAccessibleName(tr("Follow"));
+    Follow->setPlaceholderText(QString::fromStdString(FollowPlaceholderText()));
     m_followRule = new QRegularExpressionValidator(DigitsPattern({10, 4}), Follow);
     Follow->setValidator(m_followRule);
     PathView = new QPlainTextEdit(this);
     PathView->setReadOnly(true);
-    PathView->setAccessibleName(QStringLiteral("Path"));
+    PathView->setAccessibleName(tr("Path"));
     PathView->setTabChangesFocus(true);
     // Five lines: the path of most numbers within the map's routines.
     PathView->setMaximumHeight(
@@ -209,13 +209,13 @@ void ExploreWindow::BuildViews() {
     UseReadablePlaceholder(Follow);
 
     auto* controls = new QHBoxLayout;
-    controls->addWidget(BuddyLabel(QStringLiteral("&Base:"), Base, this));
+    controls->addWidget(BuddyLabel(tr("&Base:"), Base, this));
     controls->addWidget(Base);
     controls->addSpacing(12);
-    controls->addWidget(BuddyLabel(QStringLiteral("&Digits:"), Digits, this));
+    controls->addWidget(BuddyLabel(tr("&Digits:"), Digits, this));
     controls->addWidget(Digits);
     controls->addSpacing(12);
-    controls->addWidget(BuddyLabel(QStringLiteral("Colour &by:"), ColourChoice, this));
+    controls->addWidget(BuddyLabel(tr("Colour &by:"), ColourChoice, this));
     controls->addWidget(ColourChoice);
     controls->addStretch();
     controls->addWidget(SaveButton);
@@ -223,7 +223,7 @@ void ExploreWindow::BuildViews() {
     progress->addWidget(Progress, 1);
     progress->addWidget(CancelButton);
     auto* follow = new QHBoxLayout;
-    follow->addWidget(BuddyLabel(QStringLiteral("&Follow:"), Follow, this));
+    follow->addWidget(BuddyLabel(tr("&Follow:"), Follow, this));
     follow->addWidget(Follow, 1);
 
     // What Ctrl+C copies: the map, its legend and the chart.
@@ -318,12 +318,12 @@ void ExploreWindow::Show(std::shared_ptr<const SurveyedRoutine> surveyed) {
     SaveButton->setEnabled(true);
     ShowControls(routine);
     HideProgress();
-    Summary->setText(QString::fromStdString(SummaryText(survey, GroupSeparator())));
+    Summary->setText(QString::fromStdString(SummaryText(survey)));
 
     const bool mapped = m_surveyed->map.has_value();
     MapArea->setVisible(mapped);
     TooLarge->setVisible(!mapped);
-    TooLarge->setText(QString::fromStdString(NoMapText(GroupSeparator())));
+    TooLarge->setText(QString::fromStdString(NoMapText()));
     Hint->setText(QString::fromStdString(MapHintText(routine, IsTheTables(routine))));
     Hint->setVisible(mapped);
     Map->setRoutine(m_surveyed);

@@ -20,7 +20,7 @@ QString Entry(const QColor& colour, const QString& text) {
 MapLegend::MapLegend(QWidget* parent) : QLabel(parent) {
     setWordWrap(true);
     setTextFormat(Qt::RichText);
-    setAccessibleName(QStringLiteral("Legend"));
+    setAccessibleName(tr("Legend"));
 }
 
 void MapLegend::setRoutine(const SurveyedRoutine* surveyed, ColourBy colourBy) {
@@ -33,13 +33,13 @@ void MapLegend::setRoutine(const SurveyedRoutine* surveyed, ColourBy colourBy) {
     QStringList spoken;
     if (colourBy == ColourBy::Steps) {
         // The step counts the chart has bars for.
-        text = QString::fromUtf8(StepsLegendHeading);
+        text = QString::fromStdString(StepsLegendHeading());
         for (const auto& [steps, count] : surveyed->chartSteps) {
             text += Entry(StepColour(steps, surveyed->survey.MostSteps), QString::number(steps));
             spoken << QString::fromStdString(StepCountText(steps));
         }
     } else {
-        text = QString::fromUtf8(AttractorsLegendHeading);
+        text = QString::fromStdString(AttractorsLegendHeading());
         // A long list would crowd out the window; the table has them all.
         const std::size_t shown =
             std::min<std::size_t>(attractors.size(), MostLegendAttractors + 1);
@@ -55,7 +55,7 @@ void MapLegend::setRoutine(const SurveyedRoutine* surveyed, ColourBy colourBy) {
             spoken << more;
         }
     }
-    const QString allDigitsEqual = QString::fromLatin1(AllDigitsEqualText);
+    const QString allDigitsEqual = QString::fromStdString(AllDigitsEqualText());
     text += Entry(RepdigitColour(), allDigitsEqual);
     spoken << QString::fromStdString(RepdigitLegendText());
     setText(text);

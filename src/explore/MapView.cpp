@@ -21,7 +21,7 @@ constexpr int MostZoom = 64;
 MapView::MapView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAccessibleName(QStringLiteral("Map of all starting values"));
+    setAccessibleName(tr("Map of all starting values"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -39,7 +39,7 @@ void MapView::setRoutine(std::shared_ptr<const SurveyedRoutine> surveyed) {
     applyZoom();
     renderImage();
     setAccessibleDescription(
-        QStringLiteral("%1 rows by %2 squares, one per number").arg(m_rows).arg(m_columns));
+        tr("%1 rows by %2 squares, one per number").arg(m_rows).arg(m_columns));
     updateGeometry();
     update();
 }

@@ -181,7 +181,7 @@ StepChart::StepChart(QWidget* parent)
     : QWidget(parent), m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this)),
       m_group(new QButtonGroup(this)) {
     m_layout->setContentsMargins(0, 0, 0, 0);
-    setAccessibleName(QStringLiteral("Starting values by steps needed"));
+    setAccessibleName(tr("Starting values by steps needed"));
     connect(m_group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton* bar, bool on) {
         if (on) {
             emit stepsSelected(static_cast<StepBar*>(bar)->steps());

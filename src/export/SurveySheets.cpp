@@ -8,7 +8,7 @@ std::vector<WorkbookSheet> SurveySheets(const Survey& survey) {
     const int attractorRows = static_cast<int>(survey.Attractors.size()) + 1;
     const auto attractorCells = [&survey](int column, int row, std::string& text) {
         if (row == 0) {
-            text = AttractorColumns[column];
+            text = AttractorColumnTitle(static_cast<std::size_t>(column));
             return;
         }
         const Attractor& attractor = survey.Attractors[static_cast<std::size_t>(row - 1)];
@@ -35,9 +35,9 @@ std::vector<WorkbookSheet> SurveySheets(const Survey& survey) {
         const bool total = column == stepColumns - 1;
         if (row == 0) {
             text =
-                column == 0 ? "Steps"
+                column == 0 ? Translate("SurveySheets", "Steps")
                 : total
-                    ? "Total"
+                    ? Translate("SurveySheets", "Total")
                     : MembersText(survey.Attractors[static_cast<std::size_t>(column - 1)].Members);
             return;
         }
@@ -50,7 +50,7 @@ std::vector<WorkbookSheet> SurveySheets(const Survey& survey) {
         const auto found = steps.find(row);
         text = found == steps.end() ? "0" : found->second.ToString();
     };
-    return {{"Attractors", static_cast<int>(std::size(AttractorColumns)), attractorRows,
-             attractorCells},
-            {"Steps", stepColumns, survey.MostSteps + 1, stepCells}};
+    return {{Translate("SurveySheets", "Attractors"), static_cast<int>(std::size(AttractorColumns)),
+             attractorRows, attractorCells},
+            {Translate("SurveySheets", "Steps"), stepColumns, survey.MostSteps + 1, stepCells}};
 }

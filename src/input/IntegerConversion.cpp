@@ -1,5 +1,7 @@
 #include "IntegerConversion.h"
 
+#include "language/Translation.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -73,5 +75,6 @@ std::int32_t StrToInt(std::string_view text) {
     if (const auto value = Parse(text)) {
         return *value;
     }
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw EConvertError(
+        Format(Translate("IntegerConversion", "'%1' is not a valid integer value"), {text}));
 }

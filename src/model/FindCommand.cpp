@@ -1,5 +1,7 @@
 #include "FindCommand.h"
 
+#include "language/Translation.h"
+
 TFindOutcome FindTarget(const TPopulation& population, const TMode& checked, std::int32_t target) {
     if (target > checked.Highest() || target < checked.Lowest()) {
         return {TFindOutcome::Kind::OutOfRange};
@@ -20,11 +22,11 @@ TFindOutcome FindTarget(const TPopulation& population, const TMode& checked, std
 std::string FindMessage(TFindOutcome::Kind outcome) {
     switch (outcome) {
     case TFindOutcome::Kind::OutOfRange:
-        return "Input is out of range";
+        return Translate("FindCommand", "Input is out of range");
     case TFindOutcome::Kind::AllDigitsEqual:
-        return "Input is invalid: all digits are equal";
+        return Translate("FindCommand", "Input is invalid: all digits are equal");
     case TFindOutcome::Kind::Found:
-        return "Target is found";
+        return Translate("FindCommand", "Target is found");
     case TFindOutcome::Kind::NotFound:
         break;
     }
@@ -32,30 +34,45 @@ std::string FindMessage(TFindOutcome::Kind outcome) {
 }
 
 std::string NumoraText(const TPopulation& population) {
-    return "The numora is " + std::to_string(population.Constant);
+    return Translate("FindCommand", "The numora is ") + std::to_string(population.Constant);
 }
 
-const std::vector<std::string>& AboutLines() {
-    static const std::vector<std::string> lines = {
-        "Numoras",
-        "",
-        "This program calculates the numoras for 3 and 4 digit numbers. ",
-        "",
-        "Under 3 digits condition, the numbers with less than 3 digits are treated as 3 digit ",
-        "numbers, and the empty space at higher position(s) are treated as zeros. For ",
-        "instance, the number 8 is treated as 008. There are " +
-            std::to_string(ThreeDigits.StartCount) + " starting values for 3",
-        "digit numbers",
-        "",
-        "Similarly, under 4 digit condition, the numbers with less than 4 digist are treated ",
-        "as 4 digit numbers. For instance, the number 75 is treated as 0075.  There are",
-        std::to_string(FourDigits.StartCount) + " starting values for 4 digit numbers.",
-        "",
-        "Actually, during the calculation of numoras, the original 3 or 4 digit ",
-        "numbers may generate intermmediate numbers with less digits, but they are still ",
-        "treated as 3 or 4 digit numbers.  ",
-        "",
-        "",
-    };
+std::vector<std::string> AboutLines() {
+    // One text, so that a translation may break its lines where its own
+    // words fall; the English keeps the lines it has always had.
+    const std::string text = Format(
+        Translate("About", "Numoras\n"
+                           "\n"
+                           "This program calculates the numoras for 3 and 4 digit numbers. \n"
+                           "\n"
+                           "Under 3 digits condition, the numbers with less than 3 digits are "
+                           "treated as 3 digit \n"
+                           "numbers, and the empty space at higher position(s) are treated as "
+                           "zeros. For \n"
+                           "instance, the number 8 is treated as 008. There are %1 starting "
+                           "values for 3\n"
+                           "digit numbers\n"
+                           "\n"
+                           "Similarly, under 4 digit condition, the numbers with less than 4 "
+                           "digist are treated \n"
+                           "as 4 digit numbers. For instance, the number 75 is treated as 0075.  "
+                           "There are\n"
+                           "%2 starting values for 4 digit numbers.\n"
+                           "\n"
+                           "Actually, during the calculation of numoras, the original 3 or 4 "
+                           "digit \n"
+                           "numbers may generate intermmediate numbers with less digits, but "
+                           "they are still \n"
+                           "treated as 3 or 4 digit numbers.  \n"
+                           "\n"),
+        {std::to_string(ThreeDigits.StartCount), std::to_string(FourDigits.StartCount)});
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         end = text.find('\n', start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    lines.push_back(text.substr(start));
     return lines;
 }

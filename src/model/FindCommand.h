@@ -25,4 +25,4 @@ std::string NumoraText(const TPopulation& population);
 
 // The About text, line by line; spaces at the ends of lines and the
 // spellings are part of it.
-const std::vector<std::string>& AboutLines();
+std::vector<std::string> AboutLines();

@@ -1,22 +1,25 @@
 #include "PrintText.h"
 
 #include "TableText.h"
+#include "language/Translation.h"
 
 std::string TableTitleText(const TMode& mode) {
-    return "Kaprekar routine, " + NumberInWords(mode.DigitCount) +
-           " digits: " + std::to_string(mode.StartCount) + " starting values";
+    return Format(Translate("PrintText", "Kaprekar routine, %1 digits: %2 starting values"),
+                  {NumberInWords(mode.DigitCount), std::to_string(mode.StartCount)});
 }
 
 std::string PageFooterText(int number, int pages) {
-    return "page " + std::to_string(number) + " of " + std::to_string(pages);
+    return Format(Translate("PrintText", "page %1 of %2"),
+                  {std::to_string(number), std::to_string(pages)});
 }
 
 std::string WorksheetTitleText(int digits) {
-    return "Kaprekar routine worksheet, " + NumberInWords(digits) + " digits";
+    return Format(Translate("PrintText", "Kaprekar routine worksheet, %1 digits"),
+                  {NumberInWords(digits)});
 }
 
 std::string SeedText(std::uint64_t seed) {
-    return "Seed " + std::to_string(seed);
+    return Format(Translate("PrintText", "Seed %1"), {std::to_string(seed)});
 }
 
 std::string PaddedText(std::int32_t value, int digits) {
@@ -28,11 +31,12 @@ std::string PaddedText(std::int32_t value, int digits) {
 }
 
 std::string ExerciseText(std::size_t number, std::int32_t startValue, int digits) {
-    return std::to_string(number) + ".  Start with " + PaddedText(startValue, digits);
+    return Format(Translate("PrintText", "%1.  Start with %2"),
+                  {std::to_string(number), PaddedText(startValue, digits)});
 }
 
 std::string AnswerKeyTitleText(std::uint64_t seed) {
-    return "Answer key (seed " + std::to_string(seed) + ")";
+    return Format(Translate("PrintText", "Answer key (seed %1)"), {std::to_string(seed)});
 }
 
 std::string KeyLabelText(std::size_t number, std::int32_t startValue, int digits) {
@@ -45,6 +49,7 @@ std::vector<std::string> KeyPieces(const Exercise& exercise) {
         pieces.push_back(exercise.Subtractions[s] +
                          (s + 1 < exercise.Subtractions.size() ? "," : ";"));
     }
-    pieces.push_back(StepCountText(exercise.StepsNeeded) + " needed");
+    pieces.push_back(
+        Format(Translate("PrintText", "%1 needed"), {StepCountText(exercise.StepsNeeded)}));
     return pieces;
 }

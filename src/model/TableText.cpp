@@ -1,5 +1,7 @@
 #include "TableText.h"
 
+#include "language/Translation.h"
+
 #include <charconv>
 
 namespace {
@@ -12,14 +14,15 @@ void AppendNumber(std::int32_t value, std::string& out) {
 
 void AppendHeader(int column, std::string& out) {
     if (column == 0) {
-        out += "Order";
+        out += Translate("TableText", "Order");
     } else if (column == 1) {
-        out += "Start Value";
+        out += Translate("TableText", "Start Value");
     } else if (column == CyclesNeededColumn) {
-        out += "Cycles Needed";
+        out += Translate("TableText", "Cycles Needed");
     } else {
-        out += "Cycle ";
-        AppendNumber(column - 1, out);
+        std::string number;
+        AppendNumber(column - 1, number);
+        out += Format(Translate("TableText", "Cycle %1"), {number});
     }
 }
 
@@ -43,17 +46,47 @@ constexpr const char* Minus = " \u2212 "; // a true minus sign
 } // namespace
 
 std::string StepCountText(int steps) {
-    return std::to_string(steps) + (steps == 1 ? " step" : " steps");
+    const std::string count = std::to_string(steps);
+    return Format(steps == 1 ? Translate("TableText", "%1 step")
+                             : Translate("TableText", "%1 steps"),
+                  {count});
 }
 
 std::string NumberInWords(int count) {
-    static const char* const Words[] = {"no",  "one",   "two",   "three", "four", "five",
-                                        "six", "seven", "eight", "nine",  "ten"};
-    return count >= 0 && count <= 10 ? Words[count] : std::to_string(count);
+    switch (count) {
+    case 0:
+        return Translate("NumberInWords", "no");
+    case 1:
+        return Translate("NumberInWords", "one");
+    case 2:
+        return Translate("NumberInWords", "two");
+    case 3:
+        return Translate("NumberInWords", "three");
+    case 4:
+        return Translate("NumberInWords", "four");
+    case 5:
+        return Translate("NumberInWords", "five");
+    case 6:
+        return Translate("NumberInWords", "six");
+    case 7:
+        return Translate("NumberInWords", "seven");
+    case 8:
+        return Translate("NumberInWords", "eight");
+    case 9:
+        return Translate("NumberInWords", "nine");
+    case 10:
+        return Translate("NumberInWords", "ten");
+    default:
+        return std::to_string(count);
+    }
 }
 
 std::string NotReachedText() {
-    return "not reached in " + StepCountText(MaxCycles);
+    return Format(Translate("TableText", "not reached in %1"), {StepCountText(MaxCycles)});
+}
+
+std::string AllDigitsEqualText() {
+    return Translate("TableText", "all digits equal");
 }
 
 void AppendTableText(const TPopulation& population, int column, int row, std::string& out) {
@@ -83,13 +116,12 @@ void AppendTableExplanation(const TPopulation& population, int column, int row, 
     }
     const TOrigin& origin = population.Origins[static_cast<std::size_t>(row - 1)];
     if (column == CyclesNeededColumn) {
-        AppendNumber(population.Constant, out);
+        const std::string constant = std::to_string(population.Constant);
         if (origin.CyclesNeeded > 0) {
-            out += " is reached at step ";
-            AppendNumber(origin.CyclesNeeded, out);
+            out += Format(Translate("TableText", "%1 is reached at step %2"),
+                          {constant, std::to_string(origin.CyclesNeeded)});
         } else {
-            out += " is ";
-            out += NotReachedText();
+            out += Format(Translate("TableText", "%1 is %2"), {constant, NotReachedText()});
         }
         return;
     }

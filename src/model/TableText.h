@@ -24,8 +24,8 @@ std::string StepCountText(int steps);
 std::string NumberInWords(int count);
 // Said of the constant when a row's eight steps never reach it.
 std::string NotReachedText(); // "not reached in 8 steps"
-// A number whose digits are all equal is no starting value.
-inline constexpr const char* AllDigitsEqualText = "all digits equal";
+// A number whose digits are all equal is no starting value: "all digits equal".
+std::string AllDigitsEqualText();
 
 // Appends the text of one cell to `out`: header words in row 0, plain
 // decimal numbers below; nothing outside the table.

@@ -1,6 +1,7 @@
 #include "Worksheet.h"
 
 #include "TableText.h"
+#include "language/Translation.h"
 
 #include <algorithm>
 #include <map>
@@ -58,9 +59,10 @@ Exercise ExerciseOf(const TPopulation& population, std::size_t row) {
 
 Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool answerKey) {
     if (count < FewestExercises || count > MostExercises) {
-        throw std::invalid_argument("A worksheet has " + std::to_string(FewestExercises) + " to " +
-                                    std::to_string(MostExercises) + " exercises, not " +
-                                    std::to_string(count) + ".");
+        throw std::invalid_argument(
+            Format(Translate("Worksheet", "A worksheet has %1 to %2 exercises, not %3."),
+                   {std::to_string(FewestExercises), std::to_string(MostExercises),
+                    std::to_string(count)}));
     }
     TPopulation population;
     ComputeMode(population, mode);

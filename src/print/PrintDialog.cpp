@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,49 +23,51 @@
 namespace {
 
 class PrintWindow : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(PrintWindow)
+
 public:
     PrintWindow(QWidget* parent, const TPopulation& population, PrintFailureReport report)
         : QDialog(parent), m_population(population), m_report(report),
           m_printer(QPrinter::HighResolution) {
-        setWindowTitle(QStringLiteral("Print"));
+        setWindowTitle(tr("Print"));
         setAttribute(Qt::WA_DeleteOnClose);
         m_printer.setPageSize(LocalePaperSize());
         m_printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 
         m_document = new QComboBox(this);
         m_document->setObjectName(QStringLiteral("document"));
-        m_document->addItems({QStringLiteral("The table"), QStringLiteral("A worksheet")});
-        m_document->setAccessibleName(QStringLiteral("Document"));
+        m_document->addItems({tr("The table"), tr("A worksheet")});
+        m_document->setAccessibleName(tr("Document"));
         m_count = new QSpinBox(this);
         m_count->setObjectName(QStringLiteral("exercises"));
         m_count->setRange(FewestExercises, MostExercises);
         m_count->setValue(DefaultExercises);
-        m_count->setAccessibleName(QStringLiteral("Exercises"));
+        m_count->setAccessibleName(tr("Exercises"));
         m_seed = new QLineEdit(
             QString::number(QRandomGenerator::global()->bounded(static_cast<quint64>(FreshSeeds))),
             this);
         m_seed->setObjectName(QStringLiteral("seed"));
         m_seed->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("\\d{1,%1}").arg(MostSeedDigits)), m_seed));
-        m_seed->setAccessibleName(QStringLiteral("Seed"));
+        m_seed->setAccessibleName(tr("Seed"));
         m_seed->setMaximumWidth(100);
-        m_key = new QCheckBox(QStringLiteral("Answer &key"), this);
+        m_key = new QCheckBox(tr("Answer &key"), this);
         m_key->setObjectName(QStringLiteral("key"));
         m_key->setChecked(true);
         m_preview = new QPrintPreviewWidget(&m_printer, this);
         m_preview->setObjectName(QStringLiteral("preview"));
-        m_preview->setAccessibleName(QStringLiteral("Preview"));
-        auto* print = new QPushButton(QStringLiteral("&Print\u2026"), this);
+        m_preview->setAccessibleName(tr("Preview"));
+        auto* print = new QPushButton(tr("&Print\u2026"), this);
         print->setDefault(true);
-        auto* close = new QPushButton(QStringLiteral("Close"), this);
+        auto* close = new QPushButton(tr("Close"), this);
 
         auto* options = new QHBoxLayout;
-        options->addWidget(Labelled(QStringLiteral("&Document:"), m_document));
+        options->addWidget(Labelled(tr("&Document:"), m_document));
         options->addWidget(m_document);
         options->addSpacing(12);
-        options->addWidget(Labelled(QStringLiteral("&Exercises:"), m_count));
+        options->addWidget(Labelled(tr("&Exercises:"), m_count));
         options->addWidget(m_count);
-        options->addWidget(Labelled(QStringLiteral("&Seed:"), m_seed));
+        options->addWidget(Labelled(tr("&Seed:"), m_seed));
         options->addWidget(m_seed);
         options->addWidget(m_key);
         options->addStretch();
@@ -133,8 +136,8 @@ private:
             } else {
                 Paint(m_printer);
                 if (m_printer.printerState() == QPrinter::Error) {
-                    throw std::runtime_error("Cannot print on " +
-                                             m_printer.printerName().toStdString());
+                    throw std::runtime_error(
+                        tr("Cannot print on %1").arg(m_printer.printerName()).toStdString());
                 }
             }
         } catch (const std::exception& error) {

@@ -2,50 +2,64 @@
 
 #include "Path.h"
 #include "SurveyReport.h"
+#include "language/Translation.h"
 #include "model/TableText.h"
 
 #include <cstdio>
 
-std::string GroupedText(const ExactCount& count, const std::string& separator) {
+std::string GroupedText(const ExactCount& count) {
+    const DigitGrouping& grouping = CurrentDigitGrouping();
     const std::string digits = count.ToString();
+    if (static_cast<int>(digits.size()) < grouping.FewestDigits || grouping.First <= 0 ||
+        grouping.Higher <= 0) {
+        return digits;
+    }
+    // Separators from the right: after the lowest group, then every Higher digits.
     std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            text += separator;
+    const auto size = static_cast<int>(digits.size());
+    for (int i = 0; i < size; ++i) {
+        const int fromRight = size - i;
+        if (i > 0 && fromRight >= grouping.First &&
+            (fromRight - grouping.First) % grouping.Higher == 0) {
+            text += grouping.Separator;
         }
-        text += digits[i];
+        text += digits[static_cast<std::size_t>(i)];
     }
     return text;
 }
 
-std::string SummaryText(const Survey& survey, const std::string& separator) {
+std::string SummaryText(const Survey& survey) {
     const std::size_t attractors = survey.Attractors.size();
-    return RoutineName(survey.Of) + ": " + GroupedText(survey.Total, separator) +
-           " starting values, " +
-           (attractors == 1 ? std::string("1 attractor")
-                            : std::to_string(attractors) + " attractors") +
-           ", at most " + StepCountText(survey.MostSteps);
+    const std::string attractorsText =
+        attractors == 1
+            ? Translate("ExploreText", "1 attractor")
+            : Format(Translate("ExploreText", "%1 attractors"), {std::to_string(attractors)});
+    return Format(Translate("ExploreText", "%1: %2 starting values, %3, at most %4"),
+                  {RoutineName(survey.Of), GroupedText(survey.Total), attractorsText,
+                   StepCountText(survey.MostSteps)});
 }
 
 std::string SurveyingText(const Routine& routine) {
-    return "Surveying " + RoutineName(routine) + " \u2026";
+    return Format(Translate("ExploreText", "Surveying %1 \u2026"), {RoutineName(routine)});
 }
 
 std::string ProgressText(const Routine& routine, int percent) {
-    return SurveyingText(routine) + " " + std::to_string(percent) + " % done";
+    return Format(Translate("ExploreText", "%1 %2 % done"),
+                  {SurveyingText(routine), std::to_string(percent)});
 }
 
 std::string CannotSurveyText(const std::string& message) {
-    return "Cannot survey: " + message;
+    return Format(Translate("ExploreText", "Cannot survey: %1"), {message});
 }
 
 std::string WithoutSurveyText(const std::string& problem) {
-    return problem + " Follow shows the path of any of its numbers.";
+    return Format(Translate("ExploreText", "%1 Follow shows the path of any of its numbers."),
+                  {problem});
 }
 
-std::string NoMapText(const std::string& separator) {
-    return "No map: it shows at most " + GroupedText(ExactCount(MostMappedNumbers), separator) +
-           " starting values.";
+std::string NoMapText() {
+    return Format(Translate("ExploreText", "No map: it shows at most %1 starting values."),
+                  {GroupedText(ExactCount(MostMappedNumbers))});
 }
 
 int MapColumnDigits(const Routine& routine) {
@@ -76,9 +90,14 @@ ChartCounts ChartCountsOf(const Survey& survey) {
 }
 
 std::string MapHintText(const Routine& routine, bool findsInTable) {
-    return "Rows: the first digits; columns: the last " + NumberInWords(MapColumnDigits(routine)) +
-           ". Click a square, or press Enter on it, to " +
-           (findsInTable ? "find it." : "follow it.");
+    const std::string columns = NumberInWords(MapColumnDigits(routine));
+    return Format(
+        findsInTable
+            ? Translate("ExploreText", "Rows: the first digits; columns: the last %1. Click a "
+                                       "square, or press Enter on it, to find it.")
+            : Translate("ExploreText", "Rows: the first digits; columns: the last %1. Click a "
+                                       "square, or press Enter on it, to follow it."),
+        {columns});
 }
 
 std::string MapNumberText(const Routine& routine, std::uint64_t index) {
@@ -108,8 +127,9 @@ std::string FollowText(const Routine& routine, const std::string& value) {
 
 std::string NumberDescription(const Routine& routine, const std::string& number) {
     const Path path = FollowPath(routine, number);
-    return number + ": " + StepCountText(static_cast<int>(path.Steps.size())) + "\n" +
-           ShownPathText(path);
+    return Format(Translate("ExploreText", "%1: %2"),
+                  {number, StepCountText(static_cast<int>(path.Steps.size()))}) +
+           "\n" + ShownPathText(path);
 }
 
 std::string BarShareText(const ExactCount& count, const ExactCount& total) {
@@ -120,20 +140,35 @@ std::string BarShareText(const ExactCount& count, const ExactCount& total) {
 }
 
 std::string BarText(int steps, const std::string& groupedCount, const std::string& share) {
-    return StepCountText(steps) + ": " + groupedCount + " starting values, " + share;
+    return Format(Translate("ExploreText", "%1: %2 starting values, %3"),
+                  {StepCountText(steps), groupedCount, share});
 }
 
 std::string LegendName(const std::vector<std::string>& members) {
     if (members.size() < 2) {
         return members.empty() ? std::string() : members[0];
     }
-    return members[0] + " (cycle of " + std::to_string(members.size()) + ")";
+    return Format(Translate("ExploreText", "%1 (cycle of %2)"),
+                  {members[0], std::to_string(members.size())});
 }
 
 std::string MoreAttractorsText(std::size_t more) {
-    return "and " + std::to_string(more) + " more in the table";
+    return Format(Translate("ExploreText", "and %1 more in the table"), {std::to_string(more)});
 }
 
 std::string RepdigitLegendText() {
-    return std::string(AllDigitsEqualText) + ": no starting value of the table, they go to 0";
+    return Format(Translate("ExploreText", "%1: no starting value of the table, they go to 0"),
+                  {AllDigitsEqualText()});
+}
+
+std::string FollowPlaceholderText() {
+    return Translate("ExploreText", "a starting value, e.g. 3524");
+}
+
+std::string StepsLegendHeading() {
+    return Translate("ExploreText", "Steps: ");
+}
+
+std::string AttractorsLegendHeading() {
+    return Translate("ExploreText", "Attractors: ");
 }

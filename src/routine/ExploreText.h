@@ -8,14 +8,13 @@
 #include <vector>
 
 // What the Explore view says, in the desktop's window and on the page
-// alike. UTF-8. Counts that are grouped take the separator of the user's
-// language from the caller.
+// alike, in the user's language. UTF-8.
 
-// "100,000": the digits grouped by threes.
-std::string GroupedText(const ExactCount& count, const std::string& separator);
+// "100,000": the digits grouped as the user's language groups them.
+std::string GroupedText(const ExactCount& count);
 
 // "Base 10, 5 digits: 100,000 starting values, 4 attractors, at most 6 steps"
-std::string SummaryText(const Survey& survey, const std::string& separator);
+std::string SummaryText(const Survey& survey);
 
 // "Surveying Base 10, 20 digits …"
 std::string SurveyingText(const Routine& routine);
@@ -30,7 +29,7 @@ std::string CannotSurveyText(const std::string& message);
 std::string WithoutSurveyText(const std::string& problem);
 
 // "No map: it shows at most 1,000,000 starting values."
-std::string NoMapText(const std::string& separator);
+std::string NoMapText();
 
 // How to read the map and what a click on a square does: find the number in
 // the table, for the table's own routine, or follow it.
@@ -59,7 +58,7 @@ ChartCounts ChartCountsOf(const Survey& survey);
 std::string MapNumberText(const Routine& routine, std::uint64_t index);
 
 // What the empty Follow field suggests.
-inline constexpr const char* FollowPlaceholderText = "a starting value, e.g. 3524";
+std::string FollowPlaceholderText(); // "a starting value, e.g. 3524"
 
 // The path of `value` as Follow shows it, its last line unbroken; throws
 // as FollowPath.
@@ -75,8 +74,8 @@ std::string BarText(int steps, const std::string& groupedCount, const std::strin
 
 // The legend: its headings, an attractor by its smallest member
 // ("3087 (cycle of 2)"), what it leaves to the table, and the repdigits.
-inline constexpr const char* StepsLegendHeading = "Steps: ";
-inline constexpr const char* AttractorsLegendHeading = "Attractors: ";
+std::string StepsLegendHeading();      // "Steps: "
+std::string AttractorsLegendHeading(); // "Attractors: "
 inline constexpr std::size_t MostLegendAttractors = 8;
 std::string LegendName(const std::vector<std::string>& members);
 std::string MoreAttractorsText(std::size_t more);

@@ -1,6 +1,7 @@
 #include "Path.h"
 
 #include "DigitCounts.h"
+#include "language/Translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,19 +11,24 @@
 std::string ValueProblem(const Routine& routine, const std::string& value) {
     const std::string quoted = "'" + value + "'";
     if (value.empty()) {
-        return "A starting value needs at least one digit.";
+        return Translate("Path", "A starting value needs at least one digit.");
     }
     for (char c : value) {
         if (!DigitValue(c, routine.Base)) {
             const bool printable = std::isprint(static_cast<unsigned char>(c)) != 0;
-            return quoted + " is not a base-" + std::to_string(routine.Base) + " number: " +
-                   (printable ? std::string("'") + c + "'" : std::string("a character")) +
-                   " is no digit of base " + std::to_string(routine.Base) + ".";
+            const std::string base = std::to_string(routine.Base);
+            return printable ? Format(Translate("Path", "%1 is not a base-%2 number: %3 is no "
+                                                        "digit of base %2."),
+                                      {quoted, base, std::string("'") + c + "'"})
+                             : Format(Translate("Path", "%1 is not a base-%2 number: a character "
+                                                        "is no digit of base %2."),
+                                      {quoted, base});
         }
     }
     if (value.size() > static_cast<std::size_t>(routine.Digits)) {
-        return quoted + " has " + std::to_string(value.size()) + " digits; " +
-               RoutineName(routine) + " takes at most " + std::to_string(routine.Digits) + ".";
+        return Format(Translate("Path", "%1 has %2 digits; %3 takes at most %4."),
+                      {quoted, std::to_string(value.size()), RoutineName(routine),
+                       std::to_string(routine.Digits)});
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "Routine.h"
 
 #include "ExactCount.h"
+#include "language/Translation.h"
 
 #include <cmath>
 #include <limits>
@@ -68,11 +69,12 @@ int MostDigits(int base) {
 
 std::string LimitProblem(const Routine& routine) {
     if (routine.Base < LowestBase || routine.Base > HighestBase) {
-        return "The base must be 2 to 36, not " + std::to_string(routine.Base) + ".";
+        return Format(Translate("Routine", "The base must be 2 to 36, not %1."),
+                      {std::to_string(routine.Base)});
     }
     if (routine.Digits < 1) {
-        return "The number of digits must be at least 1, not " + std::to_string(routine.Digits) +
-               ".";
+        return Format(Translate("Routine", "The number of digits must be at least 1, not %1."),
+                      {std::to_string(routine.Digits)});
     }
     if (!WithinLimits(routine)) {
         return TooManyDigitsText(routine.Base, std::to_string(routine.Digits));
@@ -91,16 +93,19 @@ std::string PathLimitProblem(const Routine& routine) {
 }
 
 std::string PathDigitsText(const std::string& digits) {
-    return "A path takes at most " + std::to_string(MostDigitsInAnyBase) + " digits, not " +
-           digits + ".";
+    return Format(Translate("Routine", "A path takes at most %1 digits, not %2."),
+                  {std::to_string(MostDigitsInAnyBase), digits});
 }
 
 std::string TooManyDigitsText(int base, const std::string& digits) {
-    return "Base " + std::to_string(base) + " goes up to " + std::to_string(MostDigits(base)) +
-           " digits in the survey, not " + digits + ".";
+    return Format(Translate("Routine", "Base %1 goes up to %2 digits in the survey, not %3."),
+                  {std::to_string(base), std::to_string(MostDigits(base)), digits});
 }
 
 std::string RoutineName(const Routine& routine) {
-    return "Base " + std::to_string(routine.Base) + ", " + std::to_string(routine.Digits) +
-           (routine.Digits == 1 ? " digit" : " digits");
+    const std::string base = std::to_string(routine.Base);
+    const std::string digits = std::to_string(routine.Digits);
+    return Format(routine.Digits == 1 ? Translate("Routine", "Base %1, %2 digit")
+                                      : Translate("Routine", "Base %1, %2 digits"),
+                  {base, digits});
 }

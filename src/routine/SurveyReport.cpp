@@ -1,5 +1,6 @@
 #include "SurveyReport.h"
 
+#include "language/Translation.h"
 #include "model/TableText.h"
 
 #include <cstdio>
@@ -7,7 +8,9 @@
 namespace {
 
 std::string StartsText(const ExactCount& starts) {
-    return starts.ToString() + (starts == ExactCount(1) ? " starting value" : " starting values");
+    return Format(starts == ExactCount(1) ? Translate("SurveyReport", "%1 starting value")
+                                          : Translate("SurveyReport", "%1 starting values"),
+                  {starts.ToString()});
 }
 
 std::string JsonSteps(const std::map<int, ExactCount>& steps) {
@@ -24,6 +27,10 @@ std::string JsonText(const std::string& text) {
 }
 
 } // namespace
+
+std::string AttractorColumnTitle(std::size_t column) {
+    return Translate("SurveyReport", AttractorColumns[column]);
+}
 
 std::string MembersText(const std::vector<std::string>& members) {
     std::string text;
@@ -44,22 +51,35 @@ std::string ShareText(const ExactCount& count, const ExactCount& total) {
 }
 
 std::string SurveyText(const Survey& survey) {
-    std::string text = RoutineName(survey.Of) + ": " + survey.Total.ToString() +
-                       " starting values\n\n" + std::to_string(survey.Attractors.size()) +
-                       (survey.Attractors.size() == 1 ? " attractor:\n" : " attractors:\n");
+    const std::string attractors = std::to_string(survey.Attractors.size());
+    std::string text = Format(Translate("SurveyReport", "%1: %2 starting values"),
+                              {RoutineName(survey.Of), survey.Total.ToString()});
+    text += "\n\n";
+    text += Format(survey.Attractors.size() == 1 ? Translate("SurveyReport", "%1 attractor:")
+                                                 : Translate("SurveyReport", "%1 attractors:"),
+                   {attractors});
+    text += '\n';
     for (const Attractor& attractor : survey.Attractors) {
-        text += "  " + MembersText(attractor.Members) + ": length " +
-                std::to_string(attractor.Members.size()) + ", " + StartsText(attractor.Starts) +
-                " (" + ShareText(attractor.Starts, survey.Total) + "), at most " +
-                StepCountText(attractor.MostSteps) + "\n";
+        text += "  ";
+        text += Format(Translate("SurveyReport", "%1: length %2, %3 (%4), at most %5"),
+                       {MembersText(attractor.Members), std::to_string(attractor.Members.size()),
+                        StartsText(attractor.Starts), ShareText(attractor.Starts, survey.Total),
+                        StepCountText(attractor.MostSteps)});
+        text += '\n';
     }
-    text += "\nSteps needed:\n";
+    text += '\n';
+    text += Translate("SurveyReport", "Steps needed:");
+    text += '\n';
     for (const auto& [steps, starts] : survey.Steps) {
-        text += "  " + StepCountText(steps) + ": " + StartsText(starts) + " (" +
-                ShareText(starts, survey.Total) + ")\n";
+        text += "  ";
+        text += Format(Translate("SurveyReport", "%1: %2 (%3)"),
+                       {StepCountText(steps), StartsText(starts), ShareText(starts, survey.Total)});
+        text += '\n';
     }
-    text += "\nAt most " + StepCountText(survey.MostSteps) + ", first needed by " +
-            survey.MostStepsExample + "\n";
+    text += '\n';
+    text += Format(Translate("SurveyReport", "At most %1, first needed by %2"),
+                   {StepCountText(survey.MostSteps), survey.MostStepsExample});
+    text += '\n';
     return text;
 }
 
@@ -91,12 +111,12 @@ std::string PathText(const Path& path) {
         text += StepText(step) + "\n";
     }
     const int reached = static_cast<int>(path.Steps.size());
-    text +=
-        "Step " + std::to_string(reached) + " reaches " +
-        (path.Attractor.size() == 1 ? "the fixed point " : "the cycle ") +
-        MembersText(path.Attractor) +
-        (path.Attractor.size() == 1 ? ""
-                                    : " (length " + std::to_string(path.Attractor.size()) + ")") +
-        ".\n";
-    return text;
+    const std::string step = std::to_string(reached);
+    const std::string members = MembersText(path.Attractor);
+    text += path.Attractor.size() == 1
+                ? Format(Translate("SurveyReport", "Step %1 reaches the fixed point %2."),
+                         {step, members})
+                : Format(Translate("SurveyReport", "Step %1 reaches the cycle %2 (length %3)."),
+                         {step, members, std::to_string(path.Attractor.size())});
+    return text + "\n";
 }

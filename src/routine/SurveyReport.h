@@ -2,7 +2,9 @@
 
 #include "Path.h"
 #include "Survey.h"
+#include "language/Translation.h"
 
+#include <cstddef>
 #include <string>
 
 // A survey and a path as the command line prints them. UTF-8.
@@ -21,8 +23,12 @@ std::string SurveyJson(const Survey& survey);
 std::string PathText(const Path& path);
 
 // The columns of a table of attractors, in the window and the workbook.
-inline constexpr const char* AttractorColumns[] = {"Attractor", "Length", "Starting values",
-                                                   "Share", "Most steps"};
+inline constexpr const char* AttractorColumns[] = {
+    QT_TRANSLATE_NOOP("SurveyReport", "Attractor"), QT_TRANSLATE_NOOP("SurveyReport", "Length"),
+    QT_TRANSLATE_NOOP("SurveyReport", "Starting values"),
+    QT_TRANSLATE_NOOP("SurveyReport", "Share"), QT_TRANSLATE_NOOP("SurveyReport", "Most steps")};
+// The column's title in the user's language.
+std::string AttractorColumnTitle(std::size_t column);
 
 // "53955 → 59994"
 std::string MembersText(const std::vector<std::string>& members);

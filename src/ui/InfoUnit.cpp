@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     // Closing the main window must end the program even while this is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     move(471, 326);

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -105,22 +106,20 @@ void TMainForm::BuildToolPanel(const TMode& mode) {
     ToolPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ToolPanel->setFixedHeight(41);
 
-    SaveBitBtn = IconButton(FloppyDiskIcon(), QStringLiteral("Save"),
-                            QStringLiteral("Save (Ctrl+S)"), 8, ToolPanel);
+    SaveBitBtn = IconButton(FloppyDiskIcon(), tr("Save"), tr("Save (Ctrl+S)"), 8, ToolPanel);
 
-    FindButton = Place(new QPushButton(QStringLiteral("Find"), ToolPanel), 40, 8, 51, 25);
-    FindButton->setToolTip(QStringLiteral("Find the starting value in the field (Ctrl+F: to the "
-                                          "field)"));
+    FindButton = Place(new QPushButton(tr("Find"), ToolPanel), 40, 8, 51, 25);
+    FindButton->setToolTip(tr("Find the starting value in the field (Ctrl+F: to the field)"));
 
     NumIO = Place(new NumericEdit(ToolPanel), 104, 10, 33, 21);
     NumIO->setText(QString::number(mode.Highest()));
     NumIO->setTextMargins(0, 0, 0, 0);
-    NumIO->setAccessibleName(QStringLiteral("Start value"));
-    NumIO->setToolTip(QStringLiteral("A starting value to find, e.g. 6174, or in hexadecimal "
-                                     "after $, e.g. $3E7; press Enter to find it (Ctrl+F)"));
+    NumIO->setAccessibleName(tr("Start value"));
+    NumIO->setToolTip(tr("A starting value to find, e.g. 6174, or in hexadecimal after $, "
+                         "e.g. $3E7; press Enter to find it (Ctrl+F)"));
 
-    D3RadioButton = Place(new QRadioButton(QStringLiteral("3 Digits"), ToolPanel), 168, 12, 65, 17);
-    D4RadioButton = Place(new QRadioButton(QStringLiteral("4 Digits"), ToolPanel), 248, 12, 65, 17);
+    D3RadioButton = Place(new QRadioButton(tr("3 Digits"), ToolPanel), 168, 12, 65, 17);
+    D4RadioButton = Place(new QRadioButton(tr("4 Digits"), ToolPanel), 248, 12, 65, 17);
     (mode == ThreeDigits ? D3RadioButton : D4RadioButton)->setChecked(true);
     // Tab lands on the checked mode; the arrow keys move between the two.
     for (QRadioButton* button : {D3RadioButton, D4RadioButton}) {
@@ -131,15 +130,48 @@ void TMainForm::BuildToolPanel(const TMode& mode) {
         connect(button, &QRadioButton::toggled, button, tabStopIfChecked);
     }
 
-    PrintButton =
-        IconButton(PrinterIcon(), QStringLiteral("Print"),
-                   QStringLiteral("Print the table or a worksheet (Ctrl+P)"), 552, ToolPanel);
+    PrintButton = IconButton(PrinterIcon(), tr("Print"),
+                             tr("Print the table or a worksheet (Ctrl+P)"), 552, ToolPanel);
 
-    ExploreButton = Place(new QPushButton(QStringLiteral("Explore"), ToolPanel), 584, 8, 75, 25);
-    ExploreButton->setToolTip(QStringLiteral("A map of all starting values and how many steps "
-                                             "each needs, in any base and with any digits"));
-    AboutButton = Place(new QPushButton(QStringLiteral("About"), ToolPanel), 664, 8, 75, 25);
-    AboutButton->setToolTip(QStringLiteral("About (F1)"));
+    ExploreButton = Place(new QPushButton(tr("Explore"), ToolPanel), 584, 8, 75, 25);
+    ExploreButton->setToolTip(tr("A map of all starting values and how many steps each needs, in "
+                                 "any base and with any digits"));
+    AboutButton = Place(new QPushButton(tr("About"), ToolPanel), 664, 8, 75, 25);
+    AboutButton->setToolTip(tr("About (F1)"));
+    FitTexts();
+}
+
+// Other languages run longer than English: a control whose words need more
+// room grows and pushes its neighbours along, the left group rightwards and
+// the right group leftwards. In English every control keeps its place.
+void TMainForm::FitTexts() {
+    const auto needed = [](QAbstractButton* button) {
+        int width = button->fontMetrics().horizontalAdvance(button->text()) + 14;
+        if (qobject_cast<QRadioButton*>(button) != nullptr) {
+            width +=
+                button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+        }
+        return width;
+    };
+    int shift = 0;
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{FindButton, NumIO, D3RadioButton, D4RadioButton}) {
+        widget->move(widget->x() + shift, widget->y());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            const int grow = std::max(0, needed(button) - button->width());
+            button->resize(button->width() + grow, button->height());
+            shift += grow;
+        }
+    }
+    shift = 0;
+    for (QAbstractButton* button : {AboutButton, ExploreButton}) {
+        const int grow = std::max(0, needed(button) - button->width());
+        button->setGeometry(button->x() - shift - grow, button->y(), button->width() + grow,
+                            button->height());
+        shift += grow;
+    }
+    PrintButton->move(PrintButton->x() - shift, PrintButton->y());
 }
 
 void TMainForm::BuildClientPanel() {
@@ -283,7 +315,7 @@ void TMainForm::FindButtonClick() {
 bool TMainForm::ChooseWorkbook(const QString& proposedName) {
     SaveDialog.FileName = proposedName;
     SaveDialog.DefaultExt = QStringLiteral("*.xlsx");
-    SaveDialog.Filter = QStringLiteral("Microsoft Excel File (*.xlsx)|*.xlsx");
+    SaveDialog.Filter = tr("Microsoft Excel File (*.xlsx)|*.xlsx");
     SaveDialog.FilterIndex = 1;
     return SaveDialog.Execute();
 }
@@ -320,7 +352,8 @@ void TMainForm::PrintButtonClick() {
     static const auto open = reinterpret_cast<OpenFunction>(
         ModuleFunction(NUMORA_PRINT_MODULE, "NumoraOpenPrintDialog", loadError));
     if (open == nullptr) {
-        throw std::runtime_error("Cannot print: " + loadError);
+        throw std::runtime_error(
+            tr("Cannot print: %1").arg(QString::fromStdString(loadError)).toStdString());
     }
     m_printWindow = open(this, &Population, [](const char* message) {
         ErrorDisplay::Show(QString::fromUtf8(message));

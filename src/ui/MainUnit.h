@@ -84,6 +84,7 @@ private:
     const TMode& CheckedMode() const;
     void BuildToolPanel(const TMode& mode);
     void BuildClientPanel();
+    void FitTexts();
     void ConnectHandlers();
     void ConnectKeys();
     void FollowPalette();

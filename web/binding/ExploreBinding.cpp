@@ -5,6 +5,7 @@
 
 #include "Json.h"
 #include "export/SurveySheets.h"
+#include "language/Translation.h"
 #include "model/TableText.h"
 #include "routine/ExploreText.h"
 #include "routine/MapColours.h"
@@ -41,14 +42,14 @@ std::string Rgb(std::uint32_t rgb) {
     return std::to_string(rgb);
 }
 
-std::string AttractorsJson(const Survey& survey, const std::string& separator) {
+std::string AttractorsJson(const Survey& survey) {
     std::string json = "[";
     for (const Attractor& attractor : survey.Attractors) {
         json += (json.size() > 1 ? ",{" : "{") + Quoted("members", MembersText(attractor.Members)) +
                 "," + Quoted("legend", LegendName(attractor.Members)) + "," +
                 Number("length", static_cast<double>(attractor.Members.size())) + "," +
                 Quoted("starts", attractor.Starts.ToString()) + "," +
-                Quoted("grouped", GroupedText(attractor.Starts, separator)) + "," +
+                Quoted("grouped", GroupedText(attractor.Starts)) + "," +
                 Quoted("share", ShareText(attractor.Starts, survey.Total)) + "," +
                 Number("mostSteps", attractor.MostSteps) + "}";
     }
@@ -58,7 +59,7 @@ std::string AttractorsJson(const Survey& survey, const std::string& separator) {
 // The chart's bars: the starting values that are no repdigits (every
 // attractor's but 0's) by the steps they need, each bar in parts by
 // attractor, each part's length a share of the longest bar.
-std::string BarsJson(const Survey& survey, const std::string& separator) {
+std::string BarsJson(const Survey& survey) {
     const ChartCounts chart = ChartCountsOf(survey);
     const std::map<int, ExactCount>& counts = chart.steps;
     const ExactCount& total = chart.total;
@@ -68,7 +69,7 @@ std::string BarsJson(const Survey& survey, const std::string& separator) {
     }
     std::string json = "[";
     for (const auto& [steps, count] : counts) {
-        const std::string grouped = GroupedText(count, separator);
+        const std::string grouped = GroupedText(count);
         const std::string share = BarShareText(count, total);
         std::string parts = "[";
         for (std::size_t a = 1; a < survey.Attractors.size(); ++a) {
@@ -114,6 +115,9 @@ std::string SheetsJson(const Survey& survey) {
 class SurveyJob {
 public:
     std::string Run(int base, int digits, const std::string& separator, val progress) {
+        DigitGrouping grouping;
+        grouping.Separator = separator;
+        SetDigitGrouping(grouping);
         const Routine routine{base, digits};
         const double of = static_cast<double>(MultisetCount(routine));
         SurveyWatch watch;
@@ -130,13 +134,13 @@ public:
         }
         const MapShape shape = mapped ? MapShapeOf(routine) : MapShape{};
         return "{" + Number("base", base) + "," + Number("digits", digits) + "," +
-               Quoted("summary", SummaryText(survey, separator)) + "," +
-               Quoted("json", SurveyJson(survey)) + "," + Number("mostSteps", survey.MostSteps) +
-               ",\"attractors\":" + AttractorsJson(survey, separator) +
-               ",\"bars\":" + BarsJson(survey, separator) + "," + ColoursJson(survey) +
-               ",\"sheets\":" + SheetsJson(survey) + ",\"mapped\":" + (mapped ? "true" : "false") +
-               "," + Number("columns", shape.columns) + "," + Number("rows", shape.rows) + "," +
-               Quoted("noMap", NoMapText(separator)) + "," +
+               Quoted("summary", SummaryText(survey)) + "," + Quoted("json", SurveyJson(survey)) +
+               "," + Number("mostSteps", survey.MostSteps) +
+               ",\"attractors\":" + AttractorsJson(survey) + ",\"bars\":" + BarsJson(survey) + "," +
+               ColoursJson(survey) + ",\"sheets\":" + SheetsJson(survey) +
+               ",\"mapped\":" + (mapped ? "true" : "false") + "," +
+               Number("columns", shape.columns) + "," + Number("rows", shape.rows) + "," +
+               Quoted("noMap", NoMapText()) + "," +
                Quoted("followHint", MapHintText(routine, false)) + "," +
                Quoted("findHint", MapHintText(routine, true)) + "}";
     }
@@ -160,12 +164,13 @@ private:
 std::string ExploreLimitsJson() {
     return "{" + Number("lowestBase", LowestBase) + "," + Number("highestBase", HighestBase) + "," +
            Number("mostDigits", MostDigitsInAnyBase) + "," +
-           Quoted("stepsHeading", StepsLegendHeading) + "," +
-           Quoted("attractorsHeading", AttractorsLegendHeading) + "," +
-           Quoted("repdigits", AllDigitsEqualText) + "," +
-           Quoted("followPlaceholder", FollowPlaceholderText) + "," + "\"columns\":" +
-           JsonStrings({std::begin(AttractorColumns), std::end(AttractorColumns)}) + "," +
-           Quoted("repdigitsSpoken", RepdigitLegendText()) + "," +
+           Quoted("stepsHeading", StepsLegendHeading()) + "," +
+           Quoted("attractorsHeading", AttractorsLegendHeading()) + "," +
+           Quoted("repdigits", AllDigitsEqualText()) + "," +
+           Quoted("followPlaceholder", FollowPlaceholderText()) + "," + "\"columns\":" +
+           JsonStrings({AttractorColumnTitle(0), AttractorColumnTitle(1), AttractorColumnTitle(2),
+                        AttractorColumnTitle(3), AttractorColumnTitle(4)}) +
+           "," + Quoted("repdigitsSpoken", RepdigitLegendText()) + "," +
            Number("legendAttractors", static_cast<double>(MostLegendAttractors)) + "}";
 }
 

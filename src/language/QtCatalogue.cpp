@@ -1,0 +1,121 @@
+#include "QtCatalogue.h"
+
+#include "Translation.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// Every text, Qt's dialogs' included, in the pseudo language.
+class PseudoTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QString::fromStdString(PseudoText(source));
+    }
+};
+
+struct Loaded {
+    QString language = QStringLiteral("en");
+    std::unique_ptr<QTranslator> numora;
+    std::unique_ptr<QTranslator> qt;
+};
+
+Loaded& Current() {
+    static Loaded loaded;
+    return loaded;
+}
+
+// "12,34,567" in Hindi, "1.234.567" in German, "1234" ungrouped in Spanish:
+// read off how the language writes two sample numbers.
+DigitGrouping GroupingOf(const QLocale& locale) {
+    DigitGrouping grouping;
+    grouping.Separator = locale.groupSeparator().toStdString();
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::DefaultNumberOptions);
+    const QStringList groups = plain.toString(1234567890LL).split(locale.groupSeparator());
+    if (groups.size() >= 3) {
+        grouping.First = static_cast<int>(groups.last().size());
+        grouping.Higher = static_cast<int>(groups[groups.size() - 2].size());
+    }
+    grouping.FewestDigits = plain.toString(1234LL).contains(locale.groupSeparator()) ? 4 : 5;
+    return grouping;
+}
+
+QString InstalledCatalogues() {
+    // Beside the program as installed, and in the build tree alike.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return QString::fromStdString(
+        (program.parent_path() / "../share/numora/translations").string());
+}
+
+} // namespace
+
+void LoadLanguage(const QStringList& uiLanguages, const QString& catalogueFolder) {
+    Loaded& loaded = Current();
+    // A second load (tests switch languages) starts from English.
+    for (QTranslator* translator : {loaded.qt.get(), loaded.numora.get()}) {
+        if (translator != nullptr && QCoreApplication::instance() != nullptr) {
+            QCoreApplication::removeTranslator(translator);
+        }
+    }
+    loaded = Loaded();
+    SetTranslator({});
+    SetDigitGrouping({});
+    for (const QString& language : uiLanguages) {
+        const QString name = QString(language).replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (name.startsWith(QLatin1String(PseudoLanguage))) {
+            loaded.language = QString::fromLatin1(PseudoLanguage);
+            loaded.numora = std::make_unique<PseudoTranslator>();
+            break;
+        }
+        if (name == QLatin1String("en") || name.startsWith(QLatin1String("en_")) ||
+            name == QLatin1String("C")) {
+            break; // English first: the texts as they are
+        }
+        auto numora = std::make_unique<QTranslator>();
+        if (numora->load(QLocale(language), QStringLiteral("numora"), QStringLiteral("_"),
+                         catalogueFolder)) {
+            loaded.language = QFileInfo(numora->filePath()).completeBaseName().mid(7);
+            loaded.numora = std::move(numora);
+            auto qt = std::make_unique<QTranslator>();
+            if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                loaded.qt = std::move(qt);
+            }
+            SetDigitGrouping(GroupingOf(QLocale(language)));
+            break;
+        }
+    }
+    if (loaded.numora) {
+        const QTranslator* translator = loaded.numora.get();
+        SetTranslator([translator](const char* context, const char* source) {
+            const QString text = translator->translate(context, source);
+            return text.isEmpty() ? std::string(source) : text.toStdString();
+        });
+    }
+}
+
+void LoadSystemLanguage() {
+    LoadLanguage(QLocale::system().uiLanguages(), InstalledCatalogues());
+}
+
+QString LoadedLanguage() {
+    return Current().language;
+}
+
+void InstallLanguage() {
+    Loaded& loaded = Current();
+    for (QTranslator* translator : {loaded.qt.get(), loaded.numora.get()}) {
+        if (translator != nullptr) {
+            QCoreApplication::installTranslator(translator);
+        }
+    }
+}

@@ -1,0 +1,116 @@
+#include "Translation.h"
+
+#include <array>
+#include <cctype>
+
+namespace {
+
+Translator& CurrentTranslator() {
+    static Translator translator;
+    return translator;
+}
+
+DigitGrouping& Grouping() {
+    static DigitGrouping grouping;
+    return grouping;
+}
+
+// An accented look-alike for each ASCII letter, so the pseudo language stays
+// readable: "Find" becomes "Ƒíñð".
+constexpr std::array<const char*, 26> AccentedLower = {"á", "ƀ", "ç", "ð", "é", "ƒ", "ĝ", "ĥ", "í",
+                                                       "ĵ", "ķ", "ĺ", "ɱ", "ñ", "ó", "þ", "ǫ", "ŕ",
+                                                       "š", "ţ", "ú", "ṽ", "ŵ", "ẋ", "ý", "ž"};
+constexpr std::array<const char*, 26> AccentedUpper = {"Á", "Ɓ", "Ç", "Ð", "É", "Ƒ", "Ĝ", "Ĥ", "Í",
+                                                       "Ĵ", "Ķ", "Ĺ", "Ṁ", "Ñ", "Ó", "Þ", "Ǫ", "Ŕ",
+                                                       "Š", "Ţ", "Ú", "Ṽ", "Ŵ", "Ẋ", "Ý", "Ž"};
+
+// Where a piece the program or the toolkit reads begins: a placeholder
+// (%1, %n, %%), markup (<b>), an entity (&amp;) or a mnemonic (&F).
+std::size_t KeptLength(std::string_view text, std::size_t i) {
+    const char c = text[i];
+    if (c == '%' && i + 1 < text.size()) {
+        const char next = text[i + 1];
+        if (std::isdigit(static_cast<unsigned char>(next)) || next == 'n' || next == '%' ||
+            next == 'L') {
+            return next == 'L' && i + 2 < text.size() ? 3 : 2;
+        }
+    }
+    if (c == '<') {
+        const std::size_t end = text.find('>', i);
+        return end == std::string_view::npos ? 1 : end - i + 1;
+    }
+    if (c == '&' && i + 1 < text.size()) {
+        const std::size_t end = text.find(';', i);
+        if (end != std::string_view::npos && end - i <= 8 &&
+            text.substr(i + 1, end - i - 1).find(' ') == std::string_view::npos) {
+            return end - i + 1;
+        }
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+void SetTranslator(Translator translator) {
+    CurrentTranslator() = std::move(translator);
+}
+
+std::string Translate(const char* context, const char* source) {
+    const Translator& translator = CurrentTranslator();
+    return translator ? translator(context, source) : std::string(source);
+}
+
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    std::string text;
+    text.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (index < arguments.size()) {
+                text += *(arguments.begin() + index);
+                ++i;
+                continue;
+            }
+        }
+        text += c;
+    }
+    return text;
+}
+
+void SetDigitGrouping(DigitGrouping grouping) {
+    Grouping() = std::move(grouping);
+}
+
+const DigitGrouping& CurrentDigitGrouping() {
+    return Grouping();
+}
+
+std::string PseudoText(std::string_view source) {
+    std::string text = "[";
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i < source.size();) {
+        if (const std::size_t kept = KeptLength(source, i); kept > 0) {
+            text += source.substr(i, kept);
+            i += kept;
+            continue;
+        }
+        const char c = source[i];
+        if (c >= 'a' && c <= 'z') {
+            text += AccentedLower[static_cast<std::size_t>(c - 'a')];
+            ++letters;
+        } else if (c >= 'A' && c <= 'Z') {
+            text += AccentedUpper[static_cast<std::size_t>(c - 'A')];
+            ++letters;
+        } else {
+            text += c;
+        }
+        ++i;
+    }
+    // A third longer, as German and French run.
+    for (std::size_t i = 0; i < (letters + 2) / 3; ++i) {
+        text += i % 2 == 0 ? "~" : "·";
+    }
+    return text + "]";
+}

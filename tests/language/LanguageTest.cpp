@@ -1,0 +1,128 @@
+#include "explore/ExploreWindow.h"
+#include "language/QtCatalogue.h"
+#include "language/Translation.h"
+#include "model/Mode.h"
+#include "ui/InfoUnit.h"
+#include "ui/MainUnit.h"
+#include "ui/NumericEdit.h"
+#include "ui/StringGrid.h"
+#include "ui/UiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every text a person sees or hears on a widget and its children.
+QStringList TextsOf(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            texts << button->text();
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            texts << label->text();
+        }
+    }
+    return texts;
+}
+
+// Words in English: letters, and no sign of the pseudo language's brackets.
+QStringList Untranslated(const QStringList& texts) {
+    QStringList left;
+    for (const QString& text : texts) {
+        const bool words = text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")));
+        if (words && !text.contains(QLatin1Char('[')) && text != QLatin1String("Numora")) {
+            left << text;
+        }
+    }
+    return left;
+}
+
+// Buttons whose words are wider than the button.
+QStringList CutOff(QWidget* window) {
+    QStringList cut;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const QString text = QString(button->text()).remove(QLatin1Char('&'));
+        if (button->isVisible() && !text.isEmpty() &&
+            button->fontMetrics().horizontalAdvance(text) > button->width()) {
+            cut << text;
+        }
+    }
+    return cut;
+}
+
+class LanguageTest : public ::testing::Test {
+protected:
+    void TearDown() override { LoadLanguage({QStringLiteral("en")}, QString()); }
+};
+
+TEST_F(LanguageTest, ThePseudoLanguageReachesEveryTextAndNothingIsCutOff) {
+    LoadLanguage({QStringLiteral("en-XA")}, QString());
+    InstallLanguage();
+    ErrorRecorder errors;
+    TMainForm form(FourDigits);
+    form.show();
+    EXPECT_EQ(Untranslated(TextsOf(&form)), QStringList());
+    EXPECT_EQ(CutOff(&form), QStringList());
+    EXPECT_TRUE(form.DataSG->model()->headerData(1, Qt::Horizontal).toString().contains('[') ||
+                form.DataSG->model()->index(0, 1).data().toString().contains('['));
+
+    form.NumIO->setText(QStringLiteral("$"));
+    QTest::mouseClick(form.FindButton, Qt::LeftButton);
+    ASSERT_EQ(errors.shown.size(), 1);
+    EXPECT_EQ(Untranslated({errors.shown[0].mid(8)}), QStringList());
+
+    QTest::mouseClick(form.ExploreButton, Qt::LeftButton);
+    ASSERT_NE(form.Explore(), nullptr);
+    EXPECT_EQ(Untranslated(TextsOf(form.Explore())), QStringList());
+    EXPECT_EQ(CutOff(form.Explore()), QStringList());
+
+    TInfoForm about(&form);
+    EXPECT_EQ(Untranslated(TextsOf(&about)), QStringList());
+}
+
+TEST_F(LanguageTest, GermanFromItsCatalogue) {
+    LoadLanguage({QStringLiteral("de-DE")}, QStringLiteral(NUMORA_CATALOGUES));
+    InstallLanguage();
+    EXPECT_EQ(LoadedLanguage(), "de");
+    ErrorRecorder errors;
+    TMainForm form(FourDigits);
+    form.show();
+    EXPECT_EQ(form.FindButton->text(), "Suchen");
+    EXPECT_EQ(form.InfoPanel->text(), "Die Numora ist 6174");
+    EXPECT_EQ(CutOff(&form), QStringList());
+
+    form.NumIO->setText(QStringLiteral("$"));
+    QTest::mouseClick(form.FindButton, Qt::LeftButton);
+    EXPECT_EQ(errors.shown, QStringList{"Numora: '$' ist keine gültige ganze Zahl."});
+
+    // Counts group as German writes them.
+    QTest::mouseClick(form.ExploreButton, Qt::LeftButton);
+    EXPECT_TRUE(
+        form.Explore()->Summary->text().startsWith("Basis 10, 4 Stellen: 10.000 Startwerte"))
+        << form.Explore()->Summary->text().toStdString();
+}
+
+TEST_F(LanguageTest, EnglishFirstKeepsEveryTextAsItIs) {
+    LoadLanguage({QStringLiteral("en-GB"), QStringLiteral("de-DE")},
+                 QStringLiteral(NUMORA_CATALOGUES));
+    EXPECT_EQ(LoadedLanguage(), "en");
+    EXPECT_EQ(Translate("FindCommand", "The numora is "), "The numora is ");
+}
+
+TEST(PseudoTextTest, KeepsWhatTheProgramReads) {
+    const std::string text = PseudoText("&Find %1 of <b>%2</b> &amp; 100 % done");
+    for (const char* kept : {"&", "%1", "<b>", "%2", "</b>", "&amp;", "100"}) {
+        EXPECT_NE(text.find(kept), std::string::npos) << kept << " in " << text;
+    }
+    EXPECT_EQ(text.find("Find"), std::string::npos);
+    EXPECT_EQ(text.front(), '[');
+}
+
+} // namespace

@@ -1,0 +1,864 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>About</name>
+    <message>
+        <source>Numoras
+
+This program calculates the numoras for 3 and 4 digit numbers. 
+
+Under 3 digits condition, the numbers with less than 3 digits are treated as 3 digit 
+numbers, and the empty space at higher position(s) are treated as zeros. For 
+instance, the number 8 is treated as 008. There are %1 starting values for 3
+digit numbers
+
+Similarly, under 4 digit condition, the numbers with less than 4 digist are treated 
+as 4 digit numbers. For instance, the number 75 is treated as 0075.  There are
+%2 starting values for 4 digit numbers.
+
+Actually, during the calculation of numoras, the original 3 or 4 digit 
+numbers may generate intermmediate numbers with less digits, but they are still 
+treated as 3 or 4 digit numbers.  
+
+</source>
+        <translation>Numoras
+
+Dieses Programm berechnet die Numoras für drei- und vierstellige Zahlen.
+
+Bei drei Stellen werden Zahlen mit weniger als drei Stellen als dreistellige
+Zahlen behandelt; die leeren Stellen vorn gelten als Nullen. So wird zum
+Beispiel die Zahl 8 als 008 behandelt. Für dreistellige Zahlen gibt es
+%1 Startwerte.
+
+Ebenso werden bei vier Stellen Zahlen mit weniger als vier Stellen als
+vierstellige Zahlen behandelt. So wird zum Beispiel die Zahl 75 als 0075
+behandelt. Für vierstellige Zahlen gibt es %2 Startwerte.
+
+Während der Rechnung können aus den drei- oder vierstelligen Zahlen
+Zwischenergebnisse mit weniger Stellen entstehen; auch sie werden als drei-
+bzw. vierstellige Zahlen behandelt.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Tabulates the Kaprekar routine for three- and four-digit numbers.
+Without options, opens the window with the four-digit table.</source>
+        <translation>Tabelliert die Kaprekar-Routine für drei- und vierstellige Zahlen.
+Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Optionen der Befehlszeile.</translation>
+    </message>
+    <message>
+        <source>Write the table to the workbook &lt;file&gt; (.xlsx) and exit, without opening a window.</source>
+        <translation>Schreibt die Tabelle in die Arbeitsmappe &lt;file&gt; (.xlsx) und endet, ohne ein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
+        <translation>Die Tabelle der &lt;n&gt;-stelligen Zahlen: %1 (Vorgabe %2). Mit --survey jede Stellenzahl innerhalb der Grenzen der Untersuchung; mit --path bis 1000.</translation>
+    </message>
+    <message>
+        <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
+        <translation>Untersucht die Routine zu --base und --digits exakt: ihre Zyklen, wie viele Startwerte in jedem enden und wie viele Schritte sie brauchen. Gibt einen Bericht aus und endet.</translation>
+    </message>
+    <message>
+        <source>With --survey: print one JSON object instead of the report.</source>
+        <translation>Mit --survey: ein JSON-Objekt statt des Berichts ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
+        <translation>Gibt den Weg von &lt;value&gt; (in den Ziffern der Basis) bis zu seinem Zyklus aus, eine Subtraktion pro Zeile, und endet.</translation>
+    </message>
+    <message>
+        <source>Write the table to the PDF file &lt;file&gt; and exit, without opening a window.</source>
+        <translation>Schreibt die Tabelle in die PDF-Datei &lt;file&gt; und endet, ohne ein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
+        <translation>Schreibt ein Arbeitsblatt für eine Klasse in die PDF-Datei &lt;file&gt;: Aufgaben mit den Lösungen auf eigenen Seiten.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
+        <translation>Mit --worksheet: die Zahl der Aufgaben, %1 bis %2 (Vorgabe %3).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the seed the starting values are drawn from; the same seed gives the same sheet (default: a new one, printed on the sheet).</source>
+        <translation>Mit --worksheet: der Startwert des Zufalls, aus dem die Startwerte gezogen werden; derselbe Wert ergibt dasselbe Blatt (Vorgabe: ein neuer, der auf dem Blatt steht).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave out the answer key.</source>
+        <translation>Mit --worksheet: die Lösungen weglassen.</translation>
+    </message>
+    <message>
+        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
+        <translation>Die Basis von --survey und --path: %1 bis %2 (Vorgabe 10); Ziffern 0-9, dann A-Z.</translation>
+    </message>
+    <message>
+        <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--base muss %1 bis %2 sein, nicht &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>--digits must be a whole number, not &apos;%1&apos;.</source>
+        <translation>--digits muss eine ganze Zahl sein, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--survey and --path go one at a time.</source>
+        <translation>--survey und --path gehen nur einzeln.</translation>
+    </message>
+    <message>
+        <source>--save goes without --survey and --path.</source>
+        <translation>--save geht nicht mit --survey oder --path.</translation>
+    </message>
+    <message>
+        <source>--json goes only with --survey.</source>
+        <translation>--json geht nur mit --survey.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey or --path.</source>
+        <translation>--base geht nur mit --survey oder --path.</translation>
+    </message>
+    <message>
+        <source>--%1 goes without --save, --survey and --path.</source>
+        <translation>--%1 geht nicht mit --save, --survey oder --path.</translation>
+    </message>
+    <message>
+        <source>--pdf and --worksheet go one at a time.</source>
+        <translation>--pdf und --worksheet gehen nur einzeln.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --worksheet.</source>
+        <translation>--%1 geht nur mit --worksheet.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--count muss %1 bis %2 sein, nicht &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number, not &apos;%1&apos;.</source>
+        <translation>--seed muss eine ganze Zahl sein, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--digits must be %1, not &apos;%2&apos;.</source>
+        <translation>--digits muss %1 sein, nicht &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>--save needs a file name.</source>
+        <translation>--save braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>numora: %1 See &apos;numora --help&apos;.
+</source>
+        <translation>numora: %1 Siehe &apos;numora --help&apos;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreText</name>
+    <message>
+        <source>1 attractor</source>
+        <translation>1 Attraktor</translation>
+    </message>
+    <message>
+        <source>%1 attractors</source>
+        <translation>%1 Attraktoren</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values, %3, at most %4</source>
+        <translation>%1: %2 Startwerte, %3, höchstens %4</translation>
+    </message>
+    <message>
+        <source>Surveying %1 …</source>
+        <translation>Untersuche %1 …</translation>
+    </message>
+    <message>
+        <source>%1 %2 % done</source>
+        <translation>%1 %2 % erledigt</translation>
+    </message>
+    <message>
+        <source>Cannot survey: %1</source>
+        <translation>Untersuchung nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>%1 Follow shows the path of any of its numbers.</source>
+        <translation>%1 Folgen zeigt den Weg jeder ihrer Zahlen.</translation>
+    </message>
+    <message>
+        <source>No map: it shows at most %1 starting values.</source>
+        <translation>Keine Karte: Sie zeigt höchstens %1 Startwerte.</translation>
+    </message>
+    <message>
+        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
+        <translation>Zeilen: die ersten Ziffern; Spalten: die letzten %1. Klicken Sie auf ein Feld oder drücken Sie darauf die Eingabetaste, um es zu finden.</translation>
+    </message>
+    <message>
+        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
+        <translation>Zeilen: die ersten Ziffern; Spalten: die letzten %1. Klicken Sie auf ein Feld oder drücken Sie darauf die Eingabetaste, um ihm zu folgen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values, %3</source>
+        <translation>%1: %2 Startwerte, %3</translation>
+    </message>
+    <message>
+        <source>%1 (cycle of %2)</source>
+        <translation>%1 (Zyklus der Länge %2)</translation>
+    </message>
+    <message>
+        <source>and %1 more in the table</source>
+        <translation>und %1 weitere in der Tabelle</translation>
+    </message>
+    <message>
+        <source>%1: no starting value of the table, they go to 0</source>
+        <translation>%1: kein Startwert der Tabelle, sie führen zu 0</translation>
+    </message>
+    <message>
+        <source>a starting value, e.g. 3524</source>
+        <translation>ein Startwert, z. B. 3524</translation>
+    </message>
+    <message>
+        <source>Steps: </source>
+        <translation>Schritte: </translation>
+    </message>
+    <message>
+        <source>Attractors: </source>
+        <translation>Attraktoren: </translation>
+    </message>
+</context>
+<context>
+    <name>ExploreWindow</name>
+    <message>
+        <source>Explore</source>
+        <translation>Erkunden</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>Schritten</translation>
+    </message>
+    <message>
+        <source>attractor</source>
+        <translation>Attraktor</translation>
+    </message>
+    <message>
+        <source>Colour by</source>
+        <translation>Färben nach</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern …</translation>
+    </message>
+    <message>
+        <source>Save the survey as a workbook (.xlsx)</source>
+        <translation>Die Untersuchung als Arbeitsmappe (.xlsx) speichern</translation>
+    </message>
+    <message>
+        <source>Survey progress</source>
+        <translation>Fortschritt der Untersuchung</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop the survey (Escape)</source>
+        <translation>Die Untersuchung anhalten (Esc)</translation>
+    </message>
+    <message>
+        <source>Attractors</source>
+        <translation>Attraktoren</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>Folgen</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Weg</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>&amp;Basis:</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>&amp;Stellen:</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>Färben &amp;nach:</translation>
+    </message>
+    <message>
+        <source>&amp;Follow:</source>
+        <translation>&amp;Folgen:</translation>
+    </message>
+</context>
+<context>
+    <name>FindCommand</name>
+    <message>
+        <source>Input is out of range</source>
+        <translation>Die Eingabe liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Input is invalid: all digits are equal</source>
+        <translation>Ungültige Eingabe: Alle Ziffern sind gleich</translation>
+    </message>
+    <message>
+        <source>Target is found</source>
+        <translation>Der Wert wurde gefunden</translation>
+    </message>
+    <message>
+        <source>The numora is </source>
+        <translation>Die Numora ist </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerConversion</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>MapLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map of all starting values</source>
+        <translation>Karte aller Startwerte</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 squares, one per number</source>
+        <translation>%1 Zeilen mit je %2 Feldern, eines pro Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>NumberInWords</name>
+    <message>
+        <source>no</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>eine</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neun</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>zehn</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Save the table as a workbook (Ctrl+S)</source>
+        <translation>Die Tabelle als Arbeitsmappe speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>A map of all starting values and how many steps they need, for any base and number of digits</source>
+        <translation>Eine Karte aller Startwerte und wie viele Schritte sie brauchen, in jeder Basis und mit jeder Stellenzahl</translation>
+    </message>
+    <message>
+        <source>About Numora (F1)</source>
+        <translation>Über Numora (F1)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Basis:</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>Stellen:</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Copy a link to what is shown</source>
+        <translation>Einen Link auf das Gezeigte kopieren</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link kopiert</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Vergrößern (+)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Verkleinern (-)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Follow:</source>
+        <translation>Folgen:</translation>
+    </message>
+    <message>
+        <source>Exercises:</source>
+        <translation>Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Startwert des Zufalls:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken …</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+</context>
+<context>
+    <name>Path</name>
+    <message>
+        <source>A starting value needs at least one digit.</source>
+        <translation>Ein Startwert braucht mindestens eine Ziffer.</translation>
+    </message>
+    <message>
+        <source>%1 is not a base-%2 number: %3 is no digit of base %2.</source>
+        <translation>%1 ist keine Zahl zur Basis %2: %3 ist keine Ziffer zur Basis %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a base-%2 number: a character is no digit of base %2.</source>
+        <translation>%1 ist keine Zahl zur Basis %2: ein Zeichen ist keine Ziffer zur Basis %2.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 digits; %3 takes at most %4.</source>
+        <translation>%1 hat %2 Stellen; %3 erlaubt höchstens %4.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintText</name>
+    <message>
+        <source>Kaprekar routine, %1 digits: %2 starting values</source>
+        <translation>Kaprekar-Routine, %1 Stellen: %2 Startwerte</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Kaprekar routine worksheet, %1 digits</source>
+        <translation>Arbeitsblatt zur Kaprekar-Routine, %1 Stellen</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Startwert des Zufalls: %1</translation>
+    </message>
+    <message>
+        <source>%1.  Start with %2</source>
+        <translation>%1.  Beginne mit %2</translation>
+    </message>
+    <message>
+        <source>Answer key (seed %1)</source>
+        <translation>Lösungen (Startwert des Zufalls: %1)</translation>
+    </message>
+    <message>
+        <source>%1 needed</source>
+        <translation>%1 nötig</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWindow</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>Die Tabelle</translation>
+    </message>
+    <message>
+        <source>A worksheet</source>
+        <translation>Ein Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert des Zufalls</translation>
+    </message>
+    <message>
+        <source>Answer &amp;key</source>
+        <translation>&amp;Lösungen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Document:</source>
+        <translation>&amp;Dokument:</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <translation>&amp;Aufgaben:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Startwert des Zufalls:</translation>
+    </message>
+    <message>
+        <source>Cannot print on %1</source>
+        <translation>Kann nicht auf %1 drucken</translation>
+    </message>
+</context>
+<context>
+    <name>Routine</name>
+    <message>
+        <source>The base must be 2 to 36, not %1.</source>
+        <translation>Die Basis muss 2 bis 36 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The number of digits must be at least 1, not %1.</source>
+        <translation>Die Zahl der Stellen muss mindestens 1 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>A path takes at most %1 digits, not %2.</source>
+        <translation>Ein Weg hat höchstens %1 Stellen, nicht %2.</translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits in the survey, not %3.</source>
+        <translation>Basis %1 reicht in der Untersuchung bis %2 Stellen, nicht %3.</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digit</source>
+        <translation>Basis %1, %2 Stelle</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits</source>
+        <translation>Basis %1, %2 Stellen</translation>
+    </message>
+</context>
+<context>
+    <name>StepChart</name>
+    <message>
+        <source>Starting values by steps needed</source>
+        <translation>Startwerte nach benötigten Schritten</translation>
+    </message>
+</context>
+<context>
+    <name>SurveyReport</name>
+    <message>
+        <source>%1 starting value</source>
+        <translation>%1 Startwert</translation>
+    </message>
+    <message>
+        <source>%1 starting values</source>
+        <translation>%1 Startwerte</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values</source>
+        <translation>%1: %2 Startwerte</translation>
+    </message>
+    <message>
+        <source>%1 attractor:</source>
+        <translation>%1 Attraktor:</translation>
+    </message>
+    <message>
+        <source>%1 attractors:</source>
+        <translation>%1 Attraktoren:</translation>
+    </message>
+    <message>
+        <source>%1: length %2, %3 (%4), at most %5</source>
+        <translation>%1: Länge %2, %3 (%4), höchstens %5</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>Benötigte Schritte:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>At most %1, first needed by %2</source>
+        <translation>Höchstens %1, zuerst gebraucht von %2</translation>
+    </message>
+    <message>
+        <source>Step %1 reaches the fixed point %2.</source>
+        <translation>Schritt %1 erreicht den Fixpunkt %2.</translation>
+    </message>
+    <message>
+        <source>Step %1 reaches the cycle %2 (length %3).</source>
+        <translation>Schritt %1 erreicht den Zyklus %2 (Länge %3).</translation>
+    </message>
+    <message>
+        <source>Attractor</source>
+        <translation>Attraktor</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Starting values</source>
+        <translation>Startwerte</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Most steps</source>
+        <translation>Meiste Schritte</translation>
+    </message>
+</context>
+<context>
+    <name>SurveySheets</name>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Attractors</source>
+        <translation>Attraktoren</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoForm</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save (Ctrl+S)</source>
+        <translation>Speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find the starting value in the field (Ctrl+F: to the field)</source>
+        <translation>Den Startwert im Feld suchen (Strg+F: zum Feld)</translation>
+    </message>
+    <message>
+        <source>Start value</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>A starting value to find, e.g. 6174, or in hexadecimal after $, e.g. $3E7; press Enter to find it (Ctrl+F)</source>
+        <translation>Ein Startwert zum Suchen, z. B. 6174, oder hexadezimal nach $, z. B. $3E7; mit der Eingabetaste suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>3 Digits</source>
+        <translation>3 Stellen</translation>
+    </message>
+    <message>
+        <source>4 Digits</source>
+        <translation>4 Stellen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print the table or a worksheet (Ctrl+P)</source>
+        <translation>Die Tabelle oder ein Arbeitsblatt drucken (Strg+P)</translation>
+    </message>
+    <message>
+        <source>Explore</source>
+        <translation>Erkunden</translation>
+    </message>
+    <message>
+        <source>A map of all starting values and how many steps each needs, in any base and with any digits</source>
+        <translation>Eine Karte aller Startwerte und wie viele Schritte jeder braucht, in jeder Basis und mit jeder Stellenzahl</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>Über Numora (F1)</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel File (*.xlsx)|*.xlsx</source>
+        <translation>Microsoft-Excel-Datei (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1</source>
+        <translation>Drucken nicht möglich: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Order</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Start Value</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Cycles Needed</source>
+        <translation>Schritte nötig</translation>
+    </message>
+    <message>
+        <source>Cycle %1</source>
+        <translation>Schritt %1</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 Schritt</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 Schritte</translation>
+    </message>
+    <message>
+        <source>not reached in %1</source>
+        <translation>%1 reichen nicht aus</translation>
+    </message>
+    <message>
+        <source>all digits equal</source>
+        <translation>alle Ziffern gleich</translation>
+    </message>
+    <message>
+        <source>%1 is reached at step %2</source>
+        <translation>%1 wird in Schritt %2 erreicht</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalProgress</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>noch etwa %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>noch etwa %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>A worksheet has %1 to %2 exercises, not %3.</source>
+        <translation>Ein Arbeitsblatt hat %1 bis %2 Aufgaben, nicht %3.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,864 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>About</name>
+    <message>
+        <source>Numoras
+
+This program calculates the numoras for 3 and 4 digit numbers. 
+
+Under 3 digits condition, the numbers with less than 3 digits are treated as 3 digit 
+numbers, and the empty space at higher position(s) are treated as zeros. For 
+instance, the number 8 is treated as 008. There are %1 starting values for 3
+digit numbers
+
+Similarly, under 4 digit condition, the numbers with less than 4 digist are treated 
+as 4 digit numbers. For instance, the number 75 is treated as 0075.  There are
+%2 starting values for 4 digit numbers.
+
+Actually, during the calculation of numoras, the original 3 or 4 digit 
+numbers may generate intermmediate numbers with less digits, but they are still 
+treated as 3 or 4 digit numbers.  
+
+</source>
+        <translation>Numoras
+
+Este programa calcula los numoras de los números de 3 y 4 cifras.
+
+Con 3 cifras, los números de menos de 3 cifras se tratan como números de
+3 cifras: las posiciones vacías de la izquierda cuentan como ceros. Por
+ejemplo, el número 8 se trata como 008. Hay %1 valores iniciales para los
+números de 3 cifras.
+
+Del mismo modo, con 4 cifras, los números de menos de 4 cifras se tratan
+como números de 4 cifras. Por ejemplo, el número 75 se trata como 0075.
+Hay %2 valores iniciales para los números de 4 cifras.
+
+Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar
+resultados intermedios con menos cifras; también estos se tratan como
+números de 3 o 4 cifras.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>Tabulates the Kaprekar routine for three- and four-digit numbers.
+Without options, opens the window with the four-digit table.</source>
+        <translation>Tabula la rutina de Kaprekar para números de tres y cuatro cifras.
+Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Write the table to the workbook &lt;file&gt; (.xlsx) and exit, without opening a window.</source>
+        <translation>Escribe la tabla en el libro &lt;file&gt; (.xlsx) y termina, sin abrir ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
+        <translation>La tabla de los números de &lt;n&gt; cifras: %1 (por omisión %2). Con --survey, cualquier número de cifras dentro de los límites del estudio; con --path, hasta 1000.</translation>
+    </message>
+    <message>
+        <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
+        <translation>Estudia exactamente la rutina de --base y --digits: sus ciclos, cuántos valores iniciales acaban en cada uno y cuántos pasos necesitan. Muestra un informe y termina.</translation>
+    </message>
+    <message>
+        <source>With --survey: print one JSON object instead of the report.</source>
+        <translation>Con --survey: muestra un objeto JSON en lugar del informe.</translation>
+    </message>
+    <message>
+        <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
+        <translation>Muestra el camino de &lt;value&gt; (en las cifras de la base) hasta su ciclo, una resta por línea, y termina.</translation>
+    </message>
+    <message>
+        <source>Write the table to the PDF file &lt;file&gt; and exit, without opening a window.</source>
+        <translation>Escribe la tabla en el archivo PDF &lt;file&gt; y termina, sin abrir ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
+        <translation>Escribe una hoja de ejercicios para una clase en el archivo PDF &lt;file&gt;: ejercicios con las soluciones en páginas aparte.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
+        <translation>Con --worksheet: el número de ejercicios, de %1 a %2 (por omisión %3).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the seed the starting values are drawn from; the same seed gives the same sheet (default: a new one, printed on the sheet).</source>
+        <translation>Con --worksheet: la semilla de la que se sacan los valores iniciales; la misma semilla da la misma hoja (por omisión: una nueva, impresa en la hoja).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave out the answer key.</source>
+        <translation>Con --worksheet: sin las soluciones.</translation>
+    </message>
+    <message>
+        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
+        <translation>La base de --survey y --path: de %1 a %2 (por omisión 10); cifras 0-9, luego A-Z.</translation>
+    </message>
+    <message>
+        <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--base debe ser de %1 a %2, no &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>--digits must be a whole number, not &apos;%1&apos;.</source>
+        <translation>--digits debe ser un número entero, no &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--survey and --path go one at a time.</source>
+        <translation>--survey y --path van por separado.</translation>
+    </message>
+    <message>
+        <source>--save goes without --survey and --path.</source>
+        <translation>--save va sin --survey ni --path.</translation>
+    </message>
+    <message>
+        <source>--json goes only with --survey.</source>
+        <translation>--json solo va con --survey.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey or --path.</source>
+        <translation>--base solo va con --survey o --path.</translation>
+    </message>
+    <message>
+        <source>--%1 goes without --save, --survey and --path.</source>
+        <translation>--%1 va sin --save, --survey ni --path.</translation>
+    </message>
+    <message>
+        <source>--pdf and --worksheet go one at a time.</source>
+        <translation>--pdf y --worksheet van por separado.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --worksheet.</source>
+        <translation>--%1 solo va con --worksheet.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 necesita un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--count debe ser de %1 a %2, no &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number, not &apos;%1&apos;.</source>
+        <translation>--seed debe ser un número entero, no &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--digits must be %1, not &apos;%2&apos;.</source>
+        <translation>--digits debe ser %1, no &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>--save needs a file name.</source>
+        <translation>--save necesita un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>numora: %1 See &apos;numora --help&apos;.
+</source>
+        <translation>numora: %1 Véase &apos;numora --help&apos;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreText</name>
+    <message>
+        <source>1 attractor</source>
+        <translation>1 atractor</translation>
+    </message>
+    <message>
+        <source>%1 attractors</source>
+        <translation>%1 atractores</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values, %3, at most %4</source>
+        <translation>%1: %2 valores iniciales, %3, como mucho %4</translation>
+    </message>
+    <message>
+        <source>Surveying %1 …</source>
+        <translation>Estudiando %1 …</translation>
+    </message>
+    <message>
+        <source>%1 %2 % done</source>
+        <translation>%1 %2 % hecho</translation>
+    </message>
+    <message>
+        <source>Cannot survey: %1</source>
+        <translation>No se puede estudiar: %1</translation>
+    </message>
+    <message>
+        <source>%1 Follow shows the path of any of its numbers.</source>
+        <translation>%1 Seguir muestra el camino de cualquiera de sus números.</translation>
+    </message>
+    <message>
+        <source>No map: it shows at most %1 starting values.</source>
+        <translation>Sin mapa: muestra como mucho %1 valores iniciales.</translation>
+    </message>
+    <message>
+        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
+        <translation>Filas: las primeras cifras; columnas: las %1 últimas. Haga clic en una casilla, o pulse Intro sobre ella, para encontrarla.</translation>
+    </message>
+    <message>
+        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
+        <translation>Filas: las primeras cifras; columnas: las %1 últimas. Haga clic en una casilla, o pulse Intro sobre ella, para seguirla.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values, %3</source>
+        <translation>%1: %2 valores iniciales, %3</translation>
+    </message>
+    <message>
+        <source>%1 (cycle of %2)</source>
+        <translation>%1 (ciclo de longitud %2)</translation>
+    </message>
+    <message>
+        <source>and %1 more in the table</source>
+        <translation>y %1 más en la tabla</translation>
+    </message>
+    <message>
+        <source>%1: no starting value of the table, they go to 0</source>
+        <translation>%1: ningún valor inicial de la tabla, van a 0</translation>
+    </message>
+    <message>
+        <source>a starting value, e.g. 3524</source>
+        <translation>un valor inicial, p. ej. 3524</translation>
+    </message>
+    <message>
+        <source>Steps: </source>
+        <translation>Pasos: </translation>
+    </message>
+    <message>
+        <source>Attractors: </source>
+        <translation>Atractores: </translation>
+    </message>
+</context>
+<context>
+    <name>ExploreWindow</name>
+    <message>
+        <source>Explore</source>
+        <translation>Explorar</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Cifras</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>pasos</translation>
+    </message>
+    <message>
+        <source>attractor</source>
+        <translation>atractor</translation>
+    </message>
+    <message>
+        <source>Colour by</source>
+        <translation>Color según</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Save the survey as a workbook (.xlsx)</source>
+        <translation>Guardar el estudio como libro (.xlsx)</translation>
+    </message>
+    <message>
+        <source>Survey progress</source>
+        <translation>Progreso del estudio</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop the survey (Escape)</source>
+        <translation>Detener el estudio (Esc)</translation>
+    </message>
+    <message>
+        <source>Attractors</source>
+        <translation>Atractores</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Camino</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>&amp;Base:</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>&amp;Cifras:</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>Color s&amp;egún:</translation>
+    </message>
+    <message>
+        <source>&amp;Follow:</source>
+        <translation>&amp;Seguir:</translation>
+    </message>
+</context>
+<context>
+    <name>FindCommand</name>
+    <message>
+        <source>Input is out of range</source>
+        <translation>La entrada está fuera de rango</translation>
+    </message>
+    <message>
+        <source>Input is invalid: all digits are equal</source>
+        <translation>Entrada no válida: todas las cifras son iguales</translation>
+    </message>
+    <message>
+        <source>Target is found</source>
+        <translation>Se ha encontrado el valor</translation>
+    </message>
+    <message>
+        <source>The numora is </source>
+        <translation>El numora es </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerConversion</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>MapLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Leyenda</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map of all starting values</source>
+        <translation>Mapa de todos los valores iniciales</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 squares, one per number</source>
+        <translation>%1 filas de %2 casillas, una por número</translation>
+    </message>
+</context>
+<context>
+    <name>NumberInWords</name>
+    <message>
+        <source>no</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>una</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>ocho</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>diez</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Save the table as a workbook (Ctrl+S)</source>
+        <translation>Guardar la tabla como libro (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>A map of all starting values and how many steps they need, for any base and number of digits</source>
+        <translation>Un mapa de todos los valores iniciales y de cuántos pasos necesitan, en cualquier base y con cualquier número de cifras</translation>
+    </message>
+    <message>
+        <source>About Numora (F1)</source>
+        <translation>Acerca de Numora (F1)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Base:</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>Cifras:</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Copy a link to what is shown</source>
+        <translation>Copiar un enlace a lo que se muestra</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Enlace copiado</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Acercar (+)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Alejar (-)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Follow:</source>
+        <translation>Seguir:</translation>
+    </message>
+    <message>
+        <source>Exercises:</source>
+        <translation>Ejercicios:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Semilla:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+</context>
+<context>
+    <name>Path</name>
+    <message>
+        <source>A starting value needs at least one digit.</source>
+        <translation>Un valor inicial necesita al menos una cifra.</translation>
+    </message>
+    <message>
+        <source>%1 is not a base-%2 number: %3 is no digit of base %2.</source>
+        <translation>%1 no es un número en base %2: %3 no es una cifra de la base %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a base-%2 number: a character is no digit of base %2.</source>
+        <translation>%1 no es un número en base %2: un carácter no es una cifra de la base %2.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 digits; %3 takes at most %4.</source>
+        <translation>%1 tiene %2 cifras; %3 admite como mucho %4.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintText</name>
+    <message>
+        <source>Kaprekar routine, %1 digits: %2 starting values</source>
+        <translation>Rutina de Kaprekar, %1 cifras: %2 valores iniciales</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Kaprekar routine worksheet, %1 digits</source>
+        <translation>Hoja de ejercicios de la rutina de Kaprekar, %1 cifras</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Semilla %1</translation>
+    </message>
+    <message>
+        <source>%1.  Start with %2</source>
+        <translation>%1.  Empieza con %2</translation>
+    </message>
+    <message>
+        <source>Answer key (seed %1)</source>
+        <translation>Soluciones (semilla %1)</translation>
+    </message>
+    <message>
+        <source>%1 needed</source>
+        <translation>%1 necesarios</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWindow</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>La tabla</translation>
+    </message>
+    <message>
+        <source>A worksheet</source>
+        <translation>Una hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>Answer &amp;key</source>
+        <translation>&amp;Soluciones</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Document:</source>
+        <translation>&amp;Documento:</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <translation>&amp;Ejercicios:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>Se&amp;milla:</translation>
+    </message>
+    <message>
+        <source>Cannot print on %1</source>
+        <translation>No se puede imprimir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Routine</name>
+    <message>
+        <source>The base must be 2 to 36, not %1.</source>
+        <translation>La base debe ser de 2 a 36, no %1.</translation>
+    </message>
+    <message>
+        <source>The number of digits must be at least 1, not %1.</source>
+        <translation>El número de cifras debe ser al menos 1, no %1.</translation>
+    </message>
+    <message>
+        <source>A path takes at most %1 digits, not %2.</source>
+        <translation>Un camino tiene como mucho %1 cifras, no %2.</translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits in the survey, not %3.</source>
+        <translation>La base %1 llega hasta %2 cifras en el estudio, no %3.</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digit</source>
+        <translation>Base %1, %2 cifra</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits</source>
+        <translation>Base %1, %2 cifras</translation>
+    </message>
+</context>
+<context>
+    <name>StepChart</name>
+    <message>
+        <source>Starting values by steps needed</source>
+        <translation>Valores iniciales según los pasos necesarios</translation>
+    </message>
+</context>
+<context>
+    <name>SurveyReport</name>
+    <message>
+        <source>%1 starting value</source>
+        <translation>%1 valor inicial</translation>
+    </message>
+    <message>
+        <source>%1 starting values</source>
+        <translation>%1 valores iniciales</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values</source>
+        <translation>%1: %2 valores iniciales</translation>
+    </message>
+    <message>
+        <source>%1 attractor:</source>
+        <translation>%1 atractor:</translation>
+    </message>
+    <message>
+        <source>%1 attractors:</source>
+        <translation>%1 atractores:</translation>
+    </message>
+    <message>
+        <source>%1: length %2, %3 (%4), at most %5</source>
+        <translation>%1: longitud %2, %3 (%4), como mucho %5</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>Pasos necesarios:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>At most %1, first needed by %2</source>
+        <translation>Como mucho %1, primero en %2</translation>
+    </message>
+    <message>
+        <source>Step %1 reaches the fixed point %2.</source>
+        <translation>El paso %1 llega al punto fijo %2.</translation>
+    </message>
+    <message>
+        <source>Step %1 reaches the cycle %2 (length %3).</source>
+        <translation>El paso %1 llega al ciclo %2 (longitud %3).</translation>
+    </message>
+    <message>
+        <source>Attractor</source>
+        <translation>Atractor</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Starting values</source>
+        <translation>Valores iniciales</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>Most steps</source>
+        <translation>Máximo de pasos</translation>
+    </message>
+</context>
+<context>
+    <name>SurveySheets</name>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Attractors</source>
+        <translation>Atractores</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoForm</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save (Ctrl+S)</source>
+        <translation>Guardar (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Find the starting value in the field (Ctrl+F: to the field)</source>
+        <translation>Buscar el valor inicial del campo (Ctrl+F: al campo)</translation>
+    </message>
+    <message>
+        <source>Start value</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>A starting value to find, e.g. 6174, or in hexadecimal after $, e.g. $3E7; press Enter to find it (Ctrl+F)</source>
+        <translation>Un valor inicial que buscar, p. ej. 6174, o en hexadecimal tras $, p. ej. $3E7; pulse Intro para buscarlo (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>3 Digits</source>
+        <translation>3 cifras</translation>
+    </message>
+    <message>
+        <source>4 Digits</source>
+        <translation>4 cifras</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print the table or a worksheet (Ctrl+P)</source>
+        <translation>Imprimir la tabla o una hoja de ejercicios (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Explore</source>
+        <translation>Explorar</translation>
+    </message>
+    <message>
+        <source>A map of all starting values and how many steps each needs, in any base and with any digits</source>
+        <translation>Un mapa de todos los valores iniciales y de cuántos pasos necesita cada uno, en cualquier base y con cualquier número de cifras</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>Acerca de (F1)</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel File (*.xlsx)|*.xlsx</source>
+        <translation>Archivo de Microsoft Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1</source>
+        <translation>No se puede imprimir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Start Value</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>Cycles Needed</source>
+        <translation>Pasos necesarios</translation>
+    </message>
+    <message>
+        <source>Cycle %1</source>
+        <translation>Paso %1</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 paso</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 pasos</translation>
+    </message>
+    <message>
+        <source>not reached in %1</source>
+        <translation>no se alcanza en %1</translation>
+    </message>
+    <message>
+        <source>all digits equal</source>
+        <translation>todas las cifras iguales</translation>
+    </message>
+    <message>
+        <source>%1 is reached at step %2</source>
+        <translation>%1 se alcanza en el paso %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalProgress</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>quedan unos %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>quedan unos %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>A worksheet has %1 to %2 exercises, not %3.</source>
+        <translation>Una hoja tiene de %1 a %2 ejercicios, no %3.</translation>
+    </message>
+</context>
+</TS>

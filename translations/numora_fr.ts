@@ -1,0 +1,864 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>About</name>
+    <message>
+        <source>Numoras
+
+This program calculates the numoras for 3 and 4 digit numbers. 
+
+Under 3 digits condition, the numbers with less than 3 digits are treated as 3 digit 
+numbers, and the empty space at higher position(s) are treated as zeros. For 
+instance, the number 8 is treated as 008. There are %1 starting values for 3
+digit numbers
+
+Similarly, under 4 digit condition, the numbers with less than 4 digist are treated 
+as 4 digit numbers. For instance, the number 75 is treated as 0075.  There are
+%2 starting values for 4 digit numbers.
+
+Actually, during the calculation of numoras, the original 3 or 4 digit 
+numbers may generate intermmediate numbers with less digits, but they are still 
+treated as 3 or 4 digit numbers.  
+
+</source>
+        <translation>Numoras
+
+Ce programme calcule les numoras des nombres à 3 et à 4 chiffres.
+
+Avec 3 chiffres, les nombres de moins de 3 chiffres sont traités comme des
+nombres à 3 chiffres : les positions vides à gauche valent zéro. Par exemple,
+le nombre 8 est traité comme 008. Il y a %1 valeurs de départ pour les
+nombres à 3 chiffres.
+
+De même, avec 4 chiffres, les nombres de moins de 4 chiffres sont traités
+comme des nombres à 4 chiffres. Par exemple, le nombre 75 est traité comme
+0075. Il y a %2 valeurs de départ pour les nombres à 4 chiffres.
+
+Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner
+des résultats intermédiaires qui ont moins de chiffres ; ils sont eux aussi
+traités comme des nombres à 3 ou 4 chiffres.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Tabulates the Kaprekar routine for three- and four-digit numbers.
+Without options, opens the window with the four-digit table.</source>
+        <translation>Dresse la table de la routine de Kaprekar pour les nombres à trois et à quatre chiffres.
+Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Write the table to the workbook &lt;file&gt; (.xlsx) and exit, without opening a window.</source>
+        <translation>Écrit la table dans le classeur &lt;file&gt; (.xlsx) et quitte, sans ouvrir de fenêtre.</translation>
+    </message>
+    <message>
+        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
+        <translation>La table des nombres à &lt;n&gt; chiffres : %1 (par défaut %2). Avec --survey, tout nombre de chiffres dans les limites de l&apos;étude ; avec --path, jusqu&apos;à 1000.</translation>
+    </message>
+    <message>
+        <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
+        <translation>Étudie exactement la routine de --base et --digits : ses cycles, combien de valeurs de départ aboutissent à chacun et combien d&apos;étapes il leur faut. Affiche un rapport et quitte.</translation>
+    </message>
+    <message>
+        <source>With --survey: print one JSON object instead of the report.</source>
+        <translation>Avec --survey : affiche un objet JSON au lieu du rapport.</translation>
+    </message>
+    <message>
+        <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
+        <translation>Affiche le chemin de &lt;value&gt; (dans les chiffres de la base) jusqu&apos;à son cycle, une soustraction par ligne, et quitte.</translation>
+    </message>
+    <message>
+        <source>Write the table to the PDF file &lt;file&gt; and exit, without opening a window.</source>
+        <translation>Écrit la table dans le fichier PDF &lt;file&gt; et quitte, sans ouvrir de fenêtre.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
+        <translation>Écrit une fiche d&apos;exercices pour une classe dans le fichier PDF &lt;file&gt; : des exercices, avec le corrigé sur des pages à part.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
+        <translation>Avec --worksheet : le nombre d&apos;exercices, de %1 à %2 (par défaut %3).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the seed the starting values are drawn from; the same seed gives the same sheet (default: a new one, printed on the sheet).</source>
+        <translation>Avec --worksheet : la graine dont sont tirées les valeurs de départ ; la même graine donne la même fiche (par défaut : une nouvelle, imprimée sur la fiche).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave out the answer key.</source>
+        <translation>Avec --worksheet : sans le corrigé.</translation>
+    </message>
+    <message>
+        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
+        <translation>La base de --survey et --path : de %1 à %2 (par défaut 10) ; chiffres 0-9, puis A-Z.</translation>
+    </message>
+    <message>
+        <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--base doit valoir de %1 à %2, et non &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>--digits must be a whole number, not &apos;%1&apos;.</source>
+        <translation>--digits doit être un nombre entier, et non &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--survey and --path go one at a time.</source>
+        <translation>--survey et --path s&apos;emploient l&apos;un sans l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>--save goes without --survey and --path.</source>
+        <translation>--save s&apos;emploie sans --survey ni --path.</translation>
+    </message>
+    <message>
+        <source>--json goes only with --survey.</source>
+        <translation>--json s&apos;emploie seulement avec --survey.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey or --path.</source>
+        <translation>--base s&apos;emploie seulement avec --survey ou --path.</translation>
+    </message>
+    <message>
+        <source>--%1 goes without --save, --survey and --path.</source>
+        <translation>--%1 s&apos;emploie sans --save, --survey ni --path.</translation>
+    </message>
+    <message>
+        <source>--pdf and --worksheet go one at a time.</source>
+        <translation>--pdf et --worksheet s&apos;emploient l&apos;un sans l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --worksheet.</source>
+        <translation>--%1 s&apos;emploie seulement avec --worksheet.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--count doit valoir de %1 à %2, et non &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number, not &apos;%1&apos;.</source>
+        <translation>--seed doit être un nombre entier, et non &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--digits must be %1, not &apos;%2&apos;.</source>
+        <translation>--digits doit valoir %1, et non &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>--save needs a file name.</source>
+        <translation>--save demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>numora: %1 See &apos;numora --help&apos;.
+</source>
+        <translation>numora : %1 Voir &apos;numora --help&apos;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreText</name>
+    <message>
+        <source>1 attractor</source>
+        <translation>1 attracteur</translation>
+    </message>
+    <message>
+        <source>%1 attractors</source>
+        <translation>%1 attracteurs</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values, %3, at most %4</source>
+        <translation>%1 : %2 valeurs de départ, %3, au plus %4</translation>
+    </message>
+    <message>
+        <source>Surveying %1 …</source>
+        <translation>Étude de %1 en cours …</translation>
+    </message>
+    <message>
+        <source>%1 %2 % done</source>
+        <translation>%1 %2 % fait</translation>
+    </message>
+    <message>
+        <source>Cannot survey: %1</source>
+        <translation>Étude impossible : %1</translation>
+    </message>
+    <message>
+        <source>%1 Follow shows the path of any of its numbers.</source>
+        <translation>%1 Suivre montre le chemin de n&apos;importe lequel de ses nombres.</translation>
+    </message>
+    <message>
+        <source>No map: it shows at most %1 starting values.</source>
+        <translation>Pas de carte : elle montre au plus %1 valeurs de départ.</translation>
+    </message>
+    <message>
+        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
+        <translation>Lignes : les premiers chiffres ; colonnes : les %1 derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la trouver.</translation>
+    </message>
+    <message>
+        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
+        <translation>Lignes : les premiers chiffres ; colonnes : les %1 derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values, %3</source>
+        <translation>%1 : %2 valeurs de départ, %3</translation>
+    </message>
+    <message>
+        <source>%1 (cycle of %2)</source>
+        <translation>%1 (cycle de longueur %2)</translation>
+    </message>
+    <message>
+        <source>and %1 more in the table</source>
+        <translation>et %1 de plus dans le tableau</translation>
+    </message>
+    <message>
+        <source>%1: no starting value of the table, they go to 0</source>
+        <translation>%1 : aucune valeur de départ de la table, ils mènent à 0</translation>
+    </message>
+    <message>
+        <source>a starting value, e.g. 3524</source>
+        <translation>une valeur de départ, p. ex. 3524</translation>
+    </message>
+    <message>
+        <source>Steps: </source>
+        <translation>Étapes : </translation>
+    </message>
+    <message>
+        <source>Attractors: </source>
+        <translation>Attracteurs : </translation>
+    </message>
+</context>
+<context>
+    <name>ExploreWindow</name>
+    <message>
+        <source>Explore</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>étapes</translation>
+    </message>
+    <message>
+        <source>attractor</source>
+        <translation>attracteur</translation>
+    </message>
+    <message>
+        <source>Colour by</source>
+        <translation>Couleur selon</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Save the survey as a workbook (.xlsx)</source>
+        <translation>Enregistrer l&apos;étude dans un classeur (.xlsx)</translation>
+    </message>
+    <message>
+        <source>Survey progress</source>
+        <translation>Progression de l&apos;étude</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop the survey (Escape)</source>
+        <translation>Arrêter l&apos;étude (Échap)</translation>
+    </message>
+    <message>
+        <source>Attractors</source>
+        <translation>Attracteurs</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>Suivre</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>&amp;Base :</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>&amp;Chiffres :</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>Couleur &amp;selon :</translation>
+    </message>
+    <message>
+        <source>&amp;Follow:</source>
+        <translation>S&amp;uivre :</translation>
+    </message>
+</context>
+<context>
+    <name>FindCommand</name>
+    <message>
+        <source>Input is out of range</source>
+        <translation>La saisie est hors limites</translation>
+    </message>
+    <message>
+        <source>Input is invalid: all digits are equal</source>
+        <translation>Saisie invalide : tous les chiffres sont égaux</translation>
+    </message>
+    <message>
+        <source>Target is found</source>
+        <translation>La valeur a été trouvée</translation>
+    </message>
+    <message>
+        <source>The numora is </source>
+        <translation>Le numora est </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerConversion</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>MapLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map of all starting values</source>
+        <translation>Carte de toutes les valeurs de départ</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 squares, one per number</source>
+        <translation>%1 lignes de %2 cases, une par nombre</translation>
+    </message>
+</context>
+<context>
+    <name>NumberInWords</name>
+    <message>
+        <source>no</source>
+        <translation>zéro</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dix</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Save the table as a workbook (Ctrl+S)</source>
+        <translation>Enregistrer la table dans un classeur (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>A map of all starting values and how many steps they need, for any base and number of digits</source>
+        <translation>Une carte de toutes les valeurs de départ et du nombre d&apos;étapes qu&apos;il leur faut, pour toute base et tout nombre de chiffres</translation>
+    </message>
+    <message>
+        <source>About Numora (F1)</source>
+        <translation>À propos de Numora (F1)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Base :</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>Chiffres :</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Copy a link to what is shown</source>
+        <translation>Copier un lien vers ce qui est affiché</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Lien copié</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Zoom avant (+)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Zoom arrière (-)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Follow:</source>
+        <translation>Suivre :</translation>
+    </message>
+    <message>
+        <source>Exercises:</source>
+        <translation>Exercices :</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Graine :</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer au format PDF</translation>
+    </message>
+</context>
+<context>
+    <name>Path</name>
+    <message>
+        <source>A starting value needs at least one digit.</source>
+        <translation>Une valeur de départ a besoin d&apos;au moins un chiffre.</translation>
+    </message>
+    <message>
+        <source>%1 is not a base-%2 number: %3 is no digit of base %2.</source>
+        <translation>%1 n&apos;est pas un nombre en base %2 : %3 n&apos;est pas un chiffre de la base %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a base-%2 number: a character is no digit of base %2.</source>
+        <translation>%1 n&apos;est pas un nombre en base %2 : un caractère n&apos;est pas un chiffre de la base %2.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 digits; %3 takes at most %4.</source>
+        <translation>%1 a %2 chiffres ; %3 en accepte au plus %4.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintText</name>
+    <message>
+        <source>Kaprekar routine, %1 digits: %2 starting values</source>
+        <translation>Routine de Kaprekar, %1 chiffres : %2 valeurs de départ</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Kaprekar routine worksheet, %1 digits</source>
+        <translation>Fiche d&apos;exercices sur la routine de Kaprekar, %1 chiffres</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Graine %1</translation>
+    </message>
+    <message>
+        <source>%1.  Start with %2</source>
+        <translation>%1.  Pars de %2</translation>
+    </message>
+    <message>
+        <source>Answer key (seed %1)</source>
+        <translation>Corrigé (graine %1)</translation>
+    </message>
+    <message>
+        <source>%1 needed</source>
+        <translation>%1 nécessaires</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWindow</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>La table</translation>
+    </message>
+    <message>
+        <source>A worksheet</source>
+        <translation>Une fiche d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Answer &amp;key</source>
+        <translation>&amp;Corrigé</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Document:</source>
+        <translation>&amp;Document :</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <translation>&amp;Exercices :</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Graine :</translation>
+    </message>
+    <message>
+        <source>Cannot print on %1</source>
+        <translation>Impossible d&apos;imprimer sur %1</translation>
+    </message>
+</context>
+<context>
+    <name>Routine</name>
+    <message>
+        <source>The base must be 2 to 36, not %1.</source>
+        <translation>La base doit valoir de 2 à 36, et non %1.</translation>
+    </message>
+    <message>
+        <source>The number of digits must be at least 1, not %1.</source>
+        <translation>Le nombre de chiffres doit valoir au moins 1, et non %1.</translation>
+    </message>
+    <message>
+        <source>A path takes at most %1 digits, not %2.</source>
+        <translation>Un chemin compte au plus %1 chiffres, et non %2.</translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits in the survey, not %3.</source>
+        <translation>La base %1 va jusqu&apos;à %2 chiffres dans l&apos;étude, et non %3.</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digit</source>
+        <translation>Base %1, %2 chiffre</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits</source>
+        <translation>Base %1, %2 chiffres</translation>
+    </message>
+</context>
+<context>
+    <name>StepChart</name>
+    <message>
+        <source>Starting values by steps needed</source>
+        <translation>Valeurs de départ selon le nombre d&apos;étapes</translation>
+    </message>
+</context>
+<context>
+    <name>SurveyReport</name>
+    <message>
+        <source>%1 starting value</source>
+        <translation>%1 valeur de départ</translation>
+    </message>
+    <message>
+        <source>%1 starting values</source>
+        <translation>%1 valeurs de départ</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values</source>
+        <translation>%1 : %2 valeurs de départ</translation>
+    </message>
+    <message>
+        <source>%1 attractor:</source>
+        <translation>%1 attracteur :</translation>
+    </message>
+    <message>
+        <source>%1 attractors:</source>
+        <translation>%1 attracteurs :</translation>
+    </message>
+    <message>
+        <source>%1: length %2, %3 (%4), at most %5</source>
+        <translation>%1 : longueur %2, %3 (%4), au plus %5</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>Étapes nécessaires :</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>At most %1, first needed by %2</source>
+        <translation>Au plus %1, d&apos;abord pour %2</translation>
+    </message>
+    <message>
+        <source>Step %1 reaches the fixed point %2.</source>
+        <translation>L&apos;étape %1 atteint le point fixe %2.</translation>
+    </message>
+    <message>
+        <source>Step %1 reaches the cycle %2 (length %3).</source>
+        <translation>L&apos;étape %1 atteint le cycle %2 (longueur %3).</translation>
+    </message>
+    <message>
+        <source>Attractor</source>
+        <translation>Attracteur</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Starting values</source>
+        <translation>Valeurs de départ</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Most steps</source>
+        <translation>Étapes au plus</translation>
+    </message>
+</context>
+<context>
+    <name>SurveySheets</name>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Attractors</source>
+        <translation>Attracteurs</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoForm</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save (Ctrl+S)</source>
+        <translation>Enregistrer (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Find the starting value in the field (Ctrl+F: to the field)</source>
+        <translation>Chercher la valeur de départ du champ (Ctrl+F : aller au champ)</translation>
+    </message>
+    <message>
+        <source>Start value</source>
+        <translation>Valeur de départ</translation>
+    </message>
+    <message>
+        <source>A starting value to find, e.g. 6174, or in hexadecimal after $, e.g. $3E7; press Enter to find it (Ctrl+F)</source>
+        <translation>Une valeur de départ à chercher, p. ex. 6174, ou en hexadécimal après $, p. ex. $3E7 ; Entrée pour la chercher (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>3 Digits</source>
+        <translation>3 chiffres</translation>
+    </message>
+    <message>
+        <source>4 Digits</source>
+        <translation>4 chiffres</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print the table or a worksheet (Ctrl+P)</source>
+        <translation>Imprimer la table ou une fiche d&apos;exercices (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Explore</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>A map of all starting values and how many steps each needs, in any base and with any digits</source>
+        <translation>Une carte de toutes les valeurs de départ et du nombre d&apos;étapes qu&apos;il faut à chacune, pour toute base et tout nombre de chiffres</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>À propos (F1)</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel File (*.xlsx)|*.xlsx</source>
+        <translation>Fichier Microsoft Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1</source>
+        <translation>Impossible d&apos;imprimer : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Order</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Start Value</source>
+        <translation>Valeur de départ</translation>
+    </message>
+    <message>
+        <source>Cycles Needed</source>
+        <translation>Étapes nécessaires</translation>
+    </message>
+    <message>
+        <source>Cycle %1</source>
+        <translation>Étape %1</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 étape</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 étapes</translation>
+    </message>
+    <message>
+        <source>not reached in %1</source>
+        <translation>non atteint en %1</translation>
+    </message>
+    <message>
+        <source>all digits equal</source>
+        <translation>tous les chiffres égaux</translation>
+    </message>
+    <message>
+        <source>%1 is reached at step %2</source>
+        <translation>%1 est atteint à l&apos;étape %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalProgress</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>encore %1 s environ</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>encore %1 min environ</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>A worksheet has %1 to %2 exercises, not %3.</source>
+        <translation>Une fiche compte de %1 à %2 exercices, et non %3.</translation>
+    </message>
+</context>
+</TS>

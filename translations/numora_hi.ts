@@ -1,0 +1,863 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi_IN">
+<context>
+    <name>About</name>
+    <message>
+        <source>Numoras
+
+This program calculates the numoras for 3 and 4 digit numbers. 
+
+Under 3 digits condition, the numbers with less than 3 digits are treated as 3 digit 
+numbers, and the empty space at higher position(s) are treated as zeros. For 
+instance, the number 8 is treated as 008. There are %1 starting values for 3
+digit numbers
+
+Similarly, under 4 digit condition, the numbers with less than 4 digist are treated 
+as 4 digit numbers. For instance, the number 75 is treated as 0075.  There are
+%2 starting values for 4 digit numbers.
+
+Actually, during the calculation of numoras, the original 3 or 4 digit 
+numbers may generate intermmediate numbers with less digits, but they are still 
+treated as 3 or 4 digit numbers.  
+
+</source>
+        <translation>Numoras
+
+यह प्रोग्राम 3 और 4 अंकों वाली संख्याओं के numora निकालता है।
+
+3 अंकों की स्थिति में, 3 से कम अंकों वाली संख्याओं को 3 अंकों की संख्या
+माना जाता है, और बाईं ओर के खाली स्थानों को शून्य माना जाता है। उदाहरण
+के लिए, संख्या 8 को 008 माना जाता है। 3 अंकों की संख्याओं के लिए %1
+आरंभिक मान हैं।
+
+इसी तरह, 4 अंकों की स्थिति में, 4 से कम अंकों वाली संख्याओं को 4 अंकों
+की संख्या माना जाता है। उदाहरण के लिए, संख्या 75 को 0075 माना जाता है।
+4 अंकों की संख्याओं के लिए %2 आरंभिक मान हैं।
+
+गणना के दौरान 3 या 4 अंकों की मूल संख्याओं से कम अंकों वाली बीच की
+संख्याएँ बन सकती हैं, पर उन्हें भी 3 या 4 अंकों की संख्या ही माना जाता है।
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source> or </source>
+        <translation> या </translation>
+    </message>
+    <message>
+        <source>Tabulates the Kaprekar routine for three- and four-digit numbers.
+Without options, opens the window with the four-digit table.</source>
+        <translation>तीन और चार अंकों वाली संख्याओं के लिए काप्रेकर प्रक्रिया की तालिका बनाता है।
+बिना विकल्पों के, चार अंकों की तालिका वाली विंडो खोलता है।</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>कमांड लाइन के विकल्पों की सहायता दिखाता है।</translation>
+    </message>
+    <message>
+        <source>Write the table to the workbook &lt;file&gt; (.xlsx) and exit, without opening a window.</source>
+        <translation>तालिका को वर्कबुक &lt;file&gt; (.xlsx) में लिखकर बंद होता है, कोई विंडो खोले बिना।</translation>
+    </message>
+    <message>
+        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
+        <translation>&lt;n&gt; अंकों वाली संख्याओं की तालिका: %1 (डिफ़ॉल्ट %2)। --survey के साथ सर्वेक्षण की सीमाओं के भीतर कितने भी अंक; --path के साथ 1000 तक।</translation>
+    </message>
+    <message>
+        <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
+        <translation>--base और --digits की प्रक्रिया का सटीक सर्वेक्षण करता है: उसके चक्र, हर चक्र पर कितने आरंभिक मान पहुँचते हैं और उन्हें कितने चरण लगते हैं। रिपोर्ट छापकर बंद होता है।</translation>
+    </message>
+    <message>
+        <source>With --survey: print one JSON object instead of the report.</source>
+        <translation>--survey के साथ: रिपोर्ट के बजाय एक JSON ऑब्जेक्ट छापें।</translation>
+    </message>
+    <message>
+        <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
+        <translation>&lt;value&gt; (आधार के अंकों में) का उसके चक्र तक का पथ छापता है, हर पंक्ति में एक घटाव, और बंद होता है।</translation>
+    </message>
+    <message>
+        <source>Write the table to the PDF file &lt;file&gt; and exit, without opening a window.</source>
+        <translation>तालिका को PDF फ़ाइल &lt;file&gt; में लिखकर बंद होता है, कोई विंडो खोले बिना।</translation>
+    </message>
+    <message>
+        <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
+        <translation>कक्षा के लिए एक अभ्यास-पत्र PDF फ़ाइल &lt;file&gt; में लिखता है: प्रश्न, और उत्तर-कुंजी अलग पन्नों पर।</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
+        <translation>--worksheet के साथ: प्रश्नों की संख्या, %1 से %2 (डिफ़ॉल्ट %3)।</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the seed the starting values are drawn from; the same seed gives the same sheet (default: a new one, printed on the sheet).</source>
+        <translation>--worksheet के साथ: वह बीज जिससे आरंभिक मान चुने जाते हैं; एक ही बीज से एक ही पत्र बनता है (डिफ़ॉल्ट: एक नया, जो पत्र पर छपता है)।</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave out the answer key.</source>
+        <translation>--worksheet के साथ: उत्तर-कुंजी छोड़ दें।</translation>
+    </message>
+    <message>
+        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
+        <translation>--survey और --path का आधार: %1 से %2 (डिफ़ॉल्ट 10); अंक 0-9, फिर A-Z।</translation>
+    </message>
+    <message>
+        <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--base %1 से %2 होना चाहिए, &apos;%3&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>--digits must be a whole number, not &apos;%1&apos;.</source>
+        <translation>--digits एक पूर्ण संख्या होनी चाहिए, &apos;%1&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>--survey and --path go one at a time.</source>
+        <translation>--survey और --path एक साथ नहीं चलते।</translation>
+    </message>
+    <message>
+        <source>--save goes without --survey and --path.</source>
+        <translation>--save, --survey और --path के साथ नहीं चलता।</translation>
+    </message>
+    <message>
+        <source>--json goes only with --survey.</source>
+        <translation>--json केवल --survey के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey or --path.</source>
+        <translation>--base केवल --survey या --path के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>--%1 goes without --save, --survey and --path.</source>
+        <translation>--%1, --save, --survey और --path के साथ नहीं चलता।</translation>
+    </message>
+    <message>
+        <source>--pdf and --worksheet go one at a time.</source>
+        <translation>--pdf और --worksheet एक साथ नहीं चलते।</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --worksheet.</source>
+        <translation>--%1 केवल --worksheet के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 को एक फ़ाइल नाम चाहिए।</translation>
+    </message>
+    <message>
+        <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--count %1 से %2 होना चाहिए, &apos;%3&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number, not &apos;%1&apos;.</source>
+        <translation>--seed एक पूर्ण संख्या होनी चाहिए, &apos;%1&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>अनपेक्षित तर्क &apos;%1&apos;।</translation>
+    </message>
+    <message>
+        <source>--digits must be %1, not &apos;%2&apos;.</source>
+        <translation>--digits %1 होना चाहिए, &apos;%2&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>--save needs a file name.</source>
+        <translation>--save को एक फ़ाइल नाम चाहिए।</translation>
+    </message>
+    <message>
+        <source>numora: %1 See &apos;numora --help&apos;.
+</source>
+        <translation>numora: %1 &apos;numora --help&apos; देखें।
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreText</name>
+    <message>
+        <source>1 attractor</source>
+        <translation>1 आकर्षक</translation>
+    </message>
+    <message>
+        <source>%1 attractors</source>
+        <translation>%1 आकर्षक</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values, %3, at most %4</source>
+        <translation>%1: %2 आरंभिक मान, %3, अधिकतम %4</translation>
+    </message>
+    <message>
+        <source>Surveying %1 …</source>
+        <translation>%1 का सर्वेक्षण हो रहा है …</translation>
+    </message>
+    <message>
+        <source>%1 %2 % done</source>
+        <translation>%1 %2 % पूरा</translation>
+    </message>
+    <message>
+        <source>Cannot survey: %1</source>
+        <translation>सर्वेक्षण नहीं हो सकता: %1</translation>
+    </message>
+    <message>
+        <source>%1 Follow shows the path of any of its numbers.</source>
+        <translation>%1 &apos;अनुसरण&apos; इसकी किसी भी संख्या का पथ दिखाता है।</translation>
+    </message>
+    <message>
+        <source>No map: it shows at most %1 starting values.</source>
+        <translation>कोई मानचित्र नहीं: यह अधिकतम %1 आरंभिक मान दिखाता है।</translation>
+    </message>
+    <message>
+        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
+        <translation>पंक्तियाँ: पहले अंक; स्तंभ: अंतिम %1। किसी खाने को खोजने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
+        <translation>पंक्तियाँ: पहले अंक; स्तंभ: अंतिम %1। किसी खाने का अनुसरण करने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values, %3</source>
+        <translation>%1: %2 आरंभिक मान, %3</translation>
+    </message>
+    <message>
+        <source>%1 (cycle of %2)</source>
+        <translation>%1 (लंबाई %2 का चक्र)</translation>
+    </message>
+    <message>
+        <source>and %1 more in the table</source>
+        <translation>और %1 तालिका में</translation>
+    </message>
+    <message>
+        <source>%1: no starting value of the table, they go to 0</source>
+        <translation>%1: तालिका का कोई आरंभिक मान नहीं, ये 0 पर जाती हैं</translation>
+    </message>
+    <message>
+        <source>a starting value, e.g. 3524</source>
+        <translation>एक आरंभिक मान, जैसे 3524</translation>
+    </message>
+    <message>
+        <source>Steps: </source>
+        <translation>चरण: </translation>
+    </message>
+    <message>
+        <source>Attractors: </source>
+        <translation>आकर्षक: </translation>
+    </message>
+</context>
+<context>
+    <name>ExploreWindow</name>
+    <message>
+        <source>Explore</source>
+        <translation>अन्वेषण</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>आधार</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>अंक</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>चरण</translation>
+    </message>
+    <message>
+        <source>attractor</source>
+        <translation>आकर्षक</translation>
+    </message>
+    <message>
+        <source>Colour by</source>
+        <translation>रंग का आधार</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>सहेजें…</translation>
+    </message>
+    <message>
+        <source>Save the survey as a workbook (.xlsx)</source>
+        <translation>सर्वेक्षण को वर्कबुक (.xlsx) के रूप में सहेजें</translation>
+    </message>
+    <message>
+        <source>Survey progress</source>
+        <translation>सर्वेक्षण की प्रगति</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Stop the survey (Escape)</source>
+        <translation>सर्वेक्षण रोकें (Escape)</translation>
+    </message>
+    <message>
+        <source>Attractors</source>
+        <translation>आकर्षक</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>अनुसरण</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>पथ</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>आधार (&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>अंक (&amp;D):</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>रंग का आधार (&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;Follow:</source>
+        <translation>अनुसरण (&amp;F):</translation>
+    </message>
+</context>
+<context>
+    <name>FindCommand</name>
+    <message>
+        <source>Input is out of range</source>
+        <translation>इनपुट सीमा से बाहर है</translation>
+    </message>
+    <message>
+        <source>Input is invalid: all digits are equal</source>
+        <translation>अमान्य इनपुट: सभी अंक बराबर हैं</translation>
+    </message>
+    <message>
+        <source>Target is found</source>
+        <translation>मान मिल गया</translation>
+    </message>
+    <message>
+        <source>The numora is </source>
+        <translation>numora का मान: </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerConversion</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; मान्य पूर्णांक नहीं है।</translation>
+    </message>
+</context>
+<context>
+    <name>MapLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>संकेत-सूची</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map of all starting values</source>
+        <translation>सभी आरंभिक मानों का मानचित्र</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 squares, one per number</source>
+        <translation>%1 पंक्तियाँ, हर एक में %2 खाने, हर संख्या का एक</translation>
+    </message>
+</context>
+<context>
+    <name>NumberInWords</name>
+    <message>
+        <source>no</source>
+        <translation>शून्य</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>एक</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>दो</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>तीन</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>चार</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>पाँच</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>छह</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>सात</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>आठ</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>नौ</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>दस</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Save the table as a workbook (Ctrl+S)</source>
+        <translation>तालिका को वर्कबुक के रूप में सहेजें (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>A map of all starting values and how many steps they need, for any base and number of digits</source>
+        <translation>सभी आरंभिक मानों का मानचित्र और उन्हें कितने चरण लगते हैं, किसी भी आधार में और कितने भी अंकों के साथ</translation>
+    </message>
+    <message>
+        <source>About Numora (F1)</source>
+        <translation>Numora के बारे में (F1)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>तालिका</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>आधार:</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>अंक:</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>लिंक कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy a link to what is shown</source>
+        <translation>जो दिख रहा है उसका लिंक कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>लिंक कॉपी हो गया</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>बड़ा करें</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>बड़ा करें (+)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>छोटा करें</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>छोटा करें (-)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>मानचित्र</translation>
+    </message>
+    <message>
+        <source>Follow:</source>
+        <translation>अनुसरण:</translation>
+    </message>
+    <message>
+        <source>Exercises:</source>
+        <translation>प्रश्न:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>बीज:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>उत्तर-कुंजी</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>छापें…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF के रूप में सहेजें</translation>
+    </message>
+</context>
+<context>
+    <name>Path</name>
+    <message>
+        <source>A starting value needs at least one digit.</source>
+        <translation>आरंभिक मान में कम से कम एक अंक होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>%1 is not a base-%2 number: %3 is no digit of base %2.</source>
+        <translation>%1 आधार %2 की संख्या नहीं है: %3 आधार %2 का अंक नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 is not a base-%2 number: a character is no digit of base %2.</source>
+        <translation>%1 आधार %2 की संख्या नहीं है: एक वर्ण आधार %2 का अंक नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 has %2 digits; %3 takes at most %4.</source>
+        <translation>%1 में %2 अंक हैं; %3 में अधिकतम %4 अंक होते हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>PrintText</name>
+    <message>
+        <source>Kaprekar routine, %1 digits: %2 starting values</source>
+        <translation>काप्रेकर प्रक्रिया, %1 अंक: %2 आरंभिक मान</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>पृष्ठ %1 / %2</translation>
+    </message>
+    <message>
+        <source>Kaprekar routine worksheet, %1 digits</source>
+        <translation>काप्रेकर प्रक्रिया अभ्यास-पत्र, %1 अंक</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>बीज %1</translation>
+    </message>
+    <message>
+        <source>%1.  Start with %2</source>
+        <translation>%1.  %2 से शुरू करें</translation>
+    </message>
+    <message>
+        <source>Answer key (seed %1)</source>
+        <translation>उत्तर-कुंजी (बीज %1)</translation>
+    </message>
+    <message>
+        <source>%1 needed</source>
+        <translation>%1 लगे</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWindow</name>
+    <message>
+        <source>Print</source>
+        <translation>छापें</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>तालिका</translation>
+    </message>
+    <message>
+        <source>A worksheet</source>
+        <translation>एक अभ्यास-पत्र</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>प्रश्न</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>बीज</translation>
+    </message>
+    <message>
+        <source>Answer &amp;key</source>
+        <translation>उत्तर-कुंजी (&amp;K)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>छापें… (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>&amp;Document:</source>
+        <translation>दस्तावेज़ (&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <translation>प्रश्न (&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>बीज (&amp;S):</translation>
+    </message>
+    <message>
+        <source>Cannot print on %1</source>
+        <translation>%1 पर छापा नहीं जा सकता</translation>
+    </message>
+</context>
+<context>
+    <name>Routine</name>
+    <message>
+        <source>The base must be 2 to 36, not %1.</source>
+        <translation>आधार 2 से 36 होना चाहिए, %1 नहीं।</translation>
+    </message>
+    <message>
+        <source>The number of digits must be at least 1, not %1.</source>
+        <translation>अंकों की संख्या कम से कम 1 होनी चाहिए, %1 नहीं।</translation>
+    </message>
+    <message>
+        <source>A path takes at most %1 digits, not %2.</source>
+        <translation>पथ में अधिकतम %1 अंक हो सकते हैं, %2 नहीं।</translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits in the survey, not %3.</source>
+        <translation>सर्वेक्षण में आधार %1 के लिए अधिकतम %2 अंक हैं, %3 नहीं।</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digit</source>
+        <translation>आधार %1, %2 अंक</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits</source>
+        <translation>आधार %1, %2 अंक</translation>
+    </message>
+</context>
+<context>
+    <name>StepChart</name>
+    <message>
+        <source>Starting values by steps needed</source>
+        <translation>लगने वाले चरणों के अनुसार आरंभिक मान</translation>
+    </message>
+</context>
+<context>
+    <name>SurveyReport</name>
+    <message>
+        <source>%1 starting value</source>
+        <translation>%1 आरंभिक मान</translation>
+    </message>
+    <message>
+        <source>%1 starting values</source>
+        <translation>%1 आरंभिक मान</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values</source>
+        <translation>%1: %2 आरंभिक मान</translation>
+    </message>
+    <message>
+        <source>%1 attractor:</source>
+        <translation>%1 आकर्षक:</translation>
+    </message>
+    <message>
+        <source>%1 attractors:</source>
+        <translation>%1 आकर्षक:</translation>
+    </message>
+    <message>
+        <source>%1: length %2, %3 (%4), at most %5</source>
+        <translation>%1: लंबाई %2, %3 (%4), अधिकतम %5</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>लगने वाले चरण:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>At most %1, first needed by %2</source>
+        <translation>अधिकतम %1, सबसे पहले %2 को</translation>
+    </message>
+    <message>
+        <source>Step %1 reaches the fixed point %2.</source>
+        <translation>चरण %1 स्थिर बिंदु %2 पर पहुँचता है।</translation>
+    </message>
+    <message>
+        <source>Step %1 reaches the cycle %2 (length %3).</source>
+        <translation>चरण %1 चक्र %2 (लंबाई %3) पर पहुँचता है।</translation>
+    </message>
+    <message>
+        <source>Attractor</source>
+        <translation>आकर्षक</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>लंबाई</translation>
+    </message>
+    <message>
+        <source>Starting values</source>
+        <translation>आरंभिक मान</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>हिस्सा</translation>
+    </message>
+    <message>
+        <source>Most steps</source>
+        <translation>अधिकतम चरण</translation>
+    </message>
+</context>
+<context>
+    <name>SurveySheets</name>
+    <message>
+        <source>Steps</source>
+        <translation>चरण</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>कुल</translation>
+    </message>
+    <message>
+        <source>Attractors</source>
+        <translation>आकर्षक</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoForm</name>
+    <message>
+        <source>About</source>
+        <translation>परिचय</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+    <message>
+        <source>Save (Ctrl+S)</source>
+        <translation>सहेजें (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>खोजें</translation>
+    </message>
+    <message>
+        <source>Find the starting value in the field (Ctrl+F: to the field)</source>
+        <translation>फ़ील्ड का आरंभिक मान खोजें (Ctrl+F: फ़ील्ड पर जाएँ)</translation>
+    </message>
+    <message>
+        <source>Start value</source>
+        <translation>आरंभिक मान</translation>
+    </message>
+    <message>
+        <source>A starting value to find, e.g. 6174, or in hexadecimal after $, e.g. $3E7; press Enter to find it (Ctrl+F)</source>
+        <translation>खोजने के लिए आरंभिक मान, जैसे 6174, या $ के बाद हेक्साडेसिमल में, जैसे $3E7; खोजने के लिए Enter दबाएँ (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>3 Digits</source>
+        <translation>3 अंक</translation>
+    </message>
+    <message>
+        <source>4 Digits</source>
+        <translation>4 अंक</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>छापें</translation>
+    </message>
+    <message>
+        <source>Print the table or a worksheet (Ctrl+P)</source>
+        <translation>तालिका या अभ्यास-पत्र छापें (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Explore</source>
+        <translation>अन्वेषण</translation>
+    </message>
+    <message>
+        <source>A map of all starting values and how many steps each needs, in any base and with any digits</source>
+        <translation>सभी आरंभिक मानों का मानचित्र और हर एक को कितने चरण लगते हैं, किसी भी आधार में और कितने भी अंकों के साथ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>परिचय (F1)</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel File (*.xlsx)|*.xlsx</source>
+        <translation>Microsoft Excel फ़ाइल (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1</source>
+        <translation>छापा नहीं जा सकता: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Order</source>
+        <translation>क्रम</translation>
+    </message>
+    <message>
+        <source>Start Value</source>
+        <translation>आरंभिक मान</translation>
+    </message>
+    <message>
+        <source>Cycles Needed</source>
+        <translation>लगे चरण</translation>
+    </message>
+    <message>
+        <source>Cycle %1</source>
+        <translation>चरण %1</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 चरण</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 चरण</translation>
+    </message>
+    <message>
+        <source>not reached in %1</source>
+        <translation>%1 में नहीं पहुँचा</translation>
+    </message>
+    <message>
+        <source>all digits equal</source>
+        <translation>सभी अंक बराबर</translation>
+    </message>
+    <message>
+        <source>%1 is reached at step %2</source>
+        <translation>%1 चरण %2 पर पहुँचता है</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalProgress</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>लगभग %1 सेकंड बाकी</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>लगभग %1 मिनट बाकी</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>A worksheet has %1 to %2 exercises, not %3.</source>
+        <translation>अभ्यास-पत्र में %1 से %2 प्रश्न होते हैं, %3 नहीं।</translation>
+    </message>
+</context>
+</TS>

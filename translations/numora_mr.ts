@@ -1,0 +1,863 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="mr_IN">
+<context>
+    <name>About</name>
+    <message>
+        <source>Numoras
+
+This program calculates the numoras for 3 and 4 digit numbers. 
+
+Under 3 digits condition, the numbers with less than 3 digits are treated as 3 digit 
+numbers, and the empty space at higher position(s) are treated as zeros. For 
+instance, the number 8 is treated as 008. There are %1 starting values for 3
+digit numbers
+
+Similarly, under 4 digit condition, the numbers with less than 4 digist are treated 
+as 4 digit numbers. For instance, the number 75 is treated as 0075.  There are
+%2 starting values for 4 digit numbers.
+
+Actually, during the calculation of numoras, the original 3 or 4 digit 
+numbers may generate intermmediate numbers with less digits, but they are still 
+treated as 3 or 4 digit numbers.  
+
+</source>
+        <translation>Numoras
+
+हा प्रोग्राम 3 आणि 4 अंकी संख्यांचे numora काढतो.
+
+3 अंकांच्या स्थितीत, 3 पेक्षा कमी अंकांच्या संख्या 3 अंकी संख्या म्हणून
+घेतल्या जातात, आणि डावीकडील रिकाम्या जागा शून्य मानल्या जातात. उदाहरणार्थ,
+8 ही संख्या 008 म्हणून घेतली जाते. 3 अंकी संख्यांसाठी %1 सुरुवातीच्या
+किमती आहेत.
+
+त्याचप्रमाणे, 4 अंकांच्या स्थितीत, 4 पेक्षा कमी अंकांच्या संख्या 4 अंकी
+संख्या म्हणून घेतल्या जातात. उदाहरणार्थ, 75 ही संख्या 0075 म्हणून घेतली
+जाते. 4 अंकी संख्यांसाठी %2 सुरुवातीच्या किमती आहेत.
+
+गणना करताना मूळ 3 किंवा 4 अंकी संख्यांपासून कमी अंकांच्या मधल्या संख्या
+तयार होऊ शकतात, पण त्याही 3 किंवा 4 अंकी संख्या म्हणूनच घेतल्या जातात.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source> or </source>
+        <translation> किंवा </translation>
+    </message>
+    <message>
+        <source>Tabulates the Kaprekar routine for three- and four-digit numbers.
+Without options, opens the window with the four-digit table.</source>
+        <translation>तीन आणि चार अंकी संख्यांसाठी काप्रेकर प्रक्रियेचे कोष्टक तयार करतो.
+पर्यायांशिवाय, चार अंकी कोष्टकाची खिडकी उघडतो.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>कमांड लाइनच्या पर्यायांची मदत दाखवतो.</translation>
+    </message>
+    <message>
+        <source>Write the table to the workbook &lt;file&gt; (.xlsx) and exit, without opening a window.</source>
+        <translation>कोष्टक वर्कबुक &lt;file&gt; (.xlsx) मध्ये लिहून बंद होतो, खिडकी न उघडता.</translation>
+    </message>
+    <message>
+        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
+        <translation>&lt;n&gt; अंकी संख्यांचे कोष्टक: %1 (मूळ %2). --survey सोबत सर्वेक्षणाच्या मर्यादेतील कितीही अंक; --path सोबत 1000 पर्यंत.</translation>
+    </message>
+    <message>
+        <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
+        <translation>--base आणि --digits च्या प्रक्रियेचे अचूक सर्वेक्षण करतो: तिची आवर्तने, प्रत्येक आवर्तनात किती सुरुवातीच्या किमती पोहोचतात आणि त्यांना किती पायऱ्या लागतात. अहवाल छापून बंद होतो.</translation>
+    </message>
+    <message>
+        <source>With --survey: print one JSON object instead of the report.</source>
+        <translation>--survey सोबत: अहवालाऐवजी एक JSON ऑब्जेक्ट छापा.</translation>
+    </message>
+    <message>
+        <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
+        <translation>&lt;value&gt; (पायाच्या अंकांमध्ये) चा त्याच्या आवर्तनापर्यंतचा मार्ग छापतो, प्रत्येक ओळीत एक वजाबाकी, आणि बंद होतो.</translation>
+    </message>
+    <message>
+        <source>Write the table to the PDF file &lt;file&gt; and exit, without opening a window.</source>
+        <translation>कोष्टक PDF फाइल &lt;file&gt; मध्ये लिहून बंद होतो, खिडकी न उघडता.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
+        <translation>वर्गासाठी एक सरावपत्रिका PDF फाइल &lt;file&gt; मध्ये लिहितो: प्रश्न, आणि उत्तरसूची वेगळ्या पानांवर.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
+        <translation>--worksheet सोबत: प्रश्नांची संख्या, %1 ते %2 (मूळ %3).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the seed the starting values are drawn from; the same seed gives the same sheet (default: a new one, printed on the sheet).</source>
+        <translation>--worksheet सोबत: ज्या बीजापासून सुरुवातीच्या किमती निवडल्या जातात ते बीज; एकच बीज दिल्यास तीच पत्रिका मिळते (मूळ: नवे बीज, जे पत्रिकेवर छापले जाते).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave out the answer key.</source>
+        <translation>--worksheet सोबत: उत्तरसूची वगळा.</translation>
+    </message>
+    <message>
+        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
+        <translation>--survey आणि --path चा पाया: %1 ते %2 (मूळ 10); अंक 0-9, नंतर A-Z.</translation>
+    </message>
+    <message>
+        <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--base %1 ते %2 असावा, &apos;%3&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>--digits must be a whole number, not &apos;%1&apos;.</source>
+        <translation>--digits पूर्ण संख्या असावी, &apos;%1&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>--survey and --path go one at a time.</source>
+        <translation>--survey आणि --path एकत्र चालत नाहीत.</translation>
+    </message>
+    <message>
+        <source>--save goes without --survey and --path.</source>
+        <translation>--save हे --survey आणि --path सोबत चालत नाही.</translation>
+    </message>
+    <message>
+        <source>--json goes only with --survey.</source>
+        <translation>--json फक्त --survey सोबत चालतो.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey or --path.</source>
+        <translation>--base फक्त --survey किंवा --path सोबत चालतो.</translation>
+    </message>
+    <message>
+        <source>--%1 goes without --save, --survey and --path.</source>
+        <translation>--%1 हे --save, --survey आणि --path सोबत चालत नाही.</translation>
+    </message>
+    <message>
+        <source>--pdf and --worksheet go one at a time.</source>
+        <translation>--pdf आणि --worksheet एकत्र चालत नाहीत.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --worksheet.</source>
+        <translation>--%1 फक्त --worksheet सोबत चालतो.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 ला फाइलचे नाव हवे.</translation>
+    </message>
+    <message>
+        <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--count %1 ते %2 असावा, &apos;%3&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number, not &apos;%1&apos;.</source>
+        <translation>--seed पूर्ण संख्या असावी, &apos;%1&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>अनपेक्षित युक्तिवाद &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--digits must be %1, not &apos;%2&apos;.</source>
+        <translation>--digits %1 असावा, &apos;%2&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>--save needs a file name.</source>
+        <translation>--save ला फाइलचे नाव हवे.</translation>
+    </message>
+    <message>
+        <source>numora: %1 See &apos;numora --help&apos;.
+</source>
+        <translation>numora: %1 &apos;numora --help&apos; पाहा.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreText</name>
+    <message>
+        <source>1 attractor</source>
+        <translation>1 आकर्षक</translation>
+    </message>
+    <message>
+        <source>%1 attractors</source>
+        <translation>%1 आकर्षक</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values, %3, at most %4</source>
+        <translation>%1: %2 सुरुवातीच्या किमती, %3, जास्तीत जास्त %4</translation>
+    </message>
+    <message>
+        <source>Surveying %1 …</source>
+        <translation>%1 चे सर्वेक्षण चालू आहे …</translation>
+    </message>
+    <message>
+        <source>%1 %2 % done</source>
+        <translation>%1 %2 % पूर्ण</translation>
+    </message>
+    <message>
+        <source>Cannot survey: %1</source>
+        <translation>सर्वेक्षण करता येत नाही: %1</translation>
+    </message>
+    <message>
+        <source>%1 Follow shows the path of any of its numbers.</source>
+        <translation>%1 &apos;अनुसरण&apos; तिच्या कोणत्याही संख्येचा मार्ग दाखवते.</translation>
+    </message>
+    <message>
+        <source>No map: it shows at most %1 starting values.</source>
+        <translation>नकाशा नाही: तो जास्तीत जास्त %1 सुरुवातीच्या किमती दाखवतो.</translation>
+    </message>
+    <message>
+        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
+        <translation>ओळी: पहिले अंक; स्तंभ: शेवटचे %1. एखादा चौरस शोधण्यासाठी त्यावर क्लिक करा, किंवा त्यावर Enter दाबा.</translation>
+    </message>
+    <message>
+        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
+        <translation>ओळी: पहिले अंक; स्तंभ: शेवटचे %1. एखाद्या चौरसाचे अनुसरण करण्यासाठी त्यावर क्लिक करा, किंवा त्यावर Enter दाबा.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values, %3</source>
+        <translation>%1: %2 सुरुवातीच्या किमती, %3</translation>
+    </message>
+    <message>
+        <source>%1 (cycle of %2)</source>
+        <translation>%1 (लांबी %2 चे आवर्तन)</translation>
+    </message>
+    <message>
+        <source>and %1 more in the table</source>
+        <translation>आणि आणखी %1 कोष्टकात</translation>
+    </message>
+    <message>
+        <source>%1: no starting value of the table, they go to 0</source>
+        <translation>%1: कोष्टकातील सुरुवातीची किंमत नाही, या 0 वर जातात</translation>
+    </message>
+    <message>
+        <source>a starting value, e.g. 3524</source>
+        <translation>एक सुरुवातीची किंमत, उदा. 3524</translation>
+    </message>
+    <message>
+        <source>Steps: </source>
+        <translation>पायऱ्या: </translation>
+    </message>
+    <message>
+        <source>Attractors: </source>
+        <translation>आकर्षक: </translation>
+    </message>
+</context>
+<context>
+    <name>ExploreWindow</name>
+    <message>
+        <source>Explore</source>
+        <translation>शोध घ्या</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>पाया</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>अंक</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>पायऱ्या</translation>
+    </message>
+    <message>
+        <source>attractor</source>
+        <translation>आकर्षक</translation>
+    </message>
+    <message>
+        <source>Colour by</source>
+        <translation>रंग यानुसार</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>जतन करा…</translation>
+    </message>
+    <message>
+        <source>Save the survey as a workbook (.xlsx)</source>
+        <translation>सर्वेक्षण वर्कबुक (.xlsx) म्हणून जतन करा</translation>
+    </message>
+    <message>
+        <source>Survey progress</source>
+        <translation>सर्वेक्षणाची प्रगती</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करा</translation>
+    </message>
+    <message>
+        <source>Stop the survey (Escape)</source>
+        <translation>सर्वेक्षण थांबवा (Escape)</translation>
+    </message>
+    <message>
+        <source>Attractors</source>
+        <translation>आकर्षक</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>अनुसरण</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>मार्ग</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>पाया (&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>अंक (&amp;D):</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>रंग यानुसार (&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;Follow:</source>
+        <translation>अनुसरण (&amp;F):</translation>
+    </message>
+</context>
+<context>
+    <name>FindCommand</name>
+    <message>
+        <source>Input is out of range</source>
+        <translation>इनपुट मर्यादेबाहेर आहे</translation>
+    </message>
+    <message>
+        <source>Input is invalid: all digits are equal</source>
+        <translation>अवैध इनपुट: सर्व अंक सारखे आहेत</translation>
+    </message>
+    <message>
+        <source>Target is found</source>
+        <translation>किंमत सापडली</translation>
+    </message>
+    <message>
+        <source>The numora is </source>
+        <translation>numora ची किंमत: </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerConversion</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ही वैध पूर्णांक संख्या नाही.</translation>
+    </message>
+</context>
+<context>
+    <name>MapLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>सूची</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map of all starting values</source>
+        <translation>सर्व सुरुवातीच्या किमतींचा नकाशा</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 squares, one per number</source>
+        <translation>%1 ओळी, प्रत्येकीत %2 चौरस, प्रत्येक संख्येचा एक</translation>
+    </message>
+</context>
+<context>
+    <name>NumberInWords</name>
+    <message>
+        <source>no</source>
+        <translation>शून्य</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>एक</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>दोन</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>तीन</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>चार</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>पाच</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>सहा</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>सात</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>आठ</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>नऊ</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>दहा</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Save the table as a workbook (Ctrl+S)</source>
+        <translation>कोष्टक वर्कबुक म्हणून जतन करा (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>A map of all starting values and how many steps they need, for any base and number of digits</source>
+        <translation>सर्व सुरुवातीच्या किमतींचा नकाशा आणि त्यांना किती पायऱ्या लागतात, कोणत्याही पायात आणि कितीही अंकांसह</translation>
+    </message>
+    <message>
+        <source>About Numora (F1)</source>
+        <translation>Numora विषयी (F1)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>कोष्टक</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>पाया:</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>अंक:</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>दुवा कॉपी करा</translation>
+    </message>
+    <message>
+        <source>Copy a link to what is shown</source>
+        <translation>जे दिसत आहे त्याचा दुवा कॉपी करा</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>दुवा कॉपी झाला</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>मोठे करा</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>मोठे करा (+)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>लहान करा</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>लहान करा (-)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>नकाशा</translation>
+    </message>
+    <message>
+        <source>Follow:</source>
+        <translation>अनुसरण:</translation>
+    </message>
+    <message>
+        <source>Exercises:</source>
+        <translation>प्रश्न:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>बीज:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>उत्तरसूची</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>छापा…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक आहे</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF म्हणून जतन करा</translation>
+    </message>
+</context>
+<context>
+    <name>Path</name>
+    <message>
+        <source>A starting value needs at least one digit.</source>
+        <translation>सुरुवातीच्या किमतीत किमान एक अंक हवा.</translation>
+    </message>
+    <message>
+        <source>%1 is not a base-%2 number: %3 is no digit of base %2.</source>
+        <translation>%1 ही पाया %2 मधील संख्या नाही: %3 हा पाया %2 चा अंक नाही.</translation>
+    </message>
+    <message>
+        <source>%1 is not a base-%2 number: a character is no digit of base %2.</source>
+        <translation>%1 ही पाया %2 मधील संख्या नाही: एक अक्षर पाया %2 चा अंक नाही.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 digits; %3 takes at most %4.</source>
+        <translation>%1 मध्ये %2 अंक आहेत; %3 मध्ये जास्तीत जास्त %4 अंक असतात.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintText</name>
+    <message>
+        <source>Kaprekar routine, %1 digits: %2 starting values</source>
+        <translation>काप्रेकर प्रक्रिया, %1 अंक: %2 सुरुवातीच्या किमती</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>पान %1 / %2</translation>
+    </message>
+    <message>
+        <source>Kaprekar routine worksheet, %1 digits</source>
+        <translation>काप्रेकर प्रक्रिया सरावपत्रिका, %1 अंक</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>बीज %1</translation>
+    </message>
+    <message>
+        <source>%1.  Start with %2</source>
+        <translation>%1.  %2 पासून सुरुवात करा</translation>
+    </message>
+    <message>
+        <source>Answer key (seed %1)</source>
+        <translation>उत्तरसूची (बीज %1)</translation>
+    </message>
+    <message>
+        <source>%1 needed</source>
+        <translation>%1 लागल्या</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWindow</name>
+    <message>
+        <source>Print</source>
+        <translation>छापा</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>कोष्टक</translation>
+    </message>
+    <message>
+        <source>A worksheet</source>
+        <translation>एक सरावपत्रिका</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>दस्तऐवज</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>प्रश्न</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>बीज</translation>
+    </message>
+    <message>
+        <source>Answer &amp;key</source>
+        <translation>उत्तरसूची (&amp;K)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>पूर्वदृश्य</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>छापा… (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करा</translation>
+    </message>
+    <message>
+        <source>&amp;Document:</source>
+        <translation>दस्तऐवज (&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <translation>प्रश्न (&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>बीज (&amp;S):</translation>
+    </message>
+    <message>
+        <source>Cannot print on %1</source>
+        <translation>%1 वर छापता येत नाही</translation>
+    </message>
+</context>
+<context>
+    <name>Routine</name>
+    <message>
+        <source>The base must be 2 to 36, not %1.</source>
+        <translation>पाया 2 ते 36 असावा, %1 नाही.</translation>
+    </message>
+    <message>
+        <source>The number of digits must be at least 1, not %1.</source>
+        <translation>अंकांची संख्या किमान 1 असावी, %1 नाही.</translation>
+    </message>
+    <message>
+        <source>A path takes at most %1 digits, not %2.</source>
+        <translation>मार्गात जास्तीत जास्त %1 अंक असतात, %2 नाही.</translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits in the survey, not %3.</source>
+        <translation>सर्वेक्षणात पाया %1 साठी जास्तीत जास्त %2 अंक आहेत, %3 नाही.</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digit</source>
+        <translation>पाया %1, %2 अंक</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits</source>
+        <translation>पाया %1, %2 अंक</translation>
+    </message>
+</context>
+<context>
+    <name>StepChart</name>
+    <message>
+        <source>Starting values by steps needed</source>
+        <translation>लागणाऱ्या पायऱ्यांनुसार सुरुवातीच्या किमती</translation>
+    </message>
+</context>
+<context>
+    <name>SurveyReport</name>
+    <message>
+        <source>%1 starting value</source>
+        <translation>%1 सुरुवातीची किंमत</translation>
+    </message>
+    <message>
+        <source>%1 starting values</source>
+        <translation>%1 सुरुवातीच्या किमती</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values</source>
+        <translation>%1: %2 सुरुवातीच्या किमती</translation>
+    </message>
+    <message>
+        <source>%1 attractor:</source>
+        <translation>%1 आकर्षक:</translation>
+    </message>
+    <message>
+        <source>%1 attractors:</source>
+        <translation>%1 आकर्षक:</translation>
+    </message>
+    <message>
+        <source>%1: length %2, %3 (%4), at most %5</source>
+        <translation>%1: लांबी %2, %3 (%4), जास्तीत जास्त %5</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>लागणाऱ्या पायऱ्या:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>At most %1, first needed by %2</source>
+        <translation>जास्तीत जास्त %1, सर्वप्रथम %2 ला</translation>
+    </message>
+    <message>
+        <source>Step %1 reaches the fixed point %2.</source>
+        <translation>पायरी %1 स्थिर बिंदू %2 वर पोहोचते.</translation>
+    </message>
+    <message>
+        <source>Step %1 reaches the cycle %2 (length %3).</source>
+        <translation>पायरी %1 आवर्तन %2 (लांबी %3) वर पोहोचते.</translation>
+    </message>
+    <message>
+        <source>Attractor</source>
+        <translation>आकर्षक</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>लांबी</translation>
+    </message>
+    <message>
+        <source>Starting values</source>
+        <translation>सुरुवातीच्या किमती</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>वाटा</translation>
+    </message>
+    <message>
+        <source>Most steps</source>
+        <translation>जास्तीत जास्त पायऱ्या</translation>
+    </message>
+</context>
+<context>
+    <name>SurveySheets</name>
+    <message>
+        <source>Steps</source>
+        <translation>पायऱ्या</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>एकूण</translation>
+    </message>
+    <message>
+        <source>Attractors</source>
+        <translation>आकर्षक</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoForm</name>
+    <message>
+        <source>About</source>
+        <translation>माहिती</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Save</source>
+        <translation>जतन करा</translation>
+    </message>
+    <message>
+        <source>Save (Ctrl+S)</source>
+        <translation>जतन करा (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>शोधा</translation>
+    </message>
+    <message>
+        <source>Find the starting value in the field (Ctrl+F: to the field)</source>
+        <translation>रकान्यातील सुरुवातीची किंमत शोधा (Ctrl+F: रकान्याकडे जा)</translation>
+    </message>
+    <message>
+        <source>Start value</source>
+        <translation>सुरुवातीची किंमत</translation>
+    </message>
+    <message>
+        <source>A starting value to find, e.g. 6174, or in hexadecimal after $, e.g. $3E7; press Enter to find it (Ctrl+F)</source>
+        <translation>शोधायची सुरुवातीची किंमत, उदा. 6174, किंवा $ नंतर षोडशमान पद्धतीत, उदा. $3E7; शोधण्यासाठी Enter दाबा (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>3 Digits</source>
+        <translation>3 अंक</translation>
+    </message>
+    <message>
+        <source>4 Digits</source>
+        <translation>4 अंक</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>छापा</translation>
+    </message>
+    <message>
+        <source>Print the table or a worksheet (Ctrl+P)</source>
+        <translation>कोष्टक किंवा सरावपत्रिका छापा (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Explore</source>
+        <translation>शोध घ्या</translation>
+    </message>
+    <message>
+        <source>A map of all starting values and how many steps each needs, in any base and with any digits</source>
+        <translation>सर्व सुरुवातीच्या किमतींचा नकाशा आणि प्रत्येकीला किती पायऱ्या लागतात, कोणत्याही पायात आणि कितीही अंकांसह</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>माहिती</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>माहिती (F1)</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel File (*.xlsx)|*.xlsx</source>
+        <translation>Microsoft Excel फाइल (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1</source>
+        <translation>छापता येत नाही: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Order</source>
+        <translation>क्रम</translation>
+    </message>
+    <message>
+        <source>Start Value</source>
+        <translation>सुरुवातीची किंमत</translation>
+    </message>
+    <message>
+        <source>Cycles Needed</source>
+        <translation>लागलेल्या पायऱ्या</translation>
+    </message>
+    <message>
+        <source>Cycle %1</source>
+        <translation>पायरी %1</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 पायरी</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 पायऱ्या</translation>
+    </message>
+    <message>
+        <source>not reached in %1</source>
+        <translation>%1 मध्ये पोहोचत नाही</translation>
+    </message>
+    <message>
+        <source>all digits equal</source>
+        <translation>सर्व अंक सारखे</translation>
+    </message>
+    <message>
+        <source>%1 is reached at step %2</source>
+        <translation>%1 पायरी %2 वर पोहोचते</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalProgress</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>सुमारे %1 सेकंद बाकी</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>सुमारे %1 मिनिटे बाकी</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>A worksheet has %1 to %2 exercises, not %3.</source>
+        <translation>सरावपत्रिकेत %1 ते %2 प्रश्न असतात, %3 नाही.</translation>
+    </message>
+</context>
+</TS>

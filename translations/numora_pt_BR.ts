@@ -1,0 +1,864 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>About</name>
+    <message>
+        <source>Numoras
+
+This program calculates the numoras for 3 and 4 digit numbers. 
+
+Under 3 digits condition, the numbers with less than 3 digits are treated as 3 digit 
+numbers, and the empty space at higher position(s) are treated as zeros. For 
+instance, the number 8 is treated as 008. There are %1 starting values for 3
+digit numbers
+
+Similarly, under 4 digit condition, the numbers with less than 4 digist are treated 
+as 4 digit numbers. For instance, the number 75 is treated as 0075.  There are
+%2 starting values for 4 digit numbers.
+
+Actually, during the calculation of numoras, the original 3 or 4 digit 
+numbers may generate intermmediate numbers with less digits, but they are still 
+treated as 3 or 4 digit numbers.  
+
+</source>
+        <translation>Numoras
+
+Este programa calcula os numoras dos números de 3 e de 4 algarismos.
+
+Com 3 algarismos, os números com menos de 3 algarismos são tratados como
+números de 3 algarismos: as posições vazias à esquerda valem zero. Por
+exemplo, o número 8 é tratado como 008. Há %1 valores iniciais para os
+números de 3 algarismos.
+
+Da mesma forma, com 4 algarismos, os números com menos de 4 algarismos são
+tratados como números de 4 algarismos. Por exemplo, o número 75 é tratado
+como 0075. Há %2 valores iniciais para os números de 4 algarismos.
+
+Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar
+resultados intermediários com menos algarismos; eles também são tratados
+como números de 3 ou 4 algarismos.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Tabulates the Kaprekar routine for three- and four-digit numbers.
+Without options, opens the window with the four-digit table.</source>
+        <translation>Tabela a rotina de Kaprekar para números de três e de quatro algarismos.
+Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Write the table to the workbook &lt;file&gt; (.xlsx) and exit, without opening a window.</source>
+        <translation>Grava a tabela na pasta de trabalho &lt;file&gt; (.xlsx) e sai, sem abrir janela.</translation>
+    </message>
+    <message>
+        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
+        <translation>A tabela dos números de &lt;n&gt; algarismos: %1 (padrão %2). Com --survey, qualquer quantidade de algarismos dentro dos limites do levantamento; com --path, até 1000.</translation>
+    </message>
+    <message>
+        <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
+        <translation>Faz o levantamento exato da rotina de --base e --digits: seus ciclos, quantos valores iniciais terminam em cada um e de quantos passos precisam. Mostra um relatório e sai.</translation>
+    </message>
+    <message>
+        <source>With --survey: print one JSON object instead of the report.</source>
+        <translation>Com --survey: mostra um objeto JSON em vez do relatório.</translation>
+    </message>
+    <message>
+        <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
+        <translation>Mostra o caminho de &lt;value&gt; (nos algarismos da base) até o seu ciclo, uma subtração por linha, e sai.</translation>
+    </message>
+    <message>
+        <source>Write the table to the PDF file &lt;file&gt; and exit, without opening a window.</source>
+        <translation>Grava a tabela no arquivo PDF &lt;file&gt; e sai, sem abrir janela.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
+        <translation>Grava uma folha de exercícios para uma turma no arquivo PDF &lt;file&gt;: exercícios com o gabarito em páginas separadas.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
+        <translation>Com --worksheet: a quantidade de exercícios, de %1 a %2 (padrão %3).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the seed the starting values are drawn from; the same seed gives the same sheet (default: a new one, printed on the sheet).</source>
+        <translation>Com --worksheet: a semente da qual os valores iniciais são sorteados; a mesma semente dá a mesma folha (padrão: uma nova, impressa na folha).</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave out the answer key.</source>
+        <translation>Com --worksheet: sem o gabarito.</translation>
+    </message>
+    <message>
+        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
+        <translation>A base de --survey e --path: de %1 a %2 (padrão 10); algarismos 0-9, depois A-Z.</translation>
+    </message>
+    <message>
+        <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--base deve ser de %1 a %2, não &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>--digits must be a whole number, not &apos;%1&apos;.</source>
+        <translation>--digits deve ser um número inteiro, não &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--survey and --path go one at a time.</source>
+        <translation>--survey e --path vão um de cada vez.</translation>
+    </message>
+    <message>
+        <source>--save goes without --survey and --path.</source>
+        <translation>--save vai sem --survey e --path.</translation>
+    </message>
+    <message>
+        <source>--json goes only with --survey.</source>
+        <translation>--json só vai com --survey.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey or --path.</source>
+        <translation>--base só vai com --survey ou --path.</translation>
+    </message>
+    <message>
+        <source>--%1 goes without --save, --survey and --path.</source>
+        <translation>--%1 vai sem --save, --survey e --path.</translation>
+    </message>
+    <message>
+        <source>--pdf and --worksheet go one at a time.</source>
+        <translation>--pdf e --worksheet vão um de cada vez.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --worksheet.</source>
+        <translation>--%1 só vai com --worksheet.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 precisa de um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--count deve ser de %1 a %2, não &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number, not &apos;%1&apos;.</source>
+        <translation>--seed deve ser um número inteiro, não &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--digits must be %1, not &apos;%2&apos;.</source>
+        <translation>--digits deve ser %1, não &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>--save needs a file name.</source>
+        <translation>--save precisa de um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>numora: %1 See &apos;numora --help&apos;.
+</source>
+        <translation>numora: %1 Veja &apos;numora --help&apos;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreText</name>
+    <message>
+        <source>1 attractor</source>
+        <translation>1 atrator</translation>
+    </message>
+    <message>
+        <source>%1 attractors</source>
+        <translation>%1 atratores</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values, %3, at most %4</source>
+        <translation>%1: %2 valores iniciais, %3, no máximo %4</translation>
+    </message>
+    <message>
+        <source>Surveying %1 …</source>
+        <translation>Levantando %1 …</translation>
+    </message>
+    <message>
+        <source>%1 %2 % done</source>
+        <translation>%1 %2 % feito</translation>
+    </message>
+    <message>
+        <source>Cannot survey: %1</source>
+        <translation>Não é possível fazer o levantamento: %1</translation>
+    </message>
+    <message>
+        <source>%1 Follow shows the path of any of its numbers.</source>
+        <translation>%1 Seguir mostra o caminho de qualquer um dos seus números.</translation>
+    </message>
+    <message>
+        <source>No map: it shows at most %1 starting values.</source>
+        <translation>Sem mapa: ele mostra no máximo %1 valores iniciais.</translation>
+    </message>
+    <message>
+        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
+        <translation>Linhas: os primeiros algarismos; colunas: os %1 últimos. Clique em um quadrado, ou pressione Enter sobre ele, para encontrá-lo.</translation>
+    </message>
+    <message>
+        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
+        <translation>Linhas: os primeiros algarismos; colunas: os %1 últimos. Clique em um quadrado, ou pressione Enter sobre ele, para segui-lo.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values, %3</source>
+        <translation>%1: %2 valores iniciais, %3</translation>
+    </message>
+    <message>
+        <source>%1 (cycle of %2)</source>
+        <translation>%1 (ciclo de comprimento %2)</translation>
+    </message>
+    <message>
+        <source>and %1 more in the table</source>
+        <translation>e mais %1 na tabela</translation>
+    </message>
+    <message>
+        <source>%1: no starting value of the table, they go to 0</source>
+        <translation>%1: nenhum valor inicial da tabela, vão para 0</translation>
+    </message>
+    <message>
+        <source>a starting value, e.g. 3524</source>
+        <translation>um valor inicial, p. ex. 3524</translation>
+    </message>
+    <message>
+        <source>Steps: </source>
+        <translation>Passos: </translation>
+    </message>
+    <message>
+        <source>Attractors: </source>
+        <translation>Atratores: </translation>
+    </message>
+</context>
+<context>
+    <name>ExploreWindow</name>
+    <message>
+        <source>Explore</source>
+        <translation>Explorar</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Algarismos</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>passos</translation>
+    </message>
+    <message>
+        <source>attractor</source>
+        <translation>atrator</translation>
+    </message>
+    <message>
+        <source>Colour by</source>
+        <translation>Cor por</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salvar…</translation>
+    </message>
+    <message>
+        <source>Save the survey as a workbook (.xlsx)</source>
+        <translation>Salvar o levantamento como pasta de trabalho (.xlsx)</translation>
+    </message>
+    <message>
+        <source>Survey progress</source>
+        <translation>Progresso do levantamento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop the survey (Escape)</source>
+        <translation>Parar o levantamento (Esc)</translation>
+    </message>
+    <message>
+        <source>Attractors</source>
+        <translation>Atratores</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>&amp;Base:</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>&amp;Algarismos:</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>Cor p&amp;or:</translation>
+    </message>
+    <message>
+        <source>&amp;Follow:</source>
+        <translation>&amp;Seguir:</translation>
+    </message>
+</context>
+<context>
+    <name>FindCommand</name>
+    <message>
+        <source>Input is out of range</source>
+        <translation>A entrada está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>Input is invalid: all digits are equal</source>
+        <translation>Entrada inválida: todos os algarismos são iguais</translation>
+    </message>
+    <message>
+        <source>Target is found</source>
+        <translation>O valor foi encontrado</translation>
+    </message>
+    <message>
+        <source>The numora is </source>
+        <translation>O numora é </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerConversion</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
+    </message>
+</context>
+<context>
+    <name>MapLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map of all starting values</source>
+        <translation>Mapa de todos os valores iniciais</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 squares, one per number</source>
+        <translation>%1 linhas de %2 quadrados, um por número</translation>
+    </message>
+</context>
+<context>
+    <name>NumberInWords</name>
+    <message>
+        <source>no</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dois</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>três</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>oito</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nove</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dez</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Save the table as a workbook (Ctrl+S)</source>
+        <translation>Salvar a tabela como pasta de trabalho (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>A map of all starting values and how many steps they need, for any base and number of digits</source>
+        <translation>Um mapa de todos os valores iniciais e de quantos passos eles precisam, em qualquer base e com qualquer quantidade de algarismos</translation>
+    </message>
+    <message>
+        <source>About Numora (F1)</source>
+        <translation>Sobre o Numora (F1)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Base:</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>Algarismos:</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>Copy a link to what is shown</source>
+        <translation>Copiar um link para o que está sendo mostrado</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link copiado</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Ampliar (+)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Reduzir (-)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Follow:</source>
+        <translation>Seguir:</translation>
+    </message>
+    <message>
+        <source>Exercises:</source>
+        <translation>Exercícios:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Semente:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Gabarito</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salvar como PDF</translation>
+    </message>
+</context>
+<context>
+    <name>Path</name>
+    <message>
+        <source>A starting value needs at least one digit.</source>
+        <translation>Um valor inicial precisa de pelo menos um algarismo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a base-%2 number: %3 is no digit of base %2.</source>
+        <translation>%1 não é um número na base %2: %3 não é algarismo da base %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a base-%2 number: a character is no digit of base %2.</source>
+        <translation>%1 não é um número na base %2: um caractere não é algarismo da base %2.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 digits; %3 takes at most %4.</source>
+        <translation>%1 tem %2 algarismos; %3 aceita no máximo %4.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintText</name>
+    <message>
+        <source>Kaprekar routine, %1 digits: %2 starting values</source>
+        <translation>Rotina de Kaprekar, %1 algarismos: %2 valores iniciais</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Kaprekar routine worksheet, %1 digits</source>
+        <translation>Folha de exercícios da rotina de Kaprekar, %1 algarismos</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Semente %1</translation>
+    </message>
+    <message>
+        <source>%1.  Start with %2</source>
+        <translation>%1.  Comece com %2</translation>
+    </message>
+    <message>
+        <source>Answer key (seed %1)</source>
+        <translation>Gabarito (semente %1)</translation>
+    </message>
+    <message>
+        <source>%1 needed</source>
+        <translation>%1 necessários</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWindow</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>A tabela</translation>
+    </message>
+    <message>
+        <source>A worksheet</source>
+        <translation>Uma folha de exercícios</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercícios</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semente</translation>
+    </message>
+    <message>
+        <source>Answer &amp;key</source>
+        <translation>&amp;Gabarito</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Document:</source>
+        <translation>&amp;Documento:</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <translation>&amp;Exercícios:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>Se&amp;mente:</translation>
+    </message>
+    <message>
+        <source>Cannot print on %1</source>
+        <translation>Não é possível imprimir em %1</translation>
+    </message>
+</context>
+<context>
+    <name>Routine</name>
+    <message>
+        <source>The base must be 2 to 36, not %1.</source>
+        <translation>A base deve ser de 2 a 36, não %1.</translation>
+    </message>
+    <message>
+        <source>The number of digits must be at least 1, not %1.</source>
+        <translation>A quantidade de algarismos deve ser pelo menos 1, não %1.</translation>
+    </message>
+    <message>
+        <source>A path takes at most %1 digits, not %2.</source>
+        <translation>Um caminho tem no máximo %1 algarismos, não %2.</translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits in the survey, not %3.</source>
+        <translation>A base %1 vai até %2 algarismos no levantamento, não %3.</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digit</source>
+        <translation>Base %1, %2 algarismo</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits</source>
+        <translation>Base %1, %2 algarismos</translation>
+    </message>
+</context>
+<context>
+    <name>StepChart</name>
+    <message>
+        <source>Starting values by steps needed</source>
+        <translation>Valores iniciais por passos necessários</translation>
+    </message>
+</context>
+<context>
+    <name>SurveyReport</name>
+    <message>
+        <source>%1 starting value</source>
+        <translation>%1 valor inicial</translation>
+    </message>
+    <message>
+        <source>%1 starting values</source>
+        <translation>%1 valores iniciais</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values</source>
+        <translation>%1: %2 valores iniciais</translation>
+    </message>
+    <message>
+        <source>%1 attractor:</source>
+        <translation>%1 atrator:</translation>
+    </message>
+    <message>
+        <source>%1 attractors:</source>
+        <translation>%1 atratores:</translation>
+    </message>
+    <message>
+        <source>%1: length %2, %3 (%4), at most %5</source>
+        <translation>%1: comprimento %2, %3 (%4), no máximo %5</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>Passos necessários:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>At most %1, first needed by %2</source>
+        <translation>No máximo %1, primeiro necessários para %2</translation>
+    </message>
+    <message>
+        <source>Step %1 reaches the fixed point %2.</source>
+        <translation>O passo %1 chega ao ponto fixo %2.</translation>
+    </message>
+    <message>
+        <source>Step %1 reaches the cycle %2 (length %3).</source>
+        <translation>O passo %1 chega ao ciclo %2 (comprimento %3).</translation>
+    </message>
+    <message>
+        <source>Attractor</source>
+        <translation>Atrator</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Starting values</source>
+        <translation>Valores iniciais</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Parcela</translation>
+    </message>
+    <message>
+        <source>Most steps</source>
+        <translation>Máximo de passos</translation>
+    </message>
+</context>
+<context>
+    <name>SurveySheets</name>
+    <message>
+        <source>Steps</source>
+        <translation>Passos</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Attractors</source>
+        <translation>Atratores</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoForm</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save (Ctrl+S)</source>
+        <translation>Salvar (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Find the starting value in the field (Ctrl+F: to the field)</source>
+        <translation>Localizar o valor inicial do campo (Ctrl+F: vai para o campo)</translation>
+    </message>
+    <message>
+        <source>Start value</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>A starting value to find, e.g. 6174, or in hexadecimal after $, e.g. $3E7; press Enter to find it (Ctrl+F)</source>
+        <translation>Um valor inicial a localizar, p. ex. 6174, ou em hexadecimal depois de $, p. ex. $3E7; pressione Enter para localizá-lo (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>3 Digits</source>
+        <translation>3 algarismos</translation>
+    </message>
+    <message>
+        <source>4 Digits</source>
+        <translation>4 algarismos</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print the table or a worksheet (Ctrl+P)</source>
+        <translation>Imprimir a tabela ou uma folha de exercícios (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Explore</source>
+        <translation>Explorar</translation>
+    </message>
+    <message>
+        <source>A map of all starting values and how many steps each needs, in any base and with any digits</source>
+        <translation>Um mapa de todos os valores iniciais e de quantos passos cada um precisa, em qualquer base e com qualquer quantidade de algarismos</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>Sobre (F1)</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel File (*.xlsx)|*.xlsx</source>
+        <translation>Arquivo do Microsoft Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1</source>
+        <translation>Não é possível imprimir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Order</source>
+        <translation>Ordem</translation>
+    </message>
+    <message>
+        <source>Start Value</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>Cycles Needed</source>
+        <translation>Passos necessários</translation>
+    </message>
+    <message>
+        <source>Cycle %1</source>
+        <translation>Passo %1</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 passo</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 passos</translation>
+    </message>
+    <message>
+        <source>not reached in %1</source>
+        <translation>não alcançado em %1</translation>
+    </message>
+    <message>
+        <source>all digits equal</source>
+        <translation>todos os algarismos iguais</translation>
+    </message>
+    <message>
+        <source>%1 is reached at step %2</source>
+        <translation>%1 é alcançado no passo %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalProgress</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>faltam cerca de %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>faltam cerca de %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>A worksheet has %1 to %2 exercises, not %3.</source>
+        <translation>Uma folha tem de %1 a %2 exercícios, não %3.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,860 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>About</name>
+    <message>
+        <source>Numoras
+
+This program calculates the numoras for 3 and 4 digit numbers. 
+
+Under 3 digits condition, the numbers with less than 3 digits are treated as 3 digit 
+numbers, and the empty space at higher position(s) are treated as zeros. For 
+instance, the number 8 is treated as 008. There are %1 starting values for 3
+digit numbers
+
+Similarly, under 4 digit condition, the numbers with less than 4 digist are treated 
+as 4 digit numbers. For instance, the number 75 is treated as 0075.  There are
+%2 starting values for 4 digit numbers.
+
+Actually, during the calculation of numoras, the original 3 or 4 digit 
+numbers may generate intermmediate numbers with less digits, but they are still 
+treated as 3 or 4 digit numbers.  
+
+</source>
+        <translation>Numoras
+
+本程序计算三位数和四位数的 numora。
+
+在三位数模式下，不足三位的数按三位数处理，高位的空位补零。
+例如，数 8 按 008 处理。三位数共有 %1 个起始值。
+
+同样，在四位数模式下，不足四位的数按四位数处理。例如，数 75
+按 0075 处理。四位数共有 %2 个起始值。
+
+在计算过程中，原来的三位数或四位数可能产生位数较少的中间结果，
+这些数同样按三位数或四位数处理。
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
+    <message>
+        <source>Tabulates the Kaprekar routine for three- and four-digit numbers.
+Without options, opens the window with the four-digit table.</source>
+        <translation>为三位数和四位数列出卡普雷卡尔运算的表格。
+不带选项时，打开显示四位数表格的窗口。</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Write the table to the workbook &lt;file&gt; (.xlsx) and exit, without opening a window.</source>
+        <translation>将表格写入工作簿 &lt;file&gt; (.xlsx) 后退出，不打开窗口。</translation>
+    </message>
+    <message>
+        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
+        <translation>&lt;n&gt; 位数的表格：%1（默认 %2）。与 --survey 一起时，可为调查范围内的任意位数；与 --path 一起时，最多 1000 位。</translation>
+    </message>
+    <message>
+        <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
+        <translation>精确调查 --base 和 --digits 所定的运算：它的循环、落入每个循环的起始值个数以及所需的步数。打印报告后退出。</translation>
+    </message>
+    <message>
+        <source>With --survey: print one JSON object instead of the report.</source>
+        <translation>与 --survey 一起：打印一个 JSON 对象而不是报告。</translation>
+    </message>
+    <message>
+        <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
+        <translation>打印 &lt;value&gt;（用该进制的数字书写）到其循环的路径，每行一个减法，然后退出。</translation>
+    </message>
+    <message>
+        <source>Write the table to the PDF file &lt;file&gt; and exit, without opening a window.</source>
+        <translation>将表格写入 PDF 文件 &lt;file&gt; 后退出，不打开窗口。</translation>
+    </message>
+    <message>
+        <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
+        <translation>为课堂将一份练习单写入 PDF 文件 &lt;file&gt;：练习题，答案另起一页。</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
+        <translation>与 --worksheet 一起：练习题的数量，%1 到 %2（默认 %3）。</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the seed the starting values are drawn from; the same seed gives the same sheet (default: a new one, printed on the sheet).</source>
+        <translation>与 --worksheet 一起：抽取起始值所用的种子；相同的种子得到相同的练习单（默认：新的种子，印在练习单上）。</translation>
+    </message>
+    <message>
+        <source>With --worksheet: leave out the answer key.</source>
+        <translation>与 --worksheet 一起：不附答案。</translation>
+    </message>
+    <message>
+        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
+        <translation>--survey 和 --path 的进制：%1 到 %2（默认 10）；数字 0-9，然后是 A-Z。</translation>
+    </message>
+    <message>
+        <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--base 必须为 %1 到 %2，而不是“%3”。</translation>
+    </message>
+    <message>
+        <source>--digits must be a whole number, not &apos;%1&apos;.</source>
+        <translation>--digits 必须是整数，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>--survey and --path go one at a time.</source>
+        <translation>--survey 和 --path 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>--save goes without --survey and --path.</source>
+        <translation>--save 不能与 --survey 或 --path 同时使用。</translation>
+    </message>
+    <message>
+        <source>--json goes only with --survey.</source>
+        <translation>--json 只能与 --survey 一起使用。</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey or --path.</source>
+        <translation>--base 只能与 --survey 或 --path 一起使用。</translation>
+    </message>
+    <message>
+        <source>--%1 goes without --save, --survey and --path.</source>
+        <translation>--%1 不能与 --save、--survey 或 --path 同时使用。</translation>
+    </message>
+    <message>
+        <source>--pdf and --worksheet go one at a time.</source>
+        <translation>--pdf 和 --worksheet 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --worksheet.</source>
+        <translation>--%1 只能与 --worksheet 一起使用。</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 需要一个文件名。</translation>
+    </message>
+    <message>
+        <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--count 必须为 %1 到 %2，而不是“%3”。</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number, not &apos;%1&apos;.</source>
+        <translation>--seed 必须是整数，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>--digits must be %1, not &apos;%2&apos;.</source>
+        <translation>--digits 必须为 %1，而不是“%2”。</translation>
+    </message>
+    <message>
+        <source>--save needs a file name.</source>
+        <translation>--save 需要一个文件名。</translation>
+    </message>
+    <message>
+        <source>numora: %1 See &apos;numora --help&apos;.
+</source>
+        <translation>numora：%1 请参阅“numora --help”。
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreText</name>
+    <message>
+        <source>1 attractor</source>
+        <translation>1 个吸引子</translation>
+    </message>
+    <message>
+        <source>%1 attractors</source>
+        <translation>%1 个吸引子</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values, %3, at most %4</source>
+        <translation>%1：%2 个起始值，%3，最多 %4</translation>
+    </message>
+    <message>
+        <source>Surveying %1 …</source>
+        <translation>正在调查 %1 …</translation>
+    </message>
+    <message>
+        <source>%1 %2 % done</source>
+        <translation>%1 已完成 %2 %</translation>
+    </message>
+    <message>
+        <source>Cannot survey: %1</source>
+        <translation>无法调查：%1</translation>
+    </message>
+    <message>
+        <source>%1 Follow shows the path of any of its numbers.</source>
+        <translation>%1 “跟随”可显示其中任意一个数的路径。</translation>
+    </message>
+    <message>
+        <source>No map: it shows at most %1 starting values.</source>
+        <translation>没有地图：地图最多显示 %1 个起始值。</translation>
+    </message>
+    <message>
+        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
+        <translation>行：前面的数字；列：最后 %1 位。单击一个方格，或在方格上按 Enter 键，即可查找它。</translation>
+    </message>
+    <message>
+        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
+        <translation>行：前面的数字；列：最后 %1 位。单击一个方格，或在方格上按 Enter 键，即可跟随它。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values, %3</source>
+        <translation>%1：%2 个起始值，%3</translation>
+    </message>
+    <message>
+        <source>%1 (cycle of %2)</source>
+        <translation>%1（长度为 %2 的循环）</translation>
+    </message>
+    <message>
+        <source>and %1 more in the table</source>
+        <translation>表格中还有 %1 个</translation>
+    </message>
+    <message>
+        <source>%1: no starting value of the table, they go to 0</source>
+        <translation>%1：不是表格中的起始值，它们都变为 0</translation>
+    </message>
+    <message>
+        <source>a starting value, e.g. 3524</source>
+        <translation>一个起始值，例如 3524</translation>
+    </message>
+    <message>
+        <source>Steps: </source>
+        <translation>步数：</translation>
+    </message>
+    <message>
+        <source>Attractors: </source>
+        <translation>吸引子：</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreWindow</name>
+    <message>
+        <source>Explore</source>
+        <translation>探索</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>进制</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>位数</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>步数</translation>
+    </message>
+    <message>
+        <source>attractor</source>
+        <translation>吸引子</translation>
+    </message>
+    <message>
+        <source>Colour by</source>
+        <translation>着色依据</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Save the survey as a workbook (.xlsx)</source>
+        <translation>将调查结果保存为工作簿 (.xlsx)</translation>
+    </message>
+    <message>
+        <source>Survey progress</source>
+        <translation>调查进度</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stop the survey (Escape)</source>
+        <translation>停止调查 (Esc)</translation>
+    </message>
+    <message>
+        <source>Attractors</source>
+        <translation>吸引子</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>跟随</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>进制(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>位数(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>着色依据(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Follow:</source>
+        <translation>跟随(&amp;F)：</translation>
+    </message>
+</context>
+<context>
+    <name>FindCommand</name>
+    <message>
+        <source>Input is out of range</source>
+        <translation>输入超出范围</translation>
+    </message>
+    <message>
+        <source>Input is invalid: all digits are equal</source>
+        <translation>输入无效：所有数字都相同</translation>
+    </message>
+    <message>
+        <source>Target is found</source>
+        <translation>已找到该值</translation>
+    </message>
+    <message>
+        <source>The numora is </source>
+        <translation>numora 为 </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerConversion</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; 不是有效的整数。</translation>
+    </message>
+</context>
+<context>
+    <name>MapLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>图例</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map of all starting values</source>
+        <translation>所有起始值的地图</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 squares, one per number</source>
+        <translation>%1 行，每行 %2 个方格，每个数一格</translation>
+    </message>
+</context>
+<context>
+    <name>NumberInWords</name>
+    <message>
+        <source>no</source>
+        <translation>零</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>两</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>七</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>八</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>九</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>十</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Save the table as a workbook (Ctrl+S)</source>
+        <translation>将表格保存为工作簿 (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>A map of all starting values and how many steps they need, for any base and number of digits</source>
+        <translation>所有起始值及其所需步数的地图，适用于任意进制和任意位数</translation>
+    </message>
+    <message>
+        <source>About Numora (F1)</source>
+        <translation>关于 Numora (F1)</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>进制：</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>位数：</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Copy a link to what is shown</source>
+        <translation>复制指向当前内容的链接</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>链接已复制</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>放大 (+)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>缩小 (-)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>地图</translation>
+    </message>
+    <message>
+        <source>Follow:</source>
+        <translation>跟随：</translation>
+    </message>
+    <message>
+        <source>Exercises:</source>
+        <translation>练习题数：</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>种子：</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>打印…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>另存为 PDF</translation>
+    </message>
+</context>
+<context>
+    <name>Path</name>
+    <message>
+        <source>A starting value needs at least one digit.</source>
+        <translation>起始值至少需要一位数字。</translation>
+    </message>
+    <message>
+        <source>%1 is not a base-%2 number: %3 is no digit of base %2.</source>
+        <translation>%1 不是 %2 进制数：%3 不是 %2 进制的数字。</translation>
+    </message>
+    <message>
+        <source>%1 is not a base-%2 number: a character is no digit of base %2.</source>
+        <translation>%1 不是 %2 进制数：有一个字符不是 %2 进制的数字。</translation>
+    </message>
+    <message>
+        <source>%1 has %2 digits; %3 takes at most %4.</source>
+        <translation>%1 有 %2 位；%3 最多 %4 位。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintText</name>
+    <message>
+        <source>Kaprekar routine, %1 digits: %2 starting values</source>
+        <translation>卡普雷卡尔运算，%1位数：%2 个起始值</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Kaprekar routine worksheet, %1 digits</source>
+        <translation>卡普雷卡尔运算练习单，%1位数</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>种子 %1</translation>
+    </message>
+    <message>
+        <source>%1.  Start with %2</source>
+        <translation>%1.  从 %2 开始</translation>
+    </message>
+    <message>
+        <source>Answer key (seed %1)</source>
+        <translation>答案（种子 %1）</translation>
+    </message>
+    <message>
+        <source>%1 needed</source>
+        <translation>需要 %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWindow</name>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>A worksheet</source>
+        <translation>练习单</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>练习题数</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>种子</translation>
+    </message>
+    <message>
+        <source>Answer &amp;key</source>
+        <translation>答案(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>打印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>&amp;Document:</source>
+        <translation>文档(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises:</source>
+        <translation>练习题数(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>种子(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Cannot print on %1</source>
+        <translation>无法在 %1 上打印</translation>
+    </message>
+</context>
+<context>
+    <name>Routine</name>
+    <message>
+        <source>The base must be 2 to 36, not %1.</source>
+        <translation>进制必须为 2 到 36，而不是 %1。</translation>
+    </message>
+    <message>
+        <source>The number of digits must be at least 1, not %1.</source>
+        <translation>位数至少为 1，而不是 %1。</translation>
+    </message>
+    <message>
+        <source>A path takes at most %1 digits, not %2.</source>
+        <translation>路径最多 %1 位，而不是 %2 位。</translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits in the survey, not %3.</source>
+        <translation>调查中 %1 进制最多 %2 位，而不是 %3 位。</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digit</source>
+        <translation>%1 进制，%2 位</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits</source>
+        <translation>%1 进制，%2 位</translation>
+    </message>
+</context>
+<context>
+    <name>StepChart</name>
+    <message>
+        <source>Starting values by steps needed</source>
+        <translation>按所需步数统计的起始值</translation>
+    </message>
+</context>
+<context>
+    <name>SurveyReport</name>
+    <message>
+        <source>%1 starting value</source>
+        <translation>%1 个起始值</translation>
+    </message>
+    <message>
+        <source>%1 starting values</source>
+        <translation>%1 个起始值</translation>
+    </message>
+    <message>
+        <source>%1: %2 starting values</source>
+        <translation>%1：%2 个起始值</translation>
+    </message>
+    <message>
+        <source>%1 attractor:</source>
+        <translation>%1 个吸引子：</translation>
+    </message>
+    <message>
+        <source>%1 attractors:</source>
+        <translation>%1 个吸引子：</translation>
+    </message>
+    <message>
+        <source>%1: length %2, %3 (%4), at most %5</source>
+        <translation>%1：长度 %2，%3（%4），最多 %5</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>所需步数：</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1：%2（%3）</translation>
+    </message>
+    <message>
+        <source>At most %1, first needed by %2</source>
+        <translation>最多 %1，最早出现于 %2</translation>
+    </message>
+    <message>
+        <source>Step %1 reaches the fixed point %2.</source>
+        <translation>第 %1 步到达不动点 %2。</translation>
+    </message>
+    <message>
+        <source>Step %1 reaches the cycle %2 (length %3).</source>
+        <translation>第 %1 步到达循环 %2（长度 %3）。</translation>
+    </message>
+    <message>
+        <source>Attractor</source>
+        <translation>吸引子</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Starting values</source>
+        <translation>起始值</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>占比</translation>
+    </message>
+    <message>
+        <source>Most steps</source>
+        <translation>最多步数</translation>
+    </message>
+</context>
+<context>
+    <name>SurveySheets</name>
+    <message>
+        <source>Steps</source>
+        <translation>步数</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Attractors</source>
+        <translation>吸引子</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoForm</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save (Ctrl+S)</source>
+        <translation>保存 (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Find the starting value in the field (Ctrl+F: to the field)</source>
+        <translation>查找输入框中的起始值（Ctrl+F：转到输入框）</translation>
+    </message>
+    <message>
+        <source>Start value</source>
+        <translation>起始值</translation>
+    </message>
+    <message>
+        <source>A starting value to find, e.g. 6174, or in hexadecimal after $, e.g. $3E7; press Enter to find it (Ctrl+F)</source>
+        <translation>要查找的起始值，例如 6174，或在 $ 后写十六进制，例如 $3E7；按 Enter 键查找 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>3 Digits</source>
+        <translation>三位数</translation>
+    </message>
+    <message>
+        <source>4 Digits</source>
+        <translation>四位数</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Print the table or a worksheet (Ctrl+P)</source>
+        <translation>打印表格或练习单 (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Explore</source>
+        <translation>探索</translation>
+    </message>
+    <message>
+        <source>A map of all starting values and how many steps each needs, in any base and with any digits</source>
+        <translation>所有起始值及每个值所需步数的地图，适用于任意进制和任意位数</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>About (F1)</source>
+        <translation>关于 (F1)</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel File (*.xlsx)|*.xlsx</source>
+        <translation>Microsoft Excel 文件 (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1</source>
+        <translation>无法打印：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Order</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Start Value</source>
+        <translation>起始值</translation>
+    </message>
+    <message>
+        <source>Cycles Needed</source>
+        <translation>所需步数</translation>
+    </message>
+    <message>
+        <source>Cycle %1</source>
+        <translation>第 %1 步</translation>
+    </message>
+    <message>
+        <source>%1 step</source>
+        <translation>%1 步</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 步</translation>
+    </message>
+    <message>
+        <source>not reached in %1</source>
+        <translation>%1 内未到达</translation>
+    </message>
+    <message>
+        <source>all digits equal</source>
+        <translation>所有数字相同</translation>
+    </message>
+    <message>
+        <source>%1 is reached at step %2</source>
+        <translation>第 %2 步到达 %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalProgress</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>约剩 %1 秒</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>约剩 %1 分钟</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>A worksheet has %1 to %2 exercises, not %3.</source>
+        <translation>练习单有 %1 到 %2 道题，而不是 %3 道。</translation>
+    </message>
+</context>
+</TS>
