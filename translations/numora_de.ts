@@ -170,6 +170,17 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Kaprekar Routine Table</source>
+        <translation>Kaprekar-Routine-Tabelle</translation>
+    </message>
+    <message>
+        <source>Tabulate the Kaprekar routine for three- and four-digit numbers</source>
+        <translation>Die Kaprekar-Routine für drei- und vierstellige Zahlen als Tabelle</translation>
+    </message>
+</context>
+<context>
     <name>ExploreText</name>
     <message>
         <source>1 attractor</source>
@@ -500,6 +511,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Färben nach:</translation>
+    </message>
+    <message>
+        <source>Document:</source>
+        <translation>Dokument:</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -549,6 +568,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>%1 needed</source>
         <translation>%1 nötig</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________    Date: ________________</source>
+        <translation>Name: ______________________________    Datum: ________________</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>Schritte</translation>
     </message>
 </context>
 <context>
@@ -859,6 +886,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
         <translation>Ein Arbeitsblatt hat %1 bis %2 Aufgaben, nicht %3.</translation>
+    </message>
+    <message>
+        <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
+        <translation>Ordne die Ziffern einmal von der größten zur kleinsten und einmal von der kleinsten zur größten, ziehe ab und wiederhole das mit der Differenz. Nullen am Anfang bleiben stehen.</translation>
     </message>
 </context>
 </TS>

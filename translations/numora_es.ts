@@ -170,6 +170,17 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Kaprekar Routine Table</source>
+        <translation>Tabla de la rutina de Kaprekar</translation>
+    </message>
+    <message>
+        <source>Tabulate the Kaprekar routine for three- and four-digit numbers</source>
+        <translation>La rutina de Kaprekar en una tabla para números de tres y cuatro cifras</translation>
+    </message>
+</context>
+<context>
     <name>ExploreText</name>
     <message>
         <source>1 attractor</source>
@@ -500,6 +511,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Save as PDF</source>
         <translation>Guardar como PDF</translation>
     </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Color según:</translation>
+    </message>
+    <message>
+        <source>Document:</source>
+        <translation>Documento:</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -549,6 +568,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>%1 needed</source>
         <translation>%1 necesarios</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________    Date: ________________</source>
+        <translation>Nombre: ______________________________    Fecha: ________________</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>pasos</translation>
     </message>
 </context>
 <context>
@@ -859,6 +886,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
         <translation>Una hoja tiene de %1 a %2 ejercicios, no %3.</translation>
+    </message>
+    <message>
+        <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
+        <translation>Ordena las cifras de mayor a menor y de menor a mayor, resta, y repite con la diferencia. Conserva los ceros a la izquierda.</translation>
     </message>
 </context>
 </TS>

@@ -170,6 +170,17 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Kaprekar Routine Table</source>
+        <translation>Table de la routine de Kaprekar</translation>
+    </message>
+    <message>
+        <source>Tabulate the Kaprekar routine for three- and four-digit numbers</source>
+        <translation>La routine de Kaprekar en table pour les nombres à trois et à quatre chiffres</translation>
+    </message>
+</context>
+<context>
     <name>ExploreText</name>
     <message>
         <source>1 attractor</source>
@@ -500,6 +511,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Save as PDF</source>
         <translation>Enregistrer au format PDF</translation>
     </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Couleur selon :</translation>
+    </message>
+    <message>
+        <source>Document:</source>
+        <translation>Document :</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -549,6 +568,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>%1 needed</source>
         <translation>%1 nécessaires</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________    Date: ________________</source>
+        <translation>Nom : ______________________________    Date : ________________</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>étapes</translation>
     </message>
 </context>
 <context>
@@ -859,6 +886,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
         <translation>Une fiche compte de %1 à %2 exercices, et non %3.</translation>
+    </message>
+    <message>
+        <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
+        <translation>Range les chiffres du plus grand au plus petit, puis du plus petit au plus grand, soustrais, et recommence avec la différence. Garde les zéros de tête.</translation>
     </message>
 </context>
 </TS>

@@ -169,6 +169,17 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Kaprekar Routine Table</source>
+        <translation>काप्रेकर प्रक्रिया तालिका</translation>
+    </message>
+    <message>
+        <source>Tabulate the Kaprekar routine for three- and four-digit numbers</source>
+        <translation>तीन और चार अंकों वाली संख्याओं के लिए काप्रेकर प्रक्रिया की तालिका</translation>
+    </message>
+</context>
+<context>
     <name>ExploreText</name>
     <message>
         <source>1 attractor</source>
@@ -499,6 +510,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>Save as PDF</source>
         <translation>PDF के रूप में सहेजें</translation>
     </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>रंग का आधार:</translation>
+    </message>
+    <message>
+        <source>Document:</source>
+        <translation>दस्तावेज़:</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -548,6 +567,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1 needed</source>
         <translation>%1 लगे</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________    Date: ________________</source>
+        <translation>नाम: ______________________________    दिनांक: ________________</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>चरण</translation>
     </message>
 </context>
 <context>
@@ -858,6 +885,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
         <translation>अभ्यास-पत्र में %1 से %2 प्रश्न होते हैं, %3 नहीं।</translation>
+    </message>
+    <message>
+        <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
+        <translation>अंकों को एक बार बड़े से छोटे और एक बार छोटे से बड़े क्रम में लगाइए, घटाइए, और अंतर के साथ यही दोहराइए। आगे के शून्य बनाए रखिए।</translation>
     </message>
 </context>
 </TS>

@@ -169,6 +169,17 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Kaprekar Routine Table</source>
+        <translation>काप्रेकर प्रक्रिया कोष्टक</translation>
+    </message>
+    <message>
+        <source>Tabulate the Kaprekar routine for three- and four-digit numbers</source>
+        <translation>तीन आणि चार अंकी संख्यांसाठी काप्रेकर प्रक्रियेचे कोष्टक</translation>
+    </message>
+</context>
+<context>
     <name>ExploreText</name>
     <message>
         <source>1 attractor</source>
@@ -499,6 +510,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>Save as PDF</source>
         <translation>PDF म्हणून जतन करा</translation>
     </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>रंग यानुसार:</translation>
+    </message>
+    <message>
+        <source>Document:</source>
+        <translation>दस्तऐवज:</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -548,6 +567,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1 needed</source>
         <translation>%1 लागल्या</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________    Date: ________________</source>
+        <translation>नाव: ______________________________    दिनांक: ________________</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>पायऱ्या</translation>
     </message>
 </context>
 <context>
@@ -858,6 +885,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
         <translation>सरावपत्रिकेत %1 ते %2 प्रश्न असतात, %3 नाही.</translation>
+    </message>
+    <message>
+        <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
+        <translation>अंक एकदा मोठ्याकडून लहानाकडे आणि एकदा लहानाकडून मोठ्याकडे मांडा, वजा करा, आणि फरकासोबत हेच पुन्हा करा. सुरुवातीची शून्ये तशीच ठेवा.</translation>
     </message>
 </context>
 </TS>

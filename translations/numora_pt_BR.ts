@@ -170,6 +170,17 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Kaprekar Routine Table</source>
+        <translation>Tabela da rotina de Kaprekar</translation>
+    </message>
+    <message>
+        <source>Tabulate the Kaprekar routine for three- and four-digit numbers</source>
+        <translation>A rotina de Kaprekar em tabela para números de três e de quatro algarismos</translation>
+    </message>
+</context>
+<context>
     <name>ExploreText</name>
     <message>
         <source>1 attractor</source>
@@ -500,6 +511,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Save as PDF</source>
         <translation>Salvar como PDF</translation>
     </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>Cor por:</translation>
+    </message>
+    <message>
+        <source>Document:</source>
+        <translation>Documento:</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -549,6 +568,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>%1 needed</source>
         <translation>%1 necessários</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________    Date: ________________</source>
+        <translation>Nome: ______________________________    Data: ________________</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>passos</translation>
     </message>
 </context>
 <context>
@@ -859,6 +886,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
         <translation>Uma folha tem de %1 a %2 exercícios, não %3.</translation>
+    </message>
+    <message>
+        <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
+        <translation>Ordene os algarismos do maior para o menor e do menor para o maior, subtraia e repita com a diferença. Mantenha os zeros à esquerda.</translation>
     </message>
 </context>
 </TS>

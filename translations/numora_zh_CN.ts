@@ -166,6 +166,17 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Kaprekar Routine Table</source>
+        <translation>卡普雷卡尔运算表</translation>
+    </message>
+    <message>
+        <source>Tabulate the Kaprekar routine for three- and four-digit numbers</source>
+        <translation>以表格列出三位数和四位数的卡普雷卡尔运算</translation>
+    </message>
+</context>
+<context>
     <name>ExploreText</name>
     <message>
         <source>1 attractor</source>
@@ -496,6 +507,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>Save as PDF</source>
         <translation>另存为 PDF</translation>
     </message>
+    <message>
+        <source>Colour by:</source>
+        <translation>着色依据：</translation>
+    </message>
+    <message>
+        <source>Document:</source>
+        <translation>文档：</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -545,6 +564,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1 needed</source>
         <translation>需要 %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________    Date: ________________</source>
+        <translation>姓名：______________________________    日期：________________</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>步</translation>
     </message>
 </context>
 <context>
@@ -855,6 +882,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
         <translation>练习单有 %1 到 %2 道题，而不是 %3 道。</translation>
+    </message>
+    <message>
+        <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
+        <translation>把各位数字分别从大到小和从小到大排列，相减，再对所得的差重复这一步。开头的零要保留。</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,23 @@
+import { readFileSync, readdirSync } from 'node:fs';
 import { defineConfig, type Plugin } from 'vite';
 import { VitePWA } from 'vite-plugin-pwa';
+import { ReadCatalogue } from './scripts/catalogue.mjs';
+
+// The desktop's catalogues (translations/numora_<language>.ts), the one home
+// of every translation, as lang/<language>.json: the page fetches only its
+// own language's.
+function Catalogues(): Plugin {
+  const folder = new URL('../translations/', import.meta.url);
+  return {
+    name: 'numora-catalogues',
+    generateBundle() {
+      for (const file of readdirSync(folder).filter((name) => /^numora_\w+\.ts$/.test(name))) {
+        const catalogue = ReadCatalogue(readFileSync(new URL(file, folder), 'utf8'));
+        this.emitFile({ type: 'asset', fileName: `lang/${file.slice('numora_'.length, -'.ts'.length)}.json`, source: JSON.stringify(catalogue) });
+      }
+    },
+  };
+}
 
 // The table's WebAssembly is fetched as soon as the page is read, not only
 // once the script that asks for it has run; the survey's waits for Explore.
@@ -30,6 +48,7 @@ export default defineConfig({
   },
   plugins: [
     PreloadWasm(),
+    Catalogues(),
     VitePWA({
       injectRegister: null,
       registerType: 'autoUpdate',
@@ -51,6 +70,8 @@ export default defineConfig({
       workbox: {
         globPatterns: ['**/*.{html,js,css,wasm,png,webmanifest}'],
         navigateFallback: 'index.html',
+        // A language is kept once the page has spoken it, not fetched for all.
+        runtimeCaching: [{ urlPattern: /\/lang\/\w+\.json$/, handler: 'StaleWhileRevalidate', options: { cacheName: 'numora-languages' } }],
         cleanupOutdatedCaches: true,
       },
     }),

@@ -22,6 +22,14 @@ std::string SeedText(std::uint64_t seed) {
     return Format(Translate("PrintText", "Seed %1"), {std::to_string(seed)});
 }
 
+std::string NameDateLine() {
+    return Translate("PrintText", "Name: ______________________________    Date: ________________");
+}
+
+std::string StepsBoxText() {
+    return Translate("PrintText", "steps");
+}
+
 std::string PaddedText(std::int32_t value, int digits) {
     std::string text = std::to_string(value);
     if (static_cast<int>(text.size()) < digits) {

@@ -27,10 +27,9 @@ std::string PageFooterText(int number, int pages);
 // exercise ("3.  Start with 0123") and the word in its last box.
 std::string WorksheetTitleText(int digits);
 std::string SeedText(std::uint64_t seed);
-inline constexpr const char* NameDateLine =
-    "Name: ______________________________    Date: ________________";
+std::string NameDateLine(); // "Name: ______    Date: ______"
 std::string ExerciseText(std::size_t number, std::int32_t startValue, int digits);
-inline constexpr const char* StepsBoxText = "steps";
+std::string StepsBoxText(); // "steps"
 
 // The answer key: its title, an entry's label ("3. 0123:") and the pieces
 // that follow it, each kept whole on a line ("9632 − 2369 = 7263,", ...,

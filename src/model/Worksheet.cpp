@@ -57,6 +57,12 @@ Exercise ExerciseOf(const TPopulation& population, std::size_t row) {
 
 } // namespace
 
+std::string WorksheetRule() {
+    return Translate("Worksheet",
+                     "Sort the digits from largest to smallest and from smallest to largest, "
+                     "subtract, and repeat with the difference. Keep leading zeros.");
+}
+
 Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool answerKey) {
     if (count < FewestExercises || count > MostExercises) {
         throw std::invalid_argument(

@@ -39,7 +39,7 @@ struct Worksheet {
 // std::invalid_argument for a count outside the range.
 Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool answerKey = true);
 
-// The rule at the top of every sheet.
-inline constexpr const char* WorksheetRule =
-    "Sort the digits from largest to smallest and from smallest to largest, subtract, and "
-    "repeat with the difference. Keep leading zeros.";
+// The rule at the top of every sheet: "Sort the digits from largest to
+// smallest and from smallest to largest, subtract, and repeat with the
+// difference. Keep leading zeros."
+std::string WorksheetRule();

@@ -197,10 +197,10 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
                              Text(SeedText(sheet.Seed)));
             y += line * 1.5;
             painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft,
-                             QString::fromUtf8(NameDateLine));
+                             QString::fromStdString(NameDateLine()));
             y += line * 1.5;
             const QRectF rule(0, y, area.width(), 2 * line);
-            painter.drawText(rule, Qt::TextWordWrap, QString::fromUtf8(WorksheetRule));
+            painter.drawText(rule, Qt::TextWordWrap, QString::fromStdString(WorksheetRule()));
             y += line * 2.5;
         } else {
             y += line * 2;
@@ -217,7 +217,7 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
             const QRectF needed(MaxCycles * width + width * 0.3, y, width * 1.9, box);
             painter.drawRect(needed);
             painter.drawText(needed.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop,
-                             QString::fromUtf8(StepsBoxText));
+                             QString::fromStdString(StepsBoxText()));
             y += box + line * 0.4;
         }
         PaintFooter(page, number, total);

@@ -5,6 +5,7 @@
 // across.
 
 #include "Json.h"
+#include "Language.h"
 #include "errors/ErrorText.h"
 #include "input/IntegerConversion.h"
 #include "input/NumericText.h"
@@ -141,4 +142,6 @@ EMSCRIPTEN_BINDINGS(numora) {
     emscripten::function("AboutText", &AboutText);
     emscripten::function("IsAcceptableFieldText", &IsAcceptableFieldText);
     emscripten::constant("ColumnCount", TableColumnCount);
+    emscripten::function("UseLanguage", &UseLanguage);
+    emscripten::function("PseudoText", &PseudoPageText);
 }

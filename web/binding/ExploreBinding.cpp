@@ -4,6 +4,7 @@
 // the limits, the Follow rule, paths and every sentence the view shows.
 
 #include "Json.h"
+#include "Language.h"
 #include "export/SurveySheets.h"
 #include "language/Translation.h"
 #include "model/TableText.h"
@@ -114,10 +115,7 @@ std::string SheetsJson(const Survey& survey) {
 // two arrays are read afterwards, straight from the module's memory.
 class SurveyJob {
 public:
-    std::string Run(int base, int digits, const std::string& separator, val progress) {
-        DigitGrouping grouping;
-        grouping.Separator = separator;
-        SetDigitGrouping(grouping);
+    std::string Run(int base, int digits, val progress) {
         const Routine routine{base, digits};
         const double of = static_cast<double>(MultisetCount(routine));
         SurveyWatch watch;
@@ -239,6 +237,7 @@ EMSCRIPTEN_BINDINGS(explore) {
         .function("MapSteps", &SurveyJob::MapSteps)
         .function("MapAttractors", &SurveyJob::MapAttractors);
     emscripten::function("ExploreLimitsJson", &ExploreLimitsJson);
+    emscripten::function("UseLanguage", &UseLanguage);
     emscripten::function("SurveyProblem", &SurveyProblem);
     emscripten::function("FollowProblem", &FollowProblem);
     emscripten::function("IsFollowText", &IsFollowText);

@@ -61,9 +61,10 @@ std::string WorksheetJson(int digits, int count, const std::string& seed, bool a
     }
     return "{\"title\":" + JsonString(WorksheetTitleText(digits)) +
            ",\"seed\":" + JsonString(SeedText(sheet.Seed)) +
-           ",\"nameLine\":" + JsonString(NameDateLine) + ",\"rule\":" + JsonString(WorksheetRule) +
-           ",\"stepsBox\":" + JsonString(StepsBoxText) + ",\"steps\":" + std::to_string(MaxCycles) +
-           ",\"exercises\":" + exercises +
+           ",\"nameLine\":" + JsonString(NameDateLine()) +
+           ",\"rule\":" + JsonString(WorksheetRule()) +
+           ",\"stepsBox\":" + JsonString(StepsBoxText()) +
+           ",\"steps\":" + std::to_string(MaxCycles) + ",\"exercises\":" + exercises +
            "],\"answerKey\":" + (sheet.AnswerKey ? "true" : "false") +
            ",\"keyTitle\":" + JsonString(AnswerKeyTitleText(sheet.Seed)) + ",\"key\":" + key + "]}";
 }

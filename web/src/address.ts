@@ -3,9 +3,12 @@
 //   "#explore&base=12&digits=4&follow=3AB0"     Explore on that routine, following 3AB0
 //   "#print&digits=3"                           the print preview of the three-digit table
 //   "#worksheet&digits=4&count=12&seed=42&key=0" a worksheet's preview
+// and on any of them "&lang=mr", the language the page speaks.
 // A link is outside input: a value that is not of its expected form is
 // dropped quietly, and nothing from it is ever run or inserted as markup.
 // Whether a routine or a value makes sense is the C++'s to say.
+
+import { LinkedLanguage } from './language';
 
 export type View = 'table' | 'explore' | 'print' | 'worksheet';
 
@@ -19,6 +22,7 @@ export interface Address {
   count?: number;
   seed?: string;
   key?: boolean;
+  lang?: string; // a language the page speaks
 }
 
 const MostStartDigits = 9;
@@ -59,6 +63,7 @@ export function ReadAddress(hash: string, digitCounts: readonly number[]): Addre
     }
     address.key = fields.get('key') !== '0';
   }
+  address.lang = LinkedLanguage(fields.get('lang'));
   return Object.fromEntries(Object.entries(address).filter(([, value]) => value !== undefined)) as unknown as Address;
 }
 
@@ -82,5 +87,6 @@ export function WriteAddress(address: Address): string {
   if (address.key === false) {
     fields.set('key', '0');
   }
+  set('lang', address.lang);
   return `#${fields.toString().replace(/^(explore|print|worksheet)=(&|$)/, '$1$2')}`;
 }

@@ -26,7 +26,6 @@ const WorkbookName = 'Numora survey.xlsx';
 export class ExploreView {
   private readonly numora: ExploreModule;
   private readonly limits: ExploreLimits;
-  private readonly separator: string;
   private readonly surveyor = new Surveyor();
   private readonly Base = Element<HTMLInputElement>('Base');
   private readonly Digits = Element<HTMLInputElement>('Digits');
@@ -55,9 +54,8 @@ export class ExploreView {
   onFind: (startValue: string) => void = () => {};
   onChanged: () => void = () => {};
 
-  constructor(numora: ExploreModule, separator: string) {
+  constructor(numora: ExploreModule) {
     this.numora = numora;
-    this.separator = separator;
     this.limits = JSON.parse(numora.ExploreLimitsJson()) as ExploreLimits;
     this.Base.min = String(this.limits.lowestBase);
     this.Base.max = String(this.limits.highestBase);
@@ -174,7 +172,7 @@ export class ExploreView {
       return;
     }
     this.ShowControls(routine);
-    const outcome = await this.surveyor.survey(routine.base, routine.digits, this.separator);
+    const outcome = await this.surveyor.survey(routine.base, routine.digits);
     this.HideProgress();
     if (outcome.kind === 'cancelled') {
       // Back to what is on show, unless a newer routine took its place.

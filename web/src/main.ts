@@ -6,7 +6,8 @@ import { Element } from './dom';
 import type { ExploreView } from './explore';
 import { StringGrid } from './grid';
 import { GuardField, SetFieldText } from './numericField';
-import { GroupSeparator, LoadExplore, LoadNumora, ModesOf, type Mode, type Numora, type Table } from './numora';
+import { CurrentLanguage, Languages, LinkedLanguage, LoadLanguage, PickLanguage, PseudoLanguage, SetLanguage, ShowPageTexts, Tr } from './language';
+import { LoadExplore, LoadNumora, ModesOf, UseLanguage, type Mode, type Numora, type Table } from './numora';
 import type { PrintView } from './print';
 import { Download, WorkbookBytes, type Cell } from './workbook';
 
@@ -40,9 +41,14 @@ class TMainForm {
   private exploring: Promise<ExploreView> | undefined;
   private print: PrintView | undefined;
   private view: View = 'table';
+  // The language the link or the user chose, kept in the address; none
+  // when it follows the browser's.
+  private linkedLanguage: string | undefined;
 
-  constructor(numora: Numora) {
+  constructor(numora: Numora, linkedLanguage: string | undefined) {
     this.numora = numora;
+    this.linkedLanguage = linkedLanguage;
+    this.ShowLanguageChoice();
     this.Population = new numora.Table();
     this.modes = ModesOf(numora);
     this.InfoForm = new InfoForm(Element<HTMLDialogElement>('InfoForm'), numora.AboutText());
@@ -139,16 +145,40 @@ class TMainForm {
   }
 
   private Address(): string {
+    return WriteAddress({ ...this.Shown(), lang: this.linkedLanguage });
+  }
+
+  private Shown(): Address {
     if (this.view === 'explore' && this.explore !== undefined) {
-      return WriteAddress({ view: 'explore', ...this.explore.state() });
+      return { view: 'explore', ...this.explore.state() };
     }
     if (this.view === 'print' && this.print !== undefined) {
       const state = this.print.state();
       return state.document === 'table'
-        ? WriteAddress({ view: 'print', digits: state.digits })
-        : WriteAddress({ view: 'worksheet', digits: state.digits, count: state.count, seed: state.seed, key: state.key });
+        ? { view: 'print', digits: state.digits }
+        : { view: 'worksheet', digits: state.digits, count: state.count, seed: state.seed, key: state.key };
     }
-    return WriteAddress({ view: 'table', digits: this.Population.DigitCount(), start: this.found });
+    return { view: 'table', digits: this.Population.DigitCount(), start: this.found };
+  }
+
+  // The languages to choose from, each in its own words. A choice reopens
+  // the page in it, on what it shows, and the link keeps it.
+  private ShowLanguageChoice(): void {
+    const choice = Element<HTMLSelectElement>('LanguageChoice');
+    const tags = Languages.map((language) => language.tag);
+    choice.replaceChildren(
+      ...Languages.map(({ tag, name }) => {
+        const option = new Option(name, tag);
+        option.lang = tag;
+        return option;
+      }),
+    );
+    choice.value = tags.includes(CurrentLanguage().tag) ? CurrentLanguage().tag : 'en';
+    choice.addEventListener('change', () => {
+      this.linkedLanguage = choice.value;
+      location.hash = this.Address();
+      location.reload();
+    });
   }
 
   // One view at a time, the focus moved into it.
@@ -181,7 +211,8 @@ class TMainForm {
   // the table's page is not kept waiting for them.
   private ExploreViewOnce(): Promise<ExploreView> {
     this.exploring ??= Promise.all([LoadExplore(), import('./explore')]).then(([module, { ExploreView }]) => {
-      const view = new ExploreView(module, GroupSeparator(document.documentElement.lang));
+      UseLanguage(module, CurrentLanguage());
+      const view = new ExploreView(module);
       view.tableDigits = () => this.Population.DigitCount();
       view.onFind = (start) => this.FindFromExplore(start);
       view.onChanged = () => this.ShowAddress();
@@ -236,7 +267,7 @@ class TMainForm {
     const said = Element('LinkCopied');
     try {
       await navigator.clipboard.writeText(link);
-      said.textContent = 'Link copied';
+      said.textContent = Tr('linkCopied');
     } catch {
       said.textContent = link;
     }
@@ -309,8 +340,13 @@ class TMainForm {
 }
 
 async function Start(): Promise<void> {
-  const numora = await LoadNumora();
-  new TMainForm(numora);
+  const linked = LinkedLanguage(new URLSearchParams(location.hash.slice(1)).get('lang'));
+  const [numora, language] = await Promise.all([LoadNumora(), LoadLanguage(linked ?? PickLanguage(navigator.languages))]);
+  UseLanguage(numora, language);
+  SetLanguage(language, (source) => numora.PseudoText(source));
+  document.documentElement.lang = language.tag === PseudoLanguage ? 'en' : language.tag;
+  ShowPageTexts(document);
+  new TMainForm(numora, linked);
   document.body.dataset.ready = 'true';
   // For the benchmarks: the moment the first table is on screen.
   requestAnimationFrame(() => setTimeout(() => performance.mark('numora-table-painted')));

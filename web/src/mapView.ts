@@ -4,6 +4,7 @@
 // each routine keeps its pictures as canvases of their own, so that going
 // back to one shows it without drawing or copying a million squares again.
 // Hover or the arrow keys show a number's path; a click or Enter chooses it.
+import { Filled, Tr } from './language';
 import type { Surveyed } from './surveyor';
 
 export type ColourBy = 'steps' | 'attractor';
@@ -114,7 +115,7 @@ export class MapView {
     this.side = this.fitSide * this.zoom;
     this.canvas.style.width = `${this.columns * this.side}px`;
     this.canvas.style.height = `${this.rows * this.side}px`;
-    this.element.setAttribute('aria-label', this.surveyed === undefined ? 'Map' : `Map of all starting values, ${this.rows} rows by ${this.columns} squares`);
+    this.element.setAttribute('aria-label', this.surveyed === undefined ? Tr('map') : `${Tr('mapAll')}, ${Filled(Tr('rowsBy'), this.rows, this.columns)}`);
     if (document.activeElement === this.element) {
       this.showCursor();
     }

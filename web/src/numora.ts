@@ -1,6 +1,7 @@
 // The C++ libraries, compiled to WebAssembly: the page's one source of the
 // table, the survey, paths, worksheets, their texts and rules. Nothing here
 // computes; it only types what the binding hands over.
+import type { Language } from './language';
 import createNumora from './wasm/numora.js';
 import wasmUrl from './wasm/numora.wasm?url';
 
@@ -33,14 +34,20 @@ export interface Mode {
 // One survey, run in the worker: the view's JSON, then the map's arrays
 // (views into the module's memory, to be copied before the next call).
 export interface SurveyJob {
-  Run(base: number, digits: number, separator: string, progress: (done: number, of: number) => void): string;
+  Run(base: number, digits: number, progress: (done: number, of: number) => void): string;
   MapSteps(): Uint16Array | null;
   MapAttractors(): Uint16Array | null;
   delete(): void;
 }
 
-export interface Numora {
+// What both modules take: the page's language for their texts.
+interface Speaking {
+  UseLanguage(catalogue: Record<string, string>, pseudo: boolean, separator: string, first: number, higher: number, fewest: number): void;
+}
+
+export interface Numora extends Speaking {
   Table: new () => Table;
+  PseudoText(source: string): string;
   ModesJson(): string;
   AboutText(): string;
   IsAcceptableFieldText(text: string): boolean;
@@ -55,7 +62,7 @@ export interface Numora {
 }
 
 // The survey's module, which Explore and its worker load on first use.
-export interface ExploreModule {
+export interface ExploreModule extends Speaking {
   SurveyJob: new () => SurveyJob;
   ExploreLimitsJson(): string;
   SurveyProblem(base: number, digits: number): string; // empty: the survey takes it
@@ -148,10 +155,8 @@ export async function LoadExplore(): Promise<ExploreModule> {
   return (await createExplore({ locateFile: () => url })) as ExploreModule;
 }
 
-// "," in English: how the user's language groups digits, for the counts
-// the survey writes grouped.
-export function GroupSeparator(language: string): string {
-  return new Intl.NumberFormat(language).formatToParts(1000000).find((part) => part.type === 'group')?.value ?? ',';
+export function UseLanguage(module: Speaking, language: Language): void {
+  module.UseLanguage(language.catalogue, language.pseudo, language.separator, language.first, language.higher, language.fewest);
 }
 
 export function ModesOf(numora: Numora): Mode[] {

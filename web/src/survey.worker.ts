@@ -1,12 +1,13 @@
 // The survey's own thread: the same C++ survey as the desktop's, so the
 // page never waits on it. One survey at a time; the page stops one by
 // ending the worker, which is immediate however deep the count is.
-import { LoadExplore, type ExploreModule } from './numora';
+import type { Language } from './language';
+import { LoadExplore, UseLanguage, type ExploreModule } from './numora';
 
 export interface SurveyRequest {
   base: number;
   digits: number;
-  separator: string;
+  language: Language; // the page's, for the survey's texts and grouped counts
 }
 
 export type SurveyReply =
@@ -22,11 +23,18 @@ const ProgressInterval = 50;
 
 const post = (reply: SurveyReply, transfer: Transferable[] = []): void => self.postMessage(reply, { transfer });
 
+// The language last told to the module.
+let spoken = '';
+
 function Survey(numora: ExploreModule, request: SurveyRequest): void {
+  if (request.language.tag !== spoken) {
+    UseLanguage(numora, request.language);
+    spoken = request.language.tag;
+  }
   const job = new numora.SurveyJob();
   try {
     let told = performance.now();
-    const view = job.Run(request.base, request.digits, request.separator, (done, of) => {
+    const view = job.Run(request.base, request.digits, (done, of) => {
       const now = performance.now();
       if (now - told >= ProgressInterval) {
         told = now;
@@ -51,7 +59,7 @@ const ready = LoadExplore().then((numora) => {
   for (let round = 0; round < WarmUpRounds; ++round) {
     const warmUp = new numora.SurveyJob();
     const start = performance.now();
-    warmUp.Run(10, 10, ',', () => {});
+    warmUp.Run(10, 10, () => {});
     times.push(performance.now() - start);
     warmUp.delete();
     if (times.length > 1 && times[times.length - 1] < times[0] * 0.5) {

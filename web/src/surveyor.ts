@@ -2,6 +2,7 @@
 // one before it, Cancel stops it, and a routine surveyed before comes back
 // at once. A spare worker waits ready, so a stopped survey's successor
 // starts without loading the module again.
+import { CurrentLanguage } from './language';
 import type { SurveyView } from './numora';
 import type { SurveyReply, SurveyRequest } from './survey.worker';
 
@@ -31,9 +32,9 @@ export class Surveyor {
   onProgress: (done: number, of: number) => void = () => {};
 
   // The routine's survey: from those kept, or from the worker.
-  survey(base: number, digits: number, separator: string): Promise<SurveyOutcome> {
+  survey(base: number, digits: number): Promise<SurveyOutcome> {
     this.cancel();
-    const key = `${base}:${digits}:${separator}`;
+    const key = `${base}:${digits}`;
     const kept = this.recent.get(key);
     if (kept !== undefined) {
       this.recent.delete(key); // the newest again
@@ -62,7 +63,7 @@ export class Surveyor {
           resolve({ kind: 'done', surveyed });
         }
       };
-      const request: SurveyRequest = { base, digits, separator };
+      const request: SurveyRequest = { base, digits, language: CurrentLanguage() };
       this.worker.postMessage(request);
     });
   }

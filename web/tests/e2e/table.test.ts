@@ -182,7 +182,7 @@ describe('the keyboard and screen readers', () => {
       await page.keyboard.press('Tab');
       order.push(await focused());
     }
-    expect(order).toEqual(['PrintViewButton', 'FindButton', 'Start value', 'D4RadioButton', 'ExploreButton', 'AboutButton', 'Table']);
+    expect(order).toEqual(['PrintViewButton', 'FindButton', 'Start value', 'D4RadioButton', 'ExploreButton', 'AboutButton', 'LanguageChoice', 'Table']);
 
     const grid = page.getByRole('grid');
     const moves: [string, number][] = [

@@ -1,0 +1,1 @@
+export function ReadCatalogue(text: string): Record<string, string>;

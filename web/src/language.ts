@@ -1,0 +1,122 @@
+// The page's language: the catalogue it reads the page's own texts from,
+// and what it tells the C++ modules so that their texts and grouped counts
+// follow. Chosen by the link (#lang=mr), else by the browser's languages;
+// English is the texts as they stand, and the pseudo language (en-XA)
+// changes every text visibly, for tests.
+import { PageTexts } from './pageTexts.mjs';
+
+export interface Language {
+  tag: string; // "de", "pt-BR", as in the link and <html lang>
+  catalogue: Record<string, string>;
+  pseudo: boolean;
+  separator: string;
+  first: number;
+  higher: number;
+  fewest: number;
+}
+
+export const Languages: readonly { tag: string; name: string }[] = [
+  { tag: 'en', name: 'English' },
+  { tag: 'de', name: 'Deutsch' },
+  { tag: 'fr', name: 'Français' },
+  { tag: 'es', name: 'Español' },
+  { tag: 'pt-BR', name: 'Português (Brasil)' },
+  { tag: 'hi', name: 'हिन्दी' },
+  { tag: 'mr', name: 'मराठी' },
+  { tag: 'zh-CN', name: '简体中文' },
+];
+export const PseudoLanguage = 'en-XA';
+
+// The language a link names, if it is one the page speaks.
+export function LinkedLanguage(text: string | null): string | undefined {
+  const known = [...Languages.map((language) => language.tag), PseudoLanguage];
+  return known.find((tag) => tag.toLowerCase() === text?.toLowerCase());
+}
+
+// The first of the browser's languages the page speaks; English first
+// keeps English. Portuguese is Brazil's and Chinese the simplified.
+export function PickLanguage(browser: readonly string[]): string {
+  for (const wanted of browser.map((tag) => tag.toLowerCase())) {
+    const primary = wanted.split('-')[0];
+    if (primary === 'en') {
+      return 'en';
+    }
+    const exact = Languages.find((language) => language.tag.toLowerCase() === wanted);
+    if (exact !== undefined) {
+      return exact.tag;
+    }
+    if (primary === 'zh' && /-(tw|hk|mo|hant)/.test(wanted)) {
+      continue;
+    }
+    const near = Languages.find((language) => language.tag.split('-')[0] === primary);
+    if (near !== undefined) {
+      return near.tag;
+    }
+  }
+  return 'en';
+}
+
+// How the language writes 1234567890 and 1234, with Western digits.
+function Grouping(tag: string): Pick<Language, 'separator' | 'first' | 'higher' | 'fewest'> {
+  const format = new Intl.NumberFormat(tag === PseudoLanguage ? 'en' : tag, { numberingSystem: 'latn' });
+  const parts = format.formatToParts(1234567890);
+  const groups = parts.filter((part) => part.type === 'integer').map((part) => part.value.length);
+  return {
+    separator: parts.find((part) => part.type === 'group')?.value ?? ',',
+    first: groups.at(-1) ?? 3,
+    higher: groups.length >= 3 ? groups.at(-2)! : 3,
+    fewest: format.formatToParts(1234).some((part) => part.type === 'group') ? 4 : 5,
+  };
+}
+
+export async function LoadLanguage(tag: string): Promise<Language> {
+  const pseudo = tag === PseudoLanguage;
+  let catalogue: Record<string, string> = {};
+  if (tag !== 'en' && !pseudo) {
+    try {
+      const answer = await fetch(`./lang/${tag.replace('-', '_')}.json`);
+      catalogue = answer.ok ? ((await answer.json()) as Record<string, string>) : {};
+    } catch {
+      catalogue = {}; // offline and never fetched: English
+    }
+  }
+  return { tag, catalogue, pseudo, ...Grouping(tag) };
+}
+
+let current: Language = { tag: 'en', catalogue: {}, pseudo: false, separator: ',', first: 3, higher: 3, fewest: 4 };
+let pseudoText: (source: string) => string = (source) => source;
+
+export function SetLanguage(language: Language, pseudo: (source: string) => string): void {
+  current = language;
+  pseudoText = pseudo;
+}
+
+export function CurrentLanguage(): Language {
+  return current;
+}
+
+export type PageTextKey = keyof typeof PageTexts;
+
+// One of the page's own texts in the page's language.
+export function Tr(key: PageTextKey): string {
+  const { context, source } = PageTexts[key];
+  return current.pseudo ? pseudoText(source) : (current.catalogue[`${context}\u0004${source}`] ?? source);
+}
+
+// "%1 rows by %2 squares": the placeholders filled, as the C++ fills them.
+export function Filled(pattern: string, ...values: (string | number)[]): string {
+  return pattern.replace(/%([1-9])/g, (whole, index: string) => String(values[Number(index) - 1] ?? whole));
+}
+
+// The page's fixed texts, from the attributes that name them.
+export function ShowPageTexts(root: ParentNode): void {
+  for (const element of root.querySelectorAll<HTMLElement>('[data-text]')) {
+    element.textContent = Tr(element.dataset.text as PageTextKey);
+  }
+  for (const element of root.querySelectorAll<HTMLElement>('[data-title]')) {
+    element.title = Tr(element.dataset.title as PageTextKey);
+  }
+  for (const element of root.querySelectorAll<HTMLElement>('[data-label]')) {
+    element.setAttribute('aria-label', Tr(element.dataset.label as PageTextKey));
+  }
+}

@@ -1,0 +1,5 @@
+export interface PageText {
+  context: string;
+  source: string;
+}
+export const PageTexts: Record<string, PageText>;

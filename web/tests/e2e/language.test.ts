@@ -1,0 +1,122 @@
+// The page in the class's language: the same catalogues as the desktop's,
+// chosen by the link or the browser, and the pseudo language that shows a
+// text left in English or cut off at once.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import type { Browser, BrowserContext, Page } from 'playwright-core';
+import type { PreviewServer } from 'vite';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { LaunchChromium, OpenPage, ServePage } from './server';
+
+const Bin = process.env.NUMORA_BIN ?? fileURLToPath(new URL('../../../build/bin/', import.meta.url));
+const folder = mkdtempSync(join(tmpdir(), 'numora-web-language-'));
+let server: PreviewServer;
+let origin: string;
+let browser: Browser;
+
+beforeAll(async () => {
+  ({ server, origin } = await ServePage());
+  browser = await LaunchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+function Open(hash = '', options: Parameters<Browser['newContext']>[0] = {}): Promise<[BrowserContext, Page]> {
+  return OpenPage(browser, origin, hash, options);
+}
+
+// The desktop's worksheet in German, as pdftotext reads it.
+function DesktopWorksheet(language: string, seed: number): string {
+  const pdf = join(folder, `${language}-${seed}.pdf`);
+  execFileSync(join(Bin, 'numora'), ['--worksheet', pdf, '--digits', '4', '--count', '6', '--seed', String(seed)], {
+    env: { ...process.env, LANGUAGE: language },
+  });
+  return execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' });
+}
+
+// Every text a person sees or a screen reader says in the view on show:
+// text, titles, labels, placeholders. And the controls whose words do not fit.
+function ShownTexts(page: Page): Promise<{ texts: string[]; cut: string[] }> {
+  return page.evaluate(() => {
+    const view = document.querySelector<HTMLElement>('.view:not([hidden])')!;
+    const texts: string[] = [];
+    const walker = document.createTreeWalker(view, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+      const parent = node.parentElement!;
+      if (parent.closest('[hidden]') === null && parent.closest('select') === null) {
+        texts.push(node.textContent ?? '');
+      }
+    }
+    for (const element of view.querySelectorAll<HTMLElement>('*')) {
+      texts.push(element.title, element.getAttribute('aria-label') ?? '', element.getAttribute('placeholder') ?? '');
+    }
+    for (const option of view.querySelectorAll<HTMLOptionElement>('select:not(#LanguageChoice) option')) {
+      texts.push(option.text);
+    }
+    const cut = [...view.querySelectorAll<HTMLElement>('button, label, h1')]
+      .filter((element) => element.offsetParent !== null && element.scrollWidth > element.clientWidth + 1)
+      .map((element) => element.textContent ?? '');
+    return { texts, cut };
+  });
+}
+
+// A text in English: two Latin letters together, outside the product's name.
+const English = (texts: string[]) => texts.filter((text) => /[A-Za-z]{2}/.test(text.replace(/Numora/g, '')));
+
+describe('languages', () => {
+  it('speaks German from the desktop’s catalogue: the table, Find’s message and a worksheet', async () => {
+    const [context, page] = await Open('#lang=de');
+    expect(await page.evaluate(() => document.documentElement.lang)).toBe('de');
+    expect(await page.getByRole('status').textContent()).toBe('Die Numora ist 6174');
+    await page.getByRole('textbox', { name: 'Startwert' }).fill('12.5');
+    await page.getByRole('button', { name: 'Suchen' }).click();
+    expect(await page.getByRole('alertdialog').textContent()).toContain("'12.5' ist keine gültige ganze Zahl.");
+    await page.keyboard.press('Enter');
+
+    await page.goto(`${origin}/#worksheet&digits=4&count=6&seed=11&lang=de`);
+    await page.waitForSelector('.key-entry');
+    const shown = (await page.locator('#PrintPreview').innerText()).replace(/\s+/g, ' ');
+    const printed = DesktopWorksheet('de', 11).replace(/\s+/g, ' ');
+    const exercises = (text: string) => [...text.matchAll(/\d+\. Beginne mit \d{4}/g)].map((m) => m[0]);
+    expect(exercises(shown)).toHaveLength(6);
+    expect(exercises(shown)).toEqual(exercises(printed));
+    for (const words of ['Ordne die Ziffern', 'Lösungen (Startwert des Zufalls: 11)']) {
+      expect(shown).toContain(words);
+      expect(printed).toContain(words);
+    }
+    await context.close();
+  });
+
+  it('follows the browser’s language, and a choice on the page goes into the link', async () => {
+    const [context, page] = await Open('', { locale: 'fr-FR' });
+    expect(await page.getByRole('button', { name: 'Chercher' }).isVisible()).toBe(true);
+    await Promise.all([page.waitForEvent('load'), page.getByRole('combobox', { name: 'Langue' }).selectOption('mr')]);
+    await page.waitForSelector('body[data-ready]');
+    expect(await page.getByRole('status').textContent()).toBe('numora ची किंमत: 6174');
+    await page.waitForFunction(() => location.hash.includes('lang=mr'));
+    await context.close();
+  });
+
+  it('leaves no text in English and cuts none off in the pseudo language', async () => {
+    const [context, page] = await Open('#lang=en-XA');
+    const views: [string, string][] = [
+      ['', 'body[data-ready]'],
+      ['#explore&base=10&digits=4', '#MapArea:not([hidden])'],
+      ['#worksheet&digits=4&count=4&seed=3', '.key-entry'],
+    ];
+    for (const [hash, ready] of views) {
+      await page.goto(`${origin}/${hash}${hash === '' ? '#' : '&'}lang=en-XA`);
+      await page.waitForSelector(ready);
+      const { texts, cut } = await ShownTexts(page);
+      expect(English(texts), hash).toEqual([]);
+      expect(cut, hash).toEqual([]);
+    }
+    await context.close();
+  });
+});

@@ -1,0 +1,53 @@
+import { describe, expect, it } from 'vitest';
+import { ReadCatalogue } from '../../scripts/catalogue.mjs';
+import { ReadAddress, WriteAddress } from '../../src/address';
+import { LinkedLanguage, PickLanguage } from '../../src/language';
+
+describe('the languages', () => {
+  it('reads a catalogue as lupdate writes it, leaving out what is not yet translated', () => {
+    const catalogue = ReadCatalogue(`<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>numora: %1 See &apos;numora --help&apos;.
+</source>
+        <translation>numora : %1 Voir &apos;numora --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation type="vanished">Ancien</translation>
+    </message>
+</context>
+</TS>`);
+    expect(catalogue).toEqual({ "CommandLine\u0004numora: %1 See 'numora --help'.\n": "numora : %1 Voir 'numora --help'.\n" });
+  });
+
+  it('picks the first of the browser’s languages it speaks, English first keeping English', () => {
+    const cases: [string[], string][] = [
+      [['de-AT', 'en'], 'de'],
+      [['pt-PT'], 'pt-BR'],
+      [['zh-TW', 'fr'], 'fr'],
+      [['zh'], 'zh-CN'],
+      [['en-GB', 'de'], 'en'],
+      [['it', 'mr-IN'], 'mr'],
+      [['ja'], 'en'],
+    ];
+    for (const [browser, tag] of cases) {
+      expect(PickLanguage(browser), browser.join()).toBe(tag);
+    }
+  });
+
+  it('keeps a language the link names, and drops one it does not speak', () => {
+    expect(LinkedLanguage('PT-br')).toBe('pt-BR');
+    expect(LinkedLanguage('xx')).toBeUndefined();
+    expect(ReadAddress('#explore&base=12&lang=mr', [3, 4])).toEqual({ view: 'explore', base: 12, lang: 'mr' });
+    expect(ReadAddress('#lang=%3Cscript%3E', [3, 4])).toEqual({ view: 'table' });
+    expect(WriteAddress({ view: 'table', digits: 3, lang: 'zh-CN' })).toBe('#digits=3&lang=zh-CN');
+  });
+});
