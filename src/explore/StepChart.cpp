@@ -269,6 +269,9 @@ void StepChart::Reshape() {
         for (QAbstractButton* bar : bars) {
             bar->updateGeometry();
         }
+        // Laid out at once, so that the arrow keys find the bars where
+        // they now lie, not where they stood.
+        m_layout->activate();
     }
     for (QAbstractButton* bar : bars) {
         bar->update();

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -113,6 +114,16 @@ QString LoadedLanguage() {
 
 void InstallLanguage() {
     Loaded& loaded = Current();
+    // Han characters are drawn differently in China and Japan, and a
+    // desktop's first CJK font is often the Japanese one: Chinese asks for
+    // the simplified Chinese shapes by name, wherever a text falls back.
+    if (loaded.language == QLatin1String("zh_CN")) {
+        for (const QString& family :
+             {QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"),
+              QStringLiteral("Tahoma"), QStringLiteral("Sans Serif")}) {
+            QFont::insertSubstitution(family, QStringLiteral("Noto Sans CJK SC"));
+        }
+    }
     for (QTranslator* translator : {loaded.qt.get(), loaded.numora.get()}) {
         if (translator != nullptr) {
             QCoreApplication::installTranslator(translator);

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -186,9 +188,18 @@ void TMainForm::BuildClientPanel() {
 
     DataSG = new StringGrid(TableColumnCount, ClientPanel);
     DataSG->setFont(ClassicFont(QStringLiteral("Tahoma"), 11));
-    DataSG->setFixedFont(ClassicFont(QStringLiteral("Tahoma"), 11, true));
+    const QFont headerFont = ClassicFont(QStringLiteral("Tahoma"), 11, true);
+    DataSG->setFixedFont(headerFont);
+    // The headers' words in other languages may need more room than
+    // English: such a column grows to its header; English keeps its widths.
+    const TPopulation none;
+    const QFontMetrics header(headerFont);
     for (int column = 0; column < TableColumnCount; ++column) {
-        DataSG->setColumnWidth(column, ColumnWidths[column]);
+        std::string title;
+        AppendTableText(none, column, 0, title);
+        const int words = header.horizontalAdvance(QString::fromStdString(title));
+        DataSG->setColumnWidth(column,
+                               words + 6 > ColumnWidths[column] ? words + 8 : ColumnWidths[column]);
     }
     DataSG->setDefaultRowHeight(21);
 
@@ -273,7 +284,9 @@ void TMainForm::SetupTable() {
     DataSG->setCellSource([this](int column, int row) {
         std::string text;
         AppendTableText(Population, column, row, text);
-        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        // Numbers below the header, words in the user's language in it.
+        return row == 0 ? QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                        : QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     });
     DataSG->setExplanationSource([this](int column, int row) {
         std::string text;

@@ -60,6 +60,7 @@ protected:
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             environment.remove(name);
         }
+        environment.insert(QStringLiteral("LANGUAGE"), language);
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(NUMORA_EXECUTABLE), arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
@@ -69,6 +70,8 @@ protected:
     }
 
     QString PathOf(const QString& name) const { return folder.filePath(name); }
+
+    QString language = QStringLiteral("en"); // the desktop's, as Qt reads it
 
     // Each command line is refused with exit 2 and its one line, printing and
     // writing nothing, run where a relative file name would land.
@@ -473,3 +476,49 @@ TEST_F(NumoraProcess, TellsItsVersionAndHelpWithoutADisplay) {
 }
 
 } // namespace
+
+// The fonts a PDF file embeds, as pdffonts lists them.
+QString PdfFonts(const QString& path) {
+    QProcess pdffonts;
+    pdffonts.start(QStringLiteral("pdffonts"), {path});
+    EXPECT_TRUE(pdffonts.waitForFinished(60000));
+    return QString::fromUtf8(pdffonts.readAllStandardOutput());
+}
+
+TEST_F(NumoraProcess, WritesAWorksheetInTheDesktopsLanguage) {
+    const QStringList arguments = {"--digits", "4", "--count", "6", "--seed", "5"};
+    language = QStringLiteral("de");
+    ASSERT_EQ(Run(QStringList{"--worksheet", PathOf("de.pdf")} + arguments), 0)
+        << err.toStdString();
+    const QString german = PdfLines(PathOf("de.pdf")).join(' ').simplified();
+    for (const char* words : {"Arbeitsblatt zur Kaprekar-Routine, vier Stellen", "1.  Beginne mit",
+                              "Lösungen (Startwert des Zufalls: 5)", "Schritte nötig"}) {
+        EXPECT_TRUE(german.contains(QString::fromUtf8(words).simplified())) << words;
+    }
+
+    // Devanagari shaped, its font embedded, and its text read back. (Qt's PDF
+    // writer maps only the font's plain glyphs back to text, so a conjunct
+    // or a vowel sign drawn before its consonant is lost to a reader;
+    // words of plain letters come back whole.)
+    language = QStringLiteral("mr");
+    ASSERT_EQ(Run(QStringList{"--worksheet", PathOf("mr.pdf")} + arguments), 0)
+        << err.toStdString();
+    const QString marathi = PdfLines(PathOf("mr.pdf")).join(' ');
+    for (const char* words : {"नाव:", "बीज 5", "चार अंक"}) {
+        EXPECT_TRUE(marathi.contains(QString::fromUtf8(words))) << words;
+    }
+    const QStringList devanagari =
+        PdfFonts(PathOf("mr.pdf")).split('\n').filter(QStringLiteral("Devanagari"));
+    ASSERT_FALSE(devanagari.isEmpty()) << PdfFonts(PathOf("mr.pdf")).toStdString();
+    for (const QString& font : devanagari) {
+        EXPECT_TRUE(font.contains(QStringLiteral(" yes "))) << font.toStdString(); // embedded
+    }
+
+    // In the pseudo language no word of the sheet is left in English.
+    language = QStringLiteral("en_XA");
+    ASSERT_EQ(Run(QStringList{"--worksheet", PathOf("xa.pdf")} + arguments), 0)
+        << err.toStdString();
+    const QStringList english =
+        PdfLines(PathOf("xa.pdf")).filter(QRegularExpression(QStringLiteral("[A-Za-z]{2}")));
+    EXPECT_EQ(english, QStringList());
+}

@@ -2,6 +2,7 @@
 #include "language/QtCatalogue.h"
 #include "language/Translation.h"
 #include "model/Mode.h"
+#include "model/TableText.h"
 #include "ui/InfoUnit.h"
 #include "ui/MainUnit.h"
 #include "ui/NumericEdit.h"
@@ -96,6 +97,7 @@ TEST_F(LanguageTest, GermanFromItsCatalogue) {
     form.show();
     EXPECT_EQ(form.FindButton->text(), "Suchen");
     EXPECT_EQ(form.InfoPanel->text(), "Die Numora ist 6174");
+    EXPECT_EQ(form.DataSG->cell(CyclesNeededColumn, 0), "Schritte nötig");
     EXPECT_EQ(CutOff(&form), QStringList());
 
     form.NumIO->setText(QStringLiteral("$"));
