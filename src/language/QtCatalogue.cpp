@@ -35,8 +35,8 @@ Loaded& Current() {
 
 // "12,34,567" in Hindi, "1.234.567" in German, "1234" ungrouped in Spanish:
 // read off how the language writes two sample numbers.
-DigitGrouping GroupingOf(const QLocale& locale) {
-    DigitGrouping grouping;
+NumberStyle StyleOf(const QLocale& locale) {
+    NumberStyle grouping;
     grouping.Separator = locale.groupSeparator().toStdString();
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::DefaultNumberOptions);
@@ -46,6 +46,7 @@ DigitGrouping GroupingOf(const QLocale& locale) {
         grouping.Higher = static_cast<int>(groups[groups.size() - 2].size());
     }
     grouping.FewestDigits = plain.toString(1234LL).contains(locale.groupSeparator()) ? 4 : 5;
+    grouping.DecimalMark = locale.decimalPoint().toStdString();
     return grouping;
 }
 
@@ -69,7 +70,7 @@ void LoadLanguage(const QStringList& uiLanguages, const QString& catalogueFolder
     }
     loaded = Loaded();
     SetTranslator({});
-    SetDigitGrouping({});
+    SetNumberStyle({});
     for (const QString& language : uiLanguages) {
         const QString name = QString(language).replace(QLatin1Char('-'), QLatin1Char('_'));
         if (name.startsWith(QLatin1String(PseudoLanguage))) {
@@ -91,7 +92,7 @@ void LoadLanguage(const QStringList& uiLanguages, const QString& catalogueFolder
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
                 loaded.qt = std::move(qt);
             }
-            SetDigitGrouping(GroupingOf(QLocale(language)));
+            SetNumberStyle(StyleOf(QLocale(language)));
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdio>
 
 namespace {
 
@@ -10,8 +11,8 @@ Translator& CurrentTranslator() {
     return translator;
 }
 
-DigitGrouping& Grouping() {
-    static DigitGrouping grouping;
+NumberStyle& Grouping() {
+    static NumberStyle grouping;
     return grouping;
 }
 
@@ -79,12 +80,22 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string_v
     return text;
 }
 
-void SetDigitGrouping(DigitGrouping grouping) {
+void SetNumberStyle(NumberStyle grouping) {
     Grouping() = std::move(grouping);
 }
 
-const DigitGrouping& CurrentDigitGrouping() {
+const NumberStyle& CurrentNumberStyle() {
     return Grouping();
+}
+
+std::string PercentText(double percent, int decimals) {
+    char digits[48];
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, percent);
+    std::string text = digits;
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, Grouping().DecimalMark);
+    }
+    return text + " %";
 }
 
 std::string PseudoText(std::string_view source) {

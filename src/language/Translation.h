@@ -32,17 +32,22 @@ std::string Translate(const char* context, const char* source);
 // QString::arg() does, so a translation may put them in any order.
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
-// How the language groups the digits of a large count: "1,234,567",
-// "1.234.567", "12,34,567". Explore's counts follow it; the table's
-// numbers stay plain.
-struct DigitGrouping {
+// How the language writes a large count and a share: "1,234,567" and
+// "12.5 %" in English, "1.234.567" and "12,5 %" in German, "12,34,567" in
+// Hindi. Explore's counts and the surveys' shares follow it; the table's
+// numbers stay plain, and the digits are 0-9 in every language.
+struct NumberStyle {
     std::string Separator = ",";
     int First = 3;        // digits in the lowest group
     int Higher = 3;       // digits in each group above it
     int FewestDigits = 4; // shorter numbers stay ungrouped ("1234" in Spanish)
+    std::string DecimalMark = ".";
 };
-void SetDigitGrouping(DigitGrouping grouping);
-const DigitGrouping& CurrentDigitGrouping();
+void SetNumberStyle(NumberStyle style);
+
+// "12.5 %" with the language's decimal mark, `decimals` after it.
+std::string PercentText(double percent, int decimals);
+const NumberStyle& CurrentNumberStyle();
 
 // The test language: every text visibly changed and a third longer, its
 // placeholders, markup and mnemonics kept, so that a text that bypasses

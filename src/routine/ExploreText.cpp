@@ -8,7 +8,7 @@
 #include <cstdio>
 
 std::string GroupedText(const ExactCount& count) {
-    const DigitGrouping& grouping = CurrentDigitGrouping();
+    const NumberStyle& grouping = CurrentNumberStyle();
     const std::string digits = count.ToString();
     if (static_cast<int>(digits.size()) < grouping.FewestDigits || grouping.First <= 0 ||
         grouping.Higher <= 0) {
@@ -134,9 +134,7 @@ std::string NumberDescription(const Routine& routine, const std::string& number)
 
 std::string BarShareText(const ExactCount& count, const ExactCount& total) {
     const double whole = total.ToDouble();
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f %%", whole > 0 ? 100.0 * count.ToDouble() / whole : 0.0);
-    return text;
+    return PercentText(whole > 0 ? 100.0 * count.ToDouble() / whole : 0.0, 1);
 }
 
 std::string BarText(int steps, const std::string& groupedCount, const std::string& share) {

@@ -43,11 +43,9 @@ std::string MembersText(const std::vector<std::string>& members) {
 std::string ShareText(const ExactCount& count, const ExactCount& total) {
     const double percent = total.IsZero() ? 0.0 : 100.0 * count.ToDouble() / total.ToDouble();
     if (percent > 0 && percent < 0.005) {
-        return "< 0.01 %";
+        return "< " + PercentText(0.01, 2);
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f %%", percent);
-    return text;
+    return PercentText(percent, 2);
 }
 
 std::string SurveyText(const Survey& survey) {

@@ -3,6 +3,7 @@
 #include "language/Translation.h"
 #include "model/Mode.h"
 #include "model/TableText.h"
+#include "routine/ExploreText.h"
 #include "ui/InfoUnit.h"
 #include "ui/MainUnit.h"
 #include "ui/NumericEdit.h"
@@ -116,6 +117,29 @@ TEST_F(LanguageTest, EnglishFirstKeepsEveryTextAsItIs) {
                  QStringLiteral(NUMORA_CATALOGUES));
     EXPECT_EQ(LoadedLanguage(), "en");
     EXPECT_EQ(Translate("FindCommand", "The numora is "), "The numora is ");
+}
+
+TEST(NumberStyleTest, CountsAndSharesAsTheLanguageWritesThem) {
+    struct Case {
+        NumberStyle style;
+        std::uint64_t count;
+        const char* grouped;
+        const char* share;
+    };
+    const Case cases[] = {
+        {{}, 1234, "1,234", "12.5 %"},
+        {{".", 3, 3, 5, ","}, 1234, "1234", "12,5 %"},                 // Spanish
+        {{".", 3, 3, 5, ","}, 12345678, "12.345.678", "12,5 %"},       // Spanish
+        {{",", 3, 2, 4, "."}, 1234567890, "1,23,45,67,890", "12.5 %"}, // Hindi
+        {{"\u202F", 3, 3, 4, ","}, 100000, "100\u202F000", "12,5 %"},  // French
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grouped);
+        SetNumberStyle(c.style);
+        EXPECT_EQ(GroupedText(ExactCount(c.count)), c.grouped);
+        EXPECT_EQ(BarShareText(ExactCount(1), ExactCount(8)), c.share);
+    }
+    SetNumberStyle({});
 }
 
 TEST(PseudoTextTest, KeepsWhatTheProgramReads) {

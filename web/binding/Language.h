@@ -12,8 +12,8 @@
 // language, and how the language groups digits. Each module has its own
 // copy of the plain libraries, so the page tells each of them.
 inline void UseLanguage(emscripten::val catalogue, bool pseudo, std::string separator, int first,
-                        int higher, int fewest) {
-    SetDigitGrouping({std::move(separator), first, higher, fewest});
+                        int higher, int fewest, std::string decimalMark) {
+    SetNumberStyle({std::move(separator), first, higher, fewest, std::move(decimalMark)});
     if (pseudo) {
         SetTranslator([](const char*, const char* source) { return PseudoText(source); });
         return;

@@ -13,6 +13,7 @@ export interface Language {
   first: number;
   higher: number;
   fewest: number;
+  decimalMark: string;
 }
 
 export const Languages: readonly { tag: string; name: string }[] = [
@@ -56,8 +57,8 @@ export function PickLanguage(browser: readonly string[]): string {
   return 'en';
 }
 
-// How the language writes 1234567890 and 1234, with Western digits.
-function Grouping(tag: string): Pick<Language, 'separator' | 'first' | 'higher' | 'fewest'> {
+// How the language writes 1234567890, 1234 and 1.5, with Western digits.
+function Grouping(tag: string): Pick<Language, 'separator' | 'first' | 'higher' | 'fewest' | 'decimalMark'> {
   const format = new Intl.NumberFormat(tag === PseudoLanguage ? 'en' : tag, { numberingSystem: 'latn' });
   const parts = format.formatToParts(1234567890);
   const groups = parts.filter((part) => part.type === 'integer').map((part) => part.value.length);
@@ -66,6 +67,7 @@ function Grouping(tag: string): Pick<Language, 'separator' | 'first' | 'higher' 
     first: groups.at(-1) ?? 3,
     higher: groups.length >= 3 ? groups.at(-2)! : 3,
     fewest: format.formatToParts(1234).some((part) => part.type === 'group') ? 4 : 5,
+    decimalMark: format.formatToParts(1.5).find((part) => part.type === 'decimal')?.value ?? '.',
   };
 }
 
@@ -83,7 +85,7 @@ export async function LoadLanguage(tag: string): Promise<Language> {
   return { tag, catalogue, pseudo, ...Grouping(tag) };
 }
 
-let current: Language = { tag: 'en', catalogue: {}, pseudo: false, separator: ',', first: 3, higher: 3, fewest: 4 };
+let current: Language = { tag: 'en', catalogue: {}, pseudo: false, separator: ',', first: 3, higher: 3, fewest: 4, decimalMark: '.' };
 let pseudoText: (source: string) => string = (source) => source;
 
 export function SetLanguage(language: Language, pseudo: (source: string) => string): void {

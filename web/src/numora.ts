@@ -42,7 +42,7 @@ export interface SurveyJob {
 
 // What both modules take: the page's language for their texts.
 interface Speaking {
-  UseLanguage(catalogue: Record<string, string>, pseudo: boolean, separator: string, first: number, higher: number, fewest: number): void;
+  UseLanguage(catalogue: Record<string, string>, pseudo: boolean, separator: string, first: number, higher: number, fewest: number, decimalMark: string): void;
 }
 
 export interface Numora extends Speaking {
@@ -156,7 +156,7 @@ export async function LoadExplore(): Promise<ExploreModule> {
 }
 
 export function UseLanguage(module: Speaking, language: Language): void {
-  module.UseLanguage(language.catalogue, language.pseudo, language.separator, language.first, language.higher, language.fewest);
+  module.UseLanguage(language.catalogue, language.pseudo, language.separator, language.first, language.higher, language.fewest, language.decimalMark);
 }
 
 export function ModesOf(numora: Numora): Mode[] {

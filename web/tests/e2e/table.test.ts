@@ -178,7 +178,7 @@ describe('the keyboard and screen readers', () => {
     const focused = () => page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? document.activeElement?.id);
     await page.getByRole('button', { name: 'Save' }).focus();
     const order = [];
-    for (let i = 0; i < 7; ++i) {
+    for (let i = 0; i < 8; ++i) {
       await page.keyboard.press('Tab');
       order.push(await focused());
     }
