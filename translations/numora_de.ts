@@ -26,18 +26,11 @@ treated as 3 or 4 digit numbers.
 
 Dieses Programm berechnet die Numoras für drei- und vierstellige Zahlen.
 
-Bei drei Stellen werden Zahlen mit weniger als drei Stellen als dreistellige
-Zahlen behandelt; die leeren Stellen vorn gelten als Nullen. So wird zum
-Beispiel die Zahl 8 als 008 behandelt. Für dreistellige Zahlen gibt es
-%1 Startwerte.
+Bei drei Stellen werden Zahlen mit weniger als drei Stellen als dreistellige Zahlen behandelt; die leeren Stellen vorn gelten als Nullen. So wird zum Beispiel die Zahl 8 als 008 behandelt. Für dreistellige Zahlen gibt es %1 Startwerte.
 
-Ebenso werden bei vier Stellen Zahlen mit weniger als vier Stellen als
-vierstellige Zahlen behandelt. So wird zum Beispiel die Zahl 75 als 0075
-behandelt. Für vierstellige Zahlen gibt es %2 Startwerte.
+Ebenso werden bei vier Stellen Zahlen mit weniger als vier Stellen als vierstellige Zahlen behandelt. So wird zum Beispiel die Zahl 75 als 0075 behandelt. Für vierstellige Zahlen gibt es %2 Startwerte.
 
-Während der Rechnung können aus den drei- oder vierstelligen Zahlen
-Zwischenergebnisse mit weniger Stellen entstehen; auch sie werden als drei-
-bzw. vierstellige Zahlen behandelt.
+Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischenergebnisse mit weniger Stellen entstehen; auch sie werden als drei- bzw. vierstellige Zahlen behandelt.
 
 </translation>
     </message>

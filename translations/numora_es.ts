@@ -26,18 +26,11 @@ treated as 3 or 4 digit numbers.
 
 Este programa calcula los numoras de los números de 3 y 4 cifras.
 
-Con 3 cifras, los números de menos de 3 cifras se tratan como números de
-3 cifras: las posiciones vacías de la izquierda cuentan como ceros. Por
-ejemplo, el número 8 se trata como 008. Hay %1 valores iniciales para los
-números de 3 cifras.
+Con 3 cifras, los números de menos de 3 cifras se tratan como números de 3 cifras: las posiciones vacías de la izquierda cuentan como ceros. Por ejemplo, el número 8 se trata como 008. Hay %1 valores iniciales para los números de 3 cifras.
 
-Del mismo modo, con 4 cifras, los números de menos de 4 cifras se tratan
-como números de 4 cifras. Por ejemplo, el número 75 se trata como 0075.
-Hay %2 valores iniciales para los números de 4 cifras.
+Del mismo modo, con 4 cifras, los números de menos de 4 cifras se tratan como números de 4 cifras. Por ejemplo, el número 75 se trata como 0075. Hay %2 valores iniciales para los números de 4 cifras.
 
-Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar
-resultados intermedios con menos cifras; también estos se tratan como
-números de 3 o 4 cifras.
+Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultados intermedios con menos cifras; también estos se tratan como números de 3 o 4 cifras.
 
 </translation>
     </message>

@@ -26,18 +26,11 @@ treated as 3 or 4 digit numbers.
 
 Ce programme calcule les numoras des nombres à 3 et à 4 chiffres.
 
-Avec 3 chiffres, les nombres de moins de 3 chiffres sont traités comme des
-nombres à 3 chiffres : les positions vides à gauche valent zéro. Par exemple,
-le nombre 8 est traité comme 008. Il y a %1 valeurs de départ pour les
-nombres à 3 chiffres.
+Avec 3 chiffres, les nombres de moins de 3 chiffres sont traités comme des nombres à 3 chiffres : les positions vides à gauche valent zéro. Par exemple, le nombre 8 est traité comme 008. Il y a %1 valeurs de départ pour les nombres à 3 chiffres.
 
-De même, avec 4 chiffres, les nombres de moins de 4 chiffres sont traités
-comme des nombres à 4 chiffres. Par exemple, le nombre 75 est traité comme
-0075. Il y a %2 valeurs de départ pour les nombres à 4 chiffres.
+De même, avec 4 chiffres, les nombres de moins de 4 chiffres sont traités comme des nombres à 4 chiffres. Par exemple, le nombre 75 est traité comme 0075. Il y a %2 valeurs de départ pour les nombres à 4 chiffres.
 
-Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner
-des résultats intermédiaires qui ont moins de chiffres ; ils sont eux aussi
-traités comme des nombres à 3 ou 4 chiffres.
+Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des résultats intermédiaires qui ont moins de chiffres ; ils sont eux aussi traités comme des nombres à 3 ou 4 chiffres.
 
 </translation>
     </message>

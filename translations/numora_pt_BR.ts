@@ -26,18 +26,11 @@ treated as 3 or 4 digit numbers.
 
 Este programa calcula os numoras dos números de 3 e de 4 algarismos.
 
-Com 3 algarismos, os números com menos de 3 algarismos são tratados como
-números de 3 algarismos: as posições vazias à esquerda valem zero. Por
-exemplo, o número 8 é tratado como 008. Há %1 valores iniciais para os
-números de 3 algarismos.
+Com 3 algarismos, os números com menos de 3 algarismos são tratados como números de 3 algarismos: as posições vazias à esquerda valem zero. Por exemplo, o número 8 é tratado como 008. Há %1 valores iniciais para os números de 3 algarismos.
 
-Da mesma forma, com 4 algarismos, os números com menos de 4 algarismos são
-tratados como números de 4 algarismos. Por exemplo, o número 75 é tratado
-como 0075. Há %2 valores iniciais para os números de 4 algarismos.
+Da mesma forma, com 4 algarismos, os números com menos de 4 algarismos são tratados como números de 4 algarismos. Por exemplo, o número 75 é tratado como 0075. Há %2 valores iniciais para os números de 4 algarismos.
 
-Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar
-resultados intermediários com menos algarismos; eles também são tratados
-como números de 3 ou 4 algarismos.
+Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar resultados intermediários com menos algarismos; eles também são tratados como números de 3 ou 4 algarismos.
 
 </translation>
     </message>

@@ -4,6 +4,9 @@
 // alternated so that both see the same state of the machine and caches.
 //
 //   launch_to_visible ROUNDS PROGRAM [PROGRAM...]
+//
+// A PROGRAM may start with variables for its environment, in one argument:
+// "LANGUAGE=de ./build/bin/numora".
 
 #include <X11/Xlib.h>
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
 #include <string>
@@ -62,7 +66,13 @@ Sample Launch(Display* display, const char* program) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(program, program, static_cast<char*>(nullptr));
+        std::string spec = program;
+        for (std::size_t space = spec.find(' '); space != std::string::npos;
+             space = spec.find(' ')) {
+            putenv(strdup(spec.substr(0, space).c_str())); // NAME=VALUE, for the child only
+            spec.erase(0, space + 1);
+        }
+        execl(spec.c_str(), spec.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     XEvent event;

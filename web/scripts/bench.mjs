@@ -225,10 +225,17 @@ function Files(folder) {
     return statSync(path).isDirectory() ? Files(path) : [path];
   });
 }
+// A visitor fetches the catalogue of the page's language only (none for
+// English): the largest one is what another language adds at most.
 let total = 0;
 let wasm = 0;
+let language = 0;
 for (const file of Files('dist')) {
   const size = file.endsWith('.png') ? statSync(file).size : gzipSync(readFileSync(file), { level: 9 }).length;
+  if (/[\\/]lang[\\/]/.test(file)) {
+    language = Math.max(language, size);
+    continue;
+  }
   total += size;
   if (file.endsWith('.wasm') || /assets\/numora-.*\.js$/.test(file)) {
     wasm += size;
@@ -248,3 +255,4 @@ console.log(`Back to six digits, surveyed before, painted:     ${ms(sixAgain)}; 
 console.log(`Print preview of the four-digit table ready:      ${ms(tablePreview)}; desktop's PDF ${ms(desktopTable)}   (target 2 s)`);
 console.log(`Worksheet of 60 with its key, preview ready:      ${ms(sheetPreview)}; desktop's PDF ${ms(desktopSheet)}   (target 200 ms)`);
 console.log(`Everything the page downloads, compressed:        ${(total / 1024).toFixed(1)} KB, of it WebAssembly ${(wasm / 1024).toFixed(1)} KB   (target 300 KB)`);
+console.log(`In another language, its catalogue at most:       +${(language / 1024).toFixed(1)} KB, ${((100 * language) / total).toFixed(1)} %   (target 10 %)`);
