@@ -1,6 +1,7 @@
 #include "PrintDialog.h"
 
 #include "Pages.h"
+#include "language/Translation.h"
 #include "model/Worksheet.h"
 
 #include <QCheckBox>
@@ -159,6 +160,12 @@ private:
 
 extern "C" __attribute__((visibility("default"))) QDialog*
 NumoraOpenPrintDialog(QWidget* parent, const TPopulation* population, PrintFailureReport report) {
+    // The module holds its own copy of the plain libraries, pages' texts and
+    // all: they speak the program's language through the catalogues the
+    // application has installed.
+    SetTranslator([](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    });
     auto* window = new PrintWindow(parent, *population, report);
     window->open();
     return window;

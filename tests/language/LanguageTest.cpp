@@ -87,6 +87,11 @@ TEST_F(LanguageTest, ThePseudoLanguageReachesEveryTextAndNothingIsCutOff) {
 
     TInfoForm about(&form);
     EXPECT_EQ(Untranslated(TextsOf(&about)), QStringList());
+
+    QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+    ASSERT_NE(form.PrintWindow(), nullptr);
+    EXPECT_EQ(Untranslated(TextsOf(form.PrintWindow())), QStringList());
+    EXPECT_EQ(CutOff(form.PrintWindow()), QStringList());
 }
 
 TEST_F(LanguageTest, GermanFromItsCatalogue) {
