@@ -501,10 +501,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Guardar como PDF</translation>
-    </message>
-    <message>
         <source>Colour by:</source>
         <translation>Color según:</translation>
     </message>

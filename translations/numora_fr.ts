@@ -501,10 +501,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Langue</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Enregistrer au format PDF</translation>
-    </message>
-    <message>
         <source>Colour by:</source>
         <translation>Couleur selon :</translation>
     </message>

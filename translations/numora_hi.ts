@@ -501,10 +501,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>भाषा</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>PDF के रूप में सहेजें</translation>
-    </message>
-    <message>
         <source>Colour by:</source>
         <translation>रंग का आधार:</translation>
     </message>

@@ -501,10 +501,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Salvar como PDF</translation>
-    </message>
-    <message>
         <source>Colour by:</source>
         <translation>Cor por:</translation>
     </message>

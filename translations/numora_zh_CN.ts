@@ -501,10 +501,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>语言</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>另存为 PDF</translation>
-    </message>
-    <message>
         <source>Colour by:</source>
         <translation>着色依据：</translation>
     </message>

@@ -115,14 +115,20 @@ QString LoadedLanguage() {
 
 void InstallLanguage() {
     Loaded& loaded = Current();
-    // Han characters are drawn differently in China and Japan, and a
-    // desktop's first CJK font is often the Japanese one: Chinese asks for
-    // the simplified Chinese shapes by name, wherever a text falls back.
-    if (loaded.language == QLatin1String("zh_CN")) {
+    // The font of the language's script by name, wherever a text falls back
+    // from the Latin fonts: Han characters are drawn differently in China
+    // and Japan, and a desktop's first CJK font is often the Japanese one;
+    // Devanagari found at once costs start-up less than a search for it.
+    const QString script =
+        loaded.language == QLatin1String("zh_CN") ? QStringLiteral("Noto Sans CJK SC")
+        : loaded.language == QLatin1String("hi") || loaded.language == QLatin1String("mr")
+            ? QStringLiteral("Noto Sans Devanagari")
+            : QString();
+    if (!script.isEmpty()) {
         for (const QString& family :
              {QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"),
               QStringLiteral("Tahoma"), QStringLiteral("Sans Serif")}) {
-            QFont::insertSubstitution(family, QStringLiteral("Noto Sans CJK SC"));
+            QFont::insertSubstitution(family, script);
         }
     }
     for (QTranslator* translator : {loaded.qt.get(), loaded.numora.get()}) {

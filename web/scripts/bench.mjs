@@ -119,7 +119,8 @@ async function WorkerSurvey(digits) {
         new Promise((done) => {
           const start = performance.now();
           worker.onmessage = (event) => event.data.kind === 'done' && done(performance.now() - start);
-          worker.postMessage({ base: 10, digits, separator: ',' });
+          const english = { tag: 'en', catalogue: {}, pseudo: false, separator: ',', first: 3, higher: 3, fewest: 4, decimalMark: '.' };
+          worker.postMessage({ base: 10, digits, language: english });
         });
       const times = [];
       for (let i = 0; i <= runs; ++i) {

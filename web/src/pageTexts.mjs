@@ -24,7 +24,6 @@ export const PageTexts = {
     base: QT_TRANSLATE_NOOP("ExploreWindow", "Base"),
     baseLabel: QT_TRANSLATE_NOOP("Page", "Base:"),
     digitsLabel: QT_TRANSLATE_NOOP("Page", "Digits:"),
-    colourBy: QT_TRANSLATE_NOOP("ExploreWindow", "Colour by"),
     steps: QT_TRANSLATE_NOOP("ExploreWindow", "steps"),
     attractor: QT_TRANSLATE_NOOP("ExploreWindow", "attractor"),
     saveSurvey: QT_TRANSLATE_NOOP("ExploreWindow", "Save\u2026"),
@@ -62,5 +61,4 @@ export const PageTexts = {
     close: QT_TRANSLATE_NOOP("PrintWindow", "Close"),
     ok: QT_TRANSLATE_NOOP("Page", "OK"),
     language: QT_TRANSLATE_NOOP("Page", "Language"),
-    saveAsPdf: QT_TRANSLATE_NOOP("Page", "Save as PDF"),
 };
