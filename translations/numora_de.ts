@@ -174,6 +174,13 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
 </context>
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Speichern von %1 nicht möglich: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExploreText</name>
     <message>
         <source>1 attractor</source>
@@ -365,6 +372,13 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>%1 rows by %2 squares, one per number</source>
         <translation>%1 Zeilen mit je %2 Feldern, eines pro Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1: %2 is missing from it</source>
+        <translation>%1: %2 fehlt darin</translation>
     </message>
 </context>
 <context>
@@ -879,6 +893,21 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
         <translation>Ordne die Ziffern einmal von der größten zur kleinsten und einmal von der kleinsten zur größten, ziehe ab und wiederhole das mit der Differenz. Nullen am Anfang bleiben stehen.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWorkbook</name>
+    <message>
+        <source>the text of cell %1 is not UTF-8</source>
+        <translation>der Text der Zelle %1 ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>the workbook could not be created</source>
+        <translation>die Arbeitsmappe konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the worksheet %1 could not be created</source>
+        <translation>das Tabellenblatt %1 konnte nicht angelegt werden</translation>
     </message>
 </context>
 </TS>

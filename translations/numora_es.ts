@@ -174,6 +174,13 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
 </context>
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExploreText</name>
     <message>
         <source>1 attractor</source>
@@ -365,6 +372,13 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>%1 rows by %2 squares, one per number</source>
         <translation>%1 filas de %2 casillas, una por número</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1: %2 is missing from it</source>
+        <translation>%1: le falta %2</translation>
     </message>
 </context>
 <context>
@@ -879,6 +893,21 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
         <translation>Ordena las cifras de mayor a menor y de menor a mayor, resta, y repite con la diferencia. Conserva los ceros a la izquierda.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWorkbook</name>
+    <message>
+        <source>the text of cell %1 is not UTF-8</source>
+        <translation>el texto de la celda %1 no es UTF-8</translation>
+    </message>
+    <message>
+        <source>the workbook could not be created</source>
+        <translation>no se pudo crear el libro</translation>
+    </message>
+    <message>
+        <source>the worksheet %1 could not be created</source>
+        <translation>no se pudo crear la hoja %1</translation>
     </message>
 </context>
 </TS>

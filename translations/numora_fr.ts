@@ -174,6 +174,13 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
 </context>
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>ExploreText</name>
     <message>
         <source>1 attractor</source>
@@ -365,6 +372,13 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>%1 rows by %2 squares, one per number</source>
         <translation>%1 lignes de %2 cases, une par nombre</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1: %2 is missing from it</source>
+        <translation>%1 : %2 y manque</translation>
     </message>
 </context>
 <context>
@@ -879,6 +893,21 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
         <translation>Range les chiffres du plus grand au plus petit, puis du plus petit au plus grand, soustrais, et recommence avec la différence. Garde les zéros de tête.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWorkbook</name>
+    <message>
+        <source>the text of cell %1 is not UTF-8</source>
+        <translation>le texte de la cellule %1 n&apos;est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>the workbook could not be created</source>
+        <translation>le classeur n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>the worksheet %1 could not be created</source>
+        <translation>la feuille %1 n&apos;a pas pu être créée</translation>
     </message>
 </context>
 </TS>

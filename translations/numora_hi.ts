@@ -174,6 +174,13 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 सहेजा नहीं जा सका: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExploreText</name>
     <message>
         <source>1 attractor</source>
@@ -365,6 +372,13 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1 rows by %2 squares, one per number</source>
         <translation>%1 पंक्तियाँ, हर एक में %2 खाने, हर संख्या का एक</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1: %2 is missing from it</source>
+        <translation>%1: इसमें %2 नहीं है</translation>
     </message>
 </context>
 <context>
@@ -879,6 +893,21 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
         <translation>अंकों को एक बार बड़े से छोटे और एक बार छोटे से बड़े क्रम में लगाइए, घटाइए, और अंतर के साथ यही दोहराइए। आगे के शून्य बनाए रखिए।</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWorkbook</name>
+    <message>
+        <source>the text of cell %1 is not UTF-8</source>
+        <translation>सेल %1 का पाठ UTF-8 में नहीं है</translation>
+    </message>
+    <message>
+        <source>the workbook could not be created</source>
+        <translation>वर्कबुक नहीं बन सकी</translation>
+    </message>
+    <message>
+        <source>the worksheet %1 could not be created</source>
+        <translation>वर्कशीट %1 नहीं बन सकी</translation>
     </message>
 </context>
 </TS>

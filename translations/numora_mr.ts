@@ -174,6 +174,13 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 जतन करता आले नाही: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExploreText</name>
     <message>
         <source>1 attractor</source>
@@ -365,6 +372,13 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1 rows by %2 squares, one per number</source>
         <translation>%1 ओळी, प्रत्येकीत %2 चौरस, प्रत्येक संख्येचा एक</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1: %2 is missing from it</source>
+        <translation>%1: यात %2 नाही</translation>
     </message>
 </context>
 <context>
@@ -879,6 +893,21 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
         <translation>अंक एकदा मोठ्याकडून लहानाकडे आणि एकदा लहानाकडून मोठ्याकडे मांडा, वजा करा, आणि फरकासोबत हेच पुन्हा करा. सुरुवातीची शून्ये तशीच ठेवा.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWorkbook</name>
+    <message>
+        <source>the text of cell %1 is not UTF-8</source>
+        <translation>सेल %1 मधील मजकूर UTF-8 मध्ये नाही</translation>
+    </message>
+    <message>
+        <source>the workbook could not be created</source>
+        <translation>वर्कबुक तयार करता आले नाही</translation>
+    </message>
+    <message>
+        <source>the worksheet %1 could not be created</source>
+        <translation>वर्कशीट %1 तयार करता आली नाही</translation>
     </message>
 </context>
 </TS>

@@ -174,6 +174,13 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
 </context>
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Não é possível salvar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ExploreText</name>
     <message>
         <source>1 attractor</source>
@@ -365,6 +372,13 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>%1 rows by %2 squares, one per number</source>
         <translation>%1 linhas de %2 quadrados, um por número</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1: %2 is missing from it</source>
+        <translation>%1: falta %2</translation>
     </message>
 </context>
 <context>
@@ -879,6 +893,21 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
         <translation>Ordene os algarismos do maior para o menor e do menor para o maior, subtraia e repita com a diferença. Mantenha os zeros à esquerda.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWorkbook</name>
+    <message>
+        <source>the text of cell %1 is not UTF-8</source>
+        <translation>o texto da célula %1 não está em UTF-8</translation>
+    </message>
+    <message>
+        <source>the workbook could not be created</source>
+        <translation>não foi possível criar a pasta de trabalho</translation>
+    </message>
+    <message>
+        <source>the worksheet %1 could not be created</source>
+        <translation>não foi possível criar a planilha %1</translation>
     </message>
 </context>
 </TS>

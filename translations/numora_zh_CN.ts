@@ -174,6 +174,13 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>无法保存 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>ExploreText</name>
     <message>
         <source>1 attractor</source>
@@ -365,6 +372,13 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1 rows by %2 squares, one per number</source>
         <translation>%1 行，每行 %2 个方格，每个数一格</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1: %2 is missing from it</source>
+        <translation>%1：缺少 %2</translation>
     </message>
 </context>
 <context>
@@ -879,6 +893,21 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
         <translation>把各位数字分别从大到小和从小到大排列，相减，再对所得的差重复这一步。开头的零要保留。</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWorkbook</name>
+    <message>
+        <source>the text of cell %1 is not UTF-8</source>
+        <translation>单元格 %1 的文本不是 UTF-8</translation>
+    </message>
+    <message>
+        <source>the workbook could not be created</source>
+        <translation>无法创建工作簿</translation>
+    </message>
+    <message>
+        <source>the worksheet %1 could not be created</source>
+        <translation>无法创建工作表 %1</translation>
     </message>
 </context>
 </TS>

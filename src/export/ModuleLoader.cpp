@@ -1,5 +1,7 @@
 #include "ModuleLoader.h"
 
+#include "language/Translation.h"
+
 #include <dlfcn.h>
 
 namespace {
@@ -26,7 +28,7 @@ void* ModuleFunction(const std::string& file, const char* symbol, std::string& e
     }
     void* function = dlsym(module, symbol);
     if (function == nullptr) {
-        error = path + ": " + symbol + " is missing from it";
+        error = Format(Translate("ModuleLoader", "%1: %2 is missing from it"), {path, symbol});
     }
     return function; // the module stays loaded for the rest of the run
 }

@@ -4,7 +4,8 @@
 
 namespace {
 
-using WriteFunction = void (*)(const std::string&, const std::vector<WorkbookSheet>&);
+using WriteFunction = void (*)(const std::string&, const std::vector<WorkbookSheet>&,
+                               const Translator&);
 
 } // namespace
 
@@ -15,7 +16,8 @@ void SaveWorkbook(const std::string& path, const std::vector<WorkbookSheet>& she
     if (write == nullptr) {
         throw CannotSave(path, loadError);
     }
-    write(path, sheets);
+    write(path, sheets,
+          [](const char* context, const char* source) { return Translate(context, source); });
 }
 
 void SaveWorkbook(const std::string& path, int columns, int rows, const CellSource& cells) {

@@ -176,7 +176,8 @@ void WriteCells(lxw_worksheet* sheet, int columns, int rows, const CellSource& c
             } else if (ToSheetText(text, sheetText)) {
                 error = worksheet_write_string(sheet, r, c, sheetText.c_str(), nullptr);
             } else {
-                Fail(path, "the text of cell " + CellName(column, row) + " is not UTF-8");
+                Fail(path, Format(Translate("XlsxWorkbook", "the text of cell %1 is not UTF-8"),
+                                  {CellName(column, row)}));
             }
             if (error != LXW_NO_ERROR) {
                 Fail(path, lxw_strerror(error));
@@ -188,7 +189,10 @@ void WriteCells(lxw_worksheet* sheet, int columns, int rows, const CellSource& c
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) void
-NumoraWriteSheets(const std::string& path, const std::vector<WorkbookSheet>& sheets) {
+NumoraWriteSheets(const std::string& path, const std::vector<WorkbookSheet>& sheets,
+                  const Translator& translate) {
+    // The module's copy of the plain libraries speaks the program's language.
+    SetTranslator(translate);
     TempFile temp(path);
 
     // Constant-memory mode streams each row to disk instead of keeping the
@@ -197,7 +201,7 @@ NumoraWriteSheets(const std::string& path, const std::vector<WorkbookSheet>& she
     options.constant_memory = LXW_TRUE;
     lxw_workbook* workbook = workbook_new_opt(temp.Path().c_str(), &options);
     if (workbook == nullptr) {
-        Fail(path, "the workbook could not be created");
+        Fail(path, Translate("XlsxWorkbook", "the workbook could not be created"));
     }
     try {
         // In constant-memory mode each sheet is written whole before the next.
@@ -205,7 +209,9 @@ NumoraWriteSheets(const std::string& path, const std::vector<WorkbookSheet>& she
             lxw_worksheet* written =
                 workbook_add_worksheet(workbook, sheet.name.empty() ? nullptr : sheet.name.c_str());
             if (written == nullptr) {
-                Fail(path, "the worksheet " + sheet.name + " could not be created");
+                Fail(path,
+                     Format(Translate("XlsxWorkbook", "the worksheet %1 could not be created"),
+                            {sheet.name}));
             }
             WriteCells(written, sheet.columns, sheet.rows, sheet.cells, path);
         }

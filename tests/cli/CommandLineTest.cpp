@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -495,6 +497,12 @@ TEST_F(NumoraProcess, WritesAWorksheetInTheDesktopsLanguage) {
                               "Lösungen (Startwert des Zufalls: 5)", "Schritte nötig"}) {
         EXPECT_TRUE(german.contains(QString::fromUtf8(words).simplified())) << words;
     }
+
+    // A failed save says so in German too, from inside the workbook module.
+    const QString nowhere = PathOf("missing/t.xlsx");
+    EXPECT_EQ(Run({"--save", nowhere}), 1);
+    EXPECT_TRUE(err.startsWith("Speichern von " + nowhere + " nicht möglich: "))
+        << err.toStdString();
 
     // Devanagari shaped, its font embedded, and its text read back. (Qt's PDF
     // writer maps only the font's plain glyphs back to text, so a conjunct
