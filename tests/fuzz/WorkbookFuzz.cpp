@@ -16,8 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
-extern "C" void NumoraWriteSheets(const std::string& path,
-                                  const std::vector<WorkbookSheet>& sheets);
+extern "C" void NumoraWriteSheets(const std::string& path, const std::vector<WorkbookSheet>& sheets,
+                                  const Translator& translate);
 
 namespace {
 
@@ -54,8 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::remove(path.c_str());
     try {
         NumoraWriteSheets(
-            path, {{std::string(), Columns, rows,
-                    [&](int column, int row, std::string& text) { text = textAt(column, row); }}});
+            path,
+            {{std::string(), Columns, rows,
+              [&](int column, int row, std::string& text) { text = textAt(column, row); }}},
+            Translator()); // English
     } catch (const std::runtime_error& error) {
         if (std::string(error.what()).rfind("Cannot save " + path + ": ", 0) != 0) {
             Wrong(std::string("unexpected message: ") + error.what());
