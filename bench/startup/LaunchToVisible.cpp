@@ -66,13 +66,13 @@ Sample Launch(Display* display, const char* program) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        std::string spec = program;
-        for (std::size_t space = spec.find(' '); space != std::string::npos;
-             space = spec.find(' ')) {
-            putenv(strdup(spec.substr(0, space).c_str())); // NAME=VALUE, for the child only
-            spec.erase(0, space + 1);
+        std::string command = program;
+        for (std::size_t space = command.find(' '); space != std::string::npos;
+             space = command.find(' ')) {
+            putenv(strdup(command.substr(0, space).c_str())); // NAME=VALUE, for the child only
+            command.erase(0, space + 1);
         }
-        execl(spec.c_str(), spec.c_str(), static_cast<char*>(nullptr));
+        execl(command.c_str(), command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     XEvent event;

@@ -36,18 +36,18 @@ Loaded& Current() {
 // "12,34,567" in Hindi, "1.234.567" in German, "1234" ungrouped in Spanish:
 // read off how the language writes two sample numbers.
 NumberStyle StyleOf(const QLocale& locale) {
-    NumberStyle grouping;
-    grouping.Separator = locale.groupSeparator().toStdString();
+    NumberStyle style;
+    style.Separator = locale.groupSeparator().toStdString();
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::DefaultNumberOptions);
     const QStringList groups = plain.toString(1234567890LL).split(locale.groupSeparator());
     if (groups.size() >= 3) {
-        grouping.First = static_cast<int>(groups.last().size());
-        grouping.Higher = static_cast<int>(groups[groups.size() - 2].size());
+        style.First = static_cast<int>(groups.last().size());
+        style.Higher = static_cast<int>(groups[groups.size() - 2].size());
     }
-    grouping.FewestDigits = plain.toString(1234LL).contains(locale.groupSeparator()) ? 4 : 5;
-    grouping.DecimalMark = locale.decimalPoint().toStdString();
-    return grouping;
+    style.FewestDigits = plain.toString(1234LL).contains(locale.groupSeparator()) ? 4 : 5;
+    style.DecimalMark = locale.decimalPoint().toStdString();
+    return style;
 }
 
 QString InstalledCatalogues() {

@@ -11,9 +11,9 @@ Translator& CurrentTranslator() {
     return translator;
 }
 
-NumberStyle& Grouping() {
-    static NumberStyle grouping;
-    return grouping;
+NumberStyle& Style() {
+    static NumberStyle style;
+    return style;
 }
 
 // An accented look-alike for each ASCII letter, so the pseudo language stays
@@ -80,12 +80,12 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string_v
     return text;
 }
 
-void SetNumberStyle(NumberStyle grouping) {
-    Grouping() = std::move(grouping);
+void SetNumberStyle(NumberStyle style) {
+    Style() = std::move(style);
 }
 
 const NumberStyle& CurrentNumberStyle() {
-    return Grouping();
+    return Style();
 }
 
 std::string PercentText(double percent, int decimals) {
@@ -93,7 +93,7 @@ std::string PercentText(double percent, int decimals) {
     std::snprintf(digits, sizeof digits, "%.*f", decimals, percent);
     std::string text = digits;
     if (const std::size_t point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, Grouping().DecimalMark);
+        text.replace(point, 1, Style().DecimalMark);
     }
     return text + " %";
 }

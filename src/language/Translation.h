@@ -44,10 +44,10 @@ struct NumberStyle {
     std::string DecimalMark = ".";
 };
 void SetNumberStyle(NumberStyle style);
+const NumberStyle& CurrentNumberStyle();
 
 // "12.5 %" with the language's decimal mark, `decimals` after it.
 std::string PercentText(double percent, int decimals);
-const NumberStyle& CurrentNumberStyle();
 
 // The test language: every text visibly changed and a third longer, its
 // placeholders, markup and mnemonics kept, so that a text that bypasses

@@ -8,10 +8,10 @@
 #include <cstdio>
 
 std::string GroupedText(const ExactCount& count) {
-    const NumberStyle& grouping = CurrentNumberStyle();
+    const NumberStyle& style = CurrentNumberStyle();
     const std::string digits = count.ToString();
-    if (static_cast<int>(digits.size()) < grouping.FewestDigits || grouping.First <= 0 ||
-        grouping.Higher <= 0) {
+    if (static_cast<int>(digits.size()) < style.FewestDigits || style.First <= 0 ||
+        style.Higher <= 0) {
         return digits;
     }
     // Separators from the right: after the lowest group, then every Higher digits.
@@ -19,9 +19,8 @@ std::string GroupedText(const ExactCount& count) {
     const auto size = static_cast<int>(digits.size());
     for (int i = 0; i < size; ++i) {
         const int fromRight = size - i;
-        if (i > 0 && fromRight >= grouping.First &&
-            (fromRight - grouping.First) % grouping.Higher == 0) {
-            text += grouping.Separator;
+        if (i > 0 && fromRight >= style.First && (fromRight - style.First) % style.Higher == 0) {
+            text += style.Separator;
         }
         text += digits[static_cast<std::size_t>(i)];
     }
