@@ -1,3 +1,4 @@
+#include "language/QtCatalogue.h"
 #include "print/Pages.h"
 
 #include <QBuffer>
@@ -26,6 +27,21 @@ void BM_FourDigitTablePdf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FourDigitTablePdf)->Unit(benchmark::kMillisecond);
+
+// The same in Marathi: its headings are shaped Devanagari, drawn as outlines
+// over their letters.
+void BM_FourDigitTablePdfInMarathi(benchmark::State& state) {
+    LoadLanguage({QStringLiteral("mr")}, QStringLiteral(NUMORA_CATALOGUES));
+    InstallLanguage();
+    TPopulation population;
+    ComputeMode(population, FourDigits);
+    for (auto _ : state) {
+        PaintPdf([&](QPagedPaintDevice& device) { PaintTable(device, population); });
+    }
+    LoadLanguage({QStringLiteral("en")}, QString());
+    InstallLanguage();
+}
+BENCHMARK(BM_FourDigitTablePdfInMarathi)->Unit(benchmark::kMillisecond);
 
 // Sixty exercises drawn and laid out, with their answer key.
 void BM_WorksheetOfSixtyPdf(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "Pages.h"
 
+#include "PageText.h"
 #include "errors/ErrorText.h"
 #include "model/PrintText.h"
 #include "model/TableText.h"
@@ -23,6 +24,7 @@ QString Text(const std::string& text) {
 // A page's drawing area in device pixels, with the painter's font set.
 struct Page {
     QPainter& painter;
+    PageText& text;
     QRectF area;
     double line; // one line of text
 };
@@ -34,7 +36,7 @@ QString Cell(const TPopulation& population, int column, int row) {
 }
 
 void PaintFooter(const Page& page, int number, int pages) {
-    page.painter.drawText(
+    page.text.draw(
         QRectF(page.area.left(), page.area.bottom() - page.line, page.area.width(), page.line),
         Qt::AlignCenter, Text(PageFooterText(number, pages)));
 }
@@ -88,11 +90,12 @@ QPageSize LocalePaperSize() {
 
 void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
     QPainter painter(&device);
+    PageText text(painter);
     QFont font(QStringLiteral("Liberation Sans"), 9);
     painter.setFont(font);
     const QRectF area(QPointF(0, 0), QSizeF(device.width(), device.height()));
     const double line = QFontMetricsF(font, &device).height() * 1.35;
-    const Page page{painter, area, line};
+    const Page page{painter, text, area, line};
     const TMode mode = *ModeOfDigits(population.DigitCount);
 
     double total = 0;
@@ -109,9 +112,9 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
     const int pages = std::max(1, (rows + rowsPerPage - 1) / rowsPerPage);
     const auto paintRow = [&](int row, double y) {
         for (std::size_t column = 0; column < PrintColumnShares.size(); ++column) {
-            painter.drawText(QRectF(x[column], y, x[column + 1] - x[column], line),
-                             Qt::AlignLeft | Qt::AlignVCenter,
-                             Cell(population, static_cast<int>(column), row));
+            text.draw(QRectF(x[column], y, x[column + 1] - x[column], line),
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      Cell(population, static_cast<int>(column), row));
         }
     };
     QFont bold = font;
@@ -121,8 +124,8 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
             device.newPage();
         }
         painter.setFont(bold);
-        painter.drawText(QRectF(0, 0, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                         TableTitle(mode));
+        text.draw(QRectF(0, 0, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                  TableTitle(mode));
         double y = 1.5 * line;
         paintRow(0, y); // the header row
         painter.drawLine(QPointF(0, y + line), QPointF(area.width(), y + line));
@@ -138,13 +141,14 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
 
 void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
     QPainter painter(&device);
+    PageText text(painter);
     QFont font(QStringLiteral("Liberation Sans"), 11);
     QFont bold = font;
     bold.setBold(true);
     painter.setFont(font);
     const QRectF area(QPointF(0, 0), QSizeF(device.width(), device.height()));
     const double line = QFontMetricsF(font, &device).height() * 1.3;
-    const Page page{painter, area, line};
+    const Page page{painter, text, area, line};
     const int digits = sheet.Mode.DigitCount;
     // Twelve exercises, a usual class set, fit the first page on A4 and
     // Letter alike.
@@ -190,24 +194,23 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
         }
         y = 0;
         painter.setFont(bold);
-        painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft, title);
+        text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft, title);
         painter.setFont(font);
         if (number == 1) {
-            painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignRight,
-                             Text(SeedText(sheet.Seed)));
+            text.draw(QRectF(0, y, area.width(), line), Qt::AlignRight, Text(SeedText(sheet.Seed)));
             y += line * 1.5;
-            painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft,
-                             QString::fromStdString(NameDateLine()));
+            text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
+                      QString::fromStdString(NameDateLine()));
             y += line * 1.5;
             const QRectF rule(0, y, area.width(), 2 * line);
-            painter.drawText(rule, Qt::TextWordWrap, QString::fromStdString(WorksheetRule()));
+            text.draw(rule, Qt::TextWordWrap, QString::fromStdString(WorksheetRule()));
             y += line * 2.5;
         } else {
             y += line * 2;
         }
         for (std::size_t i : exercises) {
-            painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft,
-                             Text(ExerciseText(i + 1, sheet.Exercises[i].StartValue, digits)));
+            text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
+                      Text(ExerciseText(i + 1, sheet.Exercises[i].StartValue, digits)));
             y += line;
             // Eight steps, then the steps needed.
             const double width = area.width() / 10.5;
@@ -216,8 +219,8 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
             }
             const QRectF needed(MaxCycles * width + width * 0.3, y, width * 1.9, box);
             painter.drawRect(needed);
-            painter.drawText(needed.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop,
-                             QString::fromStdString(StepsBoxText()));
+            text.draw(needed.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop,
+                      QString::fromStdString(StepsBoxText()));
             y += box + line * 0.4;
         }
         PaintFooter(page, number, total);
@@ -227,15 +230,15 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
         ++number;
         y = 0;
         painter.setFont(bold);
-        painter.drawText(QRectF(0, y, area.width(), line), Qt::AlignLeft,
-                         Text(AnswerKeyTitleText(sheet.Seed)));
+        text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
+                  Text(AnswerKeyTitleText(sheet.Seed)));
         painter.setFont(font);
         y += line * 1.5;
         for (std::size_t i : exercises) {
             for (const auto& pieces : key[i].lines) {
-                for (const auto& [x, text] : pieces) {
-                    painter.drawText(QRectF(x, y, area.width() - x, line),
-                                     Qt::AlignLeft | Qt::AlignVCenter, text);
+                for (const auto& [x, piece] : pieces) {
+                    text.draw(QRectF(x, y, area.width() - x, line),
+                              Qt::AlignLeft | Qt::AlignVCenter, piece);
                 }
                 y += line;
             }

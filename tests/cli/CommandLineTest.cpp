@@ -504,16 +504,17 @@ TEST_F(NumoraProcess, WritesAWorksheetInTheDesktopsLanguage) {
     EXPECT_TRUE(err.startsWith("Speichern von " + nowhere + " nicht möglich: "))
         << err.toStdString();
 
-    // Devanagari shaped, its font embedded, and its text read back. (Qt's PDF
-    // writer maps only the font's plain glyphs back to text, so a conjunct
-    // or a vowel sign drawn before its consonant is lost to a reader;
-    // words of plain letters come back whole.)
+    // Devanagari shaped, its font embedded, and its text read back whole:
+    // conjuncts and vowel signs written before their consonant included.
     language = QStringLiteral("mr");
     ASSERT_EQ(Run(QStringList{"--worksheet", PathOf("mr.pdf")} + arguments), 0)
         << err.toStdString();
-    const QString marathi = PdfLines(PathOf("mr.pdf")).join(' ');
-    for (const char* words : {"नाव:", "बीज 5", "चार अंक"}) {
-        EXPECT_TRUE(marathi.contains(QString::fromUtf8(words))) << words;
+    const QString marathi = PdfLines(PathOf("mr.pdf")).join(' ').simplified();
+    for (const char* words :
+         {"काप्रेकर प्रक्रिया सरावपत्रिका, चार अंक", "बीज 5", "दिनांक:", "आणि फरकासोबत हेच पुन्हा करा.",
+          "1. 0165 पासून सुरुवात करा", "उत्तरसूची (बीज 5)", "8532 − 2358 = 6174; 4 पायऱ्या लागल्या"}) {
+        EXPECT_TRUE(marathi.contains(QString::fromUtf8(words))) << words << "\n"
+                                                                << marathi.toStdString();
     }
     const QStringList devanagari =
         PdfFonts(PathOf("mr.pdf")).split('\n').filter(QStringLiteral("Devanagari"));
