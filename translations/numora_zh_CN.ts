@@ -216,11 +216,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
-        <translation>行：前面的数字；列：最后 %1 位。单击一个方格，或在方格上按 Enter 键，即可查找它。</translation>
+        <translation>行：前面的数字；列：最后%1位。单击一个方格，或在方格上按 Enter 键，即可查找它。</translation>
     </message>
     <message>
         <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
-        <translation>行：前面的数字；列：最后 %1 位。单击一个方格，或在方格上按 Enter 键，即可跟随它。</translation>
+        <translation>行：前面的数字；列：最后%1位。单击一个方格，或在方格上按 Enter 键，即可跟随它。</translation>
     </message>
     <message>
         <source>%1: %2</source>

@@ -31,7 +31,9 @@ export const PseudoLanguage = 'en-XA';
 // The language a link names, if it is one the page speaks.
 export function LinkedLanguage(text: string | null): string | undefined {
   const known = [...Languages.map((language) => language.tag), PseudoLanguage];
-  return known.find((tag) => tag.toLowerCase() === text?.toLowerCase());
+  // zh_CN as a desktop's LANG writes it is zh-CN too.
+  const wanted = text?.toLowerCase().replace('_', '-');
+  return known.find((tag) => tag.toLowerCase() === wanted);
 }
 
 // The first of the browser's languages the page speaks; English first

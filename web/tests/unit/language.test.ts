@@ -45,6 +45,7 @@ describe('the languages', () => {
 
   it('keeps a language the link names, and drops one it does not speak', () => {
     expect(LinkedLanguage('PT-br')).toBe('pt-BR');
+    expect(LinkedLanguage('zh_CN')).toBe('zh-CN');
     expect(LinkedLanguage('xx')).toBeUndefined();
     expect(ReadAddress('#explore&base=12&lang=mr', [3, 4])).toEqual({ view: 'explore', base: 12, lang: 'mr' });
     expect(ReadAddress('#lang=%3Cscript%3E', [3, 4])).toEqual({ view: 'table' });
