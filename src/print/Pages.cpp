@@ -1,10 +1,12 @@
 #include "Pages.h"
 
 #include "PageText.h"
+#include "PdfText.h"
 #include "errors/ErrorText.h"
 #include "model/PrintText.h"
 #include "model/TableText.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -249,20 +251,21 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
 }
 
 void WritePdf(const QString& path, const std::function<void(QPagedPaintDevice&)>& paint) {
-    // The file takes the place of the old only once complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw CannotSave(path.toStdString(), file.errorString().toStdString());
-    }
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(LocalePaperSize());
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(300);
         writer.setCreator(QStringLiteral("Numora"));
         paint(writer);
     }
-    if (!file.commit()) {
+    MapRadicalsToCharacters(pdf);
+    // The file takes the place of the old only once complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
         throw CannotSave(path.toStdString(), file.errorString().toStdString());
     }
 }

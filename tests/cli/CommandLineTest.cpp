@@ -523,6 +523,19 @@ TEST_F(NumoraProcess, WritesAWorksheetInTheDesktopsLanguage) {
         EXPECT_TRUE(font.contains(QStringLiteral(" yes "))) << font.toStdString(); // embedded
     }
 
+    // Chinese reads back as written, not as the radicals that share its
+    // characters' glyphs (⼦ for 子, ⽇ for 日, ⻚ for 页).
+    language = QStringLiteral("zh_CN");
+    ASSERT_EQ(Run(QStringList{"--worksheet", PathOf("zh.pdf")} + arguments), 0)
+        << err.toStdString();
+    const QString chinese = PdfLines(PathOf("zh.pdf")).join(' ');
+    for (const char* words : {"种子 5", "日期：", "第 2 页，共 2 页"}) {
+        EXPECT_TRUE(chinese.contains(QString::fromUtf8(words))) << words << "\n"
+                                                                << chinese.toStdString();
+    }
+    EXPECT_FALSE(chinese.contains(QRegularExpression(QStringLiteral("[\\x{2E80}-\\x{2FDF}]"))))
+        << chinese.toStdString();
+
     // In the pseudo language no word of the sheet is left in English.
     language = QStringLiteral("en_XA");
     ASSERT_EQ(Run(QStringList{"--worksheet", PathOf("xa.pdf")} + arguments), 0)
