@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,43 @@ KeyEntry LayOutKeyEntry(const Worksheet& sheet, std::size_t i, const QFontMetric
     return entry;
 }
 
+using ColumnEdges = std::array<double, TableColumnCount + 1>;
+
+// The table's header row in its columns. A header wider than its column (in
+// a language whose words run longer) wraps at its spaces, and the row grows
+// to the lines the longest needs; a word wider than its column takes a
+// smaller size. In English every header fits on one line as it is.
+struct HeaderRow {
+    int lines = 1;
+    std::array<double, TableColumnCount> widths{};
+    std::array<QFont, TableColumnCount> fonts;
+};
+
+HeaderRow LayOutHeader(const TPopulation& population, const QFont& bold, QPaintDevice& device,
+                       const ColumnEdges& x, double line) {
+    HeaderRow header;
+    const double gap = QFontMetricsF(bold, &device).horizontalAdvance(QStringLiteral("  "));
+    for (std::size_t column = 0; column < TableColumnCount; ++column) {
+        header.fonts[column] = bold;
+        header.widths[column] = x[column + 1] - x[column];
+        const QString text = Cell(population, static_cast<int>(column), 0);
+        const QRectF room(0, 0, header.widths[column] - gap, 10 * line);
+        QFontMetricsF metrics(bold, &device);
+        if (metrics.horizontalAdvance(text) <= room.width()) {
+            continue;
+        }
+        header.widths[column] = room.width();
+        QRectF needed = metrics.boundingRect(room, Qt::TextWordWrap, text);
+        if (needed.width() > room.width()) {
+            header.fonts[column].setPointSizeF(bold.pointSizeF() * room.width() / needed.width());
+            metrics = QFontMetricsF(header.fonts[column], &device);
+            needed = metrics.boundingRect(room, Qt::TextWordWrap, text);
+        }
+        header.lines = std::max(header.lines, static_cast<int>(std::ceil(needed.height() / line)));
+    }
+    return header;
+}
+
 } // namespace
 
 QString TableTitle(const TMode& mode) {
@@ -104,12 +142,17 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
     for (double share : PrintColumnShares) {
         total += share;
     }
-    std::array<double, TableColumnCount + 1> x{};
+    ColumnEdges x{};
     for (std::size_t c = 0; c < PrintColumnShares.size(); ++c) {
         x[c + 1] = x[c] + area.width() * PrintColumnShares[c] / total;
     }
+    QFont bold = font;
+    bold.setBold(true);
+    const HeaderRow header = LayOutHeader(population, bold, device, x, line);
+    const double headerHeight = header.lines * line;
+
     // Title and header above, the footer below; rows fill the rest.
-    const int rowsPerPage = static_cast<int>((area.height() - 4 * line) / line);
+    const int rowsPerPage = static_cast<int>((area.height() - 3 * line - headerHeight) / line);
     const int rows = TableRowCount(population) - 1;
     const int pages = std::max(1, (rows + rowsPerPage - 1) / rowsPerPage);
     const auto paintRow = [&](int row, double y) {
@@ -119,8 +162,15 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
                       Cell(population, static_cast<int>(column), row));
         }
     };
-    QFont bold = font;
-    bold.setBold(true);
+    const auto paintHeader = [&](double y) {
+        const int flags = header.lines == 1 ? Qt::AlignLeft | Qt::AlignVCenter
+                                            : Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap;
+        for (std::size_t column = 0; column < PrintColumnShares.size(); ++column) {
+            painter.setFont(header.fonts[column]);
+            text.draw(QRectF(x[column], y, header.widths[column], headerHeight), flags,
+                      Cell(population, static_cast<int>(column), 0));
+        }
+    };
     for (int number = 1; number <= pages; ++number) {
         if (number > 1) {
             device.newPage();
@@ -129,7 +179,8 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
         text.draw(QRectF(0, 0, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
                   TableTitle(mode));
         double y = 1.5 * line;
-        paintRow(0, y); // the header row
+        paintHeader(y);
+        y += headerHeight - line;
         painter.drawLine(QPointF(0, y + line), QPointF(area.width(), y + line));
         painter.setFont(font);
         const int first = (number - 1) * rowsPerPage + 1;

@@ -487,6 +487,48 @@ QString PdfFonts(const QString& path) {
     return QString::fromUtf8(pdffonts.readAllStandardOutput());
 }
 
+// The words of a PDF file's first page with their boxes, as pdftotext
+// finds them, and the page's width.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+std::pair<std::vector<PdfWord>, double> PdfFirstPageWords(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {"-bbox", "-f", "1", "-l", "1", path, "-"});
+    EXPECT_TRUE(pdftotext.waitForFinished(60000));
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    std::vector<PdfWord> words;
+    const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
+        words.push_back(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral(R"re(<page width="([\d.]+)")re")).match(html);
+    return {words, page.captured(1).toDouble()};
+}
+
+TEST_F(NumoraProcess, PrintsTheTableWithNoWordOverAnotherInALongerLanguage) {
+    // The pseudo language runs a third longer than English, and longer
+    // than any real one: the headers wrap within their columns.
+    language = QStringLiteral("en_XA");
+    ASSERT_EQ(Run({"--pdf", PathOf("xa-table.pdf")}), 0) << err.toStdString();
+    const auto [words, pageWidth] = PdfFirstPageWords(PathOf("xa-table.pdf"));
+    ASSERT_GT(words.size(), 100U);
+    const double margin = 15 / 25.4 * 72; // points
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        EXPECT_LE(words[i].box.right(), pageWidth - margin + 1) << words[i].text.toStdString();
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            const QRectF both = words[i].box.intersected(words[j].box);
+            EXPECT_TRUE(both.width() < 0.5 || both.height() < 0.5)
+                << words[i].text.toStdString() << " over " << words[j].text.toStdString();
+        }
+    }
+}
+
 TEST_F(NumoraProcess, WritesAWorksheetInTheDesktopsLanguage) {
     const QStringList arguments = {"--digits", "4", "--count", "6", "--seed", "5"};
     language = QStringLiteral("de");

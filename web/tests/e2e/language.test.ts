@@ -40,6 +40,19 @@ function DesktopWorksheet(language: string, seed: number): string {
   return execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' });
 }
 
+// The words of a PDF file's first page with their boxes, and the page's width.
+function PdfFirstPageWords(path: string): { words: { text: string; left: number; top: number; right: number; bottom: number }[]; width: number } {
+  const html = execFileSync('pdftotext', ['-bbox', '-f', '1', '-l', '1', path, '-'], { encoding: 'utf8' });
+  const words = [...html.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)].map((m) => ({
+    text: m[5],
+    left: Number(m[1]),
+    top: Number(m[2]),
+    right: Number(m[3]),
+    bottom: Number(m[4]),
+  }));
+  return { words, width: Number(/<page width="([\d.]+)"/.exec(html)?.[1]) };
+}
+
 // Every text a person sees or a screen reader says in the view on show:
 // text, titles, labels, placeholders. And the controls whose words do not fit.
 function ShownTexts(page: Page): Promise<{ texts: string[]; cut: string[] }> {
@@ -117,6 +130,31 @@ describe('languages', () => {
       expect(English(texts), hash).toEqual([]);
       expect(cut, hash).toEqual([]);
     }
+
+    // The printed table: its headers wrap within their columns, no word
+    // over another or past the page's margin.
+    await page.goto(`${origin}/#print&digits=3&lang=en-XA`);
+    await page.waitForSelector('.print-row');
+    await page.emulateMedia({ media: 'print' });
+    const pdf = join(folder, 'pseudo-table.pdf');
+    await page.pdf({ path: pdf, format: 'A4', preferCSSPageSize: true });
+    const { words, width } = PdfFirstPageWords(pdf);
+    expect(words.length).toBeGreaterThan(100);
+    const margin = (15 / 25.4) * 72; // points
+    const overlaps = words.flatMap((a, i) =>
+      words
+        .slice(i + 1)
+        .filter((b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5)
+        .map((b) => `${a.text} over ${b.text}`),
+    );
+    expect(overlaps).toEqual([]);
+    expect(words.filter((word) => word.right > width - margin + 1).map((word) => word.text)).toEqual([]);
+    // Every letter of the header row printed: none clipped.
+    const letters = (text: string) => [...text.replace(/\s+/g, '')].sort().join('');
+    const titleTop = Math.min(...words.map((word) => word.top));
+    const firstRowTop = words.find((word) => word.text === '1')!.top;
+    const band = words.filter((word) => word.top > titleTop + 1 && word.top < firstRowTop - 0.5);
+    expect(letters(band.map((word) => word.text).join(''))).toBe(letters(await page.locator('.print-header').first().innerText()));
     await context.close();
   });
 });
