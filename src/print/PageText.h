@@ -9,6 +9,9 @@
 class QPainter;
 class QRectF;
 
+// The family every printed page is set in; other scripts fall back from it.
+inline const QString PageFontFamily = QStringLiteral("Liberation Sans");
+
 // Draws the texts of printed pages as QPainter::drawText does, except that
 // shaped text (Devanagari and the other Indic scripts: a conjunct is one
 // glyph for several letters, a vowel sign stands before the consonant it

@@ -95,13 +95,13 @@ struct HeaderRow {
 HeaderRow LayOutHeader(const TPopulation& population, const QFont& bold, QPaintDevice& device,
                        const ColumnEdges& x, double line) {
     HeaderRow header;
-    const double gap = QFontMetricsF(bold, &device).horizontalAdvance(QStringLiteral("  "));
+    const QFontMetricsF metrics(bold, &device);
+    const double gap = metrics.horizontalAdvance(QStringLiteral("  "));
     for (std::size_t column = 0; column < TableColumnCount; ++column) {
         header.fonts[column] = bold;
         header.widths[column] = x[column + 1] - x[column];
         const QString text = Cell(population, static_cast<int>(column), 0);
         const QRectF room(0, 0, header.widths[column] - gap, 10 * line);
-        QFontMetricsF metrics(bold, &device);
         if (metrics.horizontalAdvance(text) <= room.width()) {
             continue;
         }
@@ -109,8 +109,8 @@ HeaderRow LayOutHeader(const TPopulation& population, const QFont& bold, QPaintD
         QRectF needed = metrics.boundingRect(room, Qt::TextWordWrap, text);
         if (needed.width() > room.width()) {
             header.fonts[column].setPointSizeF(bold.pointSizeF() * room.width() / needed.width());
-            metrics = QFontMetricsF(header.fonts[column], &device);
-            needed = metrics.boundingRect(room, Qt::TextWordWrap, text);
+            needed = QFontMetricsF(header.fonts[column], &device)
+                         .boundingRect(room, Qt::TextWordWrap, text);
         }
         header.lines = std::max(header.lines, static_cast<int>(std::ceil(needed.height() / line)));
     }
@@ -131,7 +131,7 @@ QPageSize LocalePaperSize() {
 void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
     QPainter painter(&device);
     PageText text(painter);
-    QFont font(QStringLiteral("Liberation Sans"), 9);
+    QFont font(PageFontFamily, 9);
     painter.setFont(font);
     const QRectF area(QPointF(0, 0), QSizeF(device.width(), device.height()));
     const double line = QFontMetricsF(font, &device).height() * 1.35;
@@ -195,7 +195,7 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
 void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
     QPainter painter(&device);
     PageText text(painter);
-    QFont font(QStringLiteral("Liberation Sans"), 11);
+    QFont font(PageFontFamily, 11);
     QFont bold = font;
     bold.setBold(true);
     painter.setFont(font);

@@ -1,5 +1,7 @@
 #include "PdfText.h"
 
+#include "PageText.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
@@ -18,8 +20,8 @@ bool IsRadical(char16_t code) {
 // ⻚ for 页): the ideograph that the pages' CJK font draws with the same
 // glyph.
 QHash<char16_t, char16_t> IdeographsOfRadicals() {
-    const QRawFont font = QRawFont::fromFont(QFont(QStringLiteral("Liberation Sans")),
-                                             QFontDatabase::SimplifiedChinese);
+    const QRawFont font =
+        QRawFont::fromFont(QFont(PageFontFamily), QFontDatabase::SimplifiedChinese);
     QString radicals;
     for (char16_t code = 0x2E80; code <= 0x2FDF; ++code) {
         radicals += QChar(code);

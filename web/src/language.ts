@@ -60,7 +60,7 @@ export function PickLanguage(browser: readonly string[]): string {
 }
 
 // How the language writes 1234567890, 1234 and 1.5, with Western digits.
-function Grouping(tag: string): Pick<Language, 'separator' | 'first' | 'higher' | 'fewest' | 'decimalMark'> {
+function NumberStyleOf(tag: string): Pick<Language, 'separator' | 'first' | 'higher' | 'fewest' | 'decimalMark'> {
   const format = new Intl.NumberFormat(tag === PseudoLanguage ? 'en' : tag, { numberingSystem: 'latn' });
   const parts = format.formatToParts(1234567890);
   const groups = parts.filter((part) => part.type === 'integer').map((part) => part.value.length);
@@ -84,7 +84,7 @@ export async function LoadLanguage(tag: string): Promise<Language> {
       catalogue = {}; // offline and never fetched: English
     }
   }
-  return { tag, catalogue, pseudo, ...Grouping(tag) };
+  return { tag, catalogue, pseudo, ...NumberStyleOf(tag) };
 }
 
 let current: Language = { tag: 'en', catalogue: {}, pseudo: false, separator: ',', first: 3, higher: 3, fewest: 4, decimalMark: '.' };
