@@ -1,6 +1,7 @@
 #include "Survey.h"
 
 #include "DigitCounts.h"
+#include "GapMap.h"
 #include "WideCount.h"
 
 #include <algorithm>
@@ -23,150 +24,6 @@ namespace {
 
 constexpr std::uint32_t Unknown = 0;
 
-// C(p, k) for p < rows, k < columns, saturating rather than overflowing
-// (entries the survey reads never saturate).
-class Binomials {
-public:
-    Binomials(std::size_t rows, std::size_t columns)
-        : m_columns(columns), m_values(rows * columns, 0) {
-        for (std::size_t p = 0; p < rows; ++p) {
-            At(p, 0) = 1;
-            for (std::size_t k = 1; k < columns && k <= p; ++k) {
-                const std::uint64_t sum = At(p - 1, k - 1) + At(p - 1, k);
-                At(p, k) = sum < At(p - 1, k) ? UINT64_MAX : sum;
-            }
-        }
-    }
-    std::uint64_t operator()(std::size_t p, std::size_t k) const {
-        return m_values[p * m_columns + k];
-    }
-
-private:
-    std::uint64_t& At(std::size_t p, std::size_t k) { return m_values[p * m_columns + k]; }
-
-    std::size_t m_columns;
-    std::vector<std::uint64_t> m_values;
-};
-
-// Every way to share `total` among the first `parts` counts, each visited
-// once, every move changing at most three counts (Nijenhuis and Wilf's
-// NEXCOM). The counts beyond `parts` are left alone.
-class Compositions {
-public:
-    Compositions(Counts& counts, std::int32_t total, std::size_t parts)
-        : m_counts(counts), m_parts(parts), m_total(total), m_carry(total) {
-        std::fill_n(counts.begin(), parts, 0);
-        counts[0] = total;
-    }
-
-    // Moves to the next; false after the last. A move takes one from a count
-    // that held `from` and gives it to one that held `to`, with the rest of
-    // that first count moved to count 0: the multinomial of the counts is
-    // multiplied by from / (to + 1).
-    bool Next(std::int32_t& from, std::int32_t& to) {
-        if (m_counts[m_parts - 1] == m_total) {
-            return false;
-        }
-        if (m_carry > 1) {
-            m_position = 0;
-        }
-        ++m_position;
-        m_carry = m_counts[m_position - 1];
-        m_counts[m_position - 1] = 0;
-        m_counts[0] = m_carry - 1;
-        from = m_carry;
-        to = m_counts[m_position]++;
-        return true;
-    }
-
-private:
-    Counts& m_counts;
-    std::size_t m_parts;
-    std::int32_t m_total;
-    std::int32_t m_carry;
-    std::size_t m_position = 0;
-};
-
-// The gap vectors of a routine, numbered 0 ... Count() - 1. A gap vector is
-// a multiset of `pairs` gaps between 0 and base - 1, numbered through the
-// positions of its bars among stars and bars.
-class Gaps {
-public:
-    Gaps(int base, std::int32_t digits)
-        : m_base(static_cast<std::size_t>(base)), m_digits(digits), m_pairs(digits / 2),
-          m_binomials(static_cast<std::size_t>(m_pairs) + m_base, m_base) {}
-
-    std::size_t Base() const { return m_base; }
-    std::int32_t Pairs() const { return m_pairs; }
-    std::uint32_t Count() const {
-        return static_cast<std::uint32_t>(
-            m_binomials(static_cast<std::size_t>(m_pairs) + m_base - 1, m_base - 1));
-    }
-
-    // The gaps of a number with digit counts `counts`, as counts of gaps.
-    void Of(const Counts& counts, Counts& gaps) const {
-        gaps.assign(m_base, 0);
-        std::size_t low = 0;
-        std::size_t high = m_base - 1;
-        std::int32_t lowLeft = counts[0];
-        std::int32_t highLeft = counts[high];
-        for (std::int32_t done = 0; done < m_pairs;) {
-            while (lowLeft == 0) {
-                lowLeft = counts[++low];
-            }
-            while (highLeft == 0) {
-                highLeft = counts[--high];
-            }
-            const std::int32_t length = std::min({lowLeft, highLeft, m_pairs - done});
-            gaps[high - low] += length;
-            lowLeft -= length;
-            highLeft -= length;
-            done += length;
-        }
-    }
-
-    std::uint32_t Index(const Counts& gaps) const {
-        std::uint64_t number = 0;
-        std::size_t position = 0;
-        for (std::size_t j = 0; j + 1 < m_base; ++j) {
-            position += static_cast<std::size_t>(gaps[j]);
-            number += m_binomials(position + j, j + 1);
-        }
-        return static_cast<std::uint32_t>(number);
-    }
-
-    Counts Vector(std::uint32_t index) const {
-        Counts gaps(m_base, 0);
-        std::uint64_t rest = index;
-        std::size_t position = static_cast<std::size_t>(m_pairs) + m_base - 1;
-        std::int32_t above = m_pairs;
-        for (std::size_t j = m_base - 1; j-- > 0;) {
-            do {
-                --position;
-            } while (m_binomials(position, j + 1) > rest);
-            rest -= m_binomials(position, j + 1);
-            const auto below = static_cast<std::int32_t>(position - j);
-            gaps[j + 1] = above - below;
-            above = below;
-        }
-        gaps[0] = above;
-        return gaps;
-    }
-
-    // A number with these gaps: zeros below, the gaps themselves above.
-    Counts Representative(const Counts& gaps) const {
-        Counts counts = gaps;
-        counts[0] += m_digits - m_pairs;
-        return counts;
-    }
-
-private:
-    std::size_t m_base;
-    std::int32_t m_digits;
-    std::int32_t m_pairs;
-    Binomials m_binomials;
-};
-
 // What the gap graph says of every gap vector: its steps and attractor.
 struct GapGraph {
     std::vector<std::uint32_t> next;
@@ -175,21 +32,19 @@ struct GapGraph {
     std::vector<std::vector<std::uint32_t>> cycles; // gap vectors, in the order visited
 };
 
-GapGraph BuildGapGraph(const Gaps& gaps, std::int32_t digits) {
+GapGraph BuildGapGraph(const Gaps& gaps) {
     GapGraph graph;
-    const std::uint32_t count = gaps.Count();
+    // Within the survey's limits the gap vectors are fewer than 2^32.
+    const auto count = static_cast<std::uint32_t>(gaps.Count());
     graph.next.resize(count);
-    Counts gapCounts(gaps.Base());
-    Counts next;
+    Counts gapCounts = gaps.Vector(0);
+    Counts difference;
     Counts nextGaps;
-    Compositions all(gapCounts, gaps.Pairs(), gaps.Base());
-    std::int32_t from = 0;
-    std::int32_t to = 0;
+    std::uint32_t index = 0;
     do {
-        StepCounts(gaps.Representative(gapCounts), digits, next, nullptr);
-        gaps.Of(next, nextGaps);
-        graph.next[gaps.Index(gapCounts)] = gaps.Index(nextGaps);
-    } while (all.Next(from, to));
+        gaps.Next(gapCounts, difference, nextGaps);
+        graph.next[index++] = static_cast<std::uint32_t>(gaps.Index(nextGaps));
+    } while (gaps.Advance(gapCounts));
 
     // Cycles: walk from every vector not yet seen; meeting the walk itself
     // closes a new cycle. Cycle members need 1 step (their result is on the
@@ -297,7 +152,7 @@ bool TallyMultisets(const Routine& routine, const Gaps& gaps, const Groups& grou
     std::int32_t to = 0;
     do {
         gaps.Of(counts, gapCounts);
-        const std::uint32_t group = groups.of[gaps.Index(gapCounts)];
+        const std::uint32_t group = groups.of[static_cast<std::uint32_t>(gaps.Index(gapCounts))];
         tally.perGroup[group] += multinomial;
         if (groups.steps[group] == groups.mostSteps) {
             tally.Consider(counts);
@@ -501,18 +356,10 @@ Tally<ExactCount> TallyFitting(const Routine& routine, const Gaps& gaps, const G
     return TallyWide<3, 4, 6, 8, 12, 16, 24, 32>(routine, gaps, groups, watch, bits);
 }
 
-std::string NumberText(const Gaps& gaps, std::uint32_t vector, std::int32_t digits) {
-    Counts next;
-    std::vector<DigitRun> runs;
-    StepCounts(gaps.Representative(gaps.Vector(vector)), digits, next, &runs);
-    return TextOf(runs, digits);
-}
-
-Attractor AttractorOf(const Gaps& gaps, const std::vector<std::uint32_t>& cycle,
-                      std::int32_t digits) {
+Attractor AttractorOf(const Gaps& gaps, const std::vector<std::uint32_t>& cycle) {
     Attractor attractor;
     for (std::uint32_t vector : cycle) {
-        attractor.Members.push_back(NumberText(gaps, vector, digits));
+        attractor.Members.push_back(gaps.DifferenceText(gaps.Vector(vector)));
     }
     std::rotate(attractor.Members.begin(),
                 std::min_element(attractor.Members.begin(), attractor.Members.end()),
@@ -529,7 +376,7 @@ Survey SurveyRoutine(const Routine& routine, Arithmetic arithmetic, SurveyWatch*
         throw std::invalid_argument(problem);
     }
     const Gaps gaps(routine.Base, routine.Digits);
-    const GapGraph graph = BuildGapGraph(gaps, routine.Digits);
+    const GapGraph graph = BuildGapGraph(gaps);
     const Groups groups = GroupsOf(graph);
     const Tally<ExactCount> tally = arithmetic == Arithmetic::Fitting
                                         ? TallyFitting(routine, gaps, groups, watch)
@@ -540,7 +387,7 @@ Survey SurveyRoutine(const Routine& routine, Arithmetic arithmetic, SurveyWatch*
     survey.Total = ExactCount::Power(static_cast<std::uint64_t>(routine.Base),
                                      static_cast<std::uint64_t>(routine.Digits));
     for (const auto& cycle : graph.cycles) {
-        survey.Attractors.push_back(AttractorOf(gaps, cycle, routine.Digits));
+        survey.Attractors.push_back(AttractorOf(gaps, cycle));
     }
     ExactCount counted;
     for (std::size_t g = 0; g < groups.steps.size(); ++g) {
@@ -576,11 +423,11 @@ NumberMap MapNumbers(const Survey& survey) {
                                     std::to_string(MostMappedNumbers) + " numbers to map.");
     }
     const Gaps gaps(routine.Base, routine.Digits);
-    const GapGraph graph = BuildGapGraph(gaps, routine.Digits);
+    const GapGraph graph = BuildGapGraph(gaps);
     // The graph's cycles in the survey's order, by their smallest member.
     std::vector<std::uint16_t> place(graph.cycles.size(), 0);
     for (std::size_t c = 0; c < graph.cycles.size(); ++c) {
-        const std::string smallest = AttractorOf(gaps, graph.cycles[c], routine.Digits).Members[0];
+        const std::string smallest = AttractorOf(gaps, graph.cycles[c]).Members[0];
         for (std::size_t a = 0; a < survey.Attractors.size(); ++a) {
             if (survey.Attractors[a].Members[0] == smallest) {
                 place[c] = static_cast<std::uint16_t>(a);
@@ -600,7 +447,7 @@ NumberMap MapNumbers(const Survey& survey) {
     Counts gapCounts;
     for (std::size_t number = 0; number < count; ++number) {
         gaps.Of(counts, gapCounts);
-        const std::uint32_t vector = gaps.Index(gapCounts);
+        const auto vector = static_cast<std::uint32_t>(gaps.Index(gapCounts));
         map.Steps[number] =
             static_cast<std::uint16_t>(std::min<std::uint32_t>(graph.steps[vector], UINT16_MAX));
         map.Attractor[number] = place[graph.attractor[vector]];
