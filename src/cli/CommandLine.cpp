@@ -6,6 +6,7 @@
 #include "language/Translation.h"
 #include "model/Worksheet.h"
 #include "print/Pages.h"
+#include "routine/CycleReport.h"
 #include "routine/SurveyReport.h"
 
 #include <QCommandLineParser>
@@ -27,6 +28,7 @@ const QString DigitsOption = QStringLiteral("digits");
 const QString SaveOption = QStringLiteral("save");
 const QString SurveyOption = QStringLiteral("survey");
 const QString PathOption = QStringLiteral("path");
+const QString CyclesOption = QStringLiteral("cycles");
 const QString BaseOption = QStringLiteral("base");
 const QString JsonOption = QStringLiteral("json");
 const QString PdfOption = QStringLiteral("pdf");
@@ -97,8 +99,15 @@ void DescribeOptions(QCommandLineParser& parser) {
                                         "Survey the routine of --base and --digits exactly: its "
                                         "cycles, how many starting values end in each and how many "
                                         "steps they need. Prints a report and exits."))});
+    parser.addOption({CyclesOption,
+                      Tr(QT_TRANSLATE_NOOP(
+                          "CommandLine",
+                          "Find every cycle of the routine of --base and --digits, far past the "
+                          "survey's limits, without counting starting values; --digits may be a "
+                          "range such as 5-100, for a table of one line per digit count. Prints a "
+                          "report and exits."))});
     parser.addOption({JsonOption, Tr(QT_TRANSLATE_NOOP(
-                                      "CommandLine", "With --survey: print one JSON object instead "
+                                      "CommandLine", "With --survey or --cycles: print JSON instead "
                                                      "of the report."))});
     parser.addOption({PathOption,
                       Tr(QT_TRANSLATE_NOOP(
@@ -186,18 +195,25 @@ bool IsWholeNumber(const QString& text) {
     });
 }
 
-// The routine of --base and --digits, or what is wrong with them: a path
-// has only the digit limit, a survey the survey's limits as well.
-QString ReadRoutine(const QCommandLineParser& parser, bool path, Routine& routine) {
-    const QString base = parser.isSet(BaseOption) ? parser.value(BaseOption) : QStringLiteral("10");
-    const int baseValue = IsWholeNumber(base) && base.size() <= 2 ? base.toInt() : 0;
-    if (baseValue < LowestBase || baseValue > HighestBase) {
+// The base of --base, or what is wrong with it.
+QString ReadBase(const QCommandLineParser& parser, int& base) {
+    const QString text = parser.isSet(BaseOption) ? parser.value(BaseOption) : QStringLiteral("10");
+    base = IsWholeNumber(text) && text.size() <= 2 ? text.toInt() : 0;
+    if (base < LowestBase || base > HighestBase) {
         return Tr(QT_TRANSLATE_NOOP("CommandLine", "--base must be %1 to %2, not '%3'."))
             .arg(LowestBase)
             .arg(HighestBase)
-            .arg(base);
+            .arg(text);
     }
-    routine.Base = baseValue;
+    return {};
+}
+
+// The routine of --base and --digits, or what is wrong with them: a path
+// has only the digit limit, a survey the survey's limits as well.
+QString ReadRoutine(const QCommandLineParser& parser, bool path, Routine& routine) {
+    if (const QString problem = ReadBase(parser, routine.Base); !problem.isEmpty()) {
+        return problem;
+    }
     const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
                                                       : QString::number(DefaultMode.DigitCount);
     if (!IsWholeNumber(digits)) {
@@ -213,6 +229,83 @@ QString ReadRoutine(const QCommandLineParser& parser, bool path, Routine& routin
     return QString::fromStdString(path ? PathLimitProblem(routine) : LimitProblem(routine));
 }
 
+// --cycles: one digit count, or a range "N-M" going up; each end within
+// the cycles' limits.
+CommandLineRequest ReadCyclesRequest(const QCommandLineParser& parser) {
+    CommandLineRequest request;
+    request.action = CommandLineRequest::Action::Cycles;
+    request.json = parser.isSet(JsonOption);
+    if (const QString problem = ReadBase(parser, request.routine.Base); !problem.isEmpty()) {
+        return BadUsage(problem);
+    }
+    const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
+                                                      : QString::number(DefaultMode.DigitCount);
+    const QStringList ends = digits.split(QLatin1Char('-'));
+    if (ends.size() > 2 || !std::all_of(ends.begin(), ends.end(), IsWholeNumber)) {
+        return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                             "--digits must be a whole number or a range such as "
+                                             "5-100, not '%1'."))
+                            .arg(digits));
+    }
+    std::vector<int> counts;
+    for (const QString& end : ends) {
+        bool fits = false;
+        counts.push_back(end.toInt(&fits));
+        const std::string problem =
+            fits ? CycleLimitProblem({request.routine.Base, counts.back()})
+                 : TooManyCycleDigitsText(request.routine.Base, end.toStdString());
+        if (!problem.empty()) {
+            return BadUsage(QString::fromStdString(problem));
+        }
+    }
+    request.routine.Digits = counts.front();
+    if (counts.size() == 2) {
+        if (counts.back() < counts.front()) {
+            return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "--digits must be a whole number or a range such "
+                                                 "as 5-100, not '%1'."))
+                                .arg(digits));
+        }
+        request.lastDigits = counts.back();
+    }
+    return request;
+}
+
+// Every cycle of one routine, or the table of a range; printed only once
+// all is found, so an interrupted run prints nothing.
+std::string FindRequestedCycles(const CommandLineRequest& request) {
+    const int base = request.routine.Base;
+    if (request.lastDigits == 0) {
+        std::vector<Cycle> cycles;
+        WatchOnTerminal(RoutineName(request.routine), CycleWork(request.routine),
+                        [&](SurveyWatch& watch) { cycles = FindCycles(request.routine, &watch); });
+        return request.json ? CyclesJson(request.routine, cycles)
+                            : CyclesText(request.routine, cycles);
+    }
+    const std::string range =
+        std::to_string(request.routine.Digits) + "-" + std::to_string(request.lastDigits);
+    std::uint64_t total = 0;
+    for (int digits = request.routine.Digits; digits <= request.lastDigits; ++digits) {
+        total += CycleWork({base, digits});
+    }
+    std::vector<CycleSummary> rows;
+    WatchOnTerminal(Format(Translate("Routine", "Base %1, %2 digits"), {std::to_string(base), range}),
+                    total, [&](SurveyWatch& watch) {
+                        for (int digits = request.routine.Digits; digits <= request.lastDigits;
+                             ++digits) {
+                            rows.push_back(SummaryOf(digits, FindCycles({base, digits}, &watch)));
+                        }
+                    });
+    if (!request.json) {
+        return CycleTableText(base, range, rows);
+    }
+    std::string lines;
+    for (const CycleSummary& row : rows) {
+        lines += CycleSummaryJson(base, row);
+    }
+    return lines;
+}
+
 // The options that go only with others.
 QString MisplacedOption(const QCommandLineParser& parser) {
     const bool survey = parser.isSet(SurveyOption);
@@ -223,11 +316,23 @@ QString MisplacedOption(const QCommandLineParser& parser) {
     if ((survey || path) && parser.isSet(SaveOption)) {
         return Tr(QT_TRANSLATE_NOOP("CommandLine", "--save goes without --survey and --path."));
     }
+    const bool cycles = parser.isSet(CyclesOption);
+    if (cycles) {
+        for (const QString& option : parser.optionNames()) {
+            if (option != CyclesOption && option != BaseOption && option != DigitsOption &&
+                option != JsonOption) {
+                return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                            "--cycles goes only with --base, --digits and --json."));
+            }
+        }
+        return {};
+    }
     if (parser.isSet(JsonOption) && !survey) {
-        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--json goes only with --survey."));
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--json goes only with --survey or --cycles."));
     }
     if (parser.isSet(BaseOption) && !survey && !path) {
-        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--base goes only with --survey or --path."));
+        return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--base goes only with --survey, --path or --cycles."));
     }
     const bool pdf = parser.isSet(PdfOption);
     const bool worksheet = parser.isSet(WorksheetOption);
@@ -323,6 +428,9 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     if (const QString misplaced = MisplacedOption(parser); !misplaced.isEmpty()) {
         return BadUsage(misplaced);
     }
+    if (parser.isSet(CyclesOption)) {
+        return ReadCyclesRequest(parser);
+    }
     if (parser.isSet(SurveyOption) || parser.isSet(PathOption)) {
         if (const QString problem = ReadRoutine(parser, parser.isSet(PathOption), request.routine);
             !problem.isEmpty()) {
@@ -398,6 +506,14 @@ int RunWithoutWindow(const CommandLineRequest& request) {
                 const Survey survey = SurveyForTerminal(request.routine);
                 Print(stdout, request.json ? SurveyJson(survey) : SurveyText(survey));
             }
+            return 0;
+        } catch (const std::exception& error) {
+            Print(stderr, "numora: " + ErrorText(error.what()) + '\n');
+            return 1;
+        }
+    case Action::Cycles:
+        try {
+            Print(stdout, FindRequestedCycles(request));
             return 0;
         } catch (const std::exception& error) {
             Print(stderr, "numora: " + ErrorText(error.what()) + '\n');

@@ -13,6 +13,9 @@
 //   numora --save FILE [--digits N] writes that mode's workbook, no window
 //   numora --survey [--base B] [--digits N] [--json]
 //                                  surveys any routine exactly, no window
+//   numora --cycles [--base B] [--digits N | N-M] [--json]
+//                                  every cycle of a routine, or a table of
+//                                  them for a range of digit counts
 //   numora --path VALUE [--base B] [--digits N]
 //                                  prints one starting value's path
 //   numora --pdf FILE [--digits N]  writes the table as a PDF file
@@ -25,6 +28,7 @@ struct CommandLineRequest {
         Save,
         Survey,
         Path,
+        Cycles,
         Pdf,
         Worksheet,
         ShowHelp,
@@ -35,8 +39,9 @@ struct CommandLineRequest {
     Action action = Action::OpenWindow;
     TMode mode = DefaultMode; // the table's, for the window and --save
     QString savePath;
-    Routine routine;             // for --survey and --path
-    bool json = false;           // --survey as one JSON object
+    Routine routine;             // for --survey, --path and --cycles
+    int lastDigits = 0;          // of a range of --cycles; 0 for one digit count
+    bool json = false;           // --survey or --cycles as JSON
     QString value;               // the starting value of --path
     QString pdfPath;             // for --pdf and --worksheet
     int count = 10;              // exercises on a worksheet

@@ -46,8 +46,7 @@ std::string TimeLeft(double seconds) {
 }
 
 // "Base 10, 30 digits [##########..........]  50 %  about 4 s left"
-std::string BarLine(const Routine& routine, double done, double elapsed) {
-    const std::string name = RoutineName(routine);
+std::string BarLine(const std::string& name, double done, double elapsed) {
     const std::string share = std::to_string(static_cast<int>(done * 100)) + " %";
     // The time left once there is enough done to judge by.
     const std::string left = done > 0.02 ? "  " + TimeLeft(elapsed * (1 - done) / done) : "";
@@ -64,7 +63,8 @@ std::string BarLine(const Routine& routine, double done, double elapsed) {
 
 } // namespace
 
-Survey SurveyForTerminal(const Routine& routine) {
+void WatchOnTerminal(const std::string& name, std::uint64_t total,
+                     const std::function<void(SurveyWatch&)>& work) {
     struct sigaction stop {};
     stop.sa_handler = StopAtOnce;
     sigemptyset(&stop.sa_mask);
@@ -72,18 +72,16 @@ Survey SurveyForTerminal(const Routine& routine) {
 
     SurveyWatch watch;
     std::atomic<bool> finished{false};
-    Survey survey;
     std::exception_ptr failure;
     std::thread worker([&] {
         try {
-            survey = SurveyRoutine(routine, Arithmetic::Fitting, &watch);
+            work(watch);
         } catch (...) {
             failure = std::current_exception();
         }
         finished = true;
     });
     const bool terminal = isatty(STDERR_FILENO) == 1;
-    const auto multisets = static_cast<double>(MultisetCount(routine));
     const Clock::time_point start = Clock::now();
     Clock::time_point drawn;
     while (!finished) {
@@ -96,9 +94,10 @@ Survey SurveyForTerminal(const Routine& routine) {
             continue;
         }
         drawn = Clock::now();
-        const double done = std::min(1.0, static_cast<double>(watch.done) / multisets);
+        const double done =
+            std::min(1.0, static_cast<double>(watch.done) / static_cast<double>(total));
         const std::string line =
-            WipeLine + BarLine(routine, done, std::chrono::duration<double>(elapsed).count());
+            WipeLine + BarLine(name, done, std::chrono::duration<double>(elapsed).count());
         std::fputs(line.c_str(), stderr);
         std::fflush(stderr);
         barShown = 1;
@@ -113,5 +112,12 @@ Survey SurveyForTerminal(const Routine& routine) {
     if (failure) {
         std::rethrow_exception(failure);
     }
+}
+
+Survey SurveyForTerminal(const Routine& routine) {
+    Survey survey;
+    WatchOnTerminal(RoutineName(routine), MultisetCount(routine), [&](SurveyWatch& watch) {
+        survey = SurveyRoutine(routine, Arithmetic::Fitting, &watch);
+    });
     return survey;
 }

@@ -351,12 +351,14 @@ std::string CycleLimitProblem(const Routine& routine) {
         return LimitProblem(routine);
     }
     if (routine.Digits > MostCycleDigits(routine.Base)) {
-        return Format(
-            Translate("Routine", "Base %1 goes up to %2 digits for its cycles, not %3."),
-            {std::to_string(routine.Base), std::to_string(MostCycleDigits(routine.Base)),
-             std::to_string(routine.Digits)});
+        return TooManyCycleDigitsText(routine.Base, std::to_string(routine.Digits));
     }
     return {};
+}
+
+std::string TooManyCycleDigitsText(int base, const std::string& digits) {
+    return Format(Translate("Routine", "Base %1 goes up to %2 digits for its cycles, not %3."),
+                  {std::to_string(base), std::to_string(MostCycleDigits(base)), digits});
 }
 
 std::uint64_t CycleWork(const Routine& routine, CycleStarts starts) {

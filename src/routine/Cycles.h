@@ -22,6 +22,8 @@ int MostCycleDigits(int base);
 // Why the cycles cannot be found for the routine, in one sentence ("Base 10
 // goes up to 101 digits for its cycles, not 102."); empty when they can.
 std::string CycleLimitProblem(const Routine& routine);
+// Its sentence for too many digits, as they were written.
+std::string TooManyCycleDigitsText(int base, const std::string& digits);
 
 // Where the walks start: a list that holds the map's image (the default),
 // or every gap vector, far slower; tests hold the two against each other.

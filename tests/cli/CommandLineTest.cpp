@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -316,6 +317,18 @@ TEST(SurveyProgressTest, CtrlCStopsASurveyAtOncePrintingNothing) {
     EXPECT_TRUE(run.out.empty()) << run.out;
 }
 
+// Cycles far past the survey: the same bar, and Ctrl+C as a survey has it.
+TEST(SurveyProgressTest, LongCyclesShowTheirProgressAndStopAtCtrlC) {
+    const TerminalRun shown = RunOnTerminal({"--cycles", "--digits", "90"}, false);
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_NE(shown.terminal.find("Base 10, 90 digits ["), std::string::npos) << shown.terminal;
+    EXPECT_EQ(shown.out.rfind("Base 10, 90 digits\n", 0), 0u);
+
+    const TerminalRun stopped = RunOnTerminal({"--cycles", "--digits", "1-101"}, true);
+    EXPECT_EQ(stopped.status, 130);
+    EXPECT_TRUE(stopped.out.empty()) << stopped.out;
+}
+
 TEST_F(NumoraProcess, PrintsThePathOfANumberBeyondAnySurvey) {
     const QString start = QStringLiteral("123456789012345678901234567890");
     ASSERT_EQ(Run({"--path", start, "--digits", "30"}), 0) << err.toStdString();
@@ -341,11 +354,80 @@ TEST_F(NumoraProcess, BadSurveysAndPathsSayWhatIsWrongInOneLine) {
         {{"--path", "12G", "--base", "16", "--digits", "3"},
          "'12G' is not a base-16 number: 'G' is no digit of base 16."},
         {{"--path", "12345"}, "'12345' has 5 digits; Base 10, 4 digits takes at most 4."},
-        {{"--json"}, "--json goes only with --survey."},
-        {{"--path", "1", "--json"}, "--json goes only with --survey."},
-        {{"--base", "12"}, "--base goes only with --survey or --path."},
+        {{"--json"}, "--json goes only with --survey or --cycles."},
+        {{"--path", "1", "--json"}, "--json goes only with --survey or --cycles."},
+        {{"--base", "12"}, "--base goes only with --survey, --path or --cycles."},
         {{"--survey", "--path", "1"}, "--survey and --path go one at a time."},
         {{"--survey", "--save", "t.xlsx"}, "--save goes without --survey and --path."},
+    });
+}
+
+TEST_F(NumoraProcess, ListsEveryCycleAsAReportOrOneJsonObject) {
+    ASSERT_EQ(Run({"--cycles", "--digits", "5"}), 0) << err.toStdString();
+    EXPECT_EQ(out, QString::fromUtf8("Base 10, 5 digits\n"
+                                     "  00000: length 1, with a leading zero\n"
+                                     "  53955 \u2192 59994: length 2\n"
+                                     "  61974 \u2192 82962 \u2192 75933 \u2192 63954: length 4\n"
+                                     "  62964 \u2192 71973 \u2192 83952 \u2192 74943: length 4\n"
+                                     "Cycles: 4, members: 11, with a leading zero: 1\n"));
+    EXPECT_TRUE(err.isEmpty());
+
+    // Base 12 past the survey's limit, letters in upper case.
+    ASSERT_EQ(Run({"--cycles", "--base", "12", "--digits", "40", "--json"}), 0)
+        << err.toStdString();
+    QJsonParseError error;
+    const QJsonObject found = QJsonDocument::fromJson(out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
+    EXPECT_EQ(found["base"].toInt(), 12);
+    EXPECT_EQ(found["digits"].toInt(), 40);
+    const QJsonArray cycles = found["cycles"].toArray();
+    ASSERT_GT(cycles.size(), 1);
+    EXPECT_EQ(cycles[0]["members"], QJsonArray({QString(40, '0')}));
+    EXPECT_EQ(out.count('"' + QString(40, '0') + '"'), 1);
+    EXPECT_EQ(cycles[1]["length"].toInt(), cycles[1]["members"].toArray().size());
+    bool letters = false;
+    for (const QJsonValue& cycle : cycles) {
+        for (const QJsonValue& member : cycle["members"].toArray()) {
+            const QString digits = member.toString();
+            EXPECT_TRUE(QRegularExpression("^[0-9AB]{40}$").match(digits).hasMatch()) << digits.toStdString();
+            letters = letters || digits.contains('B');
+        }
+    }
+    EXPECT_TRUE(letters);
+}
+
+TEST_F(NumoraProcess, ARangeOfDigitCountsIsATableOrOneJsonObjectALine) {
+    ASSERT_EQ(Run({"--cycles", "--digits", "4-6"}), 0) << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral("Base 10, 4-6 digits\n"
+                                  "Digits  Cycles  Members  Longest  Without a leading zero\n"
+                                  "     4       2        2        1                       1\n"
+                                  "     5       4       11        4                       3\n"
+                                  "     6       4       10        7                       3\n"));
+    ASSERT_EQ(Run({"--cycles", "--base", "2", "--digits", "1-3", "--json"}), 0)
+        << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral("{\"base\": 2, \"digits\": 1, \"cycles\": 1, \"members\": 1, "
+                                  "\"longest\": 1, \"without_leading_zero\": 1}\n"
+                                  "{\"base\": 2, \"digits\": 2, \"cycles\": 2, \"members\": 2, "
+                                  "\"longest\": 1, \"without_leading_zero\": 0}\n"
+                                  "{\"base\": 2, \"digits\": 3, \"cycles\": 2, \"members\": 2, "
+                                  "\"longest\": 1, \"without_leading_zero\": 0}\n"));
+}
+
+TEST_F(NumoraProcess, BadCyclesSayWhatIsWrongInOneLine) {
+    ExpectRefused({
+        {{"--cycles", "--base", "37"}, "--base must be 2 to 36, not '37'."},
+        {{"--cycles", "--digits", "ten"},
+         "--digits must be a whole number or a range such as 5-100, not 'ten'."},
+        {{"--cycles", "--digits", "9-5"},
+         "--digits must be a whole number or a range such as 5-100, not '9-5'."},
+        {{"--cycles", "--digits", "5-"},
+         "--digits must be a whole number or a range such as 5-100, not '5-'."},
+        {{"--cycles", "--digits", "0"}, "The number of digits must be at least 1, not 0."},
+        {{"--cycles", "--digits", "5-102"}, "Base 10 goes up to 101 digits for its cycles, not 102."},
+        {{"--cycles", "--base", "36", "--digits", "99999999999"},
+         "Base 36 goes up to 21 digits for its cycles, not 99999999999."},
+        {{"--cycles", "--survey"}, "--cycles goes only with --base, --digits and --json."},
+        {{"--cycles", "--path", "1"}, "--cycles goes only with --base, --digits and --json."},
     });
 }
 
@@ -467,7 +549,7 @@ TEST_F(NumoraProcess, TellsItsVersionAndHelpWithoutADisplay) {
     EXPECT_TRUE(out.contains("--save <file>"));
     EXPECT_TRUE(out.contains("--digits <n>"));
     EXPECT_TRUE(out.contains("3 or 4 (default 4)"));
-    for (const char* option : {"--survey", "--path <value>", "--base <b>", "--json"}) {
+    for (const char* option : {"--survey", "--cycles", "--path <value>", "--base <b>", "--json"}) {
         EXPECT_TRUE(out.contains(option)) << option;
     }
     // Nothing is offered that is not printed: Qt's own options are not.
