@@ -38,6 +38,9 @@ QString AttractorModel::text(int row, int column) const {
     }
     const Survey& survey = m_surveyed->survey;
     const Attractor& attractor = survey.Attractors[static_cast<std::size_t>(row)];
+    if (!m_surveyed->counted && column != Members && column != Length) {
+        return {};
+    }
     switch (column) {
     case Members:
         return QString::fromStdString(MembersText(attractor.Members));

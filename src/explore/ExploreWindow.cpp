@@ -9,6 +9,7 @@
 #include "model/TableText.h"
 #include "pictures/Contrast.h"
 #include "pictures/Pictures.h"
+#include "routine/Cycles.h"
 #include "routine/ExploreText.h"
 #include "routine/SurveyReport.h"
 
@@ -282,7 +283,7 @@ void ExploreWindow::showRoutine(const Routine& routine) {
         ShowControls(routine);
         return;
     }
-    if (const std::string problem = LimitProblem(routine); !problem.empty()) {
+    if (const std::string problem = CycleLimitProblem(routine); !problem.empty()) {
         m_runner->cancel();
         ShowWithoutSurvey(routine, problem);
         return;
@@ -315,10 +316,20 @@ void ExploreWindow::Show(std::shared_ptr<const SurveyedRoutine> surveyed) {
     const Survey& survey = m_surveyed->survey;
     const Routine routine = survey.Of;
     m_routine = routine;
-    SaveButton->setEnabled(true);
+    // Past the survey's limits: the cycles alone, without counts to save or chart.
+    const bool counted = m_surveyed->counted;
+    SaveButton->setEnabled(counted);
     ShowControls(routine);
     HideProgress();
-    Summary->setText(QString::fromStdString(SummaryText(survey)));
+    Summary->setText(QString::fromStdString(counted ? SummaryText(survey)
+                                                    : CyclesSummaryText(survey)));
+    for (const int column :
+         {AttractorModel::Starts, AttractorModel::Share, AttractorModel::MostSteps}) {
+        Attractors->setColumnHidden(column, !counted);
+    }
+    Chart->setVisible(counted);
+    Legend->setVisible(counted);
+    ColourChoice->setEnabled(counted);
 
     const bool mapped = m_surveyed->map.has_value();
     MapArea->setVisible(mapped);

@@ -1,6 +1,7 @@
 #include "SurveyRunner.h"
 
 #include "SurveyedRoutine.h"
+#include "routine/Cycles.h"
 #include "routine/ExploreText.h"
 
 #include <exception>
@@ -24,9 +25,22 @@ struct SurveyRunner::Shared {
     std::string error;
 };
 
+// Past the survey's limits the cycles' walk counts its own work.
+std::uint64_t WorkOf(const Routine& routine) {
+    return LimitProblem(routine).empty() ? MultisetCount(routine) : CycleWork(routine);
+}
+
 std::shared_ptr<const SurveyedRoutine> SurveyForExplore(const Routine& routine,
                                                         SurveyWatch* watch) {
     auto surveyed = std::make_shared<SurveyedRoutine>();
+    if (!LimitProblem(routine).empty()) {
+        surveyed->counted = false;
+        surveyed->survey.Of = routine;
+        for (Cycle& cycle : FindCycles(routine, watch)) {
+            surveyed->survey.Attractors.push_back({std::move(cycle.Members), {}, 0, {}});
+        }
+        return surveyed;
+    }
     surveyed->survey = SurveyRoutine(routine, Arithmetic::Fitting, watch);
     if (surveyed->survey.Total <= ExactCount(MostMappedNumbers)) {
         surveyed->map = MapNumbers(surveyed->survey);
@@ -47,7 +61,7 @@ SurveyRunner::~SurveyRunner() {
 }
 
 bool SurveyRunner::TakesLong(const Routine& routine) {
-    return MultisetCount(routine) > MultisetsAtOnce;
+    return WorkOf(routine) > MultisetsAtOnce;
 }
 
 void SurveyRunner::start(const Routine& routine) {
@@ -120,7 +134,7 @@ void SurveyRunner::poll() {
         return;
     }
     const double share = static_cast<double>(m_shared->watch.done.load()) /
-                         static_cast<double>(std::max<std::uint64_t>(MultisetCount(m_running), 1));
+                         static_cast<double>(std::max<std::uint64_t>(WorkOf(m_running), 1));
     emit progressed(static_cast<int>(std::min(share, 1.0) * 1000));
 }
 

@@ -9,9 +9,11 @@
 // A routine as the Explore window shows it: its survey, the starting values
 // that are no repdigits (the chart's, as in the table) by the steps they
 // need and in all, and for routines of up to a million numbers the map of
-// every number.
+// every number. Past the survey's limits only its cycles: the attractors'
+// members, with nothing counted.
 struct SurveyedRoutine {
     Survey survey;
+    bool counted = true;
     std::optional<NumberMap> map;
     std::map<int, ExactCount> chartSteps;
     ExactCount chartTotal;

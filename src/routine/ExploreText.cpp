@@ -38,6 +38,17 @@ std::string SummaryText(const Survey& survey) {
                    StepCountText(survey.MostSteps)});
 }
 
+std::string CyclesSummaryText(const Survey& cycles) {
+    const std::size_t attractors = cycles.Attractors.size();
+    const std::string attractorsText =
+        attractors == 1 ? Translate("ExploreText", "1 attractor")
+                        : Format(Translate("ExploreText", "%1 attractors"),
+                                 {GroupedText(ExactCount(attractors))});
+    return Format(
+        Translate("ExploreText", "%1: %2; starting values are counted up to %3 digits"),
+        {RoutineName(cycles.Of), attractorsText, std::to_string(MostDigits(cycles.Of.Base))});
+}
+
 std::string SurveyingText(const Routine& routine) {
     return Format(Translate("ExploreText", "Surveying %1 \u2026"), {RoutineName(routine)});
 }

@@ -337,26 +337,43 @@ TEST_F(ExploreWindowTest, TheSummaryAndProgressAreSpokenAsShown) {
 }
 
 // Beyond the survey's limits there is no survey, but any number's path.
-TEST_F(ExploreWindowTest, FollowWorksBeyondTheSurveysLimits) {
+// Past the survey's counts the cycles are still listed, without counts to
+// show, chart or save; past the cycles' limits a path can still be followed.
+TEST_F(ExploreWindowTest, PastTheSurveyTheCyclesAndPastThemFollowStillWork) {
     ExploreWindow* explore = OpenExplore();
     Choose(explore, 10, 50);
-    EXPECT_FALSE(explore->isSurveying());
+    ASSERT_TRUE(WaitForSurvey(explore));
     EXPECT_EQ(explore->routine(), (Routine{10, 50}));
-    EXPECT_TRUE(
-        explore->Summary->text().startsWith("Base 10 goes up to 40 digits in the survey, not 50."));
+    EXPECT_EQ(explore->Summary->text(),
+              "Base 10, 50 digits: 5,195 attractors; starting values are counted up to 40 digits");
+    const QAbstractItemModel* cycles = explore->Attractors->model();
+    ASSERT_EQ(cycles->rowCount(), 5195);
+    EXPECT_EQ(cycles->index(0, AttractorModel::Members).data().toString(), QString(50, '0'));
+    EXPECT_EQ(cycles->index(1, AttractorModel::Length).data().toString().toInt(),
+              cycles->index(1, AttractorModel::Members).data().toString().count(QChar(0x2192)) + 1);
+    for (const int counted : {AttractorModel::Starts, AttractorModel::Share, AttractorModel::MostSteps}) {
+        EXPECT_TRUE(explore->Attractors->isColumnHidden(counted));
+    }
+    EXPECT_FALSE(explore->Chart->isVisible());
     EXPECT_FALSE(explore->SaveButton->isEnabled());
-    EXPECT_EQ(explore->Attractors->model()->rowCount(), 0);
 
+    Choose(explore, 10, 500);
+    EXPECT_FALSE(explore->isSurveying());
+    EXPECT_TRUE(explore->Summary->text().startsWith(
+        "Base 10 goes up to 101 digits for its cycles, not 500."));
+    EXPECT_EQ(explore->Attractors->model()->rowCount(), 0);
     const QString value = QStringLiteral("31415926535897932384626433832795028841971693993751");
     explore->Follow->setFocus();
     QTest::keyClicks(explore->Follow, value);
     EXPECT_EQ(
         explore->PathView->toPlainText(),
-        QString::fromStdString(PathText(FollowPath({10, 50}, value.toStdString()))).trimmed());
+        QString::fromStdString(PathText(FollowPath({10, 500}, value.toStdString()))).trimmed());
 
-    Choose(explore, 10, 5); // back within the limits: surveyed again
+    Choose(explore, 10, 5); // back within the limits: surveyed again, counts and all
     EXPECT_TRUE(explore->SaveButton->isEnabled());
     EXPECT_EQ(explore->Attractors->model()->rowCount(), 4);
+    EXPECT_FALSE(explore->Attractors->isColumnHidden(AttractorModel::Starts));
+    EXPECT_TRUE(explore->Chart->isVisible());
 }
 
 TEST_F(ExploreWindowTest, SaveWritesTheSurveyWithLargeCountsAsText) {
