@@ -64,10 +64,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Untersucht die Routine zu --base und --digits exakt: ihre Zyklen, wie viele Startwerte in jedem enden und wie viele Schritte sie brauchen. Gibt einen Bericht aus und endet.</translation>
     </message>
     <message>
-        <source>With --survey: print one JSON object instead of the report.</source>
-        <translation>Mit --survey: ein JSON-Objekt statt des Berichts ausgeben.</translation>
-    </message>
-    <message>
         <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
         <translation>Gibt den Weg von &lt;value&gt; (in den Ziffern der Basis) bis zu seinem Zyklus aus, eine Subtraktion pro Zeile, und endet.</translation>
     </message>
@@ -112,14 +108,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>--save geht nicht mit --survey oder --path.</translation>
     </message>
     <message>
-        <source>--json goes only with --survey.</source>
-        <translation>--json geht nur mit --survey.</translation>
-    </message>
-    <message>
-        <source>--base goes only with --survey or --path.</source>
-        <translation>--base geht nur mit --survey oder --path.</translation>
-    </message>
-    <message>
         <source>--%1 goes without --save, --survey and --path.</source>
         <translation>--%1 geht nicht mit --save, --survey oder --path.</translation>
     </message>
@@ -160,6 +148,65 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
 </source>
         <translation>numora: %1 Siehe &apos;numora --help&apos;.
 </translation>
+    </message>
+    <message>
+        <source>Find every cycle of the routine of --base and --digits, far past the survey&apos;s limits, without counting starting values; --digits may be a range such as 5-100, for a table of one line per digit count. Prints a report and exits.</source>
+        <translation>Findet jeden Zyklus der Routine zu --base und --digits, weit über die Grenzen der Untersuchung hinaus, ohne Startwerte zu zählen; --digits darf ein Bereich wie 5-100 sein, für eine Tabelle mit einer Zeile je Stellenzahl. Gibt einen Bericht aus und endet.</translation>
+    </message>
+    <message>
+        <source>With --survey or --cycles: print JSON instead of the report.</source>
+        <translation>Mit --survey oder --cycles: JSON statt des Berichts ausgeben.</translation>
+    </message>
+    <message>
+        <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
+        <translation>--digits muss eine ganze Zahl oder ein Bereich wie 5-100 sein, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--cycles goes only with --base, --digits and --json.</source>
+        <translation>--cycles geht nur mit --base, --digits und --json.</translation>
+    </message>
+    <message>
+        <source>--json goes only with --survey or --cycles.</source>
+        <translation>--json geht nur mit --survey oder --cycles.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey, --path or --cycles.</source>
+        <translation>--base geht nur mit --survey, --path oder --cycles.</translation>
+    </message>
+</context>
+<context>
+    <name>CycleReport</name>
+    <message>
+        <source>Digits</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Zyklen</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Glieder</translation>
+    </message>
+    <message>
+        <source>Longest</source>
+        <translation>Längster</translation>
+    </message>
+    <message>
+        <source>Without a leading zero</source>
+        <translation>Ohne führende Null</translation>
+    </message>
+    <message>
+        <source>%1: length %2, with a leading zero</source>
+        <translation>%1: Länge %2, mit führender Null</translation>
+    </message>
+    <message>
+        <source>%1: length %2</source>
+        <translation>%1: Länge %2</translation>
+    </message>
+    <message>
+        <source>Cycles: %1, members: %2, with a leading zero: %3</source>
+        <translation>Zyklen: %1, Glieder: %2, mit führender Null: %3</translation>
     </message>
 </context>
 <context>
@@ -253,6 +300,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Attractors: </source>
         <translation>Attraktoren: </translation>
+    </message>
+    <message>
+        <source>%1: %2; starting values are counted up to %3 digits</source>
+        <translation>%1: %2; Startwerte werden bis %3 Stellen gezählt</translation>
     </message>
 </context>
 <context>
@@ -665,6 +716,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Base %1, %2 digits</source>
         <translation>Basis %1, %2 Stellen</translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits for its cycles, not %3.</source>
+        <translation>Basis %1 reicht für ihre Zyklen bis %2 Stellen, nicht %3.</translation>
     </message>
 </context>
 <context>

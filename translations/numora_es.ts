@@ -64,10 +64,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Estudia exactamente la rutina de --base y --digits: sus ciclos, cuántos valores iniciales acaban en cada uno y cuántos pasos necesitan. Muestra un informe y termina.</translation>
     </message>
     <message>
-        <source>With --survey: print one JSON object instead of the report.</source>
-        <translation>Con --survey: muestra un objeto JSON en lugar del informe.</translation>
-    </message>
-    <message>
         <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
         <translation>Muestra el camino de &lt;value&gt; (en las cifras de la base) hasta su ciclo, una resta por línea, y termina.</translation>
     </message>
@@ -112,14 +108,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>--save va sin --survey ni --path.</translation>
     </message>
     <message>
-        <source>--json goes only with --survey.</source>
-        <translation>--json solo va con --survey.</translation>
-    </message>
-    <message>
-        <source>--base goes only with --survey or --path.</source>
-        <translation>--base solo va con --survey o --path.</translation>
-    </message>
-    <message>
         <source>--%1 goes without --save, --survey and --path.</source>
         <translation>--%1 va sin --save, --survey ni --path.</translation>
     </message>
@@ -160,6 +148,65 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
 </source>
         <translation>numora: %1 Véase &apos;numora --help&apos;.
 </translation>
+    </message>
+    <message>
+        <source>Find every cycle of the routine of --base and --digits, far past the survey&apos;s limits, without counting starting values; --digits may be a range such as 5-100, for a table of one line per digit count. Prints a report and exits.</source>
+        <translation>Busca todos los ciclos de la rutina de --base y --digits, mucho más allá de los límites del estudio, sin contar los valores iniciales; --digits puede ser un intervalo como 5-100, para una tabla con una línea por cada número de cifras. Muestra un informe y termina.</translation>
+    </message>
+    <message>
+        <source>With --survey or --cycles: print JSON instead of the report.</source>
+        <translation>Con --survey o --cycles: muestra JSON en lugar del informe.</translation>
+    </message>
+    <message>
+        <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
+        <translation>--digits debe ser un número entero o un intervalo como 5-100, no &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--cycles goes only with --base, --digits and --json.</source>
+        <translation>--cycles solo va con --base, --digits y --json.</translation>
+    </message>
+    <message>
+        <source>--json goes only with --survey or --cycles.</source>
+        <translation>--json solo va con --survey o --cycles.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey, --path or --cycles.</source>
+        <translation>--base solo va con --survey, --path o --cycles.</translation>
+    </message>
+</context>
+<context>
+    <name>CycleReport</name>
+    <message>
+        <source>Digits</source>
+        <translation>Cifras</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Longest</source>
+        <translation>Más largo</translation>
+    </message>
+    <message>
+        <source>Without a leading zero</source>
+        <translation>Sin cero a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1: length %2, with a leading zero</source>
+        <translation>%1: longitud %2, con cero a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1: length %2</source>
+        <translation>%1: longitud %2</translation>
+    </message>
+    <message>
+        <source>Cycles: %1, members: %2, with a leading zero: %3</source>
+        <translation>Ciclos: %1, elementos: %2, con cero a la izquierda: %3</translation>
     </message>
 </context>
 <context>
@@ -253,6 +300,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Attractors: </source>
         <translation>Atractores: </translation>
+    </message>
+    <message>
+        <source>%1: %2; starting values are counted up to %3 digits</source>
+        <translation>%1: %2; los valores iniciales se cuentan hasta %3 cifras</translation>
     </message>
 </context>
 <context>
@@ -665,6 +716,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Base %1, %2 digits</source>
         <translation>Base %1, %2 cifras</translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits for its cycles, not %3.</source>
+        <translation>La base %1 llega hasta %2 cifras para sus ciclos, no %3.</translation>
     </message>
 </context>
 <context>

@@ -64,10 +64,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Étudie exactement la routine de --base et --digits : ses cycles, combien de valeurs de départ aboutissent à chacun et combien d&apos;étapes il leur faut. Affiche un rapport et quitte.</translation>
     </message>
     <message>
-        <source>With --survey: print one JSON object instead of the report.</source>
-        <translation>Avec --survey : affiche un objet JSON au lieu du rapport.</translation>
-    </message>
-    <message>
         <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
         <translation>Affiche le chemin de &lt;value&gt; (dans les chiffres de la base) jusqu&apos;à son cycle, une soustraction par ligne, et quitte.</translation>
     </message>
@@ -112,14 +108,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>--save s&apos;emploie sans --survey ni --path.</translation>
     </message>
     <message>
-        <source>--json goes only with --survey.</source>
-        <translation>--json s&apos;emploie seulement avec --survey.</translation>
-    </message>
-    <message>
-        <source>--base goes only with --survey or --path.</source>
-        <translation>--base s&apos;emploie seulement avec --survey ou --path.</translation>
-    </message>
-    <message>
         <source>--%1 goes without --save, --survey and --path.</source>
         <translation>--%1 s&apos;emploie sans --save, --survey ni --path.</translation>
     </message>
@@ -160,6 +148,65 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
 </source>
         <translation>numora : %1 Voir &apos;numora --help&apos;.
 </translation>
+    </message>
+    <message>
+        <source>Find every cycle of the routine of --base and --digits, far past the survey&apos;s limits, without counting starting values; --digits may be a range such as 5-100, for a table of one line per digit count. Prints a report and exits.</source>
+        <translation>Trouve tous les cycles de la routine de --base et --digits, bien au-delà des limites de l&apos;étude, sans compter les valeurs de départ ; --digits peut être un intervalle comme 5-100, pour un tableau d&apos;une ligne par nombre de chiffres. Affiche un rapport et quitte.</translation>
+    </message>
+    <message>
+        <source>With --survey or --cycles: print JSON instead of the report.</source>
+        <translation>Avec --survey ou --cycles : affiche du JSON au lieu du rapport.</translation>
+    </message>
+    <message>
+        <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
+        <translation>--digits doit être un nombre entier ou un intervalle comme 5-100, et non &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--cycles goes only with --base, --digits and --json.</source>
+        <translation>--cycles s&apos;emploie seulement avec --base, --digits et --json.</translation>
+    </message>
+    <message>
+        <source>--json goes only with --survey or --cycles.</source>
+        <translation>--json s&apos;emploie seulement avec --survey ou --cycles.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey, --path or --cycles.</source>
+        <translation>--base s&apos;emploie seulement avec --survey, --path ou --cycles.</translation>
+    </message>
+</context>
+<context>
+    <name>CycleReport</name>
+    <message>
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Longest</source>
+        <translation>Le plus long</translation>
+    </message>
+    <message>
+        <source>Without a leading zero</source>
+        <translation>Sans zéro de tête</translation>
+    </message>
+    <message>
+        <source>%1: length %2, with a leading zero</source>
+        <translation>%1 : longueur %2, avec un zéro de tête</translation>
+    </message>
+    <message>
+        <source>%1: length %2</source>
+        <translation>%1 : longueur %2</translation>
+    </message>
+    <message>
+        <source>Cycles: %1, members: %2, with a leading zero: %3</source>
+        <translation>Cycles : %1, éléments : %2, avec un zéro de tête : %3</translation>
     </message>
 </context>
 <context>
@@ -253,6 +300,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Attractors: </source>
         <translation>Attracteurs : </translation>
+    </message>
+    <message>
+        <source>%1: %2; starting values are counted up to %3 digits</source>
+        <translation>%1 : %2 ; les valeurs de départ sont comptées jusqu&apos;à %3 chiffres</translation>
     </message>
 </context>
 <context>
@@ -665,6 +716,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Base %1, %2 digits</source>
         <translation>Base %1, %2 chiffres</translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits for its cycles, not %3.</source>
+        <translation>La base %1 va jusqu&apos;à %2 chiffres pour ses cycles, et non %3.</translation>
     </message>
 </context>
 <context>

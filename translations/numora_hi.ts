@@ -64,10 +64,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--base और --digits की प्रक्रिया का सटीक सर्वेक्षण करता है: उसके चक्र, हर चक्र पर कितने आरंभिक मान पहुँचते हैं और उन्हें कितने चरण लगते हैं। रिपोर्ट छापकर बंद होता है।</translation>
     </message>
     <message>
-        <source>With --survey: print one JSON object instead of the report.</source>
-        <translation>--survey के साथ: रिपोर्ट के बजाय एक JSON ऑब्जेक्ट छापें।</translation>
-    </message>
-    <message>
         <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
         <translation>&lt;value&gt; (आधार के अंकों में) का उसके चक्र तक का पथ छापता है, हर पंक्ति में एक घटाव, और बंद होता है।</translation>
     </message>
@@ -112,14 +108,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--save, --survey और --path के साथ नहीं चलता।</translation>
     </message>
     <message>
-        <source>--json goes only with --survey.</source>
-        <translation>--json केवल --survey के साथ चलता है।</translation>
-    </message>
-    <message>
-        <source>--base goes only with --survey or --path.</source>
-        <translation>--base केवल --survey या --path के साथ चलता है।</translation>
-    </message>
-    <message>
         <source>--%1 goes without --save, --survey and --path.</source>
         <translation>--%1, --save, --survey और --path के साथ नहीं चलता।</translation>
     </message>
@@ -160,6 +148,65 @@ Without options, opens the window with the four-digit table.</source>
 </source>
         <translation>numora: %1 &apos;numora --help&apos; देखें।
 </translation>
+    </message>
+    <message>
+        <source>Find every cycle of the routine of --base and --digits, far past the survey&apos;s limits, without counting starting values; --digits may be a range such as 5-100, for a table of one line per digit count. Prints a report and exits.</source>
+        <translation>--base और --digits की प्रक्रिया का हर चक्र खोजता है, सर्वेक्षण की सीमाओं से बहुत आगे तक, आरंभिक मान गिने बिना; --digits 5-100 जैसा परास भी हो सकता है, जिससे हर अंक-संख्या की एक पंक्ति वाली तालिका बनती है। रिपोर्ट छापकर बंद होता है।</translation>
+    </message>
+    <message>
+        <source>With --survey or --cycles: print JSON instead of the report.</source>
+        <translation>--survey या --cycles के साथ: रिपोर्ट की जगह JSON छापता है।</translation>
+    </message>
+    <message>
+        <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
+        <translation>--digits एक पूर्ण संख्या या 5-100 जैसा परास होना चाहिए, &apos;%1&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>--cycles goes only with --base, --digits and --json.</source>
+        <translation>--cycles केवल --base, --digits और --json के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>--json goes only with --survey or --cycles.</source>
+        <translation>--json केवल --survey या --cycles के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey, --path or --cycles.</source>
+        <translation>--base केवल --survey, --path या --cycles के साथ चलता है।</translation>
+    </message>
+</context>
+<context>
+    <name>CycleReport</name>
+    <message>
+        <source>Digits</source>
+        <translation>अंक</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>चक्र</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>सदस्य</translation>
+    </message>
+    <message>
+        <source>Longest</source>
+        <translation>सबसे लंबा</translation>
+    </message>
+    <message>
+        <source>Without a leading zero</source>
+        <translation>आगे के शून्य के बिना</translation>
+    </message>
+    <message>
+        <source>%1: length %2, with a leading zero</source>
+        <translation>%1: लंबाई %2, आगे के शून्य सहित</translation>
+    </message>
+    <message>
+        <source>%1: length %2</source>
+        <translation>%1: लंबाई %2</translation>
+    </message>
+    <message>
+        <source>Cycles: %1, members: %2, with a leading zero: %3</source>
+        <translation>चक्र: %1, सदस्य: %2, आगे के शून्य सहित: %3</translation>
     </message>
 </context>
 <context>
@@ -253,6 +300,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Attractors: </source>
         <translation>आकर्षक: </translation>
+    </message>
+    <message>
+        <source>%1: %2; starting values are counted up to %3 digits</source>
+        <translation>%1: %2; आरंभिक मान %3 अंकों तक ही गिने जाते हैं</translation>
     </message>
 </context>
 <context>
@@ -665,6 +716,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Base %1, %2 digits</source>
         <translation>आधार %1, %2 अंक</translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits for its cycles, not %3.</source>
+        <translation>चक्रों के लिए आधार %1 में अधिकतम %2 अंक हो सकते हैं, %3 नहीं।</translation>
     </message>
 </context>
 <context>

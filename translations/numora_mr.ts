@@ -64,10 +64,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--base आणि --digits च्या प्रक्रियेचे अचूक सर्वेक्षण करतो: तिची आवर्तने, प्रत्येक आवर्तनात किती सुरुवातीच्या किमती पोहोचतात आणि त्यांना किती पायऱ्या लागतात. अहवाल छापून बंद होतो.</translation>
     </message>
     <message>
-        <source>With --survey: print one JSON object instead of the report.</source>
-        <translation>--survey सोबत: अहवालाऐवजी एक JSON ऑब्जेक्ट छापा.</translation>
-    </message>
-    <message>
         <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
         <translation>&lt;value&gt; (पायाच्या अंकांमध्ये) चा त्याच्या आवर्तनापर्यंतचा मार्ग छापतो, प्रत्येक ओळीत एक वजाबाकी, आणि बंद होतो.</translation>
     </message>
@@ -112,14 +108,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--save हे --survey आणि --path सोबत चालत नाही.</translation>
     </message>
     <message>
-        <source>--json goes only with --survey.</source>
-        <translation>--json फक्त --survey सोबत चालतो.</translation>
-    </message>
-    <message>
-        <source>--base goes only with --survey or --path.</source>
-        <translation>--base फक्त --survey किंवा --path सोबत चालतो.</translation>
-    </message>
-    <message>
         <source>--%1 goes without --save, --survey and --path.</source>
         <translation>--%1 हे --save, --survey आणि --path सोबत चालत नाही.</translation>
     </message>
@@ -160,6 +148,65 @@ Without options, opens the window with the four-digit table.</source>
 </source>
         <translation>numora: %1 &apos;numora --help&apos; पाहा.
 </translation>
+    </message>
+    <message>
+        <source>Find every cycle of the routine of --base and --digits, far past the survey&apos;s limits, without counting starting values; --digits may be a range such as 5-100, for a table of one line per digit count. Prints a report and exits.</source>
+        <translation>--base आणि --digits च्या प्रक्रियेचे प्रत्येक आवर्तन शोधतो, सर्वेक्षणाच्या मर्यादांच्या खूप पलीकडे, सुरुवातीच्या किमती न मोजता; --digits हे 5-100 सारखी श्रेणीही असू शकते, तेव्हा प्रत्येक अंकसंख्येसाठी एक ओळ असलेली सारणी मिळते. अहवाल छापून बंद होतो.</translation>
+    </message>
+    <message>
+        <source>With --survey or --cycles: print JSON instead of the report.</source>
+        <translation>--survey किंवा --cycles सोबत: अहवालाऐवजी JSON छापतो.</translation>
+    </message>
+    <message>
+        <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
+        <translation>--digits पूर्ण संख्या किंवा 5-100 सारखी श्रेणी असावी, &apos;%1&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>--cycles goes only with --base, --digits and --json.</source>
+        <translation>--cycles फक्त --base, --digits आणि --json सोबत चालतो.</translation>
+    </message>
+    <message>
+        <source>--json goes only with --survey or --cycles.</source>
+        <translation>--json फक्त --survey किंवा --cycles सोबत चालतो.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey, --path or --cycles.</source>
+        <translation>--base फक्त --survey, --path किंवा --cycles सोबत चालतो.</translation>
+    </message>
+</context>
+<context>
+    <name>CycleReport</name>
+    <message>
+        <source>Digits</source>
+        <translation>अंक</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>आवर्तने</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>सदस्य</translation>
+    </message>
+    <message>
+        <source>Longest</source>
+        <translation>सर्वात लांब</translation>
+    </message>
+    <message>
+        <source>Without a leading zero</source>
+        <translation>सुरुवातीच्या शून्याशिवाय</translation>
+    </message>
+    <message>
+        <source>%1: length %2, with a leading zero</source>
+        <translation>%1: लांबी %2, सुरुवातीच्या शून्यासह</translation>
+    </message>
+    <message>
+        <source>%1: length %2</source>
+        <translation>%1: लांबी %2</translation>
+    </message>
+    <message>
+        <source>Cycles: %1, members: %2, with a leading zero: %3</source>
+        <translation>आवर्तने: %1, सदस्य: %2, सुरुवातीच्या शून्यासह: %3</translation>
     </message>
 </context>
 <context>
@@ -253,6 +300,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Attractors: </source>
         <translation>आकर्षक: </translation>
+    </message>
+    <message>
+        <source>%1: %2; starting values are counted up to %3 digits</source>
+        <translation>%1: %2; सुरुवातीच्या किमती %3 अंकांपर्यंतच मोजल्या जातात</translation>
     </message>
 </context>
 <context>
@@ -665,6 +716,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Base %1, %2 digits</source>
         <translation>पाया %1, %2 अंक</translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits for its cycles, not %3.</source>
+        <translation>आवर्तनांसाठी पाया %1 मध्ये जास्तीत जास्त %2 अंक असू शकतात, %3 नाही.</translation>
     </message>
 </context>
 <context>

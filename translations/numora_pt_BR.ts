@@ -64,10 +64,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Faz o levantamento exato da rotina de --base e --digits: seus ciclos, quantos valores iniciais terminam em cada um e de quantos passos precisam. Mostra um relatório e sai.</translation>
     </message>
     <message>
-        <source>With --survey: print one JSON object instead of the report.</source>
-        <translation>Com --survey: mostra um objeto JSON em vez do relatório.</translation>
-    </message>
-    <message>
         <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
         <translation>Mostra o caminho de &lt;value&gt; (nos algarismos da base) até o seu ciclo, uma subtração por linha, e sai.</translation>
     </message>
@@ -112,14 +108,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>--save vai sem --survey e --path.</translation>
     </message>
     <message>
-        <source>--json goes only with --survey.</source>
-        <translation>--json só vai com --survey.</translation>
-    </message>
-    <message>
-        <source>--base goes only with --survey or --path.</source>
-        <translation>--base só vai com --survey ou --path.</translation>
-    </message>
-    <message>
         <source>--%1 goes without --save, --survey and --path.</source>
         <translation>--%1 vai sem --save, --survey e --path.</translation>
     </message>
@@ -160,6 +148,65 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
 </source>
         <translation>numora: %1 Veja &apos;numora --help&apos;.
 </translation>
+    </message>
+    <message>
+        <source>Find every cycle of the routine of --base and --digits, far past the survey&apos;s limits, without counting starting values; --digits may be a range such as 5-100, for a table of one line per digit count. Prints a report and exits.</source>
+        <translation>Encontra todos os ciclos da rotina de --base e --digits, muito além dos limites do levantamento, sem contar os valores iniciais; --digits pode ser um intervalo como 5-100, para uma tabela com uma linha por número de algarismos. Mostra um relatório e sai.</translation>
+    </message>
+    <message>
+        <source>With --survey or --cycles: print JSON instead of the report.</source>
+        <translation>Com --survey ou --cycles: mostra JSON em vez do relatório.</translation>
+    </message>
+    <message>
+        <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
+        <translation>--digits deve ser um número inteiro ou um intervalo como 5-100, não &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--cycles goes only with --base, --digits and --json.</source>
+        <translation>--cycles só vai com --base, --digits e --json.</translation>
+    </message>
+    <message>
+        <source>--json goes only with --survey or --cycles.</source>
+        <translation>--json só vai com --survey ou --cycles.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey, --path or --cycles.</source>
+        <translation>--base só vai com --survey, --path ou --cycles.</translation>
+    </message>
+</context>
+<context>
+    <name>CycleReport</name>
+    <message>
+        <source>Digits</source>
+        <translation>Algarismos</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Longest</source>
+        <translation>Mais longo</translation>
+    </message>
+    <message>
+        <source>Without a leading zero</source>
+        <translation>Sem zero à esquerda</translation>
+    </message>
+    <message>
+        <source>%1: length %2, with a leading zero</source>
+        <translation>%1: comprimento %2, com zero à esquerda</translation>
+    </message>
+    <message>
+        <source>%1: length %2</source>
+        <translation>%1: comprimento %2</translation>
+    </message>
+    <message>
+        <source>Cycles: %1, members: %2, with a leading zero: %3</source>
+        <translation>Ciclos: %1, elementos: %2, com zero à esquerda: %3</translation>
     </message>
 </context>
 <context>
@@ -253,6 +300,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Attractors: </source>
         <translation>Atratores: </translation>
+    </message>
+    <message>
+        <source>%1: %2; starting values are counted up to %3 digits</source>
+        <translation>%1: %2; os valores iniciais são contados até %3 algarismos</translation>
     </message>
 </context>
 <context>
@@ -665,6 +716,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Base %1, %2 digits</source>
         <translation>Base %1, %2 algarismos</translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits for its cycles, not %3.</source>
+        <translation>A base %1 vai até %2 algarismos para seus ciclos, não %3.</translation>
     </message>
 </context>
 <context>

@@ -64,10 +64,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>精确调查 --base 和 --digits 所定的运算：它的循环、落入每个循环的起始值个数以及所需的步数。打印报告后退出。</translation>
     </message>
     <message>
-        <source>With --survey: print one JSON object instead of the report.</source>
-        <translation>与 --survey 一起：打印一个 JSON 对象而不是报告。</translation>
-    </message>
-    <message>
         <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
         <translation>打印 &lt;value&gt;（用该进制的数字书写）到其循环的路径，每行一个减法，然后退出。</translation>
     </message>
@@ -112,14 +108,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--save 不能与 --survey 或 --path 同时使用。</translation>
     </message>
     <message>
-        <source>--json goes only with --survey.</source>
-        <translation>--json 只能与 --survey 一起使用。</translation>
-    </message>
-    <message>
-        <source>--base goes only with --survey or --path.</source>
-        <translation>--base 只能与 --survey 或 --path 一起使用。</translation>
-    </message>
-    <message>
         <source>--%1 goes without --save, --survey and --path.</source>
         <translation>--%1 不能与 --save、--survey 或 --path 同时使用。</translation>
     </message>
@@ -160,6 +148,65 @@ Without options, opens the window with the four-digit table.</source>
 </source>
         <translation>numora：%1 请参阅“numora --help”。
 </translation>
+    </message>
+    <message>
+        <source>Find every cycle of the routine of --base and --digits, far past the survey&apos;s limits, without counting starting values; --digits may be a range such as 5-100, for a table of one line per digit count. Prints a report and exits.</source>
+        <translation>找出 --base 和 --digits 所定运算的全部循环，远超调查的范围，但不统计起始值；--digits 可以是 5-100 这样的范围，此时每种位数列出一行。打印报告后退出。</translation>
+    </message>
+    <message>
+        <source>With --survey or --cycles: print JSON instead of the report.</source>
+        <translation>与 --survey 或 --cycles 一起使用：以 JSON 代替报告输出。</translation>
+    </message>
+    <message>
+        <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
+        <translation>--digits 必须是整数或 5-100 这样的范围，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>--cycles goes only with --base, --digits and --json.</source>
+        <translation>--cycles 只能与 --base、--digits 和 --json 一起使用。</translation>
+    </message>
+    <message>
+        <source>--json goes only with --survey or --cycles.</source>
+        <translation>--json 只能与 --survey 或 --cycles 一起使用。</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey, --path or --cycles.</source>
+        <translation>--base 只能与 --survey、--path 或 --cycles 一起使用。</translation>
+    </message>
+</context>
+<context>
+    <name>CycleReport</name>
+    <message>
+        <source>Digits</source>
+        <translation>位数</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>循环</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>成员</translation>
+    </message>
+    <message>
+        <source>Longest</source>
+        <translation>最长</translation>
+    </message>
+    <message>
+        <source>Without a leading zero</source>
+        <translation>无开头的零</translation>
+    </message>
+    <message>
+        <source>%1: length %2, with a leading zero</source>
+        <translation>%1：长度 %2，开头有零</translation>
+    </message>
+    <message>
+        <source>%1: length %2</source>
+        <translation>%1：长度 %2</translation>
+    </message>
+    <message>
+        <source>Cycles: %1, members: %2, with a leading zero: %3</source>
+        <translation>循环：%1，成员：%2，开头有零：%3</translation>
     </message>
 </context>
 <context>
@@ -253,6 +300,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Attractors: </source>
         <translation>吸引子：</translation>
+    </message>
+    <message>
+        <source>%1: %2; starting values are counted up to %3 digits</source>
+        <translation>%1：%2；起始值只统计到 %3 位</translation>
     </message>
 </context>
 <context>
@@ -665,6 +716,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Base %1, %2 digits</source>
         <translation>%1 进制，%2 位</translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits for its cycles, not %3.</source>
+        <translation>%1 进制的循环最多 %2 位，而不是 %3 位。</translation>
     </message>
 </context>
 <context>

@@ -13,8 +13,13 @@
 
 // The walk keeps one mark per gap vector, so their number is the limit: at
 // most 1.3 * 10^10 (base 10 to 101 digits), about 1.6 GB of marks, and at
-// most MostDigitsInAnyBase digits.
+// most MostDigitsInAnyBase digits. A page's worker has 2 GB in all, so there
+// the marks take at most 250 MB (base 10 to 81 digits).
+#if defined(__EMSCRIPTEN__)
+inline constexpr std::uint64_t MostGapVectors = 2'000'000'000;
+#else
 inline constexpr std::uint64_t MostGapVectors = 13'000'000'000;
+#endif
 
 // The most digits the cycles take in `base`.
 int MostCycleDigits(int base);

@@ -8,6 +8,8 @@
 #include "export/SurveySheets.h"
 #include "language/Translation.h"
 #include "model/TableText.h"
+#include "routine/CycleReport.h"
+#include "routine/Cycles.h"
 #include "routine/ExploreText.h"
 #include "routine/MapColours.h"
 #include "routine/SurveyReport.h"
@@ -117,6 +119,9 @@ class SurveyJob {
 public:
     std::string Run(int base, int digits, val progress) {
         const Routine routine{base, digits};
+        if (!LimitProblem(routine).empty()) {
+            return RunCycles(routine, progress);
+        }
         const double of = static_cast<double>(MultisetCount(routine));
         SurveyWatch watch;
         watch.onProgress = [&] { progress(static_cast<double>(watch.done.load()), of); };
@@ -131,7 +136,7 @@ public:
             m_map = MapNumbers(survey);
         }
         const MapShape shape = mapped ? MapShapeOf(routine) : MapShape{};
-        return "{" + Number("base", base) + "," + Number("digits", digits) + "," +
+        return "{" + Number("base", base) + "," + Number("digits", digits) + ",\"counted\":true," +
                Quoted("summary", SummaryText(survey)) + "," + Quoted("json", SurveyJson(survey)) +
                "," + Number("mostSteps", survey.MostSteps) +
                ",\"attractors\":" + AttractorsJson(survey) + ",\"bars\":" + BarsJson(survey) + "," +
@@ -139,6 +144,36 @@ public:
                ",\"mapped\":" + (mapped ? "true" : "false") + "," +
                Number("columns", shape.columns) + "," + Number("rows", shape.rows) + "," +
                Quoted("noMap", NoMapText()) + "," +
+               Quoted("followHint", MapHintText(routine, false)) + "," +
+               Quoted("findHint", MapHintText(routine, true)) + "}";
+    }
+
+    // Past the survey's limits: the cycles alone, nothing counted, charted,
+    // mapped or saved.
+    std::string RunCycles(const Routine& routine, val progress) {
+        const double of = static_cast<double>(CycleWork(routine));
+        SurveyWatch watch;
+        watch.onProgress = [&] { progress(static_cast<double>(watch.done.load()), of); };
+        m_survey.reset();
+        m_map.reset();
+        Survey listed;
+        listed.Of = routine;
+        std::string json;
+        try {
+            std::vector<Cycle> cycles = FindCycles(routine, &watch);
+            json = CyclesJson(routine, cycles);
+            for (Cycle& cycle : cycles) {
+                listed.Attractors.push_back({std::move(cycle.Members), {}, 0, {}});
+            }
+        } catch (const std::exception& error) {
+            return "{" + Quoted("error", CannotSurveyText(error.what())) + "}";
+        }
+        return "{" + Number("base", routine.Base) + "," + Number("digits", routine.Digits) +
+               ",\"counted\":false," + Quoted("summary", CyclesSummaryText(listed)) + "," +
+               Quoted("json", json) + "," + Number("mostSteps", 0) +
+               ",\"attractors\":" + AttractorsJson(listed) + ",\"bars\":[]," +
+               ColoursJson(listed) + ",\"sheets\":[],\"mapped\":false," + Number("columns", 0) +
+               "," + Number("rows", 0) + "," + Quoted("noMap", NoMapText()) + "," +
                Quoted("followHint", MapHintText(routine, false)) + "," +
                Quoted("findHint", MapHintText(routine, true)) + "}";
     }
@@ -172,9 +207,10 @@ std::string ExploreLimitsJson() {
            Number("legendAttractors", static_cast<double>(MostLegendAttractors)) + "}";
 }
 
-// Why the survey cannot take the routine; empty when it can.
-std::string SurveyProblem(int base, int digits) {
-    return LimitProblem({base, digits});
+// Why not even the routine's cycles can be listed; empty when they can
+// (past the survey's limits, without their counts).
+std::string CycleProblem(int base, int digits) {
+    return CycleLimitProblem({base, digits});
 }
 
 // Why no path can be followed in it; empty when one can.
@@ -238,7 +274,7 @@ EMSCRIPTEN_BINDINGS(explore) {
         .function("MapAttractors", &SurveyJob::MapAttractors);
     emscripten::function("ExploreLimitsJson", &ExploreLimitsJson);
     emscripten::function("UseLanguage", &UseLanguage);
-    emscripten::function("SurveyProblem", &SurveyProblem);
+    emscripten::function("CycleProblem", &CycleProblem);
     emscripten::function("FollowProblem", &FollowProblem);
     emscripten::function("IsFollowText", &IsFollowText);
     emscripten::function("FollowText", &FollowPathText);

@@ -42,6 +42,7 @@ export class ExploreView {
   private readonly Attractors = Element<HTMLTableElement>('Attractors');
   private readonly Follow = Element<HTMLInputElement>('Follow');
   private readonly PathView = Element<HTMLElement>('PathView');
+  private readonly ChartArea = Element<HTMLElement>('Chart');
   private readonly Map: MapView;
   private readonly Chart: StepChart;
   // What is on show: the routine, and its survey where it has one.
@@ -73,7 +74,7 @@ export class ExploreView {
     this.Map = new MapView(Element('MapFrame'), document.querySelector<HTMLCanvasElement>('.map-picture')!, Element('MapCursor'), Element('MapTip'), Element('MapSpoken'));
     this.Map.describe = (index) => numora.NumberDescription(this.routine.base, this.routine.digits, index);
     this.Map.onChoose = (index) => this.ChooseNumber(index);
-    this.Chart = new StepChart(Element('Chart'));
+    this.Chart = new StepChart(this.ChartArea);
     this.Chart.onPressed = (steps) => {
       this.selectAttractor(-1);
       this.Map.setOutlinedSteps(steps);
@@ -165,7 +166,7 @@ export class ExploreView {
       this.ShowControls(this.routine);
       return;
     }
-    const problem = this.numora.SurveyProblem(routine.base, routine.digits);
+    const problem = this.numora.CycleProblem(routine.base, routine.digits);
     if (problem !== '') {
       this.surveyor.cancel();
       this.ShowWithoutSurvey(routine, problem);
@@ -219,7 +220,9 @@ export class ExploreView {
     this.surveyed = surveyed;
     const { view } = surveyed;
     this.ShowControls(routine);
-    this.SaveButton.disabled = false;
+    // Past the survey's limits: the cycles alone, without counts to save or chart.
+    this.SaveButton.disabled = !view.counted;
+    this.ChartArea.hidden = !view.counted;
     this.Summary.textContent = view.summary;
     this.MapArea.hidden = !view.mapped;
     this.TooLarge.hidden = view.mapped;
@@ -260,7 +263,8 @@ export class ExploreView {
       row.dataset.attractor = String(index);
       row.tabIndex = index === 0 ? 0 : -1;
       row.setAttribute('aria-selected', 'false');
-      const cells = [attractor.members, String(attractor.length), attractor.grouped, attractor.share, String(attractor.mostSteps)];
+      const counts = this.surveyed?.view.counted ? [attractor.grouped, attractor.share, String(attractor.mostSteps)] : [];
+      const cells = [attractor.members, String(attractor.length), ...counts];
       for (const text of cells) {
         const cell = document.createElement('td');
         cell.textContent = text;
@@ -271,6 +275,9 @@ export class ExploreView {
       return row;
     });
     body.replaceChildren(...rows);
+    // The counts' headings go with the counts.
+    const counted = this.surveyed === undefined || this.surveyed.view.counted;
+    [...this.Attractors.tHead!.rows[0].cells].slice(2).forEach((heading) => (heading.hidden = !counted));
   }
 
   private selectAttractor(index: number, toggle = false): void {

@@ -65,7 +65,7 @@ export interface Numora extends Speaking {
 export interface ExploreModule extends Speaking {
   SurveyJob: new () => SurveyJob;
   ExploreLimitsJson(): string;
-  SurveyProblem(base: number, digits: number): string; // empty: the survey takes it
+  CycleProblem(base: number, digits: number): string; // empty: its cycles at least can be listed
   FollowProblem(base: number, digits: number): string; // empty: a path can be followed
   IsFollowText(base: number, digits: number, text: string): boolean;
   FollowText(base: number, digits: number, value: string): string;
@@ -96,8 +96,9 @@ export interface ExploreLimits {
 export interface SurveyView {
   base: number;
   digits: number;
+  counted: boolean; // false past the survey's limits: the cycles alone
   summary: string;
-  json: string; // the survey as `numora --survey --json` prints it
+  json: string; // as `numora --survey --json` (or `--cycles --json`) prints it
   mostSteps: number;
   attractors: {
     members: string;

@@ -125,6 +125,29 @@ describe('Explore', () => {
     await context.close();
   });
 
+  it('lists the cycles past the survey\u2019s limits as `numora --cycles` does, without counts', async () => {
+    const [context, page] = await Open('#explore&base=12&digits=30');
+    await Surveyed(page, 'Base 12, 30 digits');
+    expect(await page.locator('#Summary').textContent()).toMatch(/; starting values are counted up to 28 digits$/);
+    const desktop = JSON.parse(Desktop('--cycles', '--json', '--base', '12', '--digits', '30')) as { cycles: { members: string[]; length: number }[] };
+    const grid = page.getByRole('grid', { name: 'Attractors' });
+    const table = await grid.locator('tbody tr').evaluateAll((rows) =>
+      rows.map((row) => Array.from((row as HTMLTableRowElement).cells, (cell) => cell.textContent ?? '')),
+    );
+    expect(table).toEqual(desktop.cycles.map((cycle) => [cycle.members.join(' \u2192 '), String(cycle.length)]));
+    expect(await grid.getByRole('columnheader').evaluateAll((cells) => cells.filter((cell) => !(cell as HTMLElement).hidden).length)).toBe(2);
+    expect(await page.getByRole('group', { name: 'Starting values by steps needed' }).isVisible()).toBe(false);
+    expect(await page.getByRole('button', { name: 'Save\u2026' }).isDisabled()).toBe(true);
+    // Back within the survey, the counts come back.
+    const digits = page.getByRole('spinbutton', { name: 'Digits' });
+    await digits.fill('4');
+    await digits.press('Enter');
+    await Surveyed(page, 'Base 12, 4 digits');
+    expect(await grid.getByRole('columnheader').evaluateAll((cells) => cells.filter((cell) => !(cell as HTMLElement).hidden).length)).toBe(5);
+    expect(await page.getByRole('button', { name: 'Save\u2026' }).isDisabled()).toBe(false);
+    await context.close();
+  });
+
   it('saves the survey as a workbook equal to the desktop\u2019s', async () => {
     const [context, page] = await Open('#explore&base=10&digits=6');
     await Surveyed(page, 'Base 10, 6 digits');
