@@ -1,3 +1,4 @@
+#include "routine/Cycles.h"
 #include "routine/EveryNumber.h"
 #include "routine/Path.h"
 #include "routine/Survey.h"
@@ -26,6 +27,24 @@ BENCHMARK(BM_Survey)
 // (3 limbs), base 4 with 400 digits in 16 limbs. The largest surveys are
 // timed as whole processes by bench/routine/measure-large.sh.
 BENCHMARK(BM_Survey)->Args({6, 60})->Args({4, 400})->Unit(benchmark::kMillisecond);
+
+// Every cycle without the counts: beside BM_Survey/10/20 above, and as far
+// as a benchmark's repetitions allow (the longest are timed as whole
+// processes by measure-large.sh).
+void BM_Cycles(benchmark::State& state) {
+    const Routine routine{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindCycles(routine));
+    }
+    state.SetLabel(RoutineName(routine));
+}
+BENCHMARK(BM_Cycles)
+    ->Args({10, 20})
+    ->Args({10, 40})
+    ->Args({10, 60})
+    ->Args({12, 40})
+    ->Args({36, 12})
+    ->Unit(benchmark::kMillisecond);
 
 // One number's path, beyond any survey: a thousand decimal digits.
 void BM_FollowPath(benchmark::State& state) {

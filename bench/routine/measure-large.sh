@@ -21,3 +21,15 @@ echo "--version, for comparison (21 runs):     $(measure 21 "$numora" --version)
 echo "--survey, base 10 with 20 digits (9 runs): $(measure 9 "$numora" --survey --digits 20)"
 echo "--survey, base 10 with 30 digits (3 runs): $(measure 3 "$numora" --survey --digits 30)"
 echo "--survey, base 10 with 40 digits (1 run):  $(measure 1 "$numora" --survey --digits 40)"
+
+# Every cycle, far past the survey: beside its 40 digits above, then as far
+# as the cycles go.
+echo "--cycles, base 10 with 40 digits (9 runs): $(measure 9 "$numora" --cycles --digits 40)"
+echo "--cycles, base 10 with 50 digits (5 runs): $(measure 5 "$numora" --cycles --digits 50)"
+echo "--cycles, base 10 with 70 digits (3 runs): $(measure 3 "$numora" --cycles --digits 70)"
+echo "--cycles, base 10 with 80 digits (3 runs): $(measure 3 "$numora" --cycles --digits 80)"
+echo "--cycles, base 10 with 100 digits (3 runs): $(measure 3 "$numora" --cycles --digits 100)"
+echo "--cycles, base 10, digits 1-70 (3 runs):   $(measure 3 "$numora" --cycles --digits 1-70)"
+echo "--cycles, base 12 with 40 digits (3 runs): $(measure 3 "$numora" --cycles --base 12 --digits 40)"
+echo "--cycles, base 16 with 40 digits (3 runs): $(measure 3 "$numora" --cycles --base 16 --digits 40)"
+echo "--cycles, base 36 with 16 digits (3 runs): $(measure 3 "$numora" --cycles --base 36 --digits 16)"

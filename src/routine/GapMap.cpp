@@ -51,37 +51,6 @@ std::uint64_t Gaps::Count() const {
     return m_binomials(static_cast<std::size_t>(m_pairs) + m_base - 1, m_base - 1);
 }
 
-void Gaps::Of(const Counts& counts, Counts& gaps) const {
-    gaps.assign(m_base, 0);
-    std::size_t low = 0;
-    std::size_t high = m_base - 1;
-    std::int32_t lowLeft = counts[0];
-    std::int32_t highLeft = counts[high];
-    for (std::int32_t done = 0; done < m_pairs;) {
-        while (lowLeft == 0) {
-            lowLeft = counts[++low];
-        }
-        while (highLeft == 0) {
-            highLeft = counts[--high];
-        }
-        const std::int32_t length = std::min({lowLeft, highLeft, m_pairs - done});
-        gaps[high - low] += length;
-        lowLeft -= length;
-        highLeft -= length;
-        done += length;
-    }
-}
-
-std::uint64_t Gaps::Index(const Counts& gaps) const {
-    std::uint64_t number = 0;
-    std::size_t position = 0;
-    for (std::size_t j = 0; j + 1 < m_base; ++j) {
-        position += static_cast<std::size_t>(gaps[j]);
-        number += m_binomials(position + j, j + 1);
-    }
-    return number;
-}
-
 Counts Gaps::Vector(std::uint64_t index) const {
     Counts gaps(m_base, 0);
     std::uint64_t rest = index;

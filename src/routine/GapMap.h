@@ -2,6 +2,7 @@
 
 #include "DigitCounts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -92,3 +93,35 @@ private:
     std::int32_t m_pairs;
     Binomials m_binomials;
 };
+
+// The two the survey calls for every digit multiset: inline.
+inline void Gaps::Of(const Counts& counts, Counts& gaps) const {
+    gaps.assign(m_base, 0);
+    std::size_t low = 0;
+    std::size_t high = m_base - 1;
+    std::int32_t lowLeft = counts[0];
+    std::int32_t highLeft = counts[high];
+    for (std::int32_t done = 0; done < m_pairs;) {
+        while (lowLeft == 0) {
+            lowLeft = counts[++low];
+        }
+        while (highLeft == 0) {
+            highLeft = counts[--high];
+        }
+        const std::int32_t length = std::min({lowLeft, highLeft, m_pairs - done});
+        gaps[high - low] += length;
+        lowLeft -= length;
+        highLeft -= length;
+        done += length;
+    }
+}
+
+inline std::uint64_t Gaps::Index(const Counts& gaps) const {
+    std::uint64_t number = 0;
+    std::size_t position = 0;
+    for (std::size_t j = 0; j + 1 < m_base; ++j) {
+        position += static_cast<std::size_t>(gaps[j]);
+        number += m_binomials(position + j, j + 1);
+    }
+    return number;
+}

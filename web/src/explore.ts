@@ -223,6 +223,7 @@ export class ExploreView {
     // Past the survey's limits: the cycles alone, without counts to save or chart.
     this.SaveButton.disabled = !view.counted;
     this.ChartArea.hidden = !view.counted;
+    this.ColourChoice.disabled = !view.counted;
     this.Summary.textContent = view.summary;
     this.MapArea.hidden = !view.mapped;
     this.TooLarge.hidden = view.mapped;
