@@ -99,16 +99,17 @@ void DescribeOptions(QCommandLineParser& parser) {
                                         "Survey the routine of --base and --digits exactly: its "
                                         "cycles, how many starting values end in each and how many "
                                         "steps they need. Prints a report and exits."))});
-    parser.addOption({CyclesOption,
-                      Tr(QT_TRANSLATE_NOOP(
-                          "CommandLine",
-                          "Find every cycle of the routine of --base and --digits, far past the "
-                          "survey's limits, without counting starting values; --digits may be a "
-                          "range such as 5-100, for a table of one line per digit count. Prints a "
-                          "report and exits."))});
-    parser.addOption({JsonOption, Tr(QT_TRANSLATE_NOOP(
-                                      "CommandLine", "With --survey or --cycles: print JSON instead "
-                                                     "of the report."))});
+    parser.addOption(
+        {CyclesOption, Tr(QT_TRANSLATE_NOOP(
+                           "CommandLine",
+                           "Find every cycle of the routine of --base and --digits, far past the "
+                           "survey's limits, without counting starting values; --digits may be a "
+                           "range such as 5-100, for a table of one line per digit count. Prints a "
+                           "report and exits."))});
+    parser.addOption(
+        {JsonOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --survey or --cycles: print JSON instead "
+                                             "of the report."))});
     parser.addOption({PathOption,
                       Tr(QT_TRANSLATE_NOOP(
                           "CommandLine", "Print the path of <value> (in the base's digits) to its "
@@ -289,13 +290,13 @@ std::string FindRequestedCycles(const CommandLineRequest& request) {
         total += CycleWork({base, digits});
     }
     std::vector<CycleSummary> rows;
-    WatchOnTerminal(Format(Translate("Routine", "Base %1, %2 digits"), {std::to_string(base), range}),
-                    total, [&](SurveyWatch& watch) {
-                        for (int digits = request.routine.Digits; digits <= request.lastDigits;
-                             ++digits) {
-                            rows.push_back(SummaryOf(digits, FindCycles({base, digits}, &watch)));
-                        }
-                    });
+    WatchOnTerminal(
+        Format(Translate("Routine", "Base %1, %2 digits"), {std::to_string(base), range}), total,
+        [&](SurveyWatch& watch) {
+            for (int digits = request.routine.Digits; digits <= request.lastDigits; ++digits) {
+                rows.push_back(SummaryOf(digits, FindCycles({base, digits}, &watch)));
+            }
+        });
     if (!request.json) {
         return CycleTableText(base, range, rows);
     }
@@ -321,8 +322,8 @@ QString MisplacedOption(const QCommandLineParser& parser) {
         for (const QString& option : parser.optionNames()) {
             if (option != CyclesOption && option != BaseOption && option != DigitsOption &&
                 option != JsonOption) {
-                return Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                            "--cycles goes only with --base, --digits and --json."));
+                return Tr(QT_TRANSLATE_NOOP(
+                    "CommandLine", "--cycles goes only with --base, --digits and --json."));
             }
         }
         return {};

@@ -321,8 +321,8 @@ void ExploreWindow::Show(std::shared_ptr<const SurveyedRoutine> surveyed) {
     SaveButton->setEnabled(counted);
     ShowControls(routine);
     HideProgress();
-    Summary->setText(QString::fromStdString(counted ? SummaryText(survey)
-                                                    : CyclesSummaryText(survey)));
+    Summary->setText(
+        QString::fromStdString(counted ? SummaryText(survey) : CyclesSummaryText(survey)));
     for (const int column :
          {AttractorModel::Starts, AttractorModel::Share, AttractorModel::MostSteps}) {
         Attractors->setColumnHidden(column, !counted);

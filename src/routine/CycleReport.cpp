@@ -10,8 +10,9 @@ namespace {
 // Characters as a terminal lays them out: one per code point, near enough
 // for headings in any of the catalogues' scripts.
 std::size_t Width(const std::string& utf8) {
-    return static_cast<std::size_t>(std::count_if(
-        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 std::string PadLeft(const std::string& text, std::size_t width) {
@@ -40,9 +41,9 @@ std::string CyclesText(const Routine& routine, const std::vector<Cycle>& cycles)
         members += cycle.Members.size();
         leadingZero += zero ? 1u : 0u;
     }
-    text += Format(Translate("CycleReport", "Cycles: %1, members: %2, with a leading zero: %3"),
-                   {std::to_string(cycles.size()), std::to_string(members),
-                    std::to_string(leadingZero)});
+    text += Format(
+        Translate("CycleReport", "Cycles: %1, members: %2, with a leading zero: %3"),
+        {std::to_string(cycles.size()), std::to_string(members), std::to_string(leadingZero)});
     return text + "\n";
 }
 
@@ -91,9 +92,8 @@ std::string CycleTableText(int base, const std::string& range,
             widths[c] = std::max(widths[c], Width(line[c]));
         }
     }
-    std::string text = Format(Translate("Routine", "Base %1, %2 digits"),
-                              {std::to_string(base), range}) +
-                       "\n";
+    std::string text =
+        Format(Translate("Routine", "Base %1, %2 digits"), {std::to_string(base), range}) + "\n";
     for (const auto& line : cells) {
         for (std::size_t c = 0; c < line.size(); ++c) {
             text += (c > 0 ? "  " : "") + PadLeft(line[c], widths[c]);

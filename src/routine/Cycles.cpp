@@ -226,11 +226,9 @@ private:
             const Part& part = m_parts[p];
             const bool lowIn = part.low >= smallest && part.low <= largest;
             const bool highIn = part.high >= smallest && part.high <= largest;
-            const int ends = (part.low == smallest || part.low == largest ? 1 : 0) +
-                             (part.high != part.low &&
-                                      (part.high == smallest || part.high == largest)
-                                  ? 1
-                                  : 0);
+            const int ends =
+                (part.low == smallest || part.low == largest ? 1 : 0) +
+                (part.high != part.low && (part.high == smallest || part.high == largest) ? 1 : 0);
             if ((sum > 0 && !lowIn && !highIn) || sum < ends) {
                 return false;
             }
@@ -403,6 +401,7 @@ std::vector<Cycle> FindCycles(const Routine& routine, SurveyWatch* watch, CycleS
 }
 
 bool HasLeadingZero(const Cycle& cycle) {
-    return std::any_of(cycle.Members.begin(), cycle.Members.end(),
-                       [](const std::string& member) { return member.size() > 1 && member[0] == '0'; });
+    return std::any_of(cycle.Members.begin(), cycle.Members.end(), [](const std::string& member) {
+        return member.size() > 1 && member[0] == '0';
+    });
 }

@@ -40,10 +40,10 @@ std::string SummaryText(const Survey& survey) {
 
 std::string CyclesSummaryText(const Survey& cycles) {
     const std::size_t attractors = cycles.Attractors.size();
-    const std::string attractorsText =
-        attractors == 1 ? Translate("ExploreText", "1 attractor")
-                        : Format(Translate("ExploreText", "%1 attractors"),
-                                 {GroupedText(ExactCount(attractors))});
+    const std::string attractorsText = attractors == 1
+                                           ? Translate("ExploreText", "1 attractor")
+                                           : Format(Translate("ExploreText", "%1 attractors"),
+                                                    {GroupedText(ExactCount(attractors))});
     return Format(
         Translate("ExploreText", "%1: %2; starting values are counted up to %3 digits"),
         {RoutineName(cycles.Of), attractorsText, std::to_string(MostDigits(cycles.Of.Base))});

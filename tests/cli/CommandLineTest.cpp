@@ -11,9 +11,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -389,7 +389,8 @@ TEST_F(NumoraProcess, ListsEveryCycleAsAReportOrOneJsonObject) {
     for (const QJsonValue& cycle : cycles) {
         for (const QJsonValue& member : cycle["members"].toArray()) {
             const QString digits = member.toString();
-            EXPECT_TRUE(QRegularExpression("^[0-9AB]{40}$").match(digits).hasMatch()) << digits.toStdString();
+            EXPECT_TRUE(QRegularExpression("^[0-9AB]{40}$").match(digits).hasMatch())
+                << digits.toStdString();
             letters = letters || digits.contains('B');
         }
     }
@@ -423,7 +424,8 @@ TEST_F(NumoraProcess, BadCyclesSayWhatIsWrongInOneLine) {
         {{"--cycles", "--digits", "5-"},
          "--digits must be a whole number or a range such as 5-100, not '5-'."},
         {{"--cycles", "--digits", "0"}, "The number of digits must be at least 1, not 0."},
-        {{"--cycles", "--digits", "5-102"}, "Base 10 goes up to 101 digits for its cycles, not 102."},
+        {{"--cycles", "--digits", "5-102"},
+         "Base 10 goes up to 101 digits for its cycles, not 102."},
         {{"--cycles", "--base", "36", "--digits", "99999999999"},
          "Base 36 goes up to 21 digits for its cycles, not 99999999999."},
         {{"--cycles", "--survey"}, "--cycles goes only with --base, --digits and --json."},

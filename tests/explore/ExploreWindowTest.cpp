@@ -351,7 +351,8 @@ TEST_F(ExploreWindowTest, PastTheSurveyTheCyclesAndPastThemFollowStillWork) {
     EXPECT_EQ(cycles->index(0, AttractorModel::Members).data().toString(), QString(50, '0'));
     EXPECT_EQ(cycles->index(1, AttractorModel::Length).data().toString().toInt(),
               cycles->index(1, AttractorModel::Members).data().toString().count(QChar(0x2192)) + 1);
-    for (const int counted : {AttractorModel::Starts, AttractorModel::Share, AttractorModel::MostSteps}) {
+    for (const int counted :
+         {AttractorModel::Starts, AttractorModel::Share, AttractorModel::MostSteps}) {
         EXPECT_TRUE(explore->Attractors->isColumnHidden(counted));
     }
     EXPECT_FALSE(explore->Chart->isVisible());

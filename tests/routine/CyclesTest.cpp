@@ -4,7 +4,6 @@
 #include "routine/Path.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace {
@@ -48,8 +47,7 @@ TEST(CyclesTest, EqualTheSurveysAttractorsFromEitherStart) {
             attractors.push_back(attractor.Members);
         }
         EXPECT_EQ(MembersOf(FindCycles(routine)), attractors);
-        EXPECT_EQ(MembersOf(FindCycles(routine, nullptr, CycleStarts::EveryGapVector)),
-                  attractors);
+        EXPECT_EQ(MembersOf(FindCycles(routine, nullptr, CycleStarts::EveryGapVector)), attractors);
     }
 }
 
@@ -60,8 +58,8 @@ TEST(CyclesTest, EqualTheSurveysAttractorsFromEitherStart) {
 void ExpectTrueCycles(const Routine& routine, const std::vector<Cycle>& cycles) {
     std::set<std::string> seen;
     ASSERT_FALSE(cycles.empty());
-    EXPECT_EQ(cycles[0].Members, std::vector<std::string>{std::string(
-                                     static_cast<std::size_t>(routine.Digits), '0')});
+    EXPECT_EQ(cycles[0].Members,
+              std::vector<std::string>{std::string(static_cast<std::size_t>(routine.Digits), '0')});
     for (std::size_t c = 0; c < cycles.size(); ++c) {
         const std::vector<std::string>& members = cycles[c].Members;
         SCOPED_TRACE(members[0]);
@@ -100,7 +98,8 @@ TEST(CyclesTest, LimitsAndLeadingZeros) {
     EXPECT_EQ(MostCycleDigits(10), 101);
     EXPECT_EQ(MostCycleDigits(2), 1000);
     EXPECT_EQ(CycleLimitProblem({10, 101}), "");
-    EXPECT_EQ(CycleLimitProblem({10, 102}), "Base 10 goes up to 101 digits for its cycles, not 102.");
+    EXPECT_EQ(CycleLimitProblem({10, 102}),
+              "Base 10 goes up to 101 digits for its cycles, not 102.");
     EXPECT_EQ(CycleLimitProblem({37, 3}), "The base must be 2 to 36, not 37.");
     EXPECT_THROW(FindCycles({10, 0}), std::invalid_argument);
     EXPECT_TRUE(HasLeadingZero({{"09", "81", "63", "27", "45"}}));

@@ -38,7 +38,7 @@ TEST(GapMapTest, EveryGapVectorStepsAsANumberWithItsGaps) {
 
 TEST(GapMapTest, CountsGapVectorsFarPastTheSurvey) {
     EXPECT_EQ(GapVectorCount(10, 4), 55u);
-    EXPECT_EQ(GapVectorCount(10, 40), 10'015'005u);   // C(29, 9)
+    EXPECT_EQ(GapVectorCount(10, 40), 10'015'005u);      // C(29, 9)
     EXPECT_EQ(GapVectorCount(10, 100), 12'565'671'261u); // C(59, 9)
     EXPECT_EQ(GapVectorCount(2, 1000), 501u);
     EXPECT_EQ(GapVectorCount(36, 1), 1u);

@@ -171,9 +171,9 @@ public:
         return "{" + Number("base", routine.Base) + "," + Number("digits", routine.Digits) +
                ",\"counted\":false," + Quoted("summary", CyclesSummaryText(listed)) + "," +
                Quoted("json", json) + "," + Number("mostSteps", 0) +
-               ",\"attractors\":" + AttractorsJson(listed) + ",\"bars\":[]," +
-               ColoursJson(listed) + ",\"sheets\":[],\"mapped\":false," + Number("columns", 0) +
-               "," + Number("rows", 0) + "," + Quoted("noMap", NoMapText()) + "," +
+               ",\"attractors\":" + AttractorsJson(listed) + ",\"bars\":[]," + ColoursJson(listed) +
+               ",\"sheets\":[],\"mapped\":false," + Number("columns", 0) + "," + Number("rows", 0) +
+               "," + Quoted("noMap", NoMapText()) + "," +
                Quoted("followHint", MapHintText(routine, false)) + "," +
                Quoted("findHint", MapHintText(routine, true)) + "}";
     }
