@@ -21,13 +21,14 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # our own leaks every time and still fails.
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2)
 
-# The survey's threads, its progress and its cancellation, in the library
+# The threads of the survey and of the cycles, their progress and their
+# cancellation, in the library
 # and in the Explore window.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORA_TSAN=ON \
     -DNUMORA_WERROR=ON -DNUMORA_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-tsan -j"$(nproc)" --target routine_tests ui_tests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/sanitizers/tsan.supp"
-./build-tsan/bin/routine_tests --gtest_filter='SurveyTest.AWatch*:SurveyTest.CountsExactly*'
+./build-tsan/bin/routine_tests --gtest_filter='SurveyTest.AWatch*:SurveyTest.CountsExactly*:CyclesTest.TellsItsProgress*:CyclesTest.EitherStart*'
 QT_QPA_PLATFORM=offscreen ./build-tsan/bin/ui_tests --gtest_filter='ExploreWindowTest.*'
 
 ./scripts/fuzz.sh "$fuzz_seconds"

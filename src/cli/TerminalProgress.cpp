@@ -116,8 +116,8 @@ void WatchOnTerminal(const std::string& name, std::uint64_t total,
 
 Survey SurveyForTerminal(const Routine& routine) {
     Survey survey;
-    WatchOnTerminal(RoutineName(routine), MultisetCount(routine), [&](SurveyWatch& watch) {
-        survey = SurveyRoutine(routine, Arithmetic::Fitting, &watch);
+    WatchOnTerminal(RoutineName(routine), SurveyWatchTotal(routine), [&](SurveyWatch& watch) {
+        survey = SurveyRoutine(routine, Counting::ByGapVector, &watch);
     });
     return survey;
 }

@@ -27,7 +27,7 @@ struct SurveyRunner::Shared {
 
 // Past the survey's limits the cycles' walk counts its own work.
 std::uint64_t WorkOf(const Routine& routine) {
-    return LimitProblem(routine).empty() ? MultisetCount(routine) : CycleWork(routine);
+    return LimitProblem(routine).empty() ? SurveyWatchTotal(routine) : CycleWork(routine);
 }
 
 std::shared_ptr<const SurveyedRoutine> SurveyForExplore(const Routine& routine,
@@ -41,7 +41,7 @@ std::shared_ptr<const SurveyedRoutine> SurveyForExplore(const Routine& routine,
         }
         return surveyed;
     }
-    surveyed->survey = SurveyRoutine(routine, Arithmetic::Fitting, watch);
+    surveyed->survey = SurveyRoutine(routine, Counting::ByGapVector, watch);
     if (surveyed->survey.Total <= ExactCount(MostMappedNumbers)) {
         surveyed->map = MapNumbers(surveyed->survey);
     }
@@ -61,7 +61,8 @@ SurveyRunner::~SurveyRunner() {
 }
 
 bool SurveyRunner::TakesLong(const Routine& routine) {
-    return WorkOf(routine) > MultisetsAtOnce;
+    return (LimitProblem(routine).empty() ? MultisetCount(routine) : CycleWork(routine)) >
+           MultisetsAtOnce;
 }
 
 void SurveyRunner::start(const Routine& routine) {

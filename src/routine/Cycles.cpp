@@ -245,12 +245,13 @@ private:
     Counts m_start;
 };
 
-unsigned WalkingThreads(std::uint64_t work) {
+// `starts`: about how many walks may start; small lists are quicker alone.
+unsigned WalkingThreads(std::uint64_t starts) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    (void)work;
+    (void)starts;
     return 1;
 #else
-    return work < 100'000 ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    return starts < 100'000 ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 #endif
 }
 
@@ -258,7 +259,7 @@ unsigned WalkingThreads(std::uint64_t work) {
 // they finish one; returns what every walker found.
 template <typename Job>
 std::vector<GapCycle> WalkOnCores(const Gaps& gaps, Marks& marks, std::uint64_t jobs,
-                                  std::uint64_t work, SurveyWatch* watch, const Job& job) {
+                                  std::uint64_t starts, SurveyWatch* watch, const Job& job) {
     std::atomic<std::uint64_t> nextJob{0};
     const auto run = [&](Walker& walker) {
         for (std::uint64_t n = nextJob++; n < jobs; n = nextJob++) {
@@ -274,7 +275,7 @@ std::vector<GapCycle> WalkOnCores(const Gaps& gaps, Marks& marks, std::uint64_t 
             }
         }
     };
-    const unsigned threads = WalkingThreads(work);
+    const unsigned threads = WalkingThreads(starts);
     std::vector<Walker> walkers(threads, Walker(gaps, marks));
     std::vector<std::thread> helpers;
     for (unsigned i = 1; i < threads; ++i) {
@@ -315,17 +316,21 @@ std::vector<GapCycle> WalkImage(const Gaps& gaps, Marks& marks, SurveyWatch* wat
     // One share per count of gaps 0 and of gaps base - 1.
     const auto side = static_cast<std::uint64_t>(gaps.Pairs()) + 1;
     const ImageStarts measure(gaps);
-    const std::uint64_t work = CycleWork({static_cast<int>(gaps.Base()), gaps.Digits()});
-    return WalkOnCores(gaps, marks, side * side, work, watch, [&](std::uint64_t n, Walker& walker) {
-        const auto zeros = static_cast<std::int32_t>(n / side);
-        const auto tops = static_cast<std::int32_t>(n % side);
-        if (zeros + tops > gaps.Pairs()) {
-            return std::uint64_t{0};
-        }
-        ImageStarts image(gaps);
-        image.WalkShare(zeros, tops, walker);
-        return measure.ShareWork(gaps.Pairs() - zeros - tops);
-    });
+    // Each sum may start a walk for every largest and smallest gap.
+    const std::uint64_t base = gaps.Base();
+    const std::uint64_t starts =
+        CycleWork({static_cast<int>(base), gaps.Digits()}) * base * (base - 1) / 2;
+    return WalkOnCores(gaps, marks, side * side, starts, watch,
+                       [&](std::uint64_t n, Walker& walker) {
+                           const auto zeros = static_cast<std::int32_t>(n / side);
+                           const auto tops = static_cast<std::int32_t>(n % side);
+                           if (zeros + tops > gaps.Pairs()) {
+                               return std::uint64_t{0};
+                           }
+                           ImageStarts image(gaps);
+                           image.WalkShare(zeros, tops, walker);
+                           return measure.ShareWork(gaps.Pairs() - zeros - tops);
+                       });
 }
 
 std::uint64_t ImageWork(const Gaps& gaps) {

@@ -2,6 +2,7 @@
 
 #include "DigitCounts.h"
 #include "GapMap.h"
+#include "GapWeights.h"
 #include "WideCount.h"
 
 #include <algorithm>
@@ -17,8 +18,11 @@
 //    their own: a gap vector leads to the gaps of its step's result. Its
 //    cycles are the routine's cycles, since different gaps always give
 //    different results; a number's steps and attractor follow from its gaps.
-// 2. Every multiset stands for n!/(c0!...c(b-1)!) numbers. One pass over all
-//    multisets adds that count to its gaps' attractor and steps.
+// 2. How many numbers have each gap vector follows from the gaps alone
+//    (GapWeights), so one pass over the gap vectors adds each one's count to
+//    its attractor and steps, without visiting the digit multisets, each of
+//    which stands for n!/(c0!...c(b-1)!) numbers. Visiting them all is kept
+//    as the slow way to check against.
 
 namespace {
 
@@ -176,51 +180,13 @@ bool TallyMultisets(const Routine& routine, const Gaps& gaps, const Groups& grou
 
 // Small surveys are quicker alone; a build without threads (the page's
 // worker) has only its own.
-unsigned CountingThreads(const Routine& routine) {
+unsigned CountingThreads(const Gaps& gaps) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    (void)routine;
+    (void)gaps;
     return 1;
 #else
-    return MultisetCount(routine) < 100'000
-               ? 1
-               : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    return gaps.Count() < 20'000 ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 #endif
-}
-
-// Exact division without dividing: a multiple of d = 2^s * o is shifted by
-// s and multiplied by the inverse of o modulo 2^128 (whose low half is its
-// inverse modulo 2^64).
-struct ExactDivisor {
-    int shift = 0;
-    std::uint64_t odd = 1;
-    UInt128 inverse = 1;
-
-    explicit ExactDivisor(std::uint64_t divisor) {
-        while ((divisor & 1) == 0) {
-            divisor >>= 1;
-            ++shift;
-        }
-        odd = divisor;
-        const UInt128 wide = divisor;
-        inverse = wide; // right to 3 bits; each round doubles that
-        for (int round = 0; round < 6; ++round) {
-            inverse *= 2 - wide * inverse;
-        }
-    }
-};
-
-// multinomial * from / divisor, exactly, in 128 bits or in more limbs.
-void Scale(UInt128& multinomial, std::int32_t from, const ExactDivisor& divisor) {
-    multinomial = (multinomial * static_cast<UInt128>(from) >> divisor.shift) * divisor.inverse;
-}
-
-template <std::size_t Limbs>
-void Scale(WideCount<Limbs>& multinomial, std::int32_t from, const ExactDivisor& divisor) {
-    multinomial.MultiplyBy(static_cast<std::uint64_t>(from));
-    multinomial.DivideExactlyByOdd(divisor.odd, static_cast<std::uint64_t>(divisor.inverse));
-    if (divisor.shift > 0) {
-        multinomial.ShiftRight(divisor.shift);
-    }
 }
 
 ExactCount ToExact(UInt128 count) {
@@ -231,16 +197,11 @@ template <std::size_t Limbs> ExactCount ToExact(const WideCount<Limbs>& count) {
     return count.ToExact();
 }
 
-void Load(UInt128& number, const ExactCount& count) {
-    number = count.To128();
+const ExactCount& ToExact(const ExactCount& count) {
+    return count;
 }
 
-template <std::size_t Limbs> void Load(WideCount<Limbs>& number, const ExactCount& count) {
-    number = WideCount<Limbs>::From(count);
-}
-
-// The bits the pass needs: every multinomial times a digit count fits
-// base^digits * (digits + 1).
+// The bits a count needs: every count fits base^digits * (digits + 1).
 std::size_t BitsNeeded(const Routine& routine) {
     return ExactCount::Power(static_cast<std::uint64_t>(routine.Base),
                              static_cast<std::uint64_t>(routine.Digits))
@@ -248,41 +209,45 @@ std::size_t BitsNeeded(const Routine& routine) {
         .BitLength();
 }
 
-// The pass in fixed-width numbers, on every core.
+// Every gap vector's numbers, counted from its gaps (GapWeights), added to
+// its group, in fixed-width numbers, the gap vectors handed out in chunks
+// to as many threads as there are cores.
 template <typename Number>
-Tally<ExactCount> TallyOnCores(const Routine& routine, const Gaps& gaps, const Groups& groups,
-                               SurveyWatch* watch) {
-    const auto digits = static_cast<std::size_t>(routine.Digits);
-    std::vector<ExactDivisor> divisors;
-    for (std::size_t d = 0; d <= digits + 1; ++d) {
-        divisors.emplace_back(std::max<std::size_t>(d, 1));
-    }
-    // C(n, top) for the first multiset of each share.
-    std::vector<Number> firsts;
-    ExactCount first(1);
-    for (std::size_t top = 0; top <= digits; ++top) {
-        if (top > 0) {
-            first.MultiplyBy(digits - top + 1).DivideExactlyBy(top);
-        }
-        Load(firsts.emplace_back(), first);
-    }
-    const auto ratio = [&divisors](Number& multinomial, std::int32_t from, std::int32_t to) {
-        Scale(multinomial, from, divisors[static_cast<std::size_t>(to) + 1]);
-    };
-
-    // Shares by the count of the largest digit, handed out one at a time,
-    // largest first, to as many threads as there are cores.
-    std::atomic<std::int32_t> nextTop{0};
+Tally<ExactCount> TallyGapVectors(const Gaps& gaps, const Groups& groups, SurveyWatch* watch) {
+    constexpr std::uint64_t Chunk = 4096;
+    const std::uint64_t count = gaps.Count();
+    const BinomialFactors binomials(gaps.Digits());
+    std::atomic<std::uint64_t> nextChunk{0};
+    std::atomic<bool> stopped{false};
     const auto work = [&](Tally<Number>& tally) {
         tally.perGroup.assign(groups.steps.size(), Number{});
-        for (std::int32_t top = nextTop++; top <= routine.Digits; top = nextTop++) {
-            if (!TallyMultisets(routine, gaps, groups, top, firsts[static_cast<std::size_t>(top)],
-                                ratio, tally, watch)) {
+        GapWeights<Number> weights(gaps, binomials);
+        for (std::uint64_t first = nextChunk++ * Chunk; first < count;
+             first = nextChunk++ * Chunk) {
+            if (watch != nullptr && watch->cancelled) {
+                stopped = true;
                 return;
+            }
+            const std::uint64_t end = std::min(count, first + Chunk);
+            Counts vector = gaps.Vector(first);
+            for (std::uint64_t index = first; index < end; ++index) {
+                const std::uint32_t group = groups.of[static_cast<std::size_t>(index)];
+                tally.perGroup[group] += weights.Of(vector);
+                if (groups.steps[group] == groups.mostSteps) {
+                    // The smallest number with these gaps: zeros, then the gaps.
+                    tally.Consider(gaps.Representative(vector));
+                }
+                gaps.Advance(vector);
+            }
+            if (watch != nullptr) {
+                watch->done += end - first;
+                if (watch->onProgress) {
+                    watch->onProgress();
+                }
             }
         }
     };
-    const unsigned threads = CountingThreads(routine);
+    const unsigned threads = CountingThreads(gaps);
     std::vector<Tally<Number>> tallies(threads);
     std::vector<std::thread> helpers;
     for (unsigned i = 1; i < threads; ++i) {
@@ -292,7 +257,7 @@ Tally<ExactCount> TallyOnCores(const Routine& routine, const Gaps& gaps, const G
     for (std::thread& helper : helpers) {
         helper.join();
     }
-    if (watch != nullptr && watch->cancelled) {
+    if (stopped) {
         throw SurveyCancelled();
     }
 
@@ -309,10 +274,11 @@ Tally<ExactCount> TallyOnCores(const Routine& routine, const Gaps& gaps, const G
     return total;
 }
 
-// Counts too long for 128 bits: the same pass on big numbers, in one thread,
+// The slow way, for tests to hold the fast one against: every multiset
+// visited, its multinomial carried along in big numbers, in one thread,
 // each share's first multinomial C(n, top) made from the one before.
-Tally<ExactCount> TallyInBigNumbers(const Routine& routine, const Gaps& gaps, const Groups& groups,
-                                    SurveyWatch* watch) {
+Tally<ExactCount> TallyEveryMultiset(const Routine& routine, const Gaps& gaps, const Groups& groups,
+                                     SurveyWatch* watch) {
     Tally<ExactCount> tally;
     tally.perGroup.assign(groups.steps.size(), ExactCount());
     const auto ratio = [](ExactCount& multinomial, std::int32_t from, std::int32_t to) {
@@ -333,27 +299,30 @@ Tally<ExactCount> TallyInBigNumbers(const Routine& routine, const Gaps& gaps, co
 }
 
 // The narrowest fixed width the routine's counts fit: 128 bits for most,
-// more limbs for long ones, big numbers only beyond them all.
+// more limbs for long ones.
 template <std::size_t Limbs, std::size_t... Wider>
-Tally<ExactCount> TallyWide(const Routine& routine, const Gaps& gaps, const Groups& groups,
-                            SurveyWatch* watch, std::size_t bits) {
-    if (bits <= 64 * Limbs) {
-        return TallyOnCores<WideCount<Limbs>>(routine, gaps, groups, watch);
-    }
+Tally<ExactCount> TallyWide(const Gaps& gaps, const Groups& groups, SurveyWatch* watch,
+                            std::size_t bits) {
     if constexpr (sizeof...(Wider) > 0) {
-        return TallyWide<Wider...>(routine, gaps, groups, watch, bits);
-    } else {
-        return TallyInBigNumbers(routine, gaps, groups, watch);
+        if (bits > 64 * Limbs) {
+            return TallyWide<Wider...>(gaps, groups, watch, bits);
+        }
     }
+    return TallyGapVectors<WideCount<Limbs>>(gaps, groups, watch);
 }
 
 Tally<ExactCount> TallyFitting(const Routine& routine, const Gaps& gaps, const Groups& groups,
                                SurveyWatch* watch) {
     const std::size_t bits = BitsNeeded(routine);
     if (bits <= 128) {
-        return TallyOnCores<UInt128>(routine, gaps, groups, watch);
+        return TallyGapVectors<UInt128>(gaps, groups, watch);
     }
-    return TallyWide<3, 4, 6, 8, 12, 16, 24, 32>(routine, gaps, groups, watch, bits);
+    // Within the survey's limits every count fits 32 limbs (base 4 with 1000
+    // digits needs 2010 bits); big numbers beyond.
+    if (bits > 64 * 32) {
+        return TallyGapVectors<ExactCount>(gaps, groups, watch);
+    }
+    return TallyWide<3, 4, 6, 8, 12, 16, 24, 32>(gaps, groups, watch, bits);
 }
 
 Attractor AttractorOf(const Gaps& gaps, const std::vector<std::uint32_t>& cycle) {
@@ -369,18 +338,23 @@ Attractor AttractorOf(const Gaps& gaps, const std::vector<std::uint32_t>& cycle)
 
 } // namespace
 
+std::uint64_t SurveyWatchTotal(const Routine& routine, Counting counting) {
+    return counting == Counting::ByGapVector ? GapVectorCount(routine.Base, routine.Digits)
+                                             : MultisetCount(routine);
+}
+
 SurveyCancelled::SurveyCancelled() : std::runtime_error("The survey was cancelled") {}
 
-Survey SurveyRoutine(const Routine& routine, Arithmetic arithmetic, SurveyWatch* watch) {
+Survey SurveyRoutine(const Routine& routine, Counting counting, SurveyWatch* watch) {
     if (const std::string problem = LimitProblem(routine); !problem.empty()) {
         throw std::invalid_argument(problem);
     }
     const Gaps gaps(routine.Base, routine.Digits);
     const GapGraph graph = BuildGapGraph(gaps);
     const Groups groups = GroupsOf(graph);
-    const Tally<ExactCount> tally = arithmetic == Arithmetic::Fitting
+    const Tally<ExactCount> tally = counting == Counting::ByGapVector
                                         ? TallyFitting(routine, gaps, groups, watch)
-                                        : TallyInBigNumbers(routine, gaps, groups, watch);
+                                        : TallyEveryMultiset(routine, gaps, groups, watch);
 
     Survey survey;
     survey.Of = routine;

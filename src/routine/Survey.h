@@ -33,19 +33,25 @@ struct Survey {
     std::string MostStepsExample; // the smallest starting value that needs MostSteps
 };
 
-// How the counts are summed: in 128 bits where every count fits them (the
-// default), else in big numbers. Big numbers throughout give the same
-// survey, more slowly; tests hold the two against each other.
-enum class Arithmetic { Fitting, BigNumbers };
+// How the starting values are counted: each gap vector's from its gaps
+// alone, in 128 bits or as many 64-bit limbs as the counts need, on every
+// core (the default); or every digit multiset visited, in big numbers, in
+// one thread, far more slowly. Tests hold the two against each other.
+enum class Counting { ByGapVector, EveryMultiset };
 
 // Lets another thread follow a survey and stop it.
 struct SurveyWatch {
     std::atomic<bool> cancelled{false};
-    std::atomic<std::uint64_t> done{0}; // multisets counted, of MultisetCount()
+    // Counted so far, of SurveyWatchTotal(): gap vectors, or multisets when
+    // every one is visited.
+    std::atomic<std::uint64_t> done{0};
     // Called on a counting thread each time `done` grows, if set: for a
     // caller with no thread of its own to look at `done` from.
     std::function<void()> onProgress;
 };
+
+// What a watch's `done` counts up to.
+std::uint64_t SurveyWatchTotal(const Routine& routine, Counting counting = Counting::ByGapVector);
 
 class SurveyCancelled : public std::runtime_error {
 public:
@@ -54,7 +60,7 @@ public:
 
 // Throws std::invalid_argument with LimitProblem's sentence for a routine
 // outside the survey's limits, SurveyCancelled once `watch` is cancelled.
-Survey SurveyRoutine(const Routine& routine, Arithmetic arithmetic = Arithmetic::Fitting,
+Survey SurveyRoutine(const Routine& routine, Counting counting = Counting::ByGapVector,
                      SurveyWatch* watch = nullptr);
 
 // Every number of a routine with its steps and attractor, for pictures.

@@ -34,33 +34,19 @@ template <std::size_t Limbs> struct WideCount {
     }
 
     void MultiplyBy(std::uint64_t factor) {
+        // Counts grow as they are made: only the limbs in use are multiplied.
+        std::size_t used = Limbs;
+        while (used > 0 && limb[used - 1] == 0) {
+            --used;
+        }
         UInt128 carry = 0;
-        for (std::size_t i = 0; i < Limbs; ++i) {
+        for (std::size_t i = 0; i < used; ++i) {
             carry += static_cast<UInt128>(limb[i]) * factor;
             limb[i] = static_cast<std::uint64_t>(carry);
             carry >>= 64;
         }
-    }
-
-    // Divides a multiple of the odd `divisor` by it, from the low limb up,
-    // with `inverse` its inverse modulo 2^64: no division instruction.
-    void DivideExactlyByOdd(std::uint64_t divisor, std::uint64_t inverse) {
-        std::uint64_t borrow = 0;
-        for (std::size_t i = 0; i < Limbs; ++i) {
-            const std::uint64_t value = limb[i];
-            const std::uint64_t rest = value - borrow;
-            const std::uint64_t quotient = rest * inverse;
-            limb[i] = quotient;
-            borrow = static_cast<std::uint64_t>(static_cast<UInt128>(quotient) * divisor >> 64) +
-                     (value < borrow ? 1 : 0);
+        if (used < Limbs) {
+            limb[used] = static_cast<std::uint64_t>(carry);
         }
-    }
-
-    // Shifts right by 1 to 63 bits.
-    void ShiftRight(int bits) {
-        for (std::size_t i = 0; i + 1 < Limbs; ++i) {
-            limb[i] = limb[i] >> bits | limb[i + 1] << (64 - bits);
-        }
-        limb[Limbs - 1] >>= bits;
     }
 };

@@ -293,25 +293,25 @@ TerminalRun RunOnTerminal(std::vector<std::string> arguments, bool interrupt) {
     return run;
 }
 
-// Base 10 with 26 digits: 70 million multisets, over a second on two cores.
+// Base 10 with 36 digits: 4.7 million gap vectors, a few seconds on two cores.
 TEST(SurveyProgressTest, ALongSurveyShowsItsProgressOnATerminalOnly) {
-    const TerminalRun run = RunOnTerminal({"--survey", "--digits", "26"}, false);
+    const TerminalRun run = RunOnTerminal({"--survey", "--digits", "36"}, false);
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.terminal.find("Base 10, 26 digits ["), std::string::npos) << run.terminal;
+    EXPECT_NE(run.terminal.find("Base 10, 36 digits ["), std::string::npos) << run.terminal;
     EXPECT_NE(run.terminal.find(" %"), std::string::npos);
     // Wiped at the end: the report starts on a clean line.
     EXPECT_EQ(run.terminal.substr(run.terminal.size() - 4), "\r\033[K");
-    EXPECT_EQ(run.out.rfind("Base 10, 26 digits: ", 0), 0u);
+    EXPECT_EQ(run.out.rfind("Base 10, 36 digits: ", 0), 0u);
 
     QProcess piped;
-    piped.start(QStringLiteral(NUMORA_EXECUTABLE), {"--survey", "--digits", "26"});
+    piped.start(QStringLiteral(NUMORA_EXECUTABLE), {"--survey", "--digits", "36"});
     ASSERT_TRUE(piped.waitForFinished(120000));
     EXPECT_EQ(piped.exitCode(), 0);
     EXPECT_TRUE(piped.readAllStandardError().isEmpty());
 }
 
 TEST(SurveyProgressTest, CtrlCStopsASurveyAtOncePrintingNothing) {
-    // Forty digits would take about a minute.
+    // Forty digits would take several seconds.
     const TerminalRun run = RunOnTerminal({"--survey", "--digits", "40"}, true);
     EXPECT_EQ(run.status, 130);
     EXPECT_TRUE(run.out.empty()) << run.out;

@@ -59,15 +59,18 @@ TEST(SurveyTest, EqualsVisitingEveryNumberOnAMillion) {
     }
 }
 
-// Beyond 128 bits the pass runs on 3 to 32 limbs: one routine for several
-// widths, the widest being base 3 with 1000 digits.
-TEST(SurveyTest, BigNumbersGiveTheSameSurvey) {
+// Counted from the gap vectors against every digit multiset visited in big
+// numbers: beyond 128 bits the counts run on 3 to 32 limbs, one routine for
+// several widths, the widest being base 3 with 1000 digits; odd and even
+// digit counts, a middle digit alone or joining a run.
+TEST(SurveyTest, CountingEveryMultisetGivesTheSameSurvey) {
     for (const Routine routine :
          {Routine{10, 4}, Routine{2, 17}, Routine{7, 6}, Routine{36, 3}, Routine{5, 60},
-          Routine{3, 150}, Routine{2, 300}, Routine{4, 250}, Routine{3, 1000}}) {
+          Routine{3, 150}, Routine{2, 300}, Routine{4, 250}, Routine{3, 1000}, Routine{10, 15},
+          Routine{12, 10}, Routine{9, 13}}) {
         SCOPED_TRACE(RoutineName(routine));
         const Survey fitting = SurveyRoutine(routine);
-        const Survey big = SurveyRoutine(routine, Arithmetic::BigNumbers);
+        const Survey big = SurveyRoutine(routine, Counting::EveryMultiset);
         ASSERT_EQ(big.Attractors.size(), fitting.Attractors.size());
         for (std::size_t i = 0; i < big.Attractors.size(); ++i) {
             EXPECT_EQ(AsText(big.Attractors[i].Steps), AsText(fitting.Attractors[i].Steps));
@@ -193,13 +196,13 @@ TEST(SurveyTest, MapsEveryNumberToItsStepsAndAttractor) {
 
 TEST(SurveyTest, AWatchFollowsAndCancels) {
     SurveyWatch watch;
-    SurveyRoutine({10, 12}, Arithmetic::Fitting, &watch);
-    EXPECT_EQ(watch.done.load(), MultisetCount({10, 12}));
+    SurveyRoutine({10, 12}, Counting::ByGapVector, &watch);
+    EXPECT_EQ(watch.done.load(), SurveyWatchTotal({10, 12}));
 
     SurveyWatch cancelled;
     cancelled.cancelled = true;
-    EXPECT_THROW(SurveyRoutine({10, 20}, Arithmetic::Fitting, &cancelled), SurveyCancelled);
-    EXPECT_THROW(SurveyRoutine({3, 300}, Arithmetic::Fitting, &cancelled), SurveyCancelled);
+    EXPECT_THROW(SurveyRoutine({10, 20}, Counting::ByGapVector, &cancelled), SurveyCancelled);
+    EXPECT_THROW(SurveyRoutine({3, 300}, Counting::ByGapVector, &cancelled), SurveyCancelled);
 }
 
 } // namespace

@@ -122,11 +122,11 @@ public:
         if (!LimitProblem(routine).empty()) {
             return RunCycles(routine, progress);
         }
-        const double of = static_cast<double>(MultisetCount(routine));
+        const double of = static_cast<double>(SurveyWatchTotal(routine));
         SurveyWatch watch;
         watch.onProgress = [&] { progress(static_cast<double>(watch.done.load()), of); };
         try {
-            m_survey = SurveyRoutine(routine, Arithmetic::Fitting, &watch);
+            m_survey = SurveyRoutine(routine, Counting::ByGapVector, &watch);
         } catch (const std::exception& error) {
             return "{" + Quoted("error", CannotSurveyText(error.what())) + "}";
         }
