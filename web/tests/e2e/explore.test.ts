@@ -110,10 +110,10 @@ describe('Explore', () => {
     await Surveyed(page, 'Base 10, 4 digits');
     const before = await page.locator('#Summary').textContent();
     const digits = page.getByRole('spinbutton', { name: 'Digits' });
-    await digits.fill('20');
+    await digits.fill('32');
     await digits.press('Enter');
     const progress = page.getByRole('progressbar', { name: 'Survey progress' });
-    await expect.poll(() => progress.getAttribute('aria-valuetext')).toMatch(/^Surveying Base 10, 20 digits \u2026 \d+ % done$/);
+    await expect.poll(() => progress.getAttribute('aria-valuetext')).toMatch(/^Surveying Base 10, 32 digits \u2026 \d+ % done$/);
     // The page's own thread is free: Follow answers at once on the routine shown.
     const follow = page.getByRole('textbox', { name: 'Follow' });
     await follow.fill('3524');
