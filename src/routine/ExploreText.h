@@ -16,8 +16,8 @@ std::string GroupedText(const ExactCount& count);
 // "Base 10, 5 digits: 100,000 starting values, 4 attractors, at most 6 steps"
 std::string SummaryText(const Survey& survey);
 
-// Past the survey's limits, where only the cycles are found: "Base 10, 50
-// digits: 5,195 attractors; starting values are counted up to 40 digits"
+// Past the survey's limits, where only the cycles are found: "Base 10, 60
+// digits: 11,845 attractors; starting values are counted up to 51 digits"
 std::string CyclesSummaryText(const Survey& cycles);
 
 // "Surveying Base 10, 20 digits …"

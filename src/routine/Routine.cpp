@@ -1,6 +1,7 @@
 #include "Routine.h"
 
 #include "ExactCount.h"
+#include "GapMap.h"
 #include "language/Translation.h"
 
 #include <cmath>
@@ -9,7 +10,8 @@
 namespace {
 
 bool WithinLimits(const Routine& routine) {
-    return routine.Digits <= MostDigitsInAnyBase && SurveyWork(routine) <= MostMultisets;
+    return routine.Digits <= MostDigitsInAnyBase &&
+           GapVectorCount(routine.Base, routine.Digits) <= MostSurveyedGapVectors;
 }
 
 } // namespace
@@ -43,20 +45,6 @@ std::uint64_t MultisetCount(const Routine& routine) {
         }
     }
     return static_cast<std::uint64_t>(count);
-}
-
-std::uint64_t SurveyWork(const Routine& routine) {
-    const std::uint64_t multisets = MultisetCount(routine);
-    // The bits of base^digits * (digits + 1), near enough for a cost.
-    const double bits = routine.Digits * std::log2(routine.Base) + std::log2(routine.Digits + 1.0);
-    const auto limbs = static_cast<std::uint64_t>(std::ceil(bits / 64));
-    if (limbs <= 3) {
-        return multisets;
-    }
-    const UInt128 work = static_cast<UInt128>(multisets) * (limbs + 4) / 7;
-    return work > std::numeric_limits<std::uint64_t>::max()
-               ? std::numeric_limits<std::uint64_t>::max()
-               : static_cast<std::uint64_t>(work);
 }
 
 int MostDigits(int base) {

@@ -17,13 +17,13 @@ struct Routine {
 
 inline constexpr int LowestBase = 2;
 inline constexpr int HighestBase = 36;
-// The survey's limits, about a minute's work on two cores: at most 2.1
-// billion digit multisets, fewer where counts outgrow 192 bits and each
-// costs more (see SurveyWork), and at most 1000 digits, which only bases 2
-// to 4 reach first: their results grow with the square of the digits (base
-// 2 with n digits has about n/2 fixed points of n digits each), and past
-// 1000 digits they run to gigabytes. A path has only the digit limit.
-inline constexpr std::uint64_t MostMultisets = 2'100'000'000;
+// The survey's limits, under a minute's work on two cores and about a
+// gigabyte: at most 60 million gap vectors (the survey keeps 17 bytes for
+// each), and at most 1000 digits, which only bases 2 to 4 reach first: their
+// results grow with the square of the digits (base 2 with n digits has about
+// n/2 fixed points of n digits each), and past 1000 digits they run to
+// gigabytes. A path has only the digit limit.
+inline constexpr std::uint64_t MostSurveyedGapVectors = 60'000'000;
 inline constexpr int MostDigitsInAnyBase = 1000;
 
 // The character of digit `value` (0 to 35): 0-9, then A-Z.
@@ -36,15 +36,11 @@ std::optional<int> DigitValue(char c, int base);
 // the survey's work. Saturates at UINT64_MAX.
 std::uint64_t MultisetCount(const Routine& routine);
 
-// The survey's work in multisets counted in at most 192 bits: a multiset
-// whose counts need more 64-bit limbs costs about (limbs + 4) / 7 as much.
-std::uint64_t SurveyWork(const Routine& routine);
-
 // The most digits the survey takes in `base`.
 int MostDigits(int base);
 
 // Why the survey cannot take the routine, in one sentence ("Base 10 goes up
-// to 40 digits in the survey, not 41."); empty when it can.
+// to 51 digits in the survey, not 52."); empty when it can.
 std::string LimitProblem(const Routine& routine);
 
 // Why no path can be followed in the routine: a base outside 2 to 36, or

@@ -341,14 +341,14 @@ TEST_F(ExploreWindowTest, TheSummaryAndProgressAreSpokenAsShown) {
 // show, chart or save; past the cycles' limits a path can still be followed.
 TEST_F(ExploreWindowTest, PastTheSurveyTheCyclesAndPastThemFollowStillWork) {
     ExploreWindow* explore = OpenExplore();
-    Choose(explore, 10, 50);
+    Choose(explore, 10, 60);
     ASSERT_TRUE(WaitForSurvey(explore));
-    EXPECT_EQ(explore->routine(), (Routine{10, 50}));
+    EXPECT_EQ(explore->routine(), (Routine{10, 60}));
     EXPECT_EQ(explore->Summary->text(),
-              "Base 10, 50 digits: 5,195 attractors; starting values are counted up to 40 digits");
+              "Base 10, 60 digits: 11,845 attractors; starting values are counted up to 51 digits");
     const QAbstractItemModel* cycles = explore->Attractors->model();
-    ASSERT_EQ(cycles->rowCount(), 5195);
-    EXPECT_EQ(cycles->index(0, AttractorModel::Members).data().toString(), QString(50, '0'));
+    ASSERT_EQ(cycles->rowCount(), 11845);
+    EXPECT_EQ(cycles->index(0, AttractorModel::Members).data().toString(), QString(60, '0'));
     EXPECT_EQ(cycles->index(1, AttractorModel::Length).data().toString().toInt(),
               cycles->index(1, AttractorModel::Members).data().toString().count(QChar(0x2192)) + 1);
     for (const int counted :

@@ -77,8 +77,8 @@ void ExpectTrueCycles(const Routine& routine, const std::vector<Cycle>& cycles) 
 }
 
 TEST(CyclesTest, AreTrueCyclesFarPastTheSurvey) {
-    for (const Routine routine : {Routine{10, 60}, Routine{10, 61}, Routine{12, 33},
-                                  Routine{16, 22}, Routine{9, 61}, Routine{7, 110}}) {
+    for (const Routine routine : {Routine{10, 60}, Routine{10, 61}, Routine{12, 45},
+                                  Routine{16, 30}, Routine{9, 65}, Routine{7, 115}}) {
         SCOPED_TRACE(RoutineName(routine));
         ASSERT_FALSE(LimitProblem(routine).empty()); // the survey cannot go here
         ExpectTrueCycles(routine, FindCycles(routine));

@@ -1,5 +1,6 @@
 #include "routine/Routine.h"
 
+#include "routine/GapMap.h"
 #include "routine/Survey.h"
 
 #include <gtest/gtest.h>
@@ -7,18 +8,18 @@
 namespace {
 
 TEST(RoutineTest, TakesTheSizesPeopleAskAbout) {
-    EXPECT_GE(MostDigits(10), 40);
+    EXPECT_GE(MostDigits(10), 50);
     EXPECT_GE(MostDigits(16), 19);
-    EXPECT_GE(MostDigits(36), 8);
-    // Every base reaches its work limit, or the 1000 digits of the smallest
-    // bases, before its limit; and every base takes 2.1 billion multisets
-    // while its counts fit 192 bits.
+    EXPECT_GE(MostDigits(36), 9);
+    // Every base reaches its limit of gap vectors, or the 1000 digits of the
+    // smallest bases, before its limit.
     for (int base = LowestBase; base <= HighestBase; ++base) {
         SCOPED_TRACE(base);
         const int most = MostDigits(base);
         EXPECT_EQ(LimitProblem({base, most}), "");
-        EXPECT_TRUE(most == MostDigitsInAnyBase || SurveyWork({base, most + 1}) > MostMultisets);
-        EXPECT_LE(SurveyWork({base, most}), MostMultisets);
+        EXPECT_TRUE(most == MostDigitsInAnyBase ||
+                    GapVectorCount(base, most + 1) > MostSurveyedGapVectors);
+        EXPECT_LE(GapVectorCount(base, most), MostSurveyedGapVectors);
     }
 }
 
@@ -27,10 +28,10 @@ TEST(RoutineTest, SaysWhatTheLimitIs) {
         {{1, 4}, "The base must be 2 to 36, not 1."},
         {{37, 4}, "The base must be 2 to 36, not 37."},
         {{10, 0}, "The number of digits must be at least 1, not 0."},
-        {{10, 41}, "Base 10 goes up to 40 digits in the survey, not 41."},
+        {{10, 52}, "Base 10 goes up to 51 digits in the survey, not 52."},
         {{2, 1001}, "Base 2 goes up to 1000 digits in the survey, not 1001."},
-        {{36, 10}, "Base 36 goes up to 9 digits in the survey, not 10."},
-        {{5, 372}, "Base 5 goes up to 371 digits in the survey, not 372."},
+        {{36, 16}, "Base 36 goes up to 15 digits in the survey, not 16."},
+        {{5, 386}, "Base 5 goes up to 385 digits in the survey, not 386."},
     };
     for (const auto& [routine, problem] : cases) {
         SCOPED_TRACE(problem);

@@ -126,10 +126,10 @@ describe('Explore', () => {
   });
 
   it('lists the cycles past the survey\u2019s limits as `numora --cycles` does, without counts', async () => {
-    const [context, page] = await Open('#explore&base=12&digits=30');
-    await Surveyed(page, 'Base 12, 30 digits');
-    expect(await page.locator('#Summary').textContent()).toMatch(/; starting values are counted up to 28 digits$/);
-    const desktop = JSON.parse(Desktop('--cycles', '--json', '--base', '12', '--digits', '30')) as { cycles: { members: string[]; length: number }[] };
+    const [context, page] = await Open('#explore&base=12&digits=45');
+    await Surveyed(page, 'Base 12, 45 digits');
+    expect(await page.locator('#Summary').textContent()).toMatch(/; starting values are counted up to 39 digits$/);
+    const desktop = JSON.parse(Desktop('--cycles', '--json', '--base', '12', '--digits', '45')) as { cycles: { members: string[]; length: number }[] };
     const grid = page.getByRole('grid', { name: 'Attractors' });
     const table = await grid.locator('tbody tr').evaluateAll((rows) =>
       rows.map((row) => Array.from((row as HTMLTableRowElement).cells, (cell) => cell.textContent ?? '')),
