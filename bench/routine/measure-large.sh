@@ -20,7 +20,9 @@ echo "--path, 1000 decimal digits (21 runs):   $(measure 21 "$numora" --path "$t
 echo "--version, for comparison (21 runs):     $(measure 21 "$numora" --version)"
 echo "--survey, base 10 with 20 digits (9 runs): $(measure 9 "$numora" --survey --digits 20)"
 echo "--survey, base 10 with 30 digits (3 runs): $(measure 3 "$numora" --survey --digits 30)"
-echo "--survey, base 10 with 40 digits (1 run):  $(measure 1 "$numora" --survey --digits 40)"
+echo "--survey, base 10 with 40 digits (3 runs): $(measure 3 "$numora" --survey --digits 40)"
+echo "--survey, base 10 with 50 digits (1 run):  $(measure 1 "$numora" --survey --digits 50)"
+echo "--survey, base 5 with 385 digits (1 run):  $(measure 1 "$numora" --survey --base 5 --digits 385)"
 
 # Every cycle, far past the survey: beside its 40 digits above, then as far
 # as the cycles go.
