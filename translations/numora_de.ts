@@ -36,6 +36,25 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
 </context>
 <context>
+    <name>Checkpoint</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Schreiben von %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no slice of a survey; keep the slices in a folder of their own.</source>
+        <translation>%1 ist kein Abschnitt einer Untersuchung; die Abschnitte gehören in einen eigenen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged; its slice is counted again.</source>
+        <translation>%1 ist beschädigt; sein Abschnitt wird noch einmal gezählt.</translation>
+    </message>
+    <message>
+        <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
+        <translation>%1 ist ein Abschnitt einer anderen Untersuchung; jede Untersuchung braucht einen eigenen Ordner.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -172,6 +191,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>--base goes only with --survey, --path or --cycles.</source>
         <translation>--base geht nur mit --survey, --path oder --cycles.</translation>
+    </message>
+    <message>
+        <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
+        <translation>Mit --survey: jeden fertigen Abschnitt der Zählung im Ordner &lt;dir&gt; ablegen, damit eine unterwegs abgebrochene und mit demselben Ordner neu gestartete Untersuchung dort weitermacht, wo sie aufgehört hat.</translation>
+    </message>
+    <message>
+        <source>--checkpoint goes only with --survey.</source>
+        <translation>--checkpoint geht nur mit --survey.</translation>
     </message>
 </context>
 <context>

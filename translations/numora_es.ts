@@ -36,6 +36,25 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
 </context>
 <context>
+    <name>Checkpoint</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no slice of a survey; keep the slices in a folder of their own.</source>
+        <translation>%1 no es un tramo de un estudio; guarda los tramos en una carpeta propia.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged; its slice is counted again.</source>
+        <translation>%1 está dañado; su tramo se cuenta de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
+        <translation>%1 es un tramo de otro estudio; guarda cada estudio en una carpeta propia.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -172,6 +191,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>--base goes only with --survey, --path or --cycles.</source>
         <translation>--base solo va con --survey, --path o --cycles.</translation>
+    </message>
+    <message>
+        <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
+        <translation>Con --survey: guarda cada tramo terminado del recuento en la carpeta &lt;dir&gt;, para que un estudio interrumpido y lanzado de nuevo con la misma carpeta siga donde se quedó.</translation>
+    </message>
+    <message>
+        <source>--checkpoint goes only with --survey.</source>
+        <translation>--checkpoint solo va con --survey.</translation>
     </message>
 </context>
 <context>

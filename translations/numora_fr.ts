@@ -36,6 +36,25 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
 </context>
 <context>
+    <name>Checkpoint</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is no slice of a survey; keep the slices in a folder of their own.</source>
+        <translation>%1 n&apos;est pas une tranche d&apos;étude ; rangez les tranches dans un dossier à part.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged; its slice is counted again.</source>
+        <translation>%1 est endommagé ; sa tranche est comptée à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
+        <translation>%1 est une tranche d&apos;une autre étude ; rangez chaque étude dans un dossier à part.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -172,6 +191,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>--base goes only with --survey, --path or --cycles.</source>
         <translation>--base s&apos;emploie seulement avec --survey, --path ou --cycles.</translation>
+    </message>
+    <message>
+        <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
+        <translation>Avec --survey : garde chaque tranche terminée du décompte dans le dossier &lt;dir&gt;, pour qu&apos;une étude interrompue puis relancée avec le même dossier reprenne là où elle s&apos;est arrêtée.</translation>
+    </message>
+    <message>
+        <source>--checkpoint goes only with --survey.</source>
+        <translation>--checkpoint s&apos;emploie seulement avec --survey.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,25 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>Checkpoint</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 लिखा नहीं जा सका: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no slice of a survey; keep the slices in a folder of their own.</source>
+        <translation>%1 किसी सर्वेक्षण का खंड नहीं है; खंडों को उनके अपने फ़ोल्डर में रखिए।</translation>
+    </message>
+    <message>
+        <source>%1 is damaged; its slice is counted again.</source>
+        <translation>%1 खराब हो गया है; उसका खंड फिर से गिना जाता है।</translation>
+    </message>
+    <message>
+        <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
+        <translation>%1 किसी दूसरे सर्वेक्षण का खंड है; हर सर्वेक्षण को उसके अपने फ़ोल्डर में रखिए।</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -172,6 +191,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--base goes only with --survey, --path or --cycles.</source>
         <translation>--base केवल --survey, --path या --cycles के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
+        <translation>--survey के साथ: गिनती का हर पूरा हुआ खंड फ़ोल्डर &lt;dir&gt; में रखता है, ताकि बीच में रुका सर्वेक्षण उसी फ़ोल्डर के साथ फिर शुरू करने पर वहीं से आगे चले जहाँ रुका था।</translation>
+    </message>
+    <message>
+        <source>--checkpoint goes only with --survey.</source>
+        <translation>--checkpoint केवल --survey के साथ चलता है।</translation>
     </message>
 </context>
 <context>

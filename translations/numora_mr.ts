@@ -36,6 +36,25 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>Checkpoint</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 लिहिता आले नाही: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no slice of a survey; keep the slices in a folder of their own.</source>
+        <translation>%1 हा कोणत्याही सर्वेक्षणाचा खंड नाही; खंड त्यांच्या स्वतंत्र फोल्डरमध्ये ठेवा.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged; its slice is counted again.</source>
+        <translation>%1 खराब झाला आहे; त्याचा खंड पुन्हा मोजला जातो.</translation>
+    </message>
+    <message>
+        <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
+        <translation>%1 हा दुसऱ्या सर्वेक्षणाचा खंड आहे; प्रत्येक सर्वेक्षण त्याच्या स्वतंत्र फोल्डरमध्ये ठेवा.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -172,6 +191,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--base goes only with --survey, --path or --cycles.</source>
         <translation>--base फक्त --survey, --path किंवा --cycles सोबत चालतो.</translation>
+    </message>
+    <message>
+        <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
+        <translation>--survey सोबत: मोजणीचा प्रत्येक पूर्ण झालेला खंड फोल्डर &lt;dir&gt; मध्ये ठेवतो, म्हणजे मध्येच थांबलेले सर्वेक्षण त्याच फोल्डरसह पुन्हा सुरू केल्यावर जिथे थांबले तिथून पुढे चालते.</translation>
+    </message>
+    <message>
+        <source>--checkpoint goes only with --survey.</source>
+        <translation>--checkpoint फक्त --survey सोबत चालतो.</translation>
     </message>
 </context>
 <context>

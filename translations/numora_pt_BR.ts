@@ -36,6 +36,25 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
 </context>
 <context>
+    <name>Checkpoint</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no slice of a survey; keep the slices in a folder of their own.</source>
+        <translation>%1 não é uma parte de um levantamento; guarde as partes numa pasta só delas.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged; its slice is counted again.</source>
+        <translation>%1 está danificado; sua parte é contada de novo.</translation>
+    </message>
+    <message>
+        <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
+        <translation>%1 é uma parte de outro levantamento; guarde cada levantamento numa pasta só dele.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -172,6 +191,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>--base goes only with --survey, --path or --cycles.</source>
         <translation>--base só vai com --survey, --path ou --cycles.</translation>
+    </message>
+    <message>
+        <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
+        <translation>Com --survey: guarda cada parte concluída da contagem na pasta &lt;dir&gt;, para que um levantamento interrompido e iniciado de novo com a mesma pasta continue de onde parou.</translation>
+    </message>
+    <message>
+        <source>--checkpoint goes only with --survey.</source>
+        <translation>--checkpoint só vai com --survey.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,25 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>Checkpoint</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is no slice of a survey; keep the slices in a folder of their own.</source>
+        <translation>%1 不是调查的分段；请把分段放在单独的文件夹里。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged; its slice is counted again.</source>
+        <translation>%1 已损坏；它的分段会重新计数。</translation>
+    </message>
+    <message>
+        <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
+        <translation>%1 是另一项调查的分段；请把每项调查放在各自的文件夹里。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -172,6 +191,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--base goes only with --survey, --path or --cycles.</source>
         <translation>--base 只能与 --survey、--path 或 --cycles 一起使用。</translation>
+    </message>
+    <message>
+        <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
+        <translation>与 --survey 一起使用：把计数中每个完成的分段保存在文件夹 &lt;dir&gt; 中，这样中途停止的调查用同一文件夹重新运行时，会从停下的地方继续。</translation>
+    </message>
+    <message>
+        <source>--checkpoint goes only with --survey.</source>
+        <translation>--checkpoint 只能与 --survey 一起使用。</translation>
     </message>
 </context>
 <context>

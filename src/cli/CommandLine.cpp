@@ -8,6 +8,7 @@
 #include "print/Pages.h"
 #include "routine/CycleReport.h"
 #include "routine/SurveyReport.h"
+#include "routine/SurveySlices.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ const QString PathOption = QStringLiteral("path");
 const QString CyclesOption = QStringLiteral("cycles");
 const QString BaseOption = QStringLiteral("base");
 const QString JsonOption = QStringLiteral("json");
+const QString CheckpointOption = QStringLiteral("checkpoint");
 const QString PdfOption = QStringLiteral("pdf");
 const QString WorksheetOption = QStringLiteral("worksheet");
 const QString CountOption = QStringLiteral("count");
@@ -110,6 +112,13 @@ void DescribeOptions(QCommandLineParser& parser) {
         {JsonOption,
          Tr(QT_TRANSLATE_NOOP("CommandLine", "With --survey or --cycles: print JSON instead "
                                              "of the report."))});
+    parser.addOption(
+        {CheckpointOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine",
+                              "With --survey: keep each finished slice of the count in the folder "
+                              "<dir>, so that a survey stopped on the way and started again with "
+                              "the same folder goes on where it stopped.")),
+         QStringLiteral("dir")});
     parser.addOption({PathOption,
                       Tr(QT_TRANSLATE_NOOP(
                           "CommandLine", "Print the path of <value> (in the base's digits) to its "
@@ -328,6 +337,9 @@ QString MisplacedOption(const QCommandLineParser& parser) {
         }
         return {};
     }
+    if (parser.isSet(CheckpointOption) && !survey) {
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--checkpoint goes only with --survey."));
+    }
     if (parser.isSet(JsonOption) && !survey) {
         return Tr(QT_TRANSLATE_NOOP("CommandLine", "--json goes only with --survey or --cycles."));
     }
@@ -438,6 +450,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
             return BadUsage(problem);
         }
         request.json = parser.isSet(JsonOption);
+        request.checkpoint = parser.value(CheckpointOption);
         request.action = CommandLineRequest::Action::Survey;
         if (parser.isSet(PathOption)) {
             request.value = parser.value(PathOption);
@@ -504,7 +517,12 @@ int RunWithoutWindow(const CommandLineRequest& request) {
             if (request.action == Action::Path) {
                 Print(stdout, PathText(FollowPath(request.routine, request.value.toStdString())));
             } else {
-                const Survey survey = SurveyForTerminal(request.routine);
+                // Each damaged slice is said on a line of its own, and counted again.
+                SliceFolder folder(
+                    request.checkpoint.toStdString(), request.routine,
+                    [](const std::string& line) { Print(stderr, "numora: " + line + '\n'); });
+                const Survey survey = SurveyForTerminal(
+                    request.routine, request.checkpoint.isEmpty() ? nullptr : &folder);
                 Print(stdout, request.json ? SurveyJson(survey) : SurveyText(survey));
             }
             return 0;

@@ -11,7 +11,7 @@
 //   numora                         opens the window
 //   numora --digits 3              opens it in three-digit mode
 //   numora --save FILE [--digits N] writes that mode's workbook, no window
-//   numora --survey [--base B] [--digits N] [--json]
+//   numora --survey [--base B] [--digits N] [--json] [--checkpoint DIR]
 //                                  surveys any routine exactly, no window
 //   numora --cycles [--base B] [--digits N | N-M] [--json]
 //                                  every cycle of a routine, or a table of
@@ -42,6 +42,7 @@ struct CommandLineRequest {
     Routine routine;             // for --survey, --path and --cycles
     int lastDigits = 0;          // of a range of --cycles; 0 for one digit count
     bool json = false;           // --survey or --cycles as JSON
+    QString checkpoint;          // the folder a survey keeps its finished slices in
     QString value;               // the starting value of --path
     QString pdfPath;             // for --pdf and --worksheet
     int count = 10;              // exercises on a worksheet

@@ -114,10 +114,10 @@ void WatchOnTerminal(const std::string& name, std::uint64_t total,
     }
 }
 
-Survey SurveyForTerminal(const Routine& routine) {
+Survey SurveyForTerminal(const Routine& routine, SliceKeeper* keeper) {
     Survey survey;
     WatchOnTerminal(RoutineName(routine), SurveyWatchTotal(routine), [&](SurveyWatch& watch) {
-        survey = SurveyRoutine(routine, Counting::ByGapVector, &watch);
+        survey = SurveyRoutine(routine, Counting::ByGapVector, &watch, keeper);
     });
     return survey;
 }

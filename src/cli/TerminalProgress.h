@@ -11,7 +11,8 @@
 // shows the share done and the time left, and is wiped when the survey
 // ends; on a pipe or a file nothing is written. Ctrl+C ends the process at
 // once with exit status 130, having printed nothing on standard output.
-Survey SurveyForTerminal(const Routine& routine);
+// With `keeper`, finished slices are kept and taken up again.
+Survey SurveyForTerminal(const Routine& routine, SliceKeeper* keeper = nullptr);
 
 // Runs `work` on a thread of its own with the same bar, named `name`, for
 // work whose watch counts up to `total`.

@@ -3,10 +3,13 @@
 #include "DigitCounts.h"
 #include "GapMap.h"
 #include "GapWeights.h"
+#include "SurveySlices.h"
 #include "WideCount.h"
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -209,35 +212,103 @@ std::size_t BitsNeeded(const Routine& routine) {
         .BitLength();
 }
 
+// The groups as a fingerprint, for a kept slice to be recognised.
+std::uint64_t Fingerprint(const Groups& groups) {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    mix(groups.steps.size());
+    for (std::size_t g = 0; g < groups.steps.size(); ++g) {
+        mix(groups.steps[g]);
+        mix(groups.attractor[g]);
+    }
+    return hash;
+}
+
+bool IsZero(UInt128 count) {
+    return count == 0;
+}
+
+template <std::size_t Limbs> bool IsZero(const WideCount<Limbs>& count) {
+    return std::all_of(count.limb.begin(), count.limb.end(), [](std::uint64_t l) { return l == 0; });
+}
+
+bool IsZero(const ExactCount& count) {
+    return count.IsZero();
+}
+
+template <typename Number> SliceTally Exactly(const Tally<Number>& tally) {
+    // Most groups are empty in a slice, and an empty count costs nothing.
+    SliceTally exact;
+    exact.perGroup.resize(tally.perGroup.size());
+    for (std::size_t g = 0; g < tally.perGroup.size(); ++g) {
+        if (!IsZero(tally.perGroup[g])) {
+            exact.perGroup[g] = ToExact(tally.perGroup[g]);
+        }
+    }
+    exact.example = tally.example;
+    return exact;
+}
+
 // Every gap vector's numbers, counted from its gaps (GapWeights), added to
-// its group, in fixed-width numbers, the gap vectors handed out in chunks
-// to as many threads as there are cores.
+// its group, in fixed-width numbers, the slices of gap vectors handed out
+// to as many threads as there are cores. With a keeper, each finished
+// slice is kept, and those kept before are not counted again.
 template <typename Number>
-Tally<ExactCount> TallyGapVectors(const Gaps& gaps, const Groups& groups, SurveyWatch* watch) {
-    constexpr std::uint64_t Chunk = 4096;
-    const std::uint64_t count = gaps.Count();
+Tally<ExactCount> TallyGapVectors(const Gaps& gaps, const Groups& groups, SurveyWatch* watch,
+                                  SliceKeeper* keeper) {
+    const SliceLayout layout = SliceLayout::Of(gaps.Count());
     const BinomialFactors binomials(gaps.Digits());
-    std::atomic<std::uint64_t> nextChunk{0};
+    const std::map<std::uint64_t, SliceTally> kept = keeper != nullptr
+                                                         ? keeper->Open(layout, Fingerprint(groups))
+                                                         : std::map<std::uint64_t, SliceTally>();
+    std::atomic<std::uint64_t> nextSlice{0};
     std::atomic<bool> stopped{false};
+    std::mutex failureLock;
+    std::exception_ptr failure;
     const auto work = [&](Tally<Number>& tally) {
         tally.perGroup.assign(groups.steps.size(), Number{});
         GapWeights<Number> weights(gaps, binomials);
-        for (std::uint64_t first = nextChunk++ * Chunk; first < count;
-             first = nextChunk++ * Chunk) {
-            if (watch != nullptr && watch->cancelled) {
+        Tally<Number> slice;
+        for (std::uint64_t s = nextSlice++; s < layout.slices; s = nextSlice++) {
+            if (stopped || (watch != nullptr && watch->cancelled)) {
                 stopped = true;
                 return;
             }
-            const std::uint64_t end = std::min(count, first + Chunk);
-            Counts vector = gaps.Vector(first);
-            for (std::uint64_t index = first; index < end; ++index) {
-                const std::uint32_t group = groups.of[static_cast<std::size_t>(index)];
-                tally.perGroup[group] += weights.Of(vector);
-                if (groups.steps[group] == groups.mostSteps) {
-                    // The smallest number with these gaps: zeros, then the gaps.
-                    tally.Consider(gaps.Representative(vector));
+            const std::uint64_t first = layout.First(s);
+            const std::uint64_t end = layout.First(s + 1);
+            if (!kept.contains(s)) {
+                // Counted apart only where it is kept apart.
+                Tally<Number>& into = keeper != nullptr ? slice : tally;
+                if (keeper != nullptr) {
+                    slice.perGroup.assign(groups.steps.size(), Number{});
+                    slice.example.clear();
                 }
-                gaps.Advance(vector);
+                Counts vector = gaps.Vector(first);
+                for (std::uint64_t index = first; index < end; ++index) {
+                    const std::uint32_t group = groups.of[static_cast<std::size_t>(index)];
+                    into.perGroup[group] += weights.Of(vector);
+                    if (groups.steps[group] == groups.mostSteps) {
+                        // The smallest number with these gaps: zeros, then the gaps.
+                        into.Consider(gaps.Representative(vector));
+                    }
+                    gaps.Advance(vector);
+                }
+                if (keeper != nullptr) {
+                    try {
+                        keeper->Keep(s, Exactly(slice));
+                    } catch (...) {
+                        const std::lock_guard<std::mutex> guard(failureLock);
+                        failure = std::current_exception();
+                        stopped = true;
+                        return;
+                    }
+                    for (std::size_t g = 0; g < slice.perGroup.size(); ++g) {
+                        tally.perGroup[g] += slice.perGroup[g];
+                    }
+                    if (!slice.example.empty()) {
+                        tally.Consider(slice.example);
+                    }
+                }
             }
             if (watch != nullptr) {
                 watch->done += end - first;
@@ -257,6 +328,9 @@ Tally<ExactCount> TallyGapVectors(const Gaps& gaps, const Groups& groups, Survey
     for (std::thread& helper : helpers) {
         helper.join();
     }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
     if (stopped) {
         throw SurveyCancelled();
     }
@@ -266,6 +340,15 @@ Tally<ExactCount> TallyGapVectors(const Gaps& gaps, const Groups& groups, Survey
     for (const Tally<Number>& tally : tallies) {
         for (std::size_t g = 0; g < tally.perGroup.size(); ++g) {
             total.perGroup[g] += ToExact(tally.perGroup[g]);
+        }
+        if (!tally.example.empty()) {
+            total.Consider(tally.example);
+        }
+    }
+    for (const auto& [slice, tally] : kept) {
+        // A slice of the same fingerprint has the same groups, one count each.
+        for (std::size_t g = 0; g < tally.perGroup.size() && g < total.perGroup.size(); ++g) {
+            total.perGroup[g] += tally.perGroup[g];
         }
         if (!tally.example.empty()) {
             total.Consider(tally.example);
@@ -302,27 +385,27 @@ Tally<ExactCount> TallyEveryMultiset(const Routine& routine, const Gaps& gaps, c
 // more limbs for long ones.
 template <std::size_t Limbs, std::size_t... Wider>
 Tally<ExactCount> TallyWide(const Gaps& gaps, const Groups& groups, SurveyWatch* watch,
-                            std::size_t bits) {
+                            SliceKeeper* keeper, std::size_t bits) {
     if constexpr (sizeof...(Wider) > 0) {
         if (bits > 64 * Limbs) {
-            return TallyWide<Wider...>(gaps, groups, watch, bits);
+            return TallyWide<Wider...>(gaps, groups, watch, keeper, bits);
         }
     }
-    return TallyGapVectors<WideCount<Limbs>>(gaps, groups, watch);
+    return TallyGapVectors<WideCount<Limbs>>(gaps, groups, watch, keeper);
 }
 
 Tally<ExactCount> TallyFitting(const Routine& routine, const Gaps& gaps, const Groups& groups,
-                               SurveyWatch* watch) {
+                               SurveyWatch* watch, SliceKeeper* keeper) {
     const std::size_t bits = BitsNeeded(routine);
     if (bits <= 128) {
-        return TallyGapVectors<UInt128>(gaps, groups, watch);
+        return TallyGapVectors<UInt128>(gaps, groups, watch, keeper);
     }
     // Within the survey's limits every count fits 32 limbs (base 4 with 1000
     // digits needs 2010 bits); big numbers beyond.
     if (bits > 64 * 32) {
-        return TallyGapVectors<ExactCount>(gaps, groups, watch);
+        return TallyGapVectors<ExactCount>(gaps, groups, watch, keeper);
     }
-    return TallyWide<3, 4, 6, 8, 12, 16, 24, 32>(gaps, groups, watch, bits);
+    return TallyWide<3, 4, 6, 8, 12, 16, 24, 32>(gaps, groups, watch, keeper, bits);
 }
 
 Attractor AttractorOf(const Gaps& gaps, const std::vector<std::uint32_t>& cycle) {
@@ -345,7 +428,8 @@ std::uint64_t SurveyWatchTotal(const Routine& routine, Counting counting) {
 
 SurveyCancelled::SurveyCancelled() : std::runtime_error("The survey was cancelled") {}
 
-Survey SurveyRoutine(const Routine& routine, Counting counting, SurveyWatch* watch) {
+Survey SurveyRoutine(const Routine& routine, Counting counting, SurveyWatch* watch,
+                     SliceKeeper* keeper) {
     if (const std::string problem = LimitProblem(routine); !problem.empty()) {
         throw std::invalid_argument(problem);
     }
@@ -353,7 +437,7 @@ Survey SurveyRoutine(const Routine& routine, Counting counting, SurveyWatch* wat
     const GapGraph graph = BuildGapGraph(gaps);
     const Groups groups = GroupsOf(graph);
     const Tally<ExactCount> tally = counting == Counting::ByGapVector
-                                        ? TallyFitting(routine, gaps, groups, watch)
+                                        ? TallyFitting(routine, gaps, groups, watch, keeper)
                                         : TallyEveryMultiset(routine, gaps, groups, watch);
 
     Survey survey;

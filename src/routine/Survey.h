@@ -58,10 +58,15 @@ public:
     SurveyCancelled();
 };
 
+class SliceKeeper;
+
 // Throws std::invalid_argument with LimitProblem's sentence for a routine
 // outside the survey's limits, SurveyCancelled once `watch` is cancelled.
+// With `keeper` (counting by gap vector), each finished slice of the count
+// is kept, and the slices kept before are taken instead of counted again;
+// what the keeper throws ends the survey.
 Survey SurveyRoutine(const Routine& routine, Counting counting = Counting::ByGapVector,
-                     SurveyWatch* watch = nullptr);
+                     SurveyWatch* watch = nullptr, SliceKeeper* keeper = nullptr);
 
 // Every number of a routine with its steps and attractor, for pictures.
 inline constexpr std::uint64_t MostMappedNumbers = 1'000'000;

@@ -7,6 +7,7 @@
 #include "ui/UiTestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -359,7 +361,67 @@ TEST_F(NumoraProcess, BadSurveysAndPathsSayWhatIsWrongInOneLine) {
         {{"--base", "12"}, "--base goes only with --survey, --path or --cycles."},
         {{"--survey", "--path", "1"}, "--survey and --path go one at a time."},
         {{"--survey", "--save", "t.xlsx"}, "--save goes without --survey and --path."},
+        {{"--path", "1", "--checkpoint", "slices"}, "--checkpoint goes only with --survey."},
     });
+}
+
+// A survey killed on the way goes on from its folder of finished slices and
+// prints what a survey run whole prints.
+TEST_F(NumoraProcess, ASurveyKilledOnTheWayGoesOnFromItsCheckpoint) {
+    const QStringList survey = {"--survey", "--digits", "34", "--json"};
+    ASSERT_EQ(Run(survey), 0) << err.toStdString();
+    const QString whole = out;
+
+    const QString slices = PathOf("slices");
+    QProcess killed;
+    killed.start(QStringLiteral(NUMORA_EXECUTABLE), survey + QStringList{"--checkpoint", slices});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QDir(slices).entryList(QDir::Files).size() >= 8; }, 60000));
+    killed.kill(); // SIGKILL: no chance to tidy up
+    ASSERT_TRUE(killed.waitForFinished(10000));
+    const auto finished = QDir(slices).entryList({"slice-*.txt"}, QDir::Files).size();
+    ASSERT_GT(finished, 0);
+    ASSERT_LT(finished, 763) << "the survey ended before it was killed";
+
+    ASSERT_EQ(Run(survey + QStringList{"--checkpoint", slices}), 0) << err.toStdString();
+    EXPECT_EQ(out, whole);
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    EXPECT_EQ(QDir(slices).entryList(QDir::Files).size(), 763); // every slice, nothing half written
+}
+
+// A damaged slice is counted again, said in one line; another survey's
+// slices and a file that is none are refused, in one line, exit 1.
+TEST_F(NumoraProcess, ACheckpointFolderIsCheckedBeforeItIsTrusted) {
+    const QString slices = PathOf("checked");
+    const QStringList survey = {"--survey", "--digits", "24", "--checkpoint", slices};
+    ASSERT_EQ(Run(survey), 0) << err.toStdString();
+    const QString whole = out;
+
+    QFile damaged(slices + "/slice-00002.txt");
+    ASSERT_TRUE(damaged.open(QIODevice::Append));
+    damaged.write("1");
+    damaged.close();
+    ASSERT_EQ(Run(survey), 0) << err.toStdString();
+    EXPECT_EQ(out, whole);
+    EXPECT_EQ(err, QStringLiteral("numora: %1/slice-00002.txt is damaged; its slice is counted "
+                                  "again.\n")
+                       .arg(slices));
+
+    EXPECT_EQ(Run({"--survey", "--digits", "23", "--checkpoint", slices}), 1);
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_TRUE(err.startsWith(QStringLiteral("numora: %1/slice-").arg(slices)));
+    EXPECT_TRUE(err.endsWith(" holds a slice of another survey; keep each survey's in a folder "
+                             "of its own.\n"));
+    EXPECT_EQ(err.count('\n'), 1);
+
+    QFile foreign(slices + "/notes.txt");
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.close();
+    EXPECT_EQ(Run(survey), 1);
+    EXPECT_EQ(err, QStringLiteral("numora: %1/notes.txt is no slice of a survey; keep the slices "
+                                  "in a folder of their own.\n")
+                       .arg(slices));
+    EXPECT_TRUE(out.isEmpty());
 }
 
 TEST_F(NumoraProcess, ListsEveryCycleAsAReportOrOneJsonObject) {
