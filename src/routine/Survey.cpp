@@ -229,7 +229,8 @@ bool IsZero(UInt128 count) {
 }
 
 template <std::size_t Limbs> bool IsZero(const WideCount<Limbs>& count) {
-    return std::all_of(count.limb.begin(), count.limb.end(), [](std::uint64_t l) { return l == 0; });
+    return std::all_of(count.limb.begin(), count.limb.end(),
+                       [](std::uint64_t l) { return l == 0; });
 }
 
 bool IsZero(const ExactCount& count) {
