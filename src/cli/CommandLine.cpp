@@ -250,12 +250,15 @@ CommandLineRequest ReadCyclesRequest(const QCommandLineParser& parser) {
     }
     const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
                                                       : QString::number(DefaultMode.DigitCount);
-    const QStringList ends = digits.split(QLatin1Char('-'));
-    if (ends.size() > 2 || !std::all_of(ends.begin(), ends.end(), IsWholeNumber)) {
+    const auto badDigits = [&digits] {
         return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine",
                                              "--digits must be a whole number or a range such as "
                                              "5-100, not '%1'."))
                             .arg(digits));
+    };
+    const QStringList ends = digits.split(QLatin1Char('-'));
+    if (ends.size() > 2 || !std::all_of(ends.begin(), ends.end(), IsWholeNumber)) {
+        return badDigits();
     }
     std::vector<int> counts;
     for (const QString& end : ends) {
@@ -271,10 +274,7 @@ CommandLineRequest ReadCyclesRequest(const QCommandLineParser& parser) {
     request.routine.Digits = counts.front();
     if (counts.size() == 2) {
         if (counts.back() < counts.front()) {
-            return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                                 "--digits must be a whole number or a range such "
-                                                 "as 5-100, not '%1'."))
-                                .arg(digits));
+            return badDigits();
         }
         request.lastDigits = counts.back();
     }

@@ -35,10 +35,7 @@ std::shared_ptr<const SurveyedRoutine> SurveyForExplore(const Routine& routine,
     auto surveyed = std::make_shared<SurveyedRoutine>();
     if (!LimitProblem(routine).empty()) {
         surveyed->counted = false;
-        surveyed->survey.Of = routine;
-        for (Cycle& cycle : FindCycles(routine, watch)) {
-            surveyed->survey.Attractors.push_back({std::move(cycle.Members), {}, 0, {}});
-        }
+        surveyed->survey = UncountedSurvey(routine, FindCycles(routine, watch));
         return surveyed;
     }
     surveyed->survey = SurveyRoutine(routine, Counting::ByGapVector, watch);

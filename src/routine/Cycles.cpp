@@ -120,17 +120,6 @@ private:
     Counts m_next;
 };
 
-std::uint64_t Binomial(std::uint64_t n, std::uint64_t k) {
-    UInt128 value = 1;
-    for (std::uint64_t i = 1; i <= k; ++i) {
-        value = value * (n - k + i) / i;
-        if (value > UINT64_MAX) {
-            return UINT64_MAX;
-        }
-    }
-    return static_cast<std::uint64_t>(value);
-}
-
 // The image's list: the gaps 0 and base - 1 as they are, the others in
 // pairs x and base - 1 - x by their sum (a middle gap of an odd base on its
 // own), then every largest and smallest gap above 0 those allow.
@@ -154,7 +143,7 @@ public:
         if (paired == 0) {
             return rest == 0 ? 1 : 0;
         }
-        return Binomial(static_cast<std::uint64_t>(rest) + paired - 1, paired - 1);
+        return SaturatingBinomial(static_cast<std::uint64_t>(rest) + paired - 1, paired - 1);
     }
 
     // Walks from every start with `zeros` gaps 0 and `tops` gaps base - 1.
@@ -312,14 +301,19 @@ std::vector<GapCycle> WalkEveryGapVector(const Gaps& gaps, Marks& marks, SurveyW
     });
 }
 
+std::uint64_t ImageWork(const Gaps& gaps) {
+    const ImageStarts image(gaps);
+    return SaturatingBinomial(static_cast<std::uint64_t>(gaps.Pairs()) + image.Parts() - 1,
+                              image.Parts() - 1);
+}
+
 std::vector<GapCycle> WalkImage(const Gaps& gaps, Marks& marks, SurveyWatch* watch) {
     // One share per count of gaps 0 and of gaps base - 1.
     const auto side = static_cast<std::uint64_t>(gaps.Pairs()) + 1;
     const ImageStarts measure(gaps);
     // Each sum may start a walk for every largest and smallest gap.
     const std::uint64_t base = gaps.Base();
-    const std::uint64_t starts =
-        CycleWork({static_cast<int>(base), gaps.Digits()}) * base * (base - 1) / 2;
+    const std::uint64_t starts = ImageWork(gaps) * base * (base - 1) / 2;
     return WalkOnCores(gaps, marks, side * side, starts, watch,
                        [&](std::uint64_t n, Walker& walker) {
                            const auto zeros = static_cast<std::int32_t>(n / side);
@@ -331,12 +325,6 @@ std::vector<GapCycle> WalkImage(const Gaps& gaps, Marks& marks, SurveyWatch* wat
                            image.WalkShare(zeros, tops, walker);
                            return measure.ShareWork(gaps.Pairs() - zeros - tops);
                        });
-}
-
-std::uint64_t ImageWork(const Gaps& gaps) {
-    const ImageStarts image(gaps);
-    return Binomial(static_cast<std::uint64_t>(gaps.Pairs()) + image.Parts() - 1,
-                    image.Parts() - 1);
 }
 
 } // namespace
@@ -403,6 +391,15 @@ std::vector<Cycle> FindCycles(const Routine& routine, SurveyWatch* watch, CycleS
     std::sort(cycles.begin(), cycles.end(),
               [](const Cycle& a, const Cycle& b) { return a.Members[0] < b.Members[0]; });
     return cycles;
+}
+
+Survey UncountedSurvey(const Routine& routine, std::vector<Cycle> cycles) {
+    Survey survey;
+    survey.Of = routine;
+    for (Cycle& cycle : cycles) {
+        survey.Attractors.push_back({std::move(cycle.Members), {}, 0, {}});
+    }
+    return survey;
 }
 
 bool HasLeadingZero(const Cycle& cycle) {

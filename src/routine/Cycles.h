@@ -50,5 +50,9 @@ struct Cycle {
 std::vector<Cycle> FindCycles(const Routine& routine, SurveyWatch* watch = nullptr,
                               CycleStarts starts = CycleStarts::Image);
 
+// The cycles as a survey's attractors with nothing counted: what Explore
+// lists past the survey's limits.
+Survey UncountedSurvey(const Routine& routine, std::vector<Cycle> cycles);
+
 // Whether a member is written with a leading zero (a number of fewer digits).
 bool HasLeadingZero(const Cycle& cycle);

@@ -38,9 +38,8 @@ bool Compositions::Next(std::int32_t& from, std::int32_t& to) {
 }
 
 std::uint64_t GapVectorCount(int base, std::int32_t digits) {
-    const auto pairs = static_cast<std::size_t>(digits / 2);
-    const auto b = static_cast<std::size_t>(base);
-    return Binomials(pairs + b, b)(pairs + b - 1, b - 1);
+    const auto k = static_cast<std::uint64_t>(base - 1);
+    return SaturatingBinomial(static_cast<std::uint64_t>(digits / 2) + k, k);
 }
 
 Gaps::Gaps(int base, std::int32_t digits)

@@ -4,7 +4,6 @@
 #include "GapMap.h"
 #include "language/Translation.h"
 
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -32,19 +31,22 @@ std::optional<int> DigitValue(char c, int base) {
     return value < base ? std::optional<int>(value) : std::nullopt;
 }
 
-std::uint64_t MultisetCount(const Routine& routine) {
-    // C(n + k, k) with k = base - 1 built up factor by factor; every partial
-    // result is itself a binomial, so each division is exact.
-    const auto n = static_cast<std::uint64_t>(routine.Digits);
-    const auto k = static_cast<std::uint64_t>(routine.Base - 1);
-    UInt128 count = 1;
+std::uint64_t SaturatingBinomial(std::uint64_t n, std::uint64_t k) {
+    // Built up factor by factor; every partial result is itself a binomial,
+    // so each division is exact.
+    UInt128 value = 1;
     for (std::uint64_t i = 1; i <= k; ++i) {
-        count = count * (n + i) / i;
-        if (count > std::numeric_limits<std::uint64_t>::max()) {
+        value = value * (n - k + i) / i;
+        if (value > std::numeric_limits<std::uint64_t>::max()) {
             return std::numeric_limits<std::uint64_t>::max();
         }
     }
-    return static_cast<std::uint64_t>(count);
+    return static_cast<std::uint64_t>(value);
+}
+
+std::uint64_t MultisetCount(const Routine& routine) {
+    const auto k = static_cast<std::uint64_t>(routine.Base - 1);
+    return SaturatingBinomial(static_cast<std::uint64_t>(routine.Digits) + k, k);
 }
 
 int MostDigits(int base) {

@@ -32,6 +32,9 @@ char DigitChar(int value);
 // base has no such digit.
 std::optional<int> DigitValue(char c, int base);
 
+// C(n, k), saturating at UINT64_MAX.
+std::uint64_t SaturatingBinomial(std::uint64_t n, std::uint64_t k);
+
 // How many digit multisets the routine has, C(digits + base - 1, digits):
 // the survey's work. Saturates at UINT64_MAX.
 std::uint64_t MultisetCount(const Routine& routine);

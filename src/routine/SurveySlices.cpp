@@ -61,10 +61,11 @@ std::string CountText(const ExactCount& count) {
     const std::vector<std::uint64_t>& limbs = count.Limbs();
     std::string text;
     for (std::size_t i = limbs.size(); i-- > 0;) {
-        text += i + 1 == limbs.size() ? Hex(limbs[i]).substr(Hex(limbs[i]).find_first_not_of('0'))
-                                      : Hex(limbs[i]);
+        text += Hex(limbs[i]);
     }
-    return text.empty() ? "0" : text;
+    // No leading zero limbs, so only the top limb's own leading zeros go.
+    const std::size_t first = text.find_first_not_of('0');
+    return first == std::string::npos ? "0" : text.substr(first);
 }
 
 ExactCount ParseCount(const std::string& text) {

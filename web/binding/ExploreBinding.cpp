@@ -157,14 +157,11 @@ public:
         m_survey.reset();
         m_map.reset();
         Survey listed;
-        listed.Of = routine;
         std::string json;
         try {
             std::vector<Cycle> cycles = FindCycles(routine, &watch);
             json = CyclesJson(routine, cycles);
-            for (Cycle& cycle : cycles) {
-                listed.Attractors.push_back({std::move(cycle.Members), {}, 0, {}});
-            }
+            listed = UncountedSurvey(routine, std::move(cycles));
         } catch (const std::exception& error) {
             return "{" + Quoted("error", CannotSurveyText(error.what())) + "}";
         }
