@@ -2,6 +2,8 @@
 # Installs the Debian packages Numora needs to build, test and run; with
 # --web, also what the browser edition needs (Debian's Emscripten and
 # Chromium, zip, and the page's npm packages from web/package-lock.json).
+# Open MPI builds numora-mpi, the survey on a cluster, and runs its tests;
+# the desktop program and its package do not use it.
 # Idempotent: returns at once when everything is already present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +15,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins libqt6printsupport6 libgl-dev
     fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-noto-cjk
     libxlsxwriter-dev zlib1g-dev
+    openmpi-bin libopenmpi-dev
     libgtest-dev libgmock-dev libbenchmark-dev libzip-dev
     libx11-dev xvfb xauth
     dpkg-dev file fakeroot lintian desktop-file-utils appstream poppler-utils

@@ -3,12 +3,14 @@
 #include "DigitCounts.h"
 #include "GapMap.h"
 #include "GapWeights.h"
+#include "SliceSurvey.h"
 #include "SurveySlices.h"
 #include "WideCount.h"
 
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -22,10 +24,11 @@
 //    cycles are the routine's cycles, since different gaps always give
 //    different results; a number's steps and attractor follow from its gaps.
 // 2. How many numbers have each gap vector follows from the gaps alone
-//    (GapWeights), so one pass over the gap vectors adds each one's count to
-//    its attractor and steps, without visiting the digit multisets, each of
-//    which stands for n!/(c0!...c(b-1)!) numbers. Visiting them all is kept
-//    as the slow way to check against.
+//    (GapWeights), so one pass over the gap vectors, slice by slice
+//    (SliceSurvey), adds each one's count to its attractor and steps,
+//    without visiting the digit multisets, each of which stands for
+//    n!/(c0!...c(b-1)!) numbers. Visiting them all, on the whole graph, is
+//    kept as the slow way to check against.
 
 namespace {
 
@@ -192,172 +195,6 @@ unsigned CountingThreads(const Gaps& gaps) {
 #endif
 }
 
-ExactCount ToExact(UInt128 count) {
-    return ExactCount::From(count);
-}
-
-template <std::size_t Limbs> ExactCount ToExact(const WideCount<Limbs>& count) {
-    return count.ToExact();
-}
-
-const ExactCount& ToExact(const ExactCount& count) {
-    return count;
-}
-
-// The bits a count needs: every count fits base^digits * (digits + 1).
-std::size_t BitsNeeded(const Routine& routine) {
-    return ExactCount::Power(static_cast<std::uint64_t>(routine.Base),
-                             static_cast<std::uint64_t>(routine.Digits))
-        .MultiplyBy(static_cast<std::uint64_t>(routine.Digits) + 1)
-        .BitLength();
-}
-
-// The groups as a fingerprint, for a kept slice to be recognised.
-std::uint64_t Fingerprint(const Groups& groups) {
-    std::uint64_t hash = 14695981039346656037ull;
-    const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
-    mix(groups.steps.size());
-    for (std::size_t g = 0; g < groups.steps.size(); ++g) {
-        mix(groups.steps[g]);
-        mix(groups.attractor[g]);
-    }
-    return hash;
-}
-
-bool IsZero(UInt128 count) {
-    return count == 0;
-}
-
-template <std::size_t Limbs> bool IsZero(const WideCount<Limbs>& count) {
-    return std::all_of(count.limb.begin(), count.limb.end(),
-                       [](std::uint64_t l) { return l == 0; });
-}
-
-bool IsZero(const ExactCount& count) {
-    return count.IsZero();
-}
-
-template <typename Number> SliceTally Exactly(const Tally<Number>& tally) {
-    // Most groups are empty in a slice, and an empty count costs nothing.
-    SliceTally exact;
-    exact.perGroup.resize(tally.perGroup.size());
-    for (std::size_t g = 0; g < tally.perGroup.size(); ++g) {
-        if (!IsZero(tally.perGroup[g])) {
-            exact.perGroup[g] = ToExact(tally.perGroup[g]);
-        }
-    }
-    exact.example = tally.example;
-    return exact;
-}
-
-// Every gap vector's numbers, counted from its gaps (GapWeights), added to
-// its group, in fixed-width numbers, the slices of gap vectors handed out
-// to as many threads as there are cores. With a keeper, each finished
-// slice is kept, and those kept before are not counted again.
-template <typename Number>
-Tally<ExactCount> TallyGapVectors(const Gaps& gaps, const Groups& groups, SurveyWatch* watch,
-                                  SliceKeeper* keeper) {
-    const SliceLayout layout = SliceLayout::Of(gaps.Count());
-    const BinomialFactors binomials(gaps.Digits());
-    const std::map<std::uint64_t, SliceTally> kept = keeper != nullptr
-                                                         ? keeper->Open(layout, Fingerprint(groups))
-                                                         : std::map<std::uint64_t, SliceTally>();
-    std::atomic<std::uint64_t> nextSlice{0};
-    std::atomic<bool> stopped{false};
-    std::mutex failureLock;
-    std::exception_ptr failure;
-    const auto work = [&](Tally<Number>& tally) {
-        tally.perGroup.assign(groups.steps.size(), Number{});
-        GapWeights<Number> weights(gaps, binomials);
-        Tally<Number> slice;
-        for (std::uint64_t s = nextSlice++; s < layout.slices; s = nextSlice++) {
-            if (stopped || (watch != nullptr && watch->cancelled)) {
-                stopped = true;
-                return;
-            }
-            const std::uint64_t first = layout.First(s);
-            const std::uint64_t end = layout.First(s + 1);
-            if (!kept.contains(s)) {
-                // Counted apart only where it is kept apart.
-                Tally<Number>& into = keeper != nullptr ? slice : tally;
-                if (keeper != nullptr) {
-                    slice.perGroup.assign(groups.steps.size(), Number{});
-                    slice.example.clear();
-                }
-                Counts vector = gaps.Vector(first);
-                for (std::uint64_t index = first; index < end; ++index) {
-                    const std::uint32_t group = groups.of[static_cast<std::size_t>(index)];
-                    into.perGroup[group] += weights.Of(vector);
-                    if (groups.steps[group] == groups.mostSteps) {
-                        // The smallest number with these gaps: zeros, then the gaps.
-                        into.Consider(gaps.Representative(vector));
-                    }
-                    gaps.Advance(vector);
-                }
-                if (keeper != nullptr) {
-                    try {
-                        keeper->Keep(s, Exactly(slice));
-                    } catch (...) {
-                        const std::lock_guard<std::mutex> guard(failureLock);
-                        failure = std::current_exception();
-                        stopped = true;
-                        return;
-                    }
-                    for (std::size_t g = 0; g < slice.perGroup.size(); ++g) {
-                        tally.perGroup[g] += slice.perGroup[g];
-                    }
-                    if (!slice.example.empty()) {
-                        tally.Consider(slice.example);
-                    }
-                }
-            }
-            if (watch != nullptr) {
-                watch->done += end - first;
-                if (watch->onProgress) {
-                    watch->onProgress();
-                }
-            }
-        }
-    };
-    const unsigned threads = CountingThreads(gaps);
-    std::vector<Tally<Number>> tallies(threads);
-    std::vector<std::thread> helpers;
-    for (unsigned i = 1; i < threads; ++i) {
-        helpers.emplace_back(work, std::ref(tallies[i]));
-    }
-    work(tallies[0]);
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
-    if (stopped) {
-        throw SurveyCancelled();
-    }
-
-    Tally<ExactCount> total;
-    total.perGroup.assign(groups.steps.size(), ExactCount());
-    for (const Tally<Number>& tally : tallies) {
-        for (std::size_t g = 0; g < tally.perGroup.size(); ++g) {
-            total.perGroup[g] += ToExact(tally.perGroup[g]);
-        }
-        if (!tally.example.empty()) {
-            total.Consider(tally.example);
-        }
-    }
-    for (const auto& [slice, tally] : kept) {
-        // A slice of the same fingerprint has the same groups, one count each.
-        for (std::size_t g = 0; g < tally.perGroup.size() && g < total.perGroup.size(); ++g) {
-            total.perGroup[g] += tally.perGroup[g];
-        }
-        if (!tally.example.empty()) {
-            total.Consider(tally.example);
-        }
-    }
-    return total;
-}
-
 // The slow way, for tests to hold the fast one against: every multiset
 // visited, its multinomial carried along in big numbers, in one thread,
 // each share's first multinomial C(n, top) made from the one before.
@@ -382,33 +219,6 @@ Tally<ExactCount> TallyEveryMultiset(const Routine& routine, const Gaps& gaps, c
     return tally;
 }
 
-// The narrowest fixed width the routine's counts fit: 128 bits for most,
-// more limbs for long ones.
-template <std::size_t Limbs, std::size_t... Wider>
-Tally<ExactCount> TallyWide(const Gaps& gaps, const Groups& groups, SurveyWatch* watch,
-                            SliceKeeper* keeper, std::size_t bits) {
-    if constexpr (sizeof...(Wider) > 0) {
-        if (bits > 64 * Limbs) {
-            return TallyWide<Wider...>(gaps, groups, watch, keeper, bits);
-        }
-    }
-    return TallyGapVectors<WideCount<Limbs>>(gaps, groups, watch, keeper);
-}
-
-Tally<ExactCount> TallyFitting(const Routine& routine, const Gaps& gaps, const Groups& groups,
-                               SurveyWatch* watch, SliceKeeper* keeper) {
-    const std::size_t bits = BitsNeeded(routine);
-    if (bits <= 128) {
-        return TallyGapVectors<UInt128>(gaps, groups, watch, keeper);
-    }
-    // Within the survey's limits every count fits 32 limbs (base 4 with 1000
-    // digits needs 2010 bits); big numbers beyond.
-    if (bits > 64 * 32) {
-        return TallyGapVectors<ExactCount>(gaps, groups, watch, keeper);
-    }
-    return TallyWide<3, 4, 6, 8, 12, 16, 24, 32>(gaps, groups, watch, keeper, bits);
-}
-
 Attractor AttractorOf(const Gaps& gaps, const std::vector<std::uint32_t>& cycle) {
     Attractor attractor;
     for (std::uint32_t vector : cycle) {
@@ -418,6 +228,73 @@ Attractor AttractorOf(const Gaps& gaps, const std::vector<std::uint32_t>& cycle)
                 std::min_element(attractor.Members.begin(), attractor.Members.end()),
                 attractor.Members.end());
     return attractor;
+}
+
+// Every gap vector's numbers counted slice by slice (SliceSurvey), the
+// slices handed out to as many threads as there are cores, each with a
+// counter of its own. With a keeper, each finished slice is kept, and those
+// kept before are not counted again.
+Survey SurveyBySlices(const Routine& routine, SurveyWatch* watch, SliceKeeper* keeper) {
+    const std::vector<Cycle> cycles = FindCycles(routine);
+    const Gaps gaps(routine.Base, routine.Digits);
+    const unsigned threads = CountingThreads(gaps);
+    std::vector<std::unique_ptr<SliceSurvey>> counters;
+    for (unsigned i = 0; i < threads; ++i) {
+        counters.push_back(std::make_unique<SliceSurvey>(routine, cycles));
+    }
+    const SliceLayout layout = counters[0]->Layout();
+    std::vector<SliceTally> totals(threads);
+    const std::map<std::uint64_t, SliceTally> kept =
+        keeper != nullptr ? keeper->Open(layout, counters[0]->Fingerprint())
+                          : std::map<std::uint64_t, SliceTally>();
+    for (const auto& [slice, tally] : kept) {
+        SliceSurvey::Add(totals[0], tally);
+    }
+    std::atomic<std::uint64_t> nextSlice{0};
+    std::atomic<bool> stopped{false};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    const auto work = [&](SliceSurvey& counter, SliceTally& total) {
+        try {
+            for (std::uint64_t s = nextSlice++; s < layout.slices && !stopped; s = nextSlice++) {
+                if (kept.contains(s)) {
+                    if (watch != nullptr) {
+                        watch->done += layout.First(s + 1) - layout.First(s);
+                    }
+                    continue;
+                }
+                const SliceTally tally = counter.Count(s, watch);
+                if (keeper != nullptr) {
+                    keeper->Keep(s, tally);
+                }
+                SliceSurvey::Add(total, tally);
+            }
+        } catch (...) {
+            const std::lock_guard<std::mutex> guard(failureLock);
+            if (!failure) {
+                failure = std::current_exception();
+            }
+            stopped = true;
+        }
+    };
+    if (watch != nullptr && watch->cancelled) {
+        throw SurveyCancelled();
+    }
+    std::vector<std::thread> helpers;
+    for (unsigned i = 1; i < threads; ++i) {
+        helpers.emplace_back(work, std::ref(*counters[i]), std::ref(totals[i]));
+    }
+    work(*counters[0], totals[0]);
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    for (unsigned i = 1; i < threads; ++i) {
+        SliceSurvey::Add(totals[0], totals[i]);
+    }
+    return counters[0]->Finish(totals[0]);
 }
 
 } // namespace
@@ -434,33 +311,44 @@ Survey SurveyRoutine(const Routine& routine, Counting counting, SurveyWatch* wat
     if (const std::string problem = LimitProblem(routine); !problem.empty()) {
         throw std::invalid_argument(problem);
     }
+    if (counting == Counting::ByGapVector) {
+        return SurveyBySlices(routine, watch, keeper);
+    }
     const Gaps gaps(routine.Base, routine.Digits);
     const GapGraph graph = BuildGapGraph(gaps);
     const Groups groups = GroupsOf(graph);
-    const Tally<ExactCount> tally = counting == Counting::ByGapVector
-                                        ? TallyFitting(routine, gaps, groups, watch, keeper)
-                                        : TallyEveryMultiset(routine, gaps, groups, watch);
+    Tally<ExactCount> tally = TallyEveryMultiset(routine, gaps, groups, watch);
+    std::vector<Attractor> attractors;
+    for (const auto& cycle : graph.cycles) {
+        attractors.push_back(AttractorOf(gaps, cycle));
+    }
+    std::vector<StepCount> counts;
+    for (std::size_t g = 0; g < groups.steps.size(); ++g) {
+        counts.push_back(
+            {groups.attractor[g], static_cast<int>(groups.steps[g]), std::move(tally.perGroup[g])});
+    }
+    return SurveyOfCounts(routine, std::move(attractors), counts, tally.example);
+}
 
+Survey SurveyOfCounts(const Routine& routine, std::vector<Attractor> attractors,
+                      const std::vector<StepCount>& counts, const Counts& example) {
     Survey survey;
     survey.Of = routine;
     survey.Total = ExactCount::Power(static_cast<std::uint64_t>(routine.Base),
                                      static_cast<std::uint64_t>(routine.Digits));
-    for (const auto& cycle : graph.cycles) {
-        survey.Attractors.push_back(AttractorOf(gaps, cycle));
-    }
+    survey.Attractors = std::move(attractors);
     ExactCount counted;
-    for (std::size_t g = 0; g < groups.steps.size(); ++g) {
-        const ExactCount& starts = tally.perGroup[g];
-        if (starts.IsZero()) {
+    for (const StepCount& count : counts) {
+        if (count.starts.IsZero()) {
             continue;
         }
-        const auto steps = static_cast<int>(groups.steps[g]);
-        Attractor& attractor = survey.Attractors[groups.attractor[g]];
-        attractor.Steps[steps] += starts;
-        attractor.Starts += starts;
-        attractor.MostSteps = std::max(attractor.MostSteps, steps);
-        survey.Steps[steps] += starts;
-        counted += starts;
+        Attractor& attractor = survey.Attractors.at(count.attractor);
+        attractor.Steps[count.steps] += count.starts;
+        attractor.Starts += count.starts;
+        attractor.MostSteps = std::max(attractor.MostSteps, count.steps);
+        survey.Steps[count.steps] += count.starts;
+        survey.MostSteps = std::max(survey.MostSteps, count.steps);
+        counted += count.starts;
     }
     // Every starting value is counted once; anything else is a fault here,
     // and a wrong number must never reach the user.
@@ -468,8 +356,7 @@ Survey SurveyRoutine(const Routine& routine, Counting counting, SurveyWatch* wat
         throw std::logic_error(RoutineName(routine) + ": the survey counted " + counted.ToString() +
                                " starting values, not " + survey.Total.ToString());
     }
-    survey.MostSteps = static_cast<int>(groups.mostSteps);
-    survey.MostStepsExample = Ascending(tally.example);
+    survey.MostStepsExample = Ascending(example);
     std::sort(survey.Attractors.begin(), survey.Attractors.end(),
               [](const Attractor& a, const Attractor& b) { return a.Members[0] < b.Members[0]; });
     return survey;

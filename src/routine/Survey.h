@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DigitCounts.h"
 #include "ExactCount.h"
 #include "Routine.h"
 
@@ -67,6 +68,19 @@ class SliceKeeper;
 // what the keeper throws ends the survey.
 Survey SurveyRoutine(const Routine& routine, Counting counting = Counting::ByGapVector,
                      SurveyWatch* watch = nullptr, SliceKeeper* keeper = nullptr);
+
+// A survey from counts made elsewhere (slice by slice, on a cluster's
+// ranks): the starting values that need `steps` and end in attractor
+// number `attractor` of `attractors` (their members only), and the digit
+// counts of the smallest starting value with the most steps. Throws
+// std::logic_error when the counts do not add up to every starting value.
+struct StepCount {
+    std::size_t attractor = 0;
+    int steps = 0;
+    ExactCount starts;
+};
+Survey SurveyOfCounts(const Routine& routine, std::vector<Attractor> attractors,
+                      const std::vector<StepCount>& counts, const Counts& example);
 
 // Every number of a routine with its steps and attractor, for pictures.
 inline constexpr std::uint64_t MostMappedNumbers = 1'000'000;

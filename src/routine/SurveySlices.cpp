@@ -161,11 +161,11 @@ std::map<std::uint64_t, SliceTally> SliceFolder::Open(const SliceLayout& layout,
             if (line.rfind("counts ", 0) != 0) {
                 throw std::invalid_argument("no counts");
             }
-            tally.perGroup.assign(std::stoull(line.substr(7)), ExactCount());
+            tally.groups = std::stoull(line.substr(7));
             while (std::getline(lines, line) && line.rfind("example ", 0) != 0) {
                 const std::size_t space = line.find(' ');
-                const std::size_t group = std::stoull(line.substr(0, space));
-                if (space == std::string::npos || group >= tally.perGroup.size()) {
+                const std::uint64_t group = std::stoull(line.substr(0, space));
+                if (space == std::string::npos || group >= tally.groups) {
                     throw std::invalid_argument("no group");
                 }
                 tally.perGroup[group] = ParseCount(line.substr(space + 1));
@@ -190,10 +190,10 @@ std::map<std::uint64_t, SliceTally> SliceFolder::Open(const SliceLayout& layout,
 void SliceFolder::Keep(std::uint64_t slice, const SliceTally& tally) {
     // Most groups are empty in any one slice: only the others, by number.
     std::string text = Header() + "slice " + std::to_string(slice) + "\ncounts " +
-                       std::to_string(tally.perGroup.size()) + "\n";
-    for (std::size_t g = 0; g < tally.perGroup.size(); ++g) {
-        if (!tally.perGroup[g].IsZero()) {
-            text += std::to_string(g) + " " + CountText(tally.perGroup[g]) + "\n";
+                       std::to_string(tally.groups) + "\n";
+    for (const auto& [group, count] : tally.perGroup) {
+        if (!count.IsZero()) {
+            text += std::to_string(group) + " " + CountText(count) + "\n";
         }
     }
     std::string example;

@@ -33,10 +33,12 @@ struct SliceLayout {
 };
 
 // What one slice adds up: starting values per group (an attractor and a
-// number of steps), and the digit counts of its smallest starting value with
-// the most steps (none when it has none).
+// number of steps) of `groups` in all, only the groups it has any in, and
+// the digit counts of its smallest starting value with the most steps
+// (none when it has none).
 struct SliceTally {
-    std::vector<ExactCount> perGroup;
+    std::uint64_t groups = 0;
+    std::map<std::uint64_t, ExactCount> perGroup;
     Counts example;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ExactCount.h"
+#include "Routine.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -50,3 +52,62 @@ template <std::size_t Limbs> struct WideCount {
         }
     }
 };
+
+// The same few operations on every width the counting passes use.
+inline ExactCount ToExact(UInt128 count) {
+    return ExactCount::From(count);
+}
+
+template <std::size_t Limbs> ExactCount ToExact(const WideCount<Limbs>& count) {
+    return count.ToExact();
+}
+
+inline const ExactCount& ToExact(const ExactCount& count) {
+    return count;
+}
+
+inline bool IsZero(UInt128 count) {
+    return count == 0;
+}
+
+template <std::size_t Limbs> bool IsZero(const WideCount<Limbs>& count) {
+    return std::all_of(count.limb.begin(), count.limb.end(),
+                       [](std::uint64_t l) { return l == 0; });
+}
+
+inline bool IsZero(const ExactCount& count) {
+    return count.IsZero();
+}
+
+// The bits a survey's counts need: every count fits base^digits * (digits + 1).
+inline std::size_t SurveyCountBits(const Routine& routine) {
+    return ExactCount::Power(static_cast<std::uint64_t>(routine.Base),
+                             static_cast<std::uint64_t>(routine.Digits))
+        .MultiplyBy(static_cast<std::uint64_t>(routine.Digits) + 1)
+        .BitLength();
+}
+
+namespace wide_count_detail {
+template <std::size_t Limbs, std::size_t... Wider, typename Work>
+auto WithWide(std::size_t bits, Work& work) {
+    if constexpr (sizeof...(Wider) > 0) {
+        if (bits > 64 * Limbs) {
+            return WithWide<Wider...>(bits, work);
+        }
+    }
+    return work(WideCount<Limbs>{});
+}
+} // namespace wide_count_detail
+
+// Calls `work` with a zero of the narrowest type that holds `bits`: 128
+// bits for most routines, a few limbs for long ones (32 hold base 4 with
+// 1000 digits, 2010 bits), big numbers beyond.
+template <typename Work> auto WithCountOfWidth(std::size_t bits, Work work) {
+    if (bits <= 128) {
+        return work(UInt128{0});
+    }
+    if (bits > 64 * 32) {
+        return work(ExactCount());
+    }
+    return wide_count_detail::WithWide<3, 4, 6, 8, 12, 16, 24, 32>(bits, work);
+}

@@ -1,0 +1,142 @@
+#include "ClusterRequest.h"
+
+#include "language/Translation.h"
+#include "routine/Cycles.h"
+#include "routine/GapMap.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+bool IsWholeNumber(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+ClusterRequest BadUsage(std::string problem) {
+    ClusterRequest request;
+    request.action = ClusterRequest::Action::BadUsage;
+    request.problem = std::move(problem);
+    return request;
+}
+
+int MostClusterDigits(int base, int ranks) {
+    int digits = 1;
+    while (digits < MostDigitsInAnyBase &&
+           GapVectorCount(base, digits + 1) <= MostClusterGapVectors(ranks)) {
+        ++digits;
+    }
+    return digits;
+}
+
+std::string TooManyText(int base, int ranks, const std::string& digits) {
+    return Format(ranks == 1 ? "Base %1 goes up to %2 digits for a survey on 1 rank, not %4."
+                             : "Base %1 goes up to %2 digits for a survey on %3 ranks, not %4.",
+                  {std::to_string(base), std::to_string(MostClusterDigits(base, ranks)),
+                   std::to_string(ranks), digits});
+}
+
+} // namespace
+
+std::uint64_t MostClusterGapVectors(int ranks) {
+    return std::min(MostGapVectors, MostGapVectorsPerRank * static_cast<std::uint64_t>(ranks));
+}
+
+std::string ClusterLimitProblem(const Routine& routine, int ranks) {
+    if (routine.Base < LowestBase || routine.Base > HighestBase || routine.Digits < 1) {
+        return LimitProblem(routine);
+    }
+    if (routine.Digits > MostDigitsInAnyBase ||
+        GapVectorCount(routine.Base, routine.Digits) > MostClusterGapVectors(ranks)) {
+        return TooManyText(routine.Base, ranks, std::to_string(routine.Digits));
+    }
+    return {};
+}
+
+ClusterRequest ReadClusterRequest(const std::vector<std::string>& arguments, int ranks) {
+    ClusterRequest request;
+    std::string base = "10";
+    std::string digits = "4";
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::string value;
+        bool hasValue = false;
+        if (const std::size_t equals = name.find('=');
+            name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+            hasValue = true;
+        }
+        const auto takeValue = [&]() -> bool {
+            if (!hasValue && i + 1 < arguments.size()) {
+                value = arguments[++i];
+                hasValue = true;
+            }
+            return hasValue;
+        };
+        if (name == "--help" || name == "-h") {
+            request.action = ClusterRequest::Action::ShowHelp;
+            return request;
+        }
+        if (name == "--version" || name == "-v") {
+            request.action = ClusterRequest::Action::ShowVersion;
+            return request;
+        }
+        if (name == "--survey" || name == "--json") {
+            if (hasValue) {
+                return BadUsage(Format("Unexpected value after '%1'.", {name}));
+            }
+            request.json = request.json || name == "--json";
+            continue;
+        }
+        if (name == "--base" || name == "--digits" || name == "--checkpoint") {
+            if (!takeValue()) {
+                return BadUsage(Format("Missing value after '%1'.", {name}));
+            }
+            (name == "--base" ? base : name == "--digits" ? digits : request.checkpoint) = value;
+            if (name == "--checkpoint" && value.empty()) {
+                return BadUsage("--checkpoint needs a folder.");
+            }
+            continue;
+        }
+        return BadUsage(Format("Unknown option '%1'.", {name}));
+    }
+
+    // The same sentences as `numora --survey`, in the same order.
+    request.routine.Base = IsWholeNumber(base) && base.size() <= 2 ? std::stoi(base) : 0;
+    if (request.routine.Base < LowestBase || request.routine.Base > HighestBase) {
+        return BadUsage(Format(Translate("CommandLine", "--base must be %1 to %2, not '%3'."),
+                               {std::to_string(LowestBase), std::to_string(HighestBase), base}));
+    }
+    if (!IsWholeNumber(digits)) {
+        return BadUsage(Format(
+            Translate("CommandLine", "--digits must be a whole number, not '%1'."), {digits}));
+    }
+    if (digits.size() > 9) { // beyond any limit, and beyond int as well
+        return BadUsage(TooManyText(request.routine.Base, ranks, digits));
+    }
+    request.routine.Digits = std::stoi(digits);
+    if (const std::string problem = ClusterLimitProblem(request.routine, ranks); !problem.empty()) {
+        return BadUsage(problem);
+    }
+    return request;
+}
+
+std::string ClusterHelpText() {
+    return "Usage: mpirun -n <ranks> numora-mpi [options]\n"
+           "Surveys the Kaprekar routine of --base and --digits exactly, its counts shared\n"
+           "among the ranks of an MPI job, and prints what 'numora --survey' prints.\n"
+           "\n"
+           "Options:\n"
+           "  --base <b>        The base: 2 to 36 (default 10); digits 0-9, then A-Z.\n"
+           "  --digits <n>      The number of digits (default 4). Each rank takes up to\n"
+           "                    10^9 gap vectors, 1.3 * 10^10 in all.\n"
+           "  --json            Print JSON instead of the report.\n"
+           "  --checkpoint <dir> Keep each finished slice of the count in the folder <dir>,\n"
+           "                    so that a survey stopped on the way and started again\n"
+           "                    with the same folder, on any number of ranks, goes on\n"
+           "                    where it stopped.\n"
+           "  --survey          Accepted, for the same command as numora's.\n"
+           "  -h, --help        Displays this help.\n"
+           "  -v, --version     Displays version information.\n";
+}

@@ -1,0 +1,262 @@
+#include "cluster/ClusterRequest.h"
+#include "cluster/SliceMessage.h"
+#include "routine/GapMap.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RequestCase {
+    std::vector<std::string> arguments;
+    int ranks;
+    const char* problem; // empty for a survey
+};
+
+// The same sentences as `numora --survey`; the limit grows with the ranks.
+TEST(ClusterRequestTest, ReadsTheSurveysOptionsAndItsLimits) {
+    const RequestCase cases[] = {
+        {{"--survey", "--digits", "40", "--json"}, 1, ""},
+        {{"--base=16", "--digits=20", "--checkpoint", "slices"}, 2, ""},
+        {{"--digits", "74"}, 1, "Base 10 goes up to 73 digits for a survey on 1 rank, not 74."},
+        {{"--digits", "74"}, 2, ""},
+        {{"--digits", "102"},
+         400,
+         "Base 10 goes up to 101 digits for a survey on 400 ranks, "
+         "not 102."},
+        {{"--digits", "99999999999"},
+         2,
+         "Base 10 goes up to 79 digits for a survey on 2 ranks, "
+         "not 99999999999."},
+        {{"--base", "37"}, 2, "--base must be 2 to 36, not '37'."},
+        {{"--digits", "four"}, 2, "--digits must be a whole number, not 'four'."},
+        {{"--digits", "0"}, 2, "The number of digits must be at least 1, not 0."},
+        {{"--digits"}, 2, "Missing value after '--digits'."},
+        {{"--path", "1"}, 2, "Unknown option '--path'."},
+    };
+    for (const RequestCase& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + " on " + std::to_string(c.ranks));
+        const ClusterRequest request = ReadClusterRequest(c.arguments, c.ranks);
+        EXPECT_EQ(request.problem, c.problem);
+        EXPECT_EQ(request.action == ClusterRequest::Action::BadUsage, *c.problem != '\0');
+    }
+    const ClusterRequest request =
+        ReadClusterRequest({"--base=16", "--digits=20", "--json", "--checkpoint", "slices"}, 1);
+    EXPECT_EQ(request.routine.Base, 16);
+    EXPECT_EQ(request.routine.Digits, 20);
+    EXPECT_TRUE(request.json);
+    EXPECT_EQ(request.checkpoint, "slices");
+    // The rule itself: per rank, up to the cycles' limit.
+    EXPECT_EQ(MostClusterGapVectors(3), 3 * MostGapVectorsPerRank);
+    EXPECT_EQ(MostClusterGapVectors(100'000), MostGapVectors);
+    EXPECT_LE(GapVectorCount(10, 100), MostClusterGapVectors(13));
+}
+
+TEST(SliceMessageTest, ASliceAndTheCyclesComeThroughWhole) {
+    SliceTally tally;
+    tally.groups = 3 * 65536;
+    tally.perGroup[4] = ExactCount(7);
+    tally.perGroup[65537] = ExactCount::Power(10, 60); // three limbs
+    tally.example = {3, 0, 2};
+    std::uint64_t slice = 0;
+    const std::vector<std::uint64_t> words = PackSlice(41, tally);
+    const SliceTally read = UnpackSlice(words, slice);
+    EXPECT_EQ(slice, 41u);
+    EXPECT_EQ(read.groups, tally.groups);
+    EXPECT_EQ(read.perGroup, tally.perGroup);
+    EXPECT_EQ(read.example, tally.example);
+    EXPECT_THROW(UnpackSlice({words.begin(), words.end() - 1}, slice), std::invalid_argument);
+
+    const std::vector<Cycle> cycles = {{{"0000"}}, {{"6174"}}, {{"53955", "59994"}}};
+    const std::vector<Cycle> back = UnpackCycles(PackCycles(cycles));
+    ASSERT_EQ(back.size(), cycles.size());
+    for (std::size_t i = 0; i < cycles.size(); ++i) {
+        EXPECT_EQ(back[i].Members, cycles[i].Members);
+    }
+}
+
+// numora-mpi and numora run as a user runs them, their output in files.
+class ClusterProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("numora-cluster-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static std::vector<std::string> OnRanks(int ranks, std::vector<std::string> arguments) {
+        std::vector<std::string> command = {"mpirun", "-q", "-n", std::to_string(ranks),
+                                            "--oversubscribe"};
+        if (::geteuid() == 0) { // as CI runs
+            command.push_back("--allow-run-as-root");
+        }
+        command.push_back(NUMORA_MPI);
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return command;
+    }
+
+    // Starts a command in a process group of its own, so that it and every
+    // rank it starts can be killed together.
+    pid_t Start(const std::vector<std::string>& command) {
+        const std::string outPath = (folder / "out").string();
+        const std::string errPath = (folder / "err").string();
+        const pid_t child = ::fork();
+        if (child > 0) {
+            ::setpgid(child, child);
+        }
+        if (child == 0) {
+            ::setpgid(0, 0);
+            ::dup2(::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+            ::dup2(::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+            std::vector<char*> argv;
+            for (const std::string& word : command) {
+                argv.push_back(const_cast<char*>(word.c_str()));
+            }
+            argv.push_back(nullptr);
+            ::execvp(argv[0], argv.data());
+            ::_exit(127);
+        }
+        return child;
+    }
+
+    int Wait(pid_t child) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        out = Read(folder / "out");
+        err = Read(folder / "err");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int Run(const std::vector<std::string>& command) { return Wait(Start(command)); }
+
+    static std::string Read(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    std::size_t Slices(const fs::path& slices) const {
+        std::size_t count = 0;
+        for (const auto& entry : fs::directory_iterator(slices)) {
+            if (entry.path().extension() == ".txt") {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    fs::path folder;
+    std::string out;
+    std::string err;
+};
+
+// On three ranks, byte for byte what one process prints: 128-bit counts,
+// wide counts, letters, many slices.
+TEST_F(ClusterProcess, PrintsExactlyWhatTheSurveyPrints) {
+    const std::vector<std::vector<std::string>> routines = {
+        {"--digits", "4"},
+        {"--digits", "24", "--json"},
+        {"--base", "3", "--digits", "150"},
+        {"--base", "16", "--digits", "9", "--json"}};
+    for (const std::vector<std::string>& routine : routines) {
+        SCOPED_TRACE(routine[1]);
+        std::vector<std::string> one = {NUMORA_EXECUTABLE, "--survey"};
+        one.insert(one.end(), routine.begin(), routine.end());
+        ASSERT_EQ(Run(one), 0) << err;
+        const std::string expected = out;
+        ASSERT_EQ(Run(OnRanks(3, routine)), 0) << err;
+        EXPECT_EQ(out, expected);
+        EXPECT_EQ(err, "");
+    }
+}
+
+// Killed on the way, started again on another number of ranks with the
+// same folder: the same survey. One process's folder is taken up too.
+TEST_F(ClusterProcess, AKilledSurveyGoesOnFromItsCheckpointOnAnyNumberOfRanks) {
+    const std::vector<std::string> survey = {"--digits", "34", "--json"};
+    ASSERT_EQ(Run({NUMORA_EXECUTABLE, "--survey", "--digits", "34", "--json"}), 0) << err;
+    const std::string whole = out;
+
+    const fs::path slices = folder / "slices";
+    std::vector<std::string> kept = survey;
+    kept.insert(kept.end(), {"--checkpoint", slices.string()});
+    const pid_t killed = Start(OnRanks(3, kept));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((!fs::exists(slices) || Slices(slices) < 8) &&
+           std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(-killed, SIGKILL); // mpirun and its ranks, with no chance to tidy up
+    Wait(killed);
+    const std::size_t finished = Slices(slices);
+    ASSERT_GE(finished, 8u);
+    ASSERT_LT(finished, 763u) << "the survey ended before it was killed";
+    EXPECT_EQ(out, "");
+
+    ASSERT_EQ(Run(OnRanks(2, kept)), 0) << err;
+    EXPECT_EQ(out, whole);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(Slices(slices), 763u);
+
+    // A folder one process began, half of it gone, finished on the ranks.
+    for (std::uint64_t slice = 0; slice < 763; slice += 2) {
+        char name[32];
+        std::snprintf(name, sizeof name, "slice-%05llu.txt",
+                      static_cast<unsigned long long>(slice));
+        fs::remove(slices / name);
+    }
+    ASSERT_EQ(Run(OnRanks(2, kept)), 0) << err;
+    EXPECT_EQ(out, whole);
+}
+
+// A damaged slice is counted again, in one line; another survey's slices
+// and a file that is none are refused, in one line, exit 1, nothing printed.
+TEST_F(ClusterProcess, ACheckpointFolderIsCheckedBeforeItIsTrusted) {
+    const fs::path slices = folder / "checked";
+    const std::vector<std::string> survey = {"--digits", "24", "--checkpoint", slices.string()};
+    ASSERT_EQ(Run(OnRanks(2, survey)), 0) << err;
+    const std::string whole = out;
+
+    std::ofstream(slices / "slice-00002.txt", std::ios::app) << "1";
+    ASSERT_EQ(Run(OnRanks(3, survey)), 0) << err;
+    EXPECT_EQ(out, whole);
+    EXPECT_EQ(err, "numora-mpi: " + (slices / "slice-00002.txt").string() +
+                       " is damaged; its slice is counted again.\n");
+
+    EXPECT_EQ(Run(OnRanks(2, {"--digits", "23", "--checkpoint", slices.string()})), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find(" holds a slice of another survey; keep each survey's in a folder of its "
+                       "own.\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+
+    std::ofstream(slices / "notes.txt") << "";
+    EXPECT_EQ(Run(OnRanks(2, survey)), 1);
+    EXPECT_EQ(err, "numora-mpi: " + (slices / "notes.txt").string() +
+                       " is no slice of a survey; keep the slices in a folder of their own.\n");
+    EXPECT_EQ(out, "");
+}
+
+TEST_F(ClusterProcess, ABadValueIsOneLineAndExitStatusTwo) {
+    EXPECT_EQ(Run(OnRanks(2, {"--digits", "80"})), 2);
+    EXPECT_EQ(err, "numora-mpi: Base 10 goes up to 79 digits for a survey on 2 ranks, not 80. "
+                   "See 'numora-mpi --help'.\n");
+    EXPECT_EQ(out, "");
+}
+
+} // namespace
