@@ -3,7 +3,7 @@
 # process of two threads, one rank against two, and a survey resumed from a
 # checkpoint killed halfway against a fresh one. Whole processes, as a user
 # runs them: wall time (median of alternated runs) and peak memory.
-# Usage: bench/cluster/measure-cluster.sh [build folder] [digits]   (after ./test.sh)
+# Usage: [RUNS=5] bench/cluster/measure-cluster.sh [build folder] [digits]   (after ./test.sh)
 set -euo pipefail
 build="${1:-build}"
 digits="${2:-40}"
@@ -23,7 +23,7 @@ median() {
         END { i = int((NR + 1) / 2); printf "%.2f s, %.0f MiB", w[i], m[i] / 1024 }'
 }
 
-runs=5
+runs="${RUNS:-5}"
 : >"$work/one"
 : >"$work/two"
 : >"$work/single"

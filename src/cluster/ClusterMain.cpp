@@ -13,10 +13,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <mpi.h>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -87,18 +90,14 @@ void CountWhatIsHandedOut(SliceSurvey& survey) {
 }
 
 // The first rank: hands out the slices not kept before, counts some itself,
-// and gathers all.
-SliceTally HandOutAndGather(SliceSurvey& survey, const std::map<std::uint64_t, SliceTally>& kept,
-                            SliceKeeper* keeper, int ranks) {
+// and adds all to `total`, which holds the kept slices' counts already.
+void HandOutAndGather(SliceSurvey& survey, const std::set<std::uint64_t>& kept, SliceKeeper* keeper,
+                      int ranks, SliceTally& total) {
     std::vector<std::uint64_t> toCount;
     for (std::uint64_t slice = 0; slice < survey.Layout().slices; ++slice) {
         if (!kept.contains(slice)) {
             toCount.push_back(slice);
         }
-    }
-    SliceTally total;
-    for (const auto& [slice, tally] : kept) {
-        SliceSurvey::Add(total, tally);
     }
     std::mutex totalLock;
     const auto finished = [&](std::uint64_t slice, const SliceTally& tally) {
@@ -157,7 +156,6 @@ SliceTally HandOutAndGather(SliceSurvey& survey, const std::map<std::uint64_t, S
     if (failure) {
         std::rethrow_exception(failure);
     }
-    return total;
 }
 
 int Run(const std::vector<std::string>& arguments, int rank, int ranks) {
@@ -209,20 +207,25 @@ int Run(const std::vector<std::string>& arguments, int rank, int ranks) {
     SliceFolder folder(request.checkpoint, request.routine, [](const std::string& line) {
         Print(stderr, "numora-mpi: " + line + '\n');
     });
-    std::map<std::uint64_t, SliceTally> kept;
+    // The slices kept before, added up as they are read.
+    std::set<std::uint64_t> kept;
+    SliceTally total;
     try {
         if (!request.checkpoint.empty()) {
-            kept = folder.Open(survey.Layout(), survey.Fingerprint());
+            folder.Open(survey.Layout(), survey.Fingerprint(),
+                        [&](std::uint64_t slice, SliceTally&& tally) {
+                            kept.insert(slice);
+                            SliceSurvey::Add(total, tally);
+                        });
         }
     } catch (const std::exception& error) {
         Print(stderr, "numora-mpi: " + ErrorText(error.what()) + '\n');
         return ShareStatus(1);
     }
     ShareStatus(0);
-    SliceTally total;
     try {
-        total =
-            HandOutAndGather(survey, kept, request.checkpoint.empty() ? nullptr : &folder, ranks);
+        HandOutAndGather(survey, kept, request.checkpoint.empty() ? nullptr : &folder, ranks,
+                         total);
     } catch (const std::exception& error) {
         Fail(error.what());
     }
@@ -237,7 +240,16 @@ int Run(const std::vector<std::string>& arguments, int rank, int ranks) {
 
 } // namespace
 
+// Ctrl+C reaches mpirun, which ends the ranks with SIGTERM (srun and
+// scancel do the same): as `numora --survey`, nothing is printed and the
+// status is 130.
+void Interrupted(int) {
+    std::_Exit(130);
+}
+
 int main(int argc, char** argv) {
+    std::signal(SIGINT, Interrupted);
+    std::signal(SIGTERM, Interrupted);
     int provided = 0;
     MPI_Init_thread(&argc, &argv, MPI_THREAD_FUNNELED, &provided);
     int rank = 0;

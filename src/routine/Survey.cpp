@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -244,11 +245,13 @@ Survey SurveyBySlices(const Routine& routine, SurveyWatch* watch, SliceKeeper* k
     }
     const SliceLayout layout = counters[0]->Layout();
     std::vector<SliceTally> totals(threads);
-    const std::map<std::uint64_t, SliceTally> kept =
-        keeper != nullptr ? keeper->Open(layout, counters[0]->Fingerprint())
-                          : std::map<std::uint64_t, SliceTally>();
-    for (const auto& [slice, tally] : kept) {
-        SliceSurvey::Add(totals[0], tally);
+    std::set<std::uint64_t> kept;
+    if (keeper != nullptr) {
+        keeper->Open(layout, counters[0]->Fingerprint(),
+                     [&](std::uint64_t slice, SliceTally&& tally) {
+                         kept.insert(slice);
+                         SliceSurvey::Add(totals[0], tally);
+                     });
     }
     std::atomic<std::uint64_t> nextSlice{0};
     std::atomic<bool> stopped{false};

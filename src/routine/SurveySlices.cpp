@@ -100,8 +100,7 @@ std::string SliceFolder::PathOf(std::uint64_t slice) const {
     return (std::filesystem::path(m_folder) / name).string();
 }
 
-std::map<std::uint64_t, SliceTally> SliceFolder::Open(const SliceLayout& layout,
-                                                      std::uint64_t groups) {
+void SliceFolder::Open(const SliceLayout& layout, std::uint64_t groups, const Take& take) {
     m_layout = layout;
     m_groups = groups;
     namespace fs = std::filesystem;
@@ -110,7 +109,6 @@ std::map<std::uint64_t, SliceTally> SliceFolder::Open(const SliceLayout& layout,
     if (error) {
         throw CannotWrite(m_folder, error.value());
     }
-    std::map<std::uint64_t, SliceTally> finished;
     // In order of their names, so that what is said of them reads in order.
     std::vector<fs::directory_entry> entries(fs::directory_iterator(m_folder), {});
     std::sort(entries.begin(), entries.end());
@@ -182,9 +180,8 @@ std::map<std::uint64_t, SliceTally> SliceFolder::Open(const SliceLayout& layout,
                           {path}));
             continue;
         }
-        finished.emplace(slice, std::move(tally));
+        take(slice, std::move(tally));
     }
-    return finished;
 }
 
 void SliceFolder::Keep(std::uint64_t slice, const SliceTally& tally) {

@@ -46,10 +46,11 @@ struct SliceTally {
 class SliceKeeper {
 public:
     virtual ~SliceKeeper() = default;
-    // The slices finished before, for a survey of `groups` (a fingerprint
-    // of its groups) cut as `layout`.
-    virtual std::map<std::uint64_t, SliceTally> Open(const SliceLayout& layout,
-                                                     std::uint64_t groups) = 0;
+    // Hands each slice finished before, for a survey of `groups` (a
+    // fingerprint of its groups) cut as `layout`, to `take`, one at a time,
+    // so that a long survey's kept slices need not all be held at once.
+    using Take = std::function<void(std::uint64_t slice, SliceTally&& tally)>;
+    virtual void Open(const SliceLayout& layout, std::uint64_t groups, const Take& take) = 0;
     // Called from any thread.
     virtual void Keep(std::uint64_t slice, const SliceTally& tally) = 0;
 };
@@ -75,8 +76,7 @@ public:
     // routine, cut otherwise or counted into other groups are another
     // survey's: throws CheckpointRefused for them or for a foreign file,
     // std::runtime_error when the folder cannot be made or read.
-    std::map<std::uint64_t, SliceTally> Open(const SliceLayout& layout,
-                                             std::uint64_t groups) override;
+    void Open(const SliceLayout& layout, std::uint64_t groups, const Take& take) override;
     void Keep(std::uint64_t slice, const SliceTally& tally) override;
 
 private:
