@@ -400,7 +400,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>&amp;Stellen:</translation>
     </message>
     <message>
-        <source>Colour &amp;by:</source>
+        <source>&amp;Colour by:</source>
         <translation>Färben &amp;nach:</translation>
     </message>
     <message>
@@ -703,7 +703,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>&amp;Document:</source>
-        <translation>&amp;Dokument:</translation>
+        <translation>Dok&amp;ument:</translation>
     </message>
     <message>
         <source>&amp;Exercises:</source>

@@ -400,7 +400,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>&amp;Cifras:</translation>
     </message>
     <message>
-        <source>Colour &amp;by:</source>
+        <source>&amp;Colour by:</source>
         <translation>Color s&amp;egún:</translation>
     </message>
     <message>
@@ -648,7 +648,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>%1 needed</source>
-        <translation>%1 necesarios</translation>
+        <translation>%1 en total</translation>
     </message>
     <message>
         <source>Name: ______________________________    Date: ________________</source>

@@ -400,7 +400,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>&amp;Chiffres :</translation>
     </message>
     <message>
-        <source>Colour &amp;by:</source>
+        <source>&amp;Colour by:</source>
         <translation>Couleur &amp;selon :</translation>
     </message>
     <message>
@@ -648,7 +648,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1 needed</source>
-        <translation>%1 nécessaires</translation>
+        <translation>%1 en tout</translation>
     </message>
     <message>
         <source>Name: ______________________________    Date: ________________</source>

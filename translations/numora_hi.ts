@@ -63,7 +63,7 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>Tabulates the Kaprekar routine for three- and four-digit numbers.
 Without options, opens the window with the four-digit table.</source>
-        <translation>तीन और चार अंकों वाली संख्याओं के लिए काप्रेकर प्रक्रिया की तालिका बनाता है।
+        <translation>तीन और चार अंकों वाली संख्याओं के लिए कापरेकर प्रक्रिया की तालिका बनाता है।
 बिना विकल्पों के, चार अंकों की तालिका वाली विंडो खोलता है।</translation>
     </message>
     <message>
@@ -240,11 +240,11 @@ Without options, opens the window with the four-digit table.</source>
     <name>DesktopEntry</name>
     <message>
         <source>Kaprekar Routine Table</source>
-        <translation>काप्रेकर प्रक्रिया तालिका</translation>
+        <translation>कापरेकर प्रक्रिया तालिका</translation>
     </message>
     <message>
         <source>Tabulate the Kaprekar routine for three- and four-digit numbers</source>
-        <translation>तीन और चार अंकों वाली संख्याओं के लिए काप्रेकर प्रक्रिया की तालिका</translation>
+        <translation>तीन और चार अंकों वाली संख्याओं के लिए कापरेकर प्रक्रिया की तालिका</translation>
     </message>
 </context>
 <context>
@@ -400,8 +400,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>अंक (&amp;D):</translation>
     </message>
     <message>
-        <source>Colour &amp;by:</source>
-        <translation>रंग का आधार (&amp;B):</translation>
+        <source>&amp;Colour by:</source>
+        <translation>रंग का आधार (&amp;C):</translation>
     </message>
     <message>
         <source>&amp;Follow:</source>
@@ -624,7 +624,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>
-        <translation>काप्रेकर प्रक्रिया, %1 अंक: %2 आरंभिक मान</translation>
+        <translation>कापरेकर प्रक्रिया, %1 अंक: %2 आरंभिक मान</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
@@ -632,7 +632,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Kaprekar routine worksheet, %1 digits</source>
-        <translation>काप्रेकर प्रक्रिया अभ्यास-पत्र, %1 अंक</translation>
+        <translation>कापरेकर प्रक्रिया अभ्यास-पत्र, %1 अंक</translation>
     </message>
     <message>
         <source>Seed %1</source>
@@ -648,7 +648,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1 needed</source>
-        <translation>%1 लगे</translation>
+        <translation>कुल %1</translation>
     </message>
     <message>
         <source>Name: ______________________________    Date: ________________</source>

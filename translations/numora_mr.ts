@@ -63,7 +63,7 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>Tabulates the Kaprekar routine for three- and four-digit numbers.
 Without options, opens the window with the four-digit table.</source>
-        <translation>तीन आणि चार अंकी संख्यांसाठी काप्रेकर प्रक्रियेचे कोष्टक तयार करतो.
+        <translation>तीन आणि चार अंकी संख्यांसाठी कापरेकर प्रक्रियेचे कोष्टक तयार करतो.
 पर्यायांशिवाय, चार अंकी कोष्टकाची खिडकी उघडतो.</translation>
     </message>
     <message>
@@ -240,11 +240,11 @@ Without options, opens the window with the four-digit table.</source>
     <name>DesktopEntry</name>
     <message>
         <source>Kaprekar Routine Table</source>
-        <translation>काप्रेकर प्रक्रिया कोष्टक</translation>
+        <translation>कापरेकर प्रक्रिया कोष्टक</translation>
     </message>
     <message>
         <source>Tabulate the Kaprekar routine for three- and four-digit numbers</source>
-        <translation>तीन आणि चार अंकी संख्यांसाठी काप्रेकर प्रक्रियेचे कोष्टक</translation>
+        <translation>तीन आणि चार अंकी संख्यांसाठी कापरेकर प्रक्रियेचे कोष्टक</translation>
     </message>
 </context>
 <context>
@@ -337,7 +337,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>ExploreWindow</name>
     <message>
         <source>Explore</source>
-        <translation>शोध घ्या</translation>
+        <translation>अन्वेषण</translation>
     </message>
     <message>
         <source>Base</source>
@@ -400,8 +400,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>अंक (&amp;D):</translation>
     </message>
     <message>
-        <source>Colour &amp;by:</source>
-        <translation>रंग यानुसार (&amp;B):</translation>
+        <source>&amp;Colour by:</source>
+        <translation>रंग यानुसार (&amp;C):</translation>
     </message>
     <message>
         <source>&amp;Follow:</source>
@@ -624,7 +624,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>
-        <translation>काप्रेकर प्रक्रिया, %1 अंक: %2 सुरुवातीच्या किमती</translation>
+        <translation>कापरेकर प्रक्रिया, %1 अंक: %2 सुरुवातीच्या किमती</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
@@ -632,7 +632,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Kaprekar routine worksheet, %1 digits</source>
-        <translation>काप्रेकर प्रक्रिया सरावपत्रिका, %1 अंक</translation>
+        <translation>कापरेकर प्रक्रिया सरावपत्रिका, %1 अंक</translation>
     </message>
     <message>
         <source>Seed %1</source>
@@ -648,7 +648,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1 needed</source>
-        <translation>%1 लागल्या</translation>
+        <translation>एकूण %1</translation>
     </message>
     <message>
         <source>Name: ______________________________    Date: ________________</source>
@@ -889,7 +889,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Explore</source>
-        <translation>शोध घ्या</translation>
+        <translation>अन्वेषण</translation>
     </message>
     <message>
         <source>A map of all starting values and how many steps each needs, in any base and with any digits</source>

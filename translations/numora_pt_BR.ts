@@ -400,7 +400,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>&amp;Algarismos:</translation>
     </message>
     <message>
-        <source>Colour &amp;by:</source>
+        <source>&amp;Colour by:</source>
         <translation>Cor p&amp;or:</translation>
     </message>
     <message>
@@ -648,7 +648,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>%1 needed</source>
-        <translation>%1 necessários</translation>
+        <translation>%1 no total</translation>
     </message>
     <message>
         <source>Name: ______________________________    Date: ________________</source>

@@ -63,7 +63,7 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>Tabulates the Kaprekar routine for three- and four-digit numbers.
 Without options, opens the window with the four-digit table.</source>
-        <translation>为三位数和四位数列出卡普雷卡尔运算的表格。
+        <translation>为三位数和四位数列出卡布列克运算的表格。
 不带选项时，打开显示四位数表格的窗口。</translation>
     </message>
     <message>
@@ -240,11 +240,11 @@ Without options, opens the window with the four-digit table.</source>
     <name>DesktopEntry</name>
     <message>
         <source>Kaprekar Routine Table</source>
-        <translation>卡普雷卡尔运算表</translation>
+        <translation>卡布列克运算表</translation>
     </message>
     <message>
         <source>Tabulate the Kaprekar routine for three- and four-digit numbers</source>
-        <translation>以表格列出三位数和四位数的卡普雷卡尔运算</translation>
+        <translation>以表格列出三位数和四位数的卡布列克运算</translation>
     </message>
 </context>
 <context>
@@ -400,8 +400,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>位数(&amp;D)：</translation>
     </message>
     <message>
-        <source>Colour &amp;by:</source>
-        <translation>着色依据(&amp;B)：</translation>
+        <source>&amp;Colour by:</source>
+        <translation>着色依据(&amp;C)：</translation>
     </message>
     <message>
         <source>&amp;Follow:</source>
@@ -624,7 +624,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>
-        <translation>卡普雷卡尔运算，%1位数：%2 个起始值</translation>
+        <translation>卡布列克运算，%1位数：%2 个起始值</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
@@ -632,7 +632,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Kaprekar routine worksheet, %1 digits</source>
-        <translation>卡普雷卡尔运算练习单，%1位数</translation>
+        <translation>卡布列克运算练习单，%1位数</translation>
     </message>
     <message>
         <source>Seed %1</source>

@@ -216,7 +216,7 @@ void ExploreWindow::BuildViews() {
     controls->addWidget(BuddyLabel(tr("&Digits:"), Digits, this));
     controls->addWidget(Digits);
     controls->addSpacing(12);
-    controls->addWidget(BuddyLabel(tr("Colour &by:"), ColourChoice, this));
+    controls->addWidget(BuddyLabel(tr("&Colour by:"), ColourChoice, this));
     controls->addWidget(ColourChoice);
     controls->addStretch();
     controls->addWidget(SaveButton);

@@ -58,6 +58,17 @@ QString InstalledCatalogues() {
         (program.parent_path() / "../share/numora/translations").string());
 }
 
+// Widgets (spin boxes above all) write numbers with the default locale's
+// digits. Numora writes 0-9 in every language, so a desktop whose locale
+// has digits of its own (Marathi's Devanagari) gets English of its territory
+// instead: 0-9, with the territory's grouping, paper and dates.
+void UsePlainDigits() {
+    const QLocale desktop;
+    if (desktop.zeroDigit() != QLatin1String("0")) {
+        QLocale::setDefault(QLocale(QLocale::English, desktop.territory()));
+    }
+}
+
 } // namespace
 
 void LoadLanguage(const QStringList& uiLanguages, const QString& catalogueFolder) {
@@ -71,6 +82,7 @@ void LoadLanguage(const QStringList& uiLanguages, const QString& catalogueFolder
     loaded = Loaded();
     SetTranslator({});
     SetNumberStyle({});
+    UsePlainDigits();
     for (const QString& language : uiLanguages) {
         const QString name = QString(language).replace(QLatin1Char('-'), QLatin1Char('_'));
         if (name.startsWith(QLatin1String(PseudoLanguage))) {

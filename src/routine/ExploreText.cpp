@@ -144,7 +144,12 @@ std::string NumberDescription(const Routine& routine, const std::string& number)
 
 std::string BarShareText(const ExactCount& count, const ExactCount& total) {
     const double whole = total.ToDouble();
-    return PercentText(whole > 0 ? 100.0 * count.ToDouble() / whole : 0.0, 1);
+    const double percent = whole > 0 ? 100.0 * count.ToDouble() / whole : 0.0;
+    // A share too small to show is not none: written as the report writes it.
+    if (percent > 0 && percent < 0.05) {
+        return "< " + PercentText(0.1, 1);
+    }
+    return PercentText(percent, 1);
 }
 
 std::string BarText(int steps, const std::string& groupedCount, const std::string& share) {

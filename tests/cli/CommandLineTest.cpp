@@ -699,8 +699,8 @@ TEST_F(NumoraProcess, WritesAWorksheetInTheDesktopsLanguage) {
         << err.toStdString();
     const QString marathi = PdfLines(PathOf("mr.pdf")).join(' ').simplified();
     for (const char* words :
-         {"काप्रेकर प्रक्रिया सरावपत्रिका, चार अंक", "बीज 5", "दिनांक:", "आणि फरकासोबत हेच पुन्हा करा.",
-          "1. 0165 पासून सुरुवात करा", "उत्तरसूची (बीज 5)", "8532 − 2358 = 6174; 4 पायऱ्या लागल्या"}) {
+         {"कापरेकर प्रक्रिया सरावपत्रिका, चार अंक", "बीज 5", "दिनांक:", "आणि फरकासोबत हेच पुन्हा करा.",
+          "1. 0165 पासून सुरुवात करा", "उत्तरसूची (बीज 5)", "8532 − 2358 = 6174; एकूण 4 पायऱ्या"}) {
         EXPECT_TRUE(marathi.contains(QString::fromUtf8(words))) << words << "\n"
                                                                 << marathi.toStdString();
     }

@@ -4,6 +4,7 @@
 #include "model/Mode.h"
 #include "model/TableText.h"
 #include "routine/ExploreText.h"
+#include "routine/SurveyReport.h"
 #include "ui/InfoUnit.h"
 #include "ui/MainUnit.h"
 #include "ui/NumericEdit.h"
@@ -11,10 +12,16 @@
 #include "ui/UiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QRegularExpression>
+#include <QFile>
+#include <QXmlStreamReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -57,6 +64,74 @@ QStringList CutOff(QWidget* window) {
         }
     }
     return cut;
+}
+
+// A text's Alt letter ("&Base:" gives B), upper case; empty for none. An
+// ampersand doubled, or starting an entity of rich text, is no mnemonic.
+QString MnemonicOf(const QString& text) {
+    static const QRegularExpression mnemonic(QStringLiteral("&(?!&|[a-z]+;)(\\S)"));
+    const QRegularExpressionMatch match = mnemonic.match(QString(text).replace("&&", ""));
+    return match.hasMatch() ? match.captured(1).toUpper() : QString();
+}
+
+struct CatalogueText {
+    QString context;
+    QString source;
+    QString translation;
+};
+
+std::vector<CatalogueText> ReadCatalogue(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    std::vector<CatalogueText> texts;
+    QString context;
+    CatalogueText text;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            text = {context, xml.readElementText(), {}};
+        } else if (xml.name() == QLatin1String("translation")) {
+            text.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            texts.push_back(text);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString();
+    return texts;
+}
+
+// Each context is one window's (or one dialog's): no two of its controls
+// share an Alt letter, in English or in any language, and a translation
+// keeps the mnemonic its English text has.
+TEST(ShortcutTest, NoTwoControlsOfAWindowShareAnAltLetterInAnyLanguage) {
+    const QStringList catalogues =
+        QDir(QStringLiteral(NUMORA_TS_DIR)).entryList({QStringLiteral("numora_*.ts")});
+    ASSERT_EQ(catalogues.size(), 7);
+    for (const QString& name : catalogues) {
+        SCOPED_TRACE(name.toStdString());
+        const std::vector<CatalogueText> texts =
+            ReadCatalogue(QStringLiteral(NUMORA_TS_DIR "/") + name);
+        for (const bool english : {true, false}) {
+            std::map<std::pair<QString, QString>, QStringList> users; // context and letter
+            for (const CatalogueText& text : texts) {
+                const QString shown = english ? text.source : text.translation;
+                if (const QString letter = MnemonicOf(shown); !letter.isEmpty()) {
+                    users[{text.context, letter}] << shown;
+                }
+                EXPECT_EQ(MnemonicOf(text.source).isEmpty(), MnemonicOf(text.translation).isEmpty())
+                    << text.source.toStdString() << " -> " << text.translation.toStdString();
+            }
+            for (const auto& [where, shown] : users) {
+                EXPECT_EQ(shown.size(), 1) << where.first.toStdString() << ", Alt+"
+                                           << where.second.toStdString() << ": "
+                                           << shown.join(QStringLiteral(", ")).toStdString();
+            }
+        }
+    }
 }
 
 class LanguageTest : public ::testing::Test {
@@ -117,6 +192,25 @@ TEST_F(LanguageTest, GermanFromItsCatalogue) {
         << form.Explore()->Summary->text().toStdString();
 }
 
+// A Marathi desktop: its locale writes Devanagari digits, Numora 0-9 in
+// every widget, spin boxes included.
+TEST_F(LanguageTest, AMarathiDesktopWritesNumbersInDigitsZeroToNine) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("mr_IN")));
+    ASSERT_NE(QLocale().zeroDigit(), QStringLiteral("0")); // the desktop's own digits
+    LoadLanguage({QStringLiteral("mr-IN")}, QStringLiteral(NUMORA_CATALOGUES));
+    InstallLanguage();
+    TMainForm form(FourDigits);
+    QTest::mouseClick(form.ExploreButton, Qt::LeftButton);
+    ASSERT_NE(form.Explore(), nullptr);
+    const QList<QSpinBox*> boxes = form.Explore()->findChildren<QSpinBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0]->text() + ' ' + boxes[1]->text(), QStringLiteral("10 4"));
+    EXPECT_TRUE(form.Explore()->Summary->text().contains(QStringLiteral("10,000")))
+        << form.Explore()->Summary->text().toStdString();
+    QLocale::setDefault(before);
+}
+
 TEST_F(LanguageTest, EnglishFirstKeepsEveryTextAsItIs) {
     LoadLanguage({QStringLiteral("en-GB"), QStringLiteral("de-DE")},
                  QStringLiteral(NUMORA_CATALOGUES));
@@ -145,6 +239,10 @@ TEST(NumberStyleTest, CountsAndSharesAsTheLanguageWritesThem) {
         EXPECT_EQ(BarShareText(ExactCount(1), ExactCount(8)), c.share);
     }
     SetNumberStyle({});
+    // Too small to show, yet not none: the chart as the report and table.
+    EXPECT_EQ(BarShareText(ExactCount(1), ExactCount(1'000'000)), "< 0.1 %");
+    EXPECT_EQ(ShareText(ExactCount(1), ExactCount(1'000'000)), "< 0.01 %");
+    EXPECT_EQ(BarShareText(ExactCount(0), ExactCount(1'000'000)), "0.0 %");
 }
 
 TEST(PseudoTextTest, KeepsWhatTheProgramReads) {
