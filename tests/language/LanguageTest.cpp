@@ -13,13 +13,13 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
-#include <QXmlStreamReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -126,9 +126,9 @@ TEST(ShortcutTest, NoTwoControlsOfAWindowShareAnAltLetterInAnyLanguage) {
                     << text.source.toStdString() << " -> " << text.translation.toStdString();
             }
             for (const auto& [where, shown] : users) {
-                EXPECT_EQ(shown.size(), 1) << where.first.toStdString() << ", Alt+"
-                                           << where.second.toStdString() << ": "
-                                           << shown.join(QStringLiteral(", ")).toStdString();
+                EXPECT_EQ(shown.size(), 1)
+                    << where.first.toStdString() << ", Alt+" << where.second.toStdString() << ": "
+                    << shown.join(QStringLiteral(", ")).toStdString();
             }
         }
     }
