@@ -235,9 +235,25 @@ Attractor AttractorOf(const Gaps& gaps, const std::vector<std::uint32_t>& cycle)
 // slices handed out to as many threads as there are cores, each with a
 // counter of its own. With a keeper, each finished slice is kept, and those
 // kept before are not counted again.
+// The routine's cycles as FindCycles lists them. A small routine's whole
+// gap graph is quicker to build than the cycles' walks from the image,
+// which in the highest bases are long.
+std::vector<Cycle> CyclesOf(const Routine& routine, const Gaps& gaps) {
+    if (gaps.Count() > 200'000) {
+        return FindCycles(routine);
+    }
+    std::vector<Cycle> cycles;
+    for (const auto& members : BuildGapGraph(gaps).cycles) {
+        cycles.push_back({AttractorOf(gaps, members).Members});
+    }
+    std::sort(cycles.begin(), cycles.end(),
+              [](const Cycle& a, const Cycle& b) { return a.Members[0] < b.Members[0]; });
+    return cycles;
+}
+
 Survey SurveyBySlices(const Routine& routine, SurveyWatch* watch, SliceKeeper* keeper) {
-    const std::vector<Cycle> cycles = FindCycles(routine);
     const Gaps gaps(routine.Base, routine.Digits);
+    const std::vector<Cycle> cycles = CyclesOf(routine, gaps);
     const unsigned threads = CountingThreads(gaps);
     std::vector<std::unique_ptr<SliceSurvey>> counters;
     for (unsigned i = 0; i < threads; ++i) {
