@@ -19,7 +19,14 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # once, in some twenty runs, reported 152 bytes that Qt Core allocates for
 # itself (no frame of ours on the stack) when a widget test ended. A leak of
 # our own leaks every time and still fails.
-(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2)
+(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2 \
+    -E '^ClusterProcess\.')
+# numora-mpi on its ranks, with every check but LeakSanitizer's: Open MPI keeps
+# what its components allocate to the end of the process, and unloads the
+# components first, so the leaks are reported with no frame to suppress by.
+# numora-mpi's own counting is the library's, checked for leaks above.
+(cd build-asan && ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \
+    ctest --output-on-failure -R '^ClusterProcess\.')
 
 # The threads of the survey and of the cycles, their progress and their
 # cancellation, in the library
