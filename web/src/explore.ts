@@ -47,6 +47,7 @@ export class ExploreView {
   private readonly Chart: StepChart;
   // What is on show: the routine, and its survey where it has one.
   private routine: Routine = { base: 10, digits: 4 };
+  private readonly edited = new Set<HTMLInputElement>(); // typed into, not yet asked for
   private surveyed: Surveyed | undefined;
   private outlinedAttractor = -1;
   private followRule = '';
@@ -82,6 +83,7 @@ export class ExploreView {
     this.surveyor.onProgress = (done, of) => this.ShowProgress(done / of);
 
     const routineChanged = (): void => {
+      this.edited.clear();
       const base = this.Base.valueAsNumber;
       const digits = this.Digits.valueAsNumber;
       if (Number.isInteger(base) && Number.isInteger(digits) && (base !== this.routine.base || digits !== this.routine.digits)) {
@@ -89,6 +91,7 @@ export class ExploreView {
       }
     };
     for (const field of [this.Base, this.Digits]) {
+      field.addEventListener('input', () => this.edited.add(field));
       field.addEventListener('change', routineChanged);
       field.addEventListener('keydown', (event) => event.key === 'Enter' && routineChanged());
     }
@@ -192,9 +195,15 @@ export class ExploreView {
     this.Show(routine, surveyed);
   }
 
+  // A field typed into since the last routine was asked for keeps what was
+  // typed: a survey that ends meanwhile must not take it back.
   private ShowControls(routine: Routine): void {
-    this.Base.value = String(routine.base);
-    this.Digits.value = String(routine.digits);
+    if (!this.edited.has(this.Base)) {
+      this.Base.value = String(routine.base);
+    }
+    if (!this.edited.has(this.Digits)) {
+      this.Digits.value = String(routine.digits);
+    }
   }
 
   private ShowProgress(share: number): void {

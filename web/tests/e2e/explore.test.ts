@@ -125,6 +125,26 @@ describe('Explore', () => {
     await context.close();
   });
 
+  // Typed fast: a base typed while the digits' survey runs is not taken back
+  // when that survey ends, and Enter then asks for it.
+  it('keeps a base typed while a survey runs, and surveys it on Enter', async () => {
+    const [context, page] = await Open('#explore&base=10&digits=4');
+    await Surveyed(page, 'Base 10, 4 digits');
+    const digits = page.getByRole('spinbutton', { name: 'Digits' });
+    const base = page.getByRole('spinbutton', { name: 'Base' });
+    await digits.fill('30');
+    await digits.press('Enter');
+    await base.fill('11');
+    expect(await page.locator('#Summary').textContent()).not.toMatch(/^Base 10, 30 digits:/); // still running
+    await Surveyed(page, 'Base 10, 30 digits');
+    expect(await base.inputValue()).toBe('11');
+    await base.press('Enter');
+    await Surveyed(page, 'Base 11, 30 digits');
+    expect(await digits.inputValue()).toBe('30');
+    expect(new URL(page.url()).hash).toBe('#explore&base=11&digits=30');
+    await context.close();
+  });
+
   it('lists the cycles past the survey\u2019s limits as `numora --cycles` does, without counts', async () => {
     const [context, page] = await Open('#explore&base=12&digits=45');
     await Surveyed(page, 'Base 12, 45 digits');
