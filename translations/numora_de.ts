@@ -757,6 +757,61 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
 </context>
 <context>
+    <name>StepCheck</name>
+    <message>
+        <source>Write the difference here.</source>
+        <translation>Schreiben Sie hier die Differenz.</translation>
+    </message>
+    <message>
+        <source>Write the digits of %1 here.</source>
+        <translation>Schreiben Sie hier die Ziffern von %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit of base %2.</source>
+        <translation>%1 ist keine Ziffer zur Basis %2.</translation>
+    </message>
+    <message>
+        <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
+        <translation>Jede Null bleibt: Die Zahlen hier haben %1 Stellen, führende Nullen mitgezählt.</translation>
+    </message>
+    <message>
+        <source>Too many digits: the numbers here have %1 digits, leading zeros included.</source>
+        <translation>Zu viele Ziffern: Die Zahlen hier haben %1 Stellen, führende Nullen mitgezählt.</translation>
+    </message>
+    <message>
+        <source>The digit %1 of %2 is missing.</source>
+        <translation>Die Ziffer %1 von %2 fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 has no digit %2.</source>
+        <translation>%1 hat keine Ziffer %2.</translation>
+    </message>
+    <message>
+        <source>The digit %1 is written more often than %2 has it.</source>
+        <translation>Die Ziffer %1 steht öfter da, als %2 sie hat.</translation>
+    </message>
+    <message>
+        <source>These are the digits of %1, but not from the largest to the smallest.</source>
+        <translation>Das sind die Ziffern von %1, aber nicht von der größten zur kleinsten.</translation>
+    </message>
+    <message>
+        <source>These are the digits of %1, but not from the smallest to the largest.</source>
+        <translation>Das sind die Ziffern von %1, aber nicht von der kleinsten zur größten.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is 1 too large: the 1 borrowed by the column to its right was not taken off.</source>
+        <translation>Spalte %1 von rechts ist um 1 zu groß: Die 1, die sich die Spalte rechts daneben geborgt hat, wurde nicht abgezogen.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
+        <translation>Spalte %1 von rechts ist um 1 zu klein: Es wurde eine 1 abgezogen, die nicht geborgt war.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is wrong.</source>
+        <translation>Spalte %1 von rechts ist falsch.</translation>
+    </message>
+</context>
+<context>
     <name>SurveyReport</name>
     <message>
         <source>%1 starting value</source>

@@ -757,6 +757,61 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
 </context>
 <context>
+    <name>StepCheck</name>
+    <message>
+        <source>Write the difference here.</source>
+        <translation>Escribe aquí la diferencia.</translation>
+    </message>
+    <message>
+        <source>Write the digits of %1 here.</source>
+        <translation>Escribe aquí las cifras de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit of base %2.</source>
+        <translation>%1 no es una cifra de la base %2.</translation>
+    </message>
+    <message>
+        <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
+        <translation>Conserva todos los ceros: aquí los números tienen %1 cifras, contando los ceros a la izquierda.</translation>
+    </message>
+    <message>
+        <source>Too many digits: the numbers here have %1 digits, leading zeros included.</source>
+        <translation>Sobran cifras: aquí los números tienen %1 cifras, contando los ceros a la izquierda.</translation>
+    </message>
+    <message>
+        <source>The digit %1 of %2 is missing.</source>
+        <translation>Falta la cifra %1 de %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no digit %2.</source>
+        <translation>%1 no tiene la cifra %2.</translation>
+    </message>
+    <message>
+        <source>The digit %1 is written more often than %2 has it.</source>
+        <translation>La cifra %1 aparece más veces de las que tiene %2.</translation>
+    </message>
+    <message>
+        <source>These are the digits of %1, but not from the largest to the smallest.</source>
+        <translation>Son las cifras de %1, pero no de la mayor a la menor.</translation>
+    </message>
+    <message>
+        <source>These are the digits of %1, but not from the smallest to the largest.</source>
+        <translation>Son las cifras de %1, pero no de la menor a la mayor.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is 1 too large: the 1 borrowed by the column to its right was not taken off.</source>
+        <translation>La columna %1 desde la derecha tiene 1 de más: no se restó el 1 que se llevó la columna de su derecha.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
+        <translation>La columna %1 desde la derecha tiene 1 de menos: se restó un 1 que no se llevaba.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is wrong.</source>
+        <translation>La columna %1 desde la derecha está mal.</translation>
+    </message>
+</context>
+<context>
     <name>SurveyReport</name>
     <message>
         <source>%1 starting value</source>

@@ -757,6 +757,61 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
 </context>
 <context>
+    <name>StepCheck</name>
+    <message>
+        <source>Write the difference here.</source>
+        <translation>Écrivez ici la différence.</translation>
+    </message>
+    <message>
+        <source>Write the digits of %1 here.</source>
+        <translation>Écrivez ici les chiffres de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit of base %2.</source>
+        <translation>%1 n&apos;est pas un chiffre de la base %2.</translation>
+    </message>
+    <message>
+        <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
+        <translation>Gardez chaque zéro : ici, les nombres ont %1 chiffres, zéros de tête compris.</translation>
+    </message>
+    <message>
+        <source>Too many digits: the numbers here have %1 digits, leading zeros included.</source>
+        <translation>Trop de chiffres : ici, les nombres ont %1 chiffres, zéros de tête compris.</translation>
+    </message>
+    <message>
+        <source>The digit %1 of %2 is missing.</source>
+        <translation>Il manque le chiffre %1 de %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no digit %2.</source>
+        <translation>%1 n&apos;a pas de chiffre %2.</translation>
+    </message>
+    <message>
+        <source>The digit %1 is written more often than %2 has it.</source>
+        <translation>Le chiffre %1 est écrit plus souvent que %2 ne le contient.</translation>
+    </message>
+    <message>
+        <source>These are the digits of %1, but not from the largest to the smallest.</source>
+        <translation>Ce sont les chiffres de %1, mais pas du plus grand au plus petit.</translation>
+    </message>
+    <message>
+        <source>These are the digits of %1, but not from the smallest to the largest.</source>
+        <translation>Ce sont les chiffres de %1, mais pas du plus petit au plus grand.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is 1 too large: the 1 borrowed by the column to its right was not taken off.</source>
+        <translation>La colonne %1 en partant de la droite a 1 de trop : la retenue prise par la colonne à sa droite n&apos;a pas été soustraite.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
+        <translation>La colonne %1 en partant de la droite a 1 de moins : une retenue a été soustraite alors qu&apos;il n&apos;y en avait pas.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is wrong.</source>
+        <translation>La colonne %1 en partant de la droite est fausse.</translation>
+    </message>
+</context>
+<context>
     <name>SurveyReport</name>
     <message>
         <source>%1 starting value</source>

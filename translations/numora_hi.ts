@@ -757,6 +757,61 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>StepCheck</name>
+    <message>
+        <source>Write the difference here.</source>
+        <translation>यहाँ अंतर लिखें।</translation>
+    </message>
+    <message>
+        <source>Write the digits of %1 here.</source>
+        <translation>यहाँ %1 के अंक लिखें।</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit of base %2.</source>
+        <translation>%1 आधार %2 का अंक नहीं है।</translation>
+    </message>
+    <message>
+        <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
+        <translation>हर शून्य रखें: यहाँ संख्याओं में %1 अंक होते हैं, आगे के शून्य मिलाकर।</translation>
+    </message>
+    <message>
+        <source>Too many digits: the numbers here have %1 digits, leading zeros included.</source>
+        <translation>अंक ज़्यादा हैं: यहाँ संख्याओं में %1 अंक होते हैं, आगे के शून्य मिलाकर।</translation>
+    </message>
+    <message>
+        <source>The digit %1 of %2 is missing.</source>
+        <translation>%2 का अंक %1 छूट गया है।</translation>
+    </message>
+    <message>
+        <source>%1 has no digit %2.</source>
+        <translation>%1 में अंक %2 नहीं है।</translation>
+    </message>
+    <message>
+        <source>The digit %1 is written more often than %2 has it.</source>
+        <translation>अंक %1 यहाँ %2 से अधिक बार लिखा गया है।</translation>
+    </message>
+    <message>
+        <source>These are the digits of %1, but not from the largest to the smallest.</source>
+        <translation>ये %1 के अंक हैं, पर बड़े से छोटे के क्रम में नहीं।</translation>
+    </message>
+    <message>
+        <source>These are the digits of %1, but not from the smallest to the largest.</source>
+        <translation>ये %1 के अंक हैं, पर छोटे से बड़े के क्रम में नहीं।</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is 1 too large: the 1 borrowed by the column to its right was not taken off.</source>
+        <translation>दाएँ से स्तंभ %1 में 1 ज़्यादा है: दाईं ओर के स्तंभ ने जो 1 उधार लिया था, वह घटाया नहीं गया।</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
+        <translation>दाएँ से स्तंभ %1 में 1 कम है: ऐसा 1 घटाया गया जो उधार नहीं लिया गया था।</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is wrong.</source>
+        <translation>दाएँ से स्तंभ %1 ग़लत है।</translation>
+    </message>
+</context>
+<context>
     <name>SurveyReport</name>
     <message>
         <source>%1 starting value</source>

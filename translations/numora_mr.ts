@@ -757,6 +757,61 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>StepCheck</name>
+    <message>
+        <source>Write the difference here.</source>
+        <translation>येथे फरक लिहा.</translation>
+    </message>
+    <message>
+        <source>Write the digits of %1 here.</source>
+        <translation>येथे %1 चे अंक लिहा.</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit of base %2.</source>
+        <translation>%1 हा पाया %2 मधील अंक नाही.</translation>
+    </message>
+    <message>
+        <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
+        <translation>प्रत्येक शून्य ठेवा: येथे संख्यांना %1 अंक असतात, सुरुवातीच्या शून्यांसह.</translation>
+    </message>
+    <message>
+        <source>Too many digits: the numbers here have %1 digits, leading zeros included.</source>
+        <translation>अंक जास्त झाले: येथे संख्यांना %1 अंक असतात, सुरुवातीच्या शून्यांसह.</translation>
+    </message>
+    <message>
+        <source>The digit %1 of %2 is missing.</source>
+        <translation>%2 मधील अंक %1 सुटला आहे.</translation>
+    </message>
+    <message>
+        <source>%1 has no digit %2.</source>
+        <translation>%1 मध्ये अंक %2 नाही.</translation>
+    </message>
+    <message>
+        <source>The digit %1 is written more often than %2 has it.</source>
+        <translation>अंक %1 येथे %2 मध्ये आहे त्यापेक्षा जास्त वेळा लिहिला आहे.</translation>
+    </message>
+    <message>
+        <source>These are the digits of %1, but not from the largest to the smallest.</source>
+        <translation>हे %1 चे अंक आहेत, पण मोठ्याकडून लहानाकडे नाहीत.</translation>
+    </message>
+    <message>
+        <source>These are the digits of %1, but not from the smallest to the largest.</source>
+        <translation>हे %1 चे अंक आहेत, पण लहानाकडून मोठ्याकडे नाहीत.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is 1 too large: the 1 borrowed by the column to its right was not taken off.</source>
+        <translation>उजवीकडून स्तंभ %1 मध्ये 1 जास्त आहे: उजवीकडच्या स्तंभाने घेतलेला हातचा 1 वजा केलेला नाही.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
+        <translation>उजवीकडून स्तंभ %1 मध्ये 1 कमी आहे: हातचा नसताना 1 वजा केला आहे.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is wrong.</source>
+        <translation>उजवीकडून स्तंभ %1 चुकला आहे.</translation>
+    </message>
+</context>
+<context>
     <name>SurveyReport</name>
     <message>
         <source>%1 starting value</source>

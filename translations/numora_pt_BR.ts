@@ -757,6 +757,61 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
 </context>
 <context>
+    <name>StepCheck</name>
+    <message>
+        <source>Write the difference here.</source>
+        <translation>Escreva aqui a diferença.</translation>
+    </message>
+    <message>
+        <source>Write the digits of %1 here.</source>
+        <translation>Escreva aqui os algarismos de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit of base %2.</source>
+        <translation>%1 não é algarismo da base %2.</translation>
+    </message>
+    <message>
+        <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
+        <translation>Mantenha todos os zeros: aqui os números têm %1 algarismos, contando os zeros à esquerda.</translation>
+    </message>
+    <message>
+        <source>Too many digits: the numbers here have %1 digits, leading zeros included.</source>
+        <translation>Algarismos demais: aqui os números têm %1 algarismos, contando os zeros à esquerda.</translation>
+    </message>
+    <message>
+        <source>The digit %1 of %2 is missing.</source>
+        <translation>Falta o algarismo %1 de %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no digit %2.</source>
+        <translation>%1 não tem o algarismo %2.</translation>
+    </message>
+    <message>
+        <source>The digit %1 is written more often than %2 has it.</source>
+        <translation>O algarismo %1 aparece mais vezes do que em %2.</translation>
+    </message>
+    <message>
+        <source>These are the digits of %1, but not from the largest to the smallest.</source>
+        <translation>São os algarismos de %1, mas não do maior para o menor.</translation>
+    </message>
+    <message>
+        <source>These are the digits of %1, but not from the smallest to the largest.</source>
+        <translation>São os algarismos de %1, mas não do menor para o maior.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is 1 too large: the 1 borrowed by the column to its right was not taken off.</source>
+        <translation>A coluna %1 a partir da direita está com 1 a mais: o 1 emprestado à coluna da direita não foi descontado.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
+        <translation>A coluna %1 a partir da direita está com 1 a menos: foi descontado um 1 que não foi emprestado.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is wrong.</source>
+        <translation>A coluna %1 a partir da direita está errada.</translation>
+    </message>
+</context>
+<context>
     <name>SurveyReport</name>
     <message>
         <source>%1 starting value</source>

@@ -757,6 +757,61 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>StepCheck</name>
+    <message>
+        <source>Write the difference here.</source>
+        <translation>在此填写差。</translation>
+    </message>
+    <message>
+        <source>Write the digits of %1 here.</source>
+        <translation>在此填写 %1 的各位数字。</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit of base %2.</source>
+        <translation>%1 不是 %2 进制的数字。</translation>
+    </message>
+    <message>
+        <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
+        <translation>每个零都要保留：这里的数都是 %1 位，开头的零也算在内。</translation>
+    </message>
+    <message>
+        <source>Too many digits: the numbers here have %1 digits, leading zeros included.</source>
+        <translation>位数太多：这里的数都是 %1 位，开头的零也算在内。</translation>
+    </message>
+    <message>
+        <source>The digit %1 of %2 is missing.</source>
+        <translation>缺少 %2 中的数字 %1。</translation>
+    </message>
+    <message>
+        <source>%1 has no digit %2.</source>
+        <translation>%1 中没有数字 %2。</translation>
+    </message>
+    <message>
+        <source>The digit %1 is written more often than %2 has it.</source>
+        <translation>数字 %1 写的次数比 %2 中出现的次数多。</translation>
+    </message>
+    <message>
+        <source>These are the digits of %1, but not from the largest to the smallest.</source>
+        <translation>这些是 %1 的各位数字，但不是从大到小排列。</translation>
+    </message>
+    <message>
+        <source>These are the digits of %1, but not from the smallest to the largest.</source>
+        <translation>这些是 %1 的各位数字，但不是从小到大排列。</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is 1 too large: the 1 borrowed by the column to its right was not taken off.</source>
+        <translation>从右数第 %1 列多了 1：右边一列借走的 1 没有减去。</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
+        <translation>从右数第 %1 列少了 1：减去了一个并未借出的 1。</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right is wrong.</source>
+        <translation>从右数第 %1 列算错了。</translation>
+    </message>
+</context>
+<context>
     <name>SurveyReport</name>
     <message>
         <source>%1 starting value</source>
