@@ -621,6 +621,41 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>The routine ended at %1: press Done and count the steps.</source>
+        <translation>Die Routine endet bei %1: Drücken Sie „Fertig“ und zählen Sie die Schritte.</translation>
+    </message>
+    <message>
+        <source>%1 came again, so the routine ended there: press Done and count the steps.</source>
+        <translation>%1 kam wieder, also endet die Routine dort: Drücken Sie „Fertig“ und zählen Sie die Schritte.</translation>
+    </message>
+    <message>
+        <source>Not yet: go on until the difference is %1.</source>
+        <translation>Noch nicht: Machen Sie weiter, bis die Differenz %1 ist.</translation>
+    </message>
+    <message>
+        <source>Not yet: go on until a number of this exercise comes again.</source>
+        <translation>Noch nicht: Machen Sie weiter, bis eine Zahl dieser Aufgabe wiederkommt.</translation>
+    </message>
+    <message>
+        <source>Write how many steps were needed, as a whole number.</source>
+        <translation>Schreiben Sie die Anzahl der nötigen Schritte als ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>Not %1: count the subtractions up to the first %2.</source>
+        <translation>Nicht %1: Zählen Sie die Subtraktionen bis zur ersten %2.</translation>
+    </message>
+    <message>
+        <source>Not %1: count the steps until the numbers reach their cycle.</source>
+        <translation>Nicht %1: Zählen Sie die Schritte, bis die Zahlen ihren Zyklus erreichen.</translation>
+    </message>
+    <message>
+        <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
+        <translation>Aufgaben fertig: %1 von %2. Schritte beim ersten Versuch richtig: %3 von %4. Hinweise: %5. Startwert des Zufalls: %6.</translation>
+    </message>
+</context>
+<context>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>

@@ -621,6 +621,41 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>The routine ended at %1: press Done and count the steps.</source>
+        <translation>La rutina terminó en %1: pulsa «Listo» y cuenta los pasos.</translation>
+    </message>
+    <message>
+        <source>%1 came again, so the routine ended there: press Done and count the steps.</source>
+        <translation>%1 volvió a salir, así que la rutina terminó ahí: pulsa «Listo» y cuenta los pasos.</translation>
+    </message>
+    <message>
+        <source>Not yet: go on until the difference is %1.</source>
+        <translation>Todavía no: sigue hasta que la diferencia sea %1.</translation>
+    </message>
+    <message>
+        <source>Not yet: go on until a number of this exercise comes again.</source>
+        <translation>Todavía no: sigue hasta que vuelva a salir un número de este ejercicio.</translation>
+    </message>
+    <message>
+        <source>Write how many steps were needed, as a whole number.</source>
+        <translation>Escribe cuántos pasos hicieron falta, con un número entero.</translation>
+    </message>
+    <message>
+        <source>Not %1: count the subtractions up to the first %2.</source>
+        <translation>%1 no: cuenta las restas hasta el primer %2.</translation>
+    </message>
+    <message>
+        <source>Not %1: count the steps until the numbers reach their cycle.</source>
+        <translation>%1 no: cuenta los pasos hasta que los números llegan a su ciclo.</translation>
+    </message>
+    <message>
+        <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
+        <translation>Ejercicios terminados: %1 de %2. Pasos bien a la primera: %3 de %4. Pistas: %5. Semilla: %6.</translation>
+    </message>
+</context>
+<context>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>

@@ -621,6 +621,41 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>The routine ended at %1: press Done and count the steps.</source>
+        <translation>La routine s&apos;est arrêtée à %1 : appuyez sur « Terminé » et comptez les étapes.</translation>
+    </message>
+    <message>
+        <source>%1 came again, so the routine ended there: press Done and count the steps.</source>
+        <translation>%1 est revenu, la routine s&apos;arrête donc là : appuyez sur « Terminé » et comptez les étapes.</translation>
+    </message>
+    <message>
+        <source>Not yet: go on until the difference is %1.</source>
+        <translation>Pas encore : continuez jusqu&apos;à ce que la différence soit %1.</translation>
+    </message>
+    <message>
+        <source>Not yet: go on until a number of this exercise comes again.</source>
+        <translation>Pas encore : continuez jusqu&apos;à ce qu&apos;un nombre de cet exercice revienne.</translation>
+    </message>
+    <message>
+        <source>Write how many steps were needed, as a whole number.</source>
+        <translation>Écrivez le nombre d&apos;étapes nécessaires, en nombre entier.</translation>
+    </message>
+    <message>
+        <source>Not %1: count the subtractions up to the first %2.</source>
+        <translation>Pas %1 : comptez les soustractions jusqu&apos;au premier %2.</translation>
+    </message>
+    <message>
+        <source>Not %1: count the steps until the numbers reach their cycle.</source>
+        <translation>Pas %1 : comptez les étapes jusqu&apos;à ce que les nombres atteignent leur cycle.</translation>
+    </message>
+    <message>
+        <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
+        <translation>Exercices terminés : %1 sur %2. Étapes justes du premier coup : %3 sur %4. Indices : %5. Graine : %6.</translation>
+    </message>
+</context>
+<context>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>

@@ -621,6 +621,41 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>The routine ended at %1: press Done and count the steps.</source>
+        <translation>प्रक्रिया %1 पर समाप्त हुई: “हो गया” दबाएँ और चरण गिनें।</translation>
+    </message>
+    <message>
+        <source>%1 came again, so the routine ended there: press Done and count the steps.</source>
+        <translation>%1 फिर से आया, इसलिए प्रक्रिया वहीं समाप्त हुई: “हो गया” दबाएँ और चरण गिनें।</translation>
+    </message>
+    <message>
+        <source>Not yet: go on until the difference is %1.</source>
+        <translation>अभी नहीं: तब तक जारी रखें जब तक अंतर %1 न हो जाए।</translation>
+    </message>
+    <message>
+        <source>Not yet: go on until a number of this exercise comes again.</source>
+        <translation>अभी नहीं: तब तक जारी रखें जब तक इस प्रश्न की कोई संख्या फिर से न आए।</translation>
+    </message>
+    <message>
+        <source>Write how many steps were needed, as a whole number.</source>
+        <translation>कितने चरण लगे, यह पूर्ण संख्या में लिखें।</translation>
+    </message>
+    <message>
+        <source>Not %1: count the subtractions up to the first %2.</source>
+        <translation>%1 नहीं: पहली बार %2 आने तक की घटाने की क्रियाएँ गिनें।</translation>
+    </message>
+    <message>
+        <source>Not %1: count the steps until the numbers reach their cycle.</source>
+        <translation>%1 नहीं: संख्याओं के अपने चक्र तक पहुँचने तक के चरण गिनें।</translation>
+    </message>
+    <message>
+        <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
+        <translation>पूरे किए गए प्रश्न: %2 में से %1। पहली बार में सही चरण: %4 में से %3। संकेत: %5। बीज: %6।</translation>
+    </message>
+</context>
+<context>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>

@@ -621,6 +621,41 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>The routine ended at %1: press Done and count the steps.</source>
+        <translation>प्रक्रिया %1 वर थांबली: “झाले” दाबा आणि पायऱ्या मोजा.</translation>
+    </message>
+    <message>
+        <source>%1 came again, so the routine ended there: press Done and count the steps.</source>
+        <translation>%1 पुन्हा आली, म्हणून प्रक्रिया तिथेच थांबली: “झाले” दाबा आणि पायऱ्या मोजा.</translation>
+    </message>
+    <message>
+        <source>Not yet: go on until the difference is %1.</source>
+        <translation>अजून नाही: फरक %1 होईपर्यंत पुढे चला.</translation>
+    </message>
+    <message>
+        <source>Not yet: go on until a number of this exercise comes again.</source>
+        <translation>अजून नाही: या प्रश्नातील एखादी संख्या पुन्हा येईपर्यंत पुढे चला.</translation>
+    </message>
+    <message>
+        <source>Write how many steps were needed, as a whole number.</source>
+        <translation>किती पायऱ्या लागल्या ते पूर्णांकात लिहा.</translation>
+    </message>
+    <message>
+        <source>Not %1: count the subtractions up to the first %2.</source>
+        <translation>%1 नाही: पहिल्यांदा %2 येईपर्यंतच्या वजाबाक्या मोजा.</translation>
+    </message>
+    <message>
+        <source>Not %1: count the steps until the numbers reach their cycle.</source>
+        <translation>%1 नाही: संख्या आपल्या आवर्तनापर्यंत पोहोचेपर्यंतच्या पायऱ्या मोजा.</translation>
+    </message>
+    <message>
+        <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
+        <translation>पूर्ण झालेले प्रश्न: %2 पैकी %1. पहिल्या प्रयत्नात बरोबर पायऱ्या: %4 पैकी %3. सूचना: %5. बीज: %6.</translation>
+    </message>
+</context>
+<context>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>

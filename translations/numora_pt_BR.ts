@@ -621,6 +621,41 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>The routine ended at %1: press Done and count the steps.</source>
+        <translation>A rotina terminou em %1: pressione “Concluído” e conte os passos.</translation>
+    </message>
+    <message>
+        <source>%1 came again, so the routine ended there: press Done and count the steps.</source>
+        <translation>%1 apareceu de novo, então a rotina terminou aí: pressione “Concluído” e conte os passos.</translation>
+    </message>
+    <message>
+        <source>Not yet: go on until the difference is %1.</source>
+        <translation>Ainda não: continue até a diferença ser %1.</translation>
+    </message>
+    <message>
+        <source>Not yet: go on until a number of this exercise comes again.</source>
+        <translation>Ainda não: continue até um número deste exercício aparecer de novo.</translation>
+    </message>
+    <message>
+        <source>Write how many steps were needed, as a whole number.</source>
+        <translation>Escreva quantos passos foram necessários, como número inteiro.</translation>
+    </message>
+    <message>
+        <source>Not %1: count the subtractions up to the first %2.</source>
+        <translation>Não é %1: conte as subtrações até o primeiro %2.</translation>
+    </message>
+    <message>
+        <source>Not %1: count the steps until the numbers reach their cycle.</source>
+        <translation>Não é %1: conte os passos até os números chegarem ao seu ciclo.</translation>
+    </message>
+    <message>
+        <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
+        <translation>Exercícios concluídos: %1 de %2. Passos certos na primeira tentativa: %3 de %4. Dicas: %5. Semente: %6.</translation>
+    </message>
+</context>
+<context>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>

@@ -1,0 +1,88 @@
+#include "practice/Exercise.h"
+
+#include "model/Worksheet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Steps right through an exercise as the answer key has them.
+void WorkRight(PracticeExercise& exercise) {
+    while (!exercise.Ended()) {
+        const RightStep step = StepFrom(exercise.Of(), exercise.Number());
+        ASSERT_TRUE(exercise.Step(step.LargestFirst, step.SmallestFirst, step.Difference).Right());
+    }
+}
+
+// Every exercise of a worksheet, worked right, ends where its key ends,
+// with the key's steps.
+TEST(ExerciseTest, AWorksheetWorkedRightIsItsKey) {
+    for (const TMode& mode : Modes) {
+        const Worksheet sheet = MakeWorksheet(mode, 20, 7);
+        const std::string constant = mode.DigitCount == 4 ? "6174" : "495";
+        for (const Exercise& exercise : sheet.Exercises) {
+            PracticeExercise practice({10, mode.DigitCount}, std::to_string(exercise.StartValue),
+                                      constant);
+            WorkRight(practice);
+            EXPECT_EQ(practice.Lines(), exercise.Subtractions);
+            EXPECT_EQ(practice.StepsNeeded(), exercise.StepsNeeded);
+        }
+    }
+}
+
+TEST(ExerciseTest, StoppingEarlyGoingOnAndCountingWrongAreMistakes) {
+    PracticeExercise exercise({10, 4}, "3524", std::string("6174"));
+    EXPECT_EQ(exercise.Done().Mistake, ExerciseMistake::StoppedEarly);
+    EXPECT_EQ(exercise.Done().Sentence, "Not yet: go on until the difference is 6174.");
+    // A mistake first, then the step right: not right at the first try.
+    EXPECT_FALSE(exercise.Step("5432", "2345", "3097").Right());
+    EXPECT_TRUE(exercise.Step("5432", "2345", "3087").Right());
+    const RightStep hint = exercise.Hint();
+    EXPECT_EQ(hint.LargestFirst, "8730");
+    EXPECT_TRUE(exercise.Step("8730", "0378", "8352").Right());
+    EXPECT_TRUE(exercise.Step("8532", "2358", "6174").Right());
+    EXPECT_TRUE(exercise.Ended());
+    EXPECT_EQ(exercise.Number(), "6174");
+
+    const ExerciseVerdict wentOn = exercise.Step("7641", "1467", "6174");
+    EXPECT_EQ(wentOn.Mistake, ExerciseMistake::WentOn);
+    EXPECT_EQ(wentOn.Sentence, "The routine ended at 6174: press Done and count the steps.");
+    EXPECT_EQ(exercise.Lines().size(), 3u);
+
+    EXPECT_TRUE(exercise.Done().Right());
+    EXPECT_EQ(exercise.Steps("three").Mistake, ExerciseMistake::StepsNotANumber);
+    EXPECT_EQ(exercise.Steps("4").Sentence, "Not 4: count the subtractions up to the first 6174.");
+    EXPECT_FALSE(exercise.IsFinished());
+    EXPECT_TRUE(exercise.Steps("3").Right());
+    EXPECT_TRUE(exercise.IsFinished());
+
+    PracticeExercise untouched({10, 4}, "2111", std::string("6174"));
+    const PracticeSummary summary = SummaryOf({exercise, untouched}, 7);
+    EXPECT_EQ(SummaryText(summary), "Exercises finished: 1 of 2. Steps right at the first try: 1 "
+                                    "of 3. Hints: 1. Seed: 7.");
+}
+
+// Another routine ends when a number comes again; 6174 itself needs 1,
+// as the table counts it, and so does a cycle's member.
+TEST(ExerciseTest, ARoutineEndsWhereANumberComesAgain) {
+    PracticeExercise fixedPoint({10, 4}, "6174", std::string("6174"));
+    WorkRight(fixedPoint);
+    EXPECT_EQ(fixedPoint.Lines().size(), 1u);
+    EXPECT_EQ(fixedPoint.StepsNeeded(), 1);
+
+    PracticeExercise cycle({10, 5}, "53955");
+    WorkRight(cycle);
+    EXPECT_EQ(cycle.Lines(), (std::vector<std::string>{"95553 \u2212 35559 = 59994",
+                                                       "99954 \u2212 45999 = 53955"}));
+    EXPECT_EQ(cycle.StepsNeeded(), 1);
+    EXPECT_EQ(cycle.Step("95553", "35559", "59994").Mistake, ExerciseMistake::WentOn);
+    EXPECT_TRUE(cycle.Done().Right());
+    EXPECT_TRUE(cycle.Steps("1").Right());
+
+    PracticeExercise hexadecimal({16, 3}, "a1b");
+    EXPECT_EQ(hexadecimal.Start(), "A1B");
+    WorkRight(hexadecimal);
+    EXPECT_TRUE(hexadecimal.Done().Right());
+}
+
+} // namespace
