@@ -656,6 +656,61 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
 </context>
 <context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>This set is not finished. Close it, and lose its work?</source>
+        <translation>Diese Reihe ist nicht fertig. Schließen und die Arbeit daran verlieren?</translation>
+    </message>
+    <message>
+        <source>New exercises</source>
+        <translation>Neue Aufgaben</translation>
+    </message>
+    <message>
+        <source>Draw new exercises from a fresh seed</source>
+        <translation>Neue Aufgaben aus einem neuen Startwert des Zufalls ziehen</translation>
+    </message>
+    <message>
+        <source>Digits largest first</source>
+        <translation>Ziffern, größte zuerst</translation>
+    </message>
+    <message>
+        <source>Digits smallest first</source>
+        <translation>Ziffern, kleinste zuerst</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Show a hint</source>
+        <translation>Hinweis zeigen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>Benötigte Schritte:</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>Benötigte Schritte</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: start with %3</source>
+        <translation>Aufgabe %1 von %2: Beginnen Sie mit %3</translation>
+    </message>
+    <message>
+        <source>From %1:</source>
+        <translation>Von %1:</translation>
+    </message>
+</context>
+<context>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>
@@ -1000,6 +1055,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Cannot print: %1</source>
         <translation>Drucken nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Work the routine step by step, each step checked (F2)</source>
+        <translation>Die Routine Schritt für Schritt rechnen, jeder Schritt wird geprüft (F2)</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,61 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
 </context>
 <context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>This set is not finished. Close it, and lose its work?</source>
+        <translation>Esta serie no está terminada. ¿Cerrarla y perder lo hecho?</translation>
+    </message>
+    <message>
+        <source>New exercises</source>
+        <translation>Ejercicios nuevos</translation>
+    </message>
+    <message>
+        <source>Draw new exercises from a fresh seed</source>
+        <translation>Sacar ejercicios nuevos con una semilla nueva</translation>
+    </message>
+    <message>
+        <source>Digits largest first</source>
+        <translation>Cifras, de mayor a menor</translation>
+    </message>
+    <message>
+        <source>Digits smallest first</source>
+        <translation>Cifras, de menor a mayor</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Show a hint</source>
+        <translation>Mostrar una pista</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>Pasos necesarios:</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>Pasos necesarios</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: start with %3</source>
+        <translation>Ejercicio %1 de %2: empieza con %3</translation>
+    </message>
+    <message>
+        <source>From %1:</source>
+        <translation>Desde %1:</translation>
+    </message>
+</context>
+<context>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>
@@ -1000,6 +1055,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Cannot print: %1</source>
         <translation>No se puede imprimir: %1</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Work the routine step by step, each step checked (F2)</source>
+        <translation>Hacer la rutina paso a paso, con cada paso comprobado (F2)</translation>
     </message>
 </context>
 <context>

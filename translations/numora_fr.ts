@@ -656,6 +656,61 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
 </context>
 <context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>This set is not finished. Close it, and lose its work?</source>
+        <translation>Cette série n&apos;est pas terminée. La fermer et perdre le travail fait ?</translation>
+    </message>
+    <message>
+        <source>New exercises</source>
+        <translation>Nouveaux exercices</translation>
+    </message>
+    <message>
+        <source>Draw new exercises from a fresh seed</source>
+        <translation>Tirer de nouveaux exercices d&apos;une nouvelle graine</translation>
+    </message>
+    <message>
+        <source>Digits largest first</source>
+        <translation>Chiffres, du plus grand au plus petit</translation>
+    </message>
+    <message>
+        <source>Digits smallest first</source>
+        <translation>Chiffres, du plus petit au plus grand</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>Show a hint</source>
+        <translation>Afficher un indice</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>Étapes nécessaires :</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>Étapes nécessaires</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: start with %3</source>
+        <translation>Exercice %1 sur %2 : commencez par %3</translation>
+    </message>
+    <message>
+        <source>From %1:</source>
+        <translation>À partir de %1 :</translation>
+    </message>
+</context>
+<context>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>
@@ -1000,6 +1055,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Cannot print: %1</source>
         <translation>Impossible d&apos;imprimer : %1</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Work the routine step by step, each step checked (F2)</source>
+        <translation>Faire la routine étape par étape, chaque étape vérifiée (F2)</translation>
     </message>
 </context>
 <context>

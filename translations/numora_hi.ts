@@ -656,6 +656,61 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>अभ्यास</translation>
+    </message>
+    <message>
+        <source>This set is not finished. Close it, and lose its work?</source>
+        <translation>यह सेट पूरा नहीं हुआ है। इसे बंद करें और इसका काम खो दें?</translation>
+    </message>
+    <message>
+        <source>New exercises</source>
+        <translation>नए प्रश्न</translation>
+    </message>
+    <message>
+        <source>Draw new exercises from a fresh seed</source>
+        <translation>नए बीज से नए प्रश्न चुनें</translation>
+    </message>
+    <message>
+        <source>Digits largest first</source>
+        <translation>अंक, सबसे बड़ा पहले</translation>
+    </message>
+    <message>
+        <source>Digits smallest first</source>
+        <translation>अंक, सबसे छोटा पहले</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>अंतर</translation>
+    </message>
+    <message>
+        <source>Show a hint</source>
+        <translation>संकेत दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>हो गया</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>लगने वाले चरण:</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>लगने वाले चरण</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: start with %3</source>
+        <translation>प्रश्न %2 में से %1: %3 से शुरू करें</translation>
+    </message>
+    <message>
+        <source>From %1:</source>
+        <translation>%1 से:</translation>
+    </message>
+</context>
+<context>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>
@@ -1000,6 +1055,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Cannot print: %1</source>
         <translation>छापा नहीं जा सकता: %1</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>अभ्यास</translation>
+    </message>
+    <message>
+        <source>Work the routine step by step, each step checked (F2)</source>
+        <translation>प्रक्रिया चरण-दर-चरण करें, हर चरण जाँचा जाता है (F2)</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,61 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>सराव</translation>
+    </message>
+    <message>
+        <source>This set is not finished. Close it, and lose its work?</source>
+        <translation>हा संच पूर्ण झालेला नाही. तो बंद करून त्यातील काम गमवायचे?</translation>
+    </message>
+    <message>
+        <source>New exercises</source>
+        <translation>नवे प्रश्न</translation>
+    </message>
+    <message>
+        <source>Draw new exercises from a fresh seed</source>
+        <translation>नव्या बीजापासून नवे प्रश्न निवडा</translation>
+    </message>
+    <message>
+        <source>Digits largest first</source>
+        <translation>अंक, सर्वांत मोठा आधी</translation>
+    </message>
+    <message>
+        <source>Digits smallest first</source>
+        <translation>अंक, सर्वांत लहान आधी</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>फरक</translation>
+    </message>
+    <message>
+        <source>Show a hint</source>
+        <translation>सूचना दाखवा</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>झाले</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>लागणाऱ्या पायऱ्या:</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>लागणाऱ्या पायऱ्या</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: start with %3</source>
+        <translation>प्रश्न %2 पैकी %1: %3 पासून सुरुवात करा</translation>
+    </message>
+    <message>
+        <source>From %1:</source>
+        <translation>%1 पासून:</translation>
+    </message>
+</context>
+<context>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>
@@ -1000,6 +1055,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Cannot print: %1</source>
         <translation>छापता येत नाही: %1</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>सराव</translation>
+    </message>
+    <message>
+        <source>Work the routine step by step, each step checked (F2)</source>
+        <translation>प्रक्रिया पायरी-पायरीने करा, प्रत्येक पायरी तपासली जाते (F2)</translation>
     </message>
 </context>
 <context>

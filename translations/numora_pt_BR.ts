@@ -656,6 +656,61 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
 </context>
 <context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Prática</translation>
+    </message>
+    <message>
+        <source>This set is not finished. Close it, and lose its work?</source>
+        <translation>Esta série não está concluída. Fechá-la e perder o que foi feito?</translation>
+    </message>
+    <message>
+        <source>New exercises</source>
+        <translation>Novos exercícios</translation>
+    </message>
+    <message>
+        <source>Draw new exercises from a fresh seed</source>
+        <translation>Sortear novos exercícios com uma nova semente</translation>
+    </message>
+    <message>
+        <source>Digits largest first</source>
+        <translation>Algarismos, do maior para o menor</translation>
+    </message>
+    <message>
+        <source>Digits smallest first</source>
+        <translation>Algarismos, do menor para o maior</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>Show a hint</source>
+        <translation>Mostrar uma dica</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>Passos necessários:</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>Passos necessários</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: start with %3</source>
+        <translation>Exercício %1 de %2: comece com %3</translation>
+    </message>
+    <message>
+        <source>From %1:</source>
+        <translation>A partir de %1:</translation>
+    </message>
+</context>
+<context>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>
@@ -1000,6 +1055,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Cannot print: %1</source>
         <translation>Não é possível imprimir: %1</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Prática</translation>
+    </message>
+    <message>
+        <source>Work the routine step by step, each step checked (F2)</source>
+        <translation>Fazer a rotina passo a passo, com cada passo conferido (F2)</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,61 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <source>This set is not finished. Close it, and lose its work?</source>
+        <translation>这组练习还没有做完。关闭并丢弃已做的内容吗？</translation>
+    </message>
+    <message>
+        <source>New exercises</source>
+        <translation>换一组题</translation>
+    </message>
+    <message>
+        <source>Draw new exercises from a fresh seed</source>
+        <translation>用新的种子抽取新题目</translation>
+    </message>
+    <message>
+        <source>Digits largest first</source>
+        <translation>数字从大到小</translation>
+    </message>
+    <message>
+        <source>Digits smallest first</source>
+        <translation>数字从小到大</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差</translation>
+    </message>
+    <message>
+        <source>Show a hint</source>
+        <translation>显示提示</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>所需步数：</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>所需步数</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: start with %3</source>
+        <translation>第 %1 题（共 %2 题）：从 %3 开始</translation>
+    </message>
+    <message>
+        <source>From %1:</source>
+        <translation>从 %1：</translation>
+    </message>
+</context>
+<context>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>
@@ -1000,6 +1055,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Cannot print: %1</source>
         <translation>无法打印：%1</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <source>Work the routine step by step, each step checked (F2)</source>
+        <translation>逐步做运算，每一步都会检查（F2）</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "InfoUnit.h"
 #include "KeyboardNavigation.h"
 #include "NumericEdit.h"
+#include "PracticeWindow.h"
 #include "StringGrid.h"
 #include "explore/ExploreWindow.h"
 #include "explore/SurveyedRoutine.h"
@@ -14,6 +15,7 @@
 #include "input/IntegerConversion.h"
 #include "model/FindCommand.h"
 #include "model/TableText.h"
+#include "model/Worksheet.h"
 #include "pictures/Contrast.h"
 #include "pictures/Pictures.h"
 
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -84,7 +87,8 @@ TMainForm::TMainForm(const TMode& mode, QWidget* parent) : QWidget(parent), Save
     setTabOrder(NumIO, D3RadioButton);
     setTabOrder(D3RadioButton, D4RadioButton);
     setTabOrder(D4RadioButton, ExploreButton);
-    setTabOrder(ExploreButton, AboutButton);
+    setTabOrder(ExploreButton, PracticeButton); // the other windows, side by side
+    setTabOrder(PracticeButton, AboutButton);
     setTabOrder(AboutButton, DataSG);
     ConnectHandlers();
     ConnectKeys();
@@ -132,6 +136,8 @@ void TMainForm::BuildToolPanel(const TMode& mode) {
         connect(button, &QRadioButton::toggled, button, tabStopIfChecked);
     }
 
+    PracticeButton = Place(new QPushButton(tr("Practice"), ToolPanel), 472, 8, 75, 25);
+    PracticeButton->setToolTip(tr("Work the routine step by step, each step checked (F2)"));
     PrintButton = IconButton(PrinterIcon(), tr("Print"),
                              tr("Print the table or a worksheet (Ctrl+P)"), 552, ToolPanel);
 
@@ -174,6 +180,9 @@ void TMainForm::FitTexts() {
         shift += grow;
     }
     PrintButton->move(PrintButton->x() - shift, PrintButton->y());
+    const int grow = std::max(0, needed(PracticeButton) - PracticeButton->width());
+    PracticeButton->setGeometry(PracticeButton->x() - shift - grow, PracticeButton->y(),
+                                PracticeButton->width() + grow, PracticeButton->height());
 }
 
 void TMainForm::BuildClientPanel() {
@@ -221,10 +230,13 @@ void TMainForm::ConnectHandlers() {
     connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { PrintButtonClick(); }));
     connect(AboutButton, &QPushButton::clicked, this, Guarded([this] { AboutButtonClick(); }));
     connect(ExploreButton, &QPushButton::clicked, this, Guarded([this] { ExploreButtonClick(); }));
+    connect(PracticeButton, &QPushButton::clicked, this,
+            Guarded([this] { PracticeButtonClick(); }));
 }
 
 void TMainForm::ConnectKeys() {
-    for (QPushButton* button : {SaveBitBtn, FindButton, PrintButton, ExploreButton, AboutButton}) {
+    for (QPushButton* button :
+         {SaveBitBtn, FindButton, PracticeButton, PrintButton, ExploreButton, AboutButton}) {
         ActivateOnEnter(button);
     }
     for (QRadioButton* button : {D3RadioButton, D4RadioButton}) {
@@ -236,6 +248,9 @@ void TMainForm::ConnectKeys() {
             &QPushButton::click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated,
             PrintButton, &QPushButton::click);
+    // F2: a key no browser keeps for itself, so the page takes it too.
+    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, PracticeButton,
+            &QPushButton::click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
             [this] {
                 NumIO->setFocus(Qt::ShortcutFocusReason);
@@ -371,6 +386,22 @@ void TMainForm::PrintButtonClick() {
     m_printWindow = open(this, &Population, [](const char* message) {
         ErrorDisplay::Show(QString::fromUtf8(message));
     });
+}
+
+PracticeWindow* TMainForm::Practice() const {
+    return m_practiceWindow;
+}
+
+void TMainForm::PracticeButtonClick() {
+    if (m_practiceWindow == nullptr) {
+        m_practiceWindow = new PracticeWindow(
+            Population.DigitCount == 3 ? ThreeDigits : FourDigits, DefaultExercises,
+            QRandomGenerator::global()->bounded(static_cast<quint64>(FreshSeeds)), this);
+        m_practiceWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_practiceWindow->show();
+    m_practiceWindow->raise();
+    m_practiceWindow->activateWindow();
 }
 
 void TMainForm::ExploreButtonClick() {

@@ -11,6 +11,7 @@
 
 class ExploreWindow;
 class NumericEdit;
+class PracticeWindow;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -38,6 +39,7 @@ public:
     NumericEdit* NumIO;
     QRadioButton* D3RadioButton;
     QRadioButton* D4RadioButton;
+    QPushButton* PracticeButton;
     QPushButton* PrintButton;
     QPushButton* ExploreButton;
     QPushButton* AboutButton;
@@ -60,6 +62,7 @@ public:
     void AboutButtonClick();
     void PrintButtonClick();
     void ExploreButtonClick();
+    void PracticeButtonClick();
     void SaveSurveyClick();
     // Makes `value` the current row, as typing it and pressing Find does.
     void FindStartValue(std::int32_t value);
@@ -68,6 +71,8 @@ public:
     QDialog* PrintWindow() const { return m_printWindow; }
     // The Explore window once it has been asked for; nothing of it before.
     ExploreWindow* Explore() const { return m_exploreWindow.get(); }
+    // The Practice window once it has been asked for.
+    PracticeWindow* Practice() const;
 
 signals:
     // The table was rebuilt, e.g. for the other mode.
@@ -93,4 +98,5 @@ private:
     std::unique_ptr<TInfoForm> m_ownInfoForm;
     std::unique_ptr<ExploreWindow> m_exploreWindow;
     QPointer<QDialog> m_printWindow;
+    QPointer<PracticeWindow> m_practiceWindow;
 };

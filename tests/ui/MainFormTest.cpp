@@ -104,8 +104,8 @@ TEST_F(MainFormTest, TabVisitsTheToolBarThenTheGrid) {
     // Of the two radio buttons only the checked one is a tab stop; the arrow
     // keys move between them.
     const QList<QWidget*> expected = {form.SaveBitBtn,    form.PrintButton,   form.NumIO,
-                                      form.D4RadioButton, form.ExploreButton, form.AboutButton,
-                                      form.DataSG,        form.FindButton};
+                                      form.D4RadioButton, form.ExploreButton, form.PracticeButton,
+                                      form.AboutButton,   form.DataSG,        form.FindButton};
     form.FindButton->setFocus();
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

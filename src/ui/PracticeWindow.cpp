@@ -1,0 +1,308 @@
+#include "PracticeWindow.h"
+
+#include "model/PrintText.h"
+#include "model/Worksheet.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+bool AskToDrop(QWidget* parent) {
+    return QMessageBox::question(parent, PracticeWindow::tr("Practice"),
+                                 PracticeWindow::tr("This set is not finished. Close it, and "
+                                                    "lose its work?")) == QMessageBox::Yes;
+}
+
+PracticeWindow::Confirmer& CurrentConfirmer() {
+    static PracticeWindow::Confirmer confirmer = AskToDrop;
+    return confirmer;
+}
+
+QLineEdit* NewStepField(const QString& name, int digits, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setAccessibleName(name);
+    // Digits of bases up to 16, either case; a zero dropped or added is a
+    // mistake to tell, so a digit more than the routine's is let in.
+    field->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,%1}").arg(digits + 1)), field));
+    field->setMaximumWidth(90);
+    return field;
+}
+
+// A wrong field: marked for the eye and, in its description, for screen
+// readers, until it is written again.
+void MarkWrong(QLineEdit* field, const QString& sentence) {
+    field->setProperty("invalid", true);
+    field->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #c00000; }"));
+    field->setAccessibleDescription(sentence);
+}
+
+void Unmark(QLineEdit* field) {
+    field->setProperty("invalid", false);
+    field->setStyleSheet(QString());
+    field->setAccessibleDescription(QString());
+}
+
+} // namespace
+
+PracticeWindow::Confirmer PracticeWindow::SetConfirmer(Confirmer confirmer) {
+    const Confirmer previous = CurrentConfirmer();
+    CurrentConfirmer() = confirmer != nullptr ? confirmer : AskToDrop;
+    return previous;
+}
+
+PracticeWindow::PracticeWindow(const TMode& mode, int count, std::uint64_t seed, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_mode(mode), m_count(count) {
+    setWindowTitle(tr("Practice"));
+    Heading = new QLabel(this);
+    SeedLabel = new QLabel(this);
+    NewButton = new QPushButton(tr("New exercises"), this);
+    NewButton->setToolTip(tr("Draw new exercises from a fresh seed"));
+    Lines = new QLabel(this);
+    Lines->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    From = new QLabel(this);
+    LargestFirst = NewStepField(tr("Digits largest first"), mode.DigitCount, this);
+    SmallestFirst = NewStepField(tr("Digits smallest first"), mode.DigitCount, this);
+    Difference = NewStepField(tr("Difference"), mode.DigitCount, this);
+    Verdict = new QLabel(this);
+    Verdict->setWordWrap(true);
+    HintButton = new QPushButton(tr("Show a hint"), this);
+    DoneButton = new QPushButton(tr("Done"), this);
+    StepsLabel = new QLabel(tr("Steps needed:"), this);
+    StepsNeeded = new QLineEdit(this);
+    StepsNeeded->setAccessibleName(tr("Steps needed"));
+    StepsNeeded->setMaximumWidth(60);
+    StepsLabel->setBuddy(StepsNeeded);
+    Summary = new QLabel(this);
+    Summary->setWordWrap(true);
+    Summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Heading, 1);
+    top->addWidget(SeedLabel);
+    top->addWidget(NewButton);
+    auto* row = new QHBoxLayout;
+    row->addWidget(From);
+    row->addWidget(LargestFirst);
+    row->addWidget(new QLabel(QStringLiteral("\u2212"), this));
+    row->addWidget(SmallestFirst);
+    row->addWidget(new QLabel(QStringLiteral("="), this));
+    row->addWidget(Difference);
+    row->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(HintButton);
+    buttons->addWidget(DoneButton);
+    buttons->addSpacing(12);
+    buttons->addWidget(StepsLabel);
+    buttons->addWidget(StepsNeeded);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Lines);
+    layout->addLayout(row);
+    layout->addWidget(Verdict);
+    layout->addLayout(buttons);
+    layout->addWidget(Summary);
+    layout->addStretch();
+    setMinimumWidth(520);
+
+    for (QLineEdit* field : {LargestFirst, SmallestFirst, Difference}) {
+        connect(field, &QLineEdit::returnPressed, this, &PracticeWindow::CheckStep);
+        connect(field, &QLineEdit::textEdited, field, [field] { Unmark(field); });
+    }
+    Difference->installEventFilter(this);
+    connect(StepsNeeded, &QLineEdit::returnPressed, this, &PracticeWindow::CheckSteps);
+    connect(StepsNeeded, &QLineEdit::textEdited, StepsNeeded, [this] { Unmark(StepsNeeded); });
+    connect(DoneButton, &QPushButton::clicked, this, &PracticeWindow::DoneClick);
+    connect(HintButton, &QPushButton::clicked, this, &PracticeWindow::ShowHint);
+    connect(NewButton, &QPushButton::clicked, this, &PracticeWindow::NewExercises);
+    Start(seed);
+}
+
+void PracticeWindow::Start(std::uint64_t seed) {
+    m_seed = seed;
+    m_exercises.clear();
+    const std::string constant = std::to_string(m_mode.Constant);
+    for (const Exercise& exercise : MakeWorksheet(m_mode, m_count, seed, false).Exercises) {
+        m_exercises.emplace_back(Routine{10, m_mode.DigitCount},
+                                 std::to_string(exercise.StartValue), constant);
+    }
+    m_current = 0;
+    SeedLabel->setText(QString::fromStdString(SeedText(seed)));
+    Summary->clear();
+    ShowExercise();
+}
+
+void PracticeWindow::ShowExercise() {
+    const PracticeExercise& exercise = Current();
+    Heading->setText(tr("Exercise %1 of %2: start with %3")
+                         .arg(m_current + 1)
+                         .arg(m_exercises.size())
+                         .arg(QString::fromStdString(exercise.Start())));
+    Lines->setText(QString());
+    From->setText(tr("From %1:").arg(QString::fromStdString(exercise.Number())));
+    for (QLineEdit* field : {LargestFirst, SmallestFirst, Difference, StepsNeeded}) {
+        field->clear();
+        field->setEnabled(true);
+        Unmark(field);
+    }
+    Verdict->clear();
+    StepsLabel->setVisible(false);
+    StepsNeeded->setVisible(false);
+    LargestFirst->setFocus(Qt::OtherFocusReason);
+}
+
+bool PracticeWindow::HasUnfinishedWork() const {
+    const bool begun = std::any_of(m_exercises.begin(), m_exercises.end(), [](const auto& e) {
+        return e.StepsTaken() > 0 || e.Hints() > 0;
+    });
+    const bool finished = std::all_of(m_exercises.begin(), m_exercises.end(),
+                                      [](const auto& e) { return e.IsFinished(); });
+    return begun && !finished;
+}
+
+void PracticeWindow::Say(const QString& sentence, QLineEdit* wrong) {
+    Verdict->setText(sentence);
+    // Read out as it appears, whatever has the focus.
+    QAccessibleEvent said(Verdict, QAccessible::Alert);
+    QAccessible::updateAccessibility(&said);
+    if (wrong != nullptr) {
+        MarkWrong(wrong, sentence);
+        wrong->setFocus(Qt::OtherFocusReason);
+        wrong->selectAll();
+    }
+}
+
+void PracticeWindow::CheckStep() {
+    PracticeExercise& exercise = Current();
+    if (exercise.IsDone()) {
+        return;
+    }
+    const ExerciseVerdict verdict =
+        exercise.Step(LargestFirst->text().toStdString(), SmallestFirst->text().toStdString(),
+                      Difference->text().toStdString());
+    const QString sentence = QString::fromStdString(verdict.Sentence);
+    if (verdict.Mistake != ExerciseMistake::None) {
+        Say(sentence, nullptr);
+        DoneButton->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!verdict.Step.Right()) {
+        QLineEdit* const fields[] = {LargestFirst, SmallestFirst, Difference};
+        Say(sentence, fields[static_cast<int>(verdict.Step.Field)]);
+        return;
+    }
+    QStringList lines;
+    for (const std::string& line : exercise.Lines()) {
+        lines << QString::fromStdString(line);
+    }
+    Lines->setText(lines.join(QLatin1Char('\n')));
+    From->setText(tr("From %1:").arg(QString::fromStdString(exercise.Number())));
+    for (QLineEdit* field : {LargestFirst, SmallestFirst, Difference}) {
+        field->clear();
+        Unmark(field);
+    }
+    Verdict->clear();
+    LargestFirst->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::DoneClick() {
+    PracticeExercise& exercise = Current();
+    if (exercise.IsDone()) {
+        return;
+    }
+    const ExerciseVerdict verdict = exercise.Done();
+    if (!verdict.Right()) {
+        Say(QString::fromStdString(verdict.Sentence), nullptr);
+        LargestFirst->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Verdict->clear();
+    for (QLineEdit* field : {LargestFirst, SmallestFirst, Difference}) {
+        field->setEnabled(false);
+    }
+    StepsLabel->setVisible(true);
+    StepsNeeded->setVisible(true);
+    StepsNeeded->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::CheckSteps() {
+    PracticeExercise& exercise = Current();
+    const ExerciseVerdict verdict = exercise.Steps(StepsNeeded->text().toStdString());
+    if (!verdict.Right()) {
+        Say(QString::fromStdString(verdict.Sentence), StepsNeeded);
+        return;
+    }
+    if (m_current + 1 < m_exercises.size()) {
+        ++m_current;
+        ShowExercise();
+        return;
+    }
+    ShowSummary();
+}
+
+void PracticeWindow::ShowHint() {
+    PracticeExercise& exercise = Current();
+    if (exercise.IsDone() || exercise.Ended()) {
+        return;
+    }
+    const RightStep step = exercise.Hint();
+    // The next field not yet right.
+    QLineEdit* field = LargestFirst->text().toUpper() != QString::fromStdString(step.LargestFirst)
+                           ? LargestFirst
+                       : SmallestFirst->text().toUpper() !=
+                               QString::fromStdString(step.SmallestFirst)
+                           ? SmallestFirst
+                           : Difference;
+    field->setText(QString::fromStdString(field == LargestFirst    ? step.LargestFirst
+                                          : field == SmallestFirst ? step.SmallestFirst
+                                                                   : step.Difference));
+    Unmark(field);
+    field->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::NewExercises() {
+    if (HasUnfinishedWork() && !CurrentConfirmer()(this)) {
+        return;
+    }
+    Start(QRandomGenerator::global()->bounded(static_cast<quint64>(FreshSeeds)));
+}
+
+void PracticeWindow::ShowSummary() {
+    for (QLineEdit* field : {LargestFirst, SmallestFirst, Difference, StepsNeeded}) {
+        field->setEnabled(false);
+    }
+    Summary->setText(QString::fromStdString(SummaryText(SummaryOf(m_exercises, m_seed))));
+    QAccessibleEvent said(Summary, QAccessible::Alert);
+    QAccessible::updateAccessibility(&said);
+    Summary->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::closeEvent(QCloseEvent* event) {
+    if (HasUnfinishedWork() && !CurrentConfirmer()(this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+// Tab out of the difference checks the step, as Enter does.
+bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Difference && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab && !Difference->text().isEmpty()) {
+        CheckStep();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

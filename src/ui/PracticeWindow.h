@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/Mode.h"
+#include "practice/Exercise.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Practice: a pupil works the worksheet's exercises step by step, each step
+// checked as it is written. Three fields a step, Enter (or Tab out of the
+// last) checks it; a wrong field is marked, keeps the focus, and one
+// sentence under the row says what is wrong. Done once the routine has
+// ended, then the steps needed; a set ends in its summary.
+class PracticeWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The worksheet's exercises for the mode, count and seed.
+    PracticeWindow(const TMode& mode, int count, std::uint64_t seed, QWidget* parent = nullptr);
+
+    std::uint64_t Seed() const { return m_seed; }
+    const std::vector<PracticeExercise>& Exercises() const { return m_exercises; }
+    // Steps or exercises begun and the set not finished: closing asks first.
+    bool HasUnfinishedWork() const;
+
+    QLabel* Heading;
+    QLabel* SeedLabel;
+    QLabel* Lines; // the steps done, one a line
+    QLabel* From;  // "From 3087:"
+    QLineEdit* LargestFirst;
+    QLineEdit* SmallestFirst;
+    QLineEdit* Difference;
+    QLabel* Verdict; // what is wrong, read out as it appears
+    QPushButton* HintButton;
+    QPushButton* DoneButton;
+    QLabel* StepsLabel;
+    QLineEdit* StepsNeeded;
+    QPushButton* NewButton;
+    QLabel* Summary;
+
+    // Asks whether to drop unfinished work; a test answers in its place.
+    using Confirmer = bool (*)(QWidget* parent);
+    static Confirmer SetConfirmer(Confirmer confirmer);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Start(std::uint64_t seed);
+    void ShowExercise();
+    void CheckStep();
+    void DoneClick();
+    void CheckSteps();
+    void ShowHint();
+    void NewExercises();
+    void Say(const QString& sentence, QLineEdit* wrong);
+    void ShowSummary();
+    PracticeExercise& Current() { return m_exercises[m_current]; }
+
+    TMode m_mode;
+    int m_count;
+    std::uint64_t m_seed = 0;
+    std::vector<PracticeExercise> m_exercises;
+    std::size_t m_current = 0;
+};
