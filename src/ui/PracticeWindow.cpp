@@ -259,15 +259,16 @@ void PracticeWindow::ShowHint() {
     }
     const RightStep step = exercise.Hint();
     // The next field not yet right.
-    QLineEdit* field = LargestFirst->text().toUpper() != QString::fromStdString(step.LargestFirst)
-                           ? LargestFirst
-                       : SmallestFirst->text().toUpper() !=
-                               QString::fromStdString(step.SmallestFirst)
-                           ? SmallestFirst
-                           : Difference;
-    field->setText(QString::fromStdString(field == LargestFirst    ? step.LargestFirst
-                                          : field == SmallestFirst ? step.SmallestFirst
-                                                                   : step.Difference));
+    QLineEdit* field = Difference;
+    std::string text = step.Difference;
+    if (LargestFirst->text().toUpper().toStdString() != step.LargestFirst) {
+        field = LargestFirst;
+        text = step.LargestFirst;
+    } else if (SmallestFirst->text().toUpper().toStdString() != step.SmallestFirst) {
+        field = SmallestFirst;
+        text = step.SmallestFirst;
+    }
+    field->setText(QString::fromStdString(text));
     Unmark(field);
     field->setFocus(Qt::OtherFocusReason);
 }

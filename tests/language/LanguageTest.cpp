@@ -8,6 +8,7 @@
 #include "ui/InfoUnit.h"
 #include "ui/MainUnit.h"
 #include "ui/NumericEdit.h"
+#include "ui/PracticeWindow.h"
 #include "ui/StringGrid.h"
 #include "ui/UiTestSupport.h"
 
@@ -167,6 +168,13 @@ TEST_F(LanguageTest, ThePseudoLanguageReachesEveryTextAndNothingIsCutOff) {
     ASSERT_NE(form.PrintWindow(), nullptr);
     EXPECT_EQ(Untranslated(TextsOf(form.PrintWindow())), QStringList());
     EXPECT_EQ(CutOff(form.PrintWindow()), QStringList());
+
+    QTest::mouseClick(form.PracticeButton, Qt::LeftButton);
+    ASSERT_NE(form.Practice(), nullptr);
+    QTest::mouseClick(form.Practice()->DoneButton, Qt::LeftButton); // a sentence shown
+    EXPECT_EQ(Untranslated(TextsOf(form.Practice())), QStringList());
+    EXPECT_EQ(CutOff(form.Practice()), QStringList());
+    form.Practice()->close();
 }
 
 TEST_F(LanguageTest, GermanFromItsCatalogue) {

@@ -1,0 +1,137 @@
+#include "model/Worksheet.h"
+#include "ui/PracticeWindow.h"
+#include "ui/UiTestSupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PracticeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void TearDown() override { PracticeWindow::SetConfirmer(nullptr); }
+
+    // Types where the focus is, as a pupil does.
+    static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    PracticeWindow window{FourDigits, 2, 7};
+};
+
+// One exercise by keyboard alone, a mistake in it, then Done and the steps.
+TEST_F(PracticeTest, AnExerciseWorkedByKeyboardAloneWithAMistakeToldAndSaid) {
+    const Worksheet sheet = MakeWorksheet(FourDigits, 2, 7, false);
+    ASSERT_EQ(window.Exercises().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(
+            window.Exercises()[i].Start(),
+            QString::number(sheet.Exercises[i].StartValue).rightJustified(4, '0').toStdString());
+    }
+    EXPECT_EQ(QApplication::focusWidget(), window.LargestFirst);
+
+    const Routine routine{10, 4};
+    std::string number = window.Exercises()[0].Start();
+    bool mistaken = false;
+    while (!window.Exercises()[0].Ended()) {
+        const RightStep step = StepFrom(routine, number);
+        Type(QString::fromStdString(step.LargestFirst));
+        Press(Qt::Key_Tab);
+        Type(QString::fromStdString(step.SmallestFirst));
+        Press(Qt::Key_Tab);
+        if (!mistaken) {
+            // The first column wrong by one: never the right difference.
+            QString wrong = QString::fromStdString(step.Difference);
+            wrong[3] = QChar('0' + (wrong[3].digitValue() + 5) % 10);
+            Type(wrong);
+            Press(Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), window.Difference);
+            EXPECT_TRUE(window.Difference->property("invalid").toBool());
+            EXPECT_EQ(window.Verdict->text(), "Column 1 from the right is wrong.");
+            EXPECT_EQ(window.Difference->accessibleDescription(), window.Verdict->text());
+            // What a screen reader reads of the sentence (the window alerts it as
+            // it appears; offscreen has no reader to hear the alert).
+            QAccessibleInterface* said = QAccessible::queryAccessibleInterface(window.Verdict);
+            ASSERT_NE(said, nullptr);
+            EXPECT_EQ(said->text(QAccessible::Name), window.Verdict->text());
+            mistaken = true;
+            window.Difference->selectAll();
+        }
+        Type(QString::fromStdString(step.Difference));
+        Press(Qt::Key_Tab); // out of the last field: checked
+        EXPECT_FALSE(window.Difference->property("invalid").toBool());
+        EXPECT_EQ(QApplication::focusWidget(), window.LargestFirst);
+        number = step.Difference;
+    }
+    EXPECT_EQ(window.Lines->text().split('\n').size(),
+              static_cast<qsizetype>(sheet.Exercises[0].Subtractions.size()));
+
+    // Tab past the empty fields and the hint to Done.
+    for (int i = 0; i < 4; ++i) {
+        Press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), window.DoneButton);
+    Press(Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), window.StepsNeeded);
+    Type(QString::number(sheet.Exercises[0].StepsNeeded + 1));
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(window.StepsNeeded->property("invalid").toBool());
+    EXPECT_TRUE(window.Verdict->text().startsWith("Not ")) << window.Verdict->text().toStdString();
+    window.StepsNeeded->selectAll();
+    Type(QString::number(sheet.Exercises[0].StepsNeeded));
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(window.Heading->text().startsWith("Exercise 2 of 2: start with "));
+    EXPECT_EQ(QApplication::focusWidget(), window.LargestFirst);
+}
+
+// Done too early is said; closing with work begun asks, and No keeps it.
+TEST_F(PracticeTest, DoneTooEarlyIsAMistakeAndClosingAsksFirst) {
+    QTest::mouseClick(window.DoneButton, Qt::LeftButton);
+    EXPECT_EQ(window.Verdict->text(), "Not yet: go on until the difference is 6174.");
+    EXPECT_FALSE(window.HasUnfinishedWork());
+    QTest::mouseClick(window.HintButton, Qt::LeftButton);
+    EXPECT_EQ(window.LargestFirst->text().toStdString(),
+              StepFrom({10, 4}, window.Exercises()[0].Start()).LargestFirst);
+    EXPECT_TRUE(window.HasUnfinishedWork());
+
+    static int asked = 0;
+    PracticeWindow::SetConfirmer([](QWidget*) {
+        ++asked;
+        return false;
+    });
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window.isVisible());
+    PracticeWindow::SetConfirmer([](QWidget*) { return true; });
+    EXPECT_TRUE(window.close());
+}
+
+} // namespace
+
+namespace {
+
+// F2 opens Practice on the table's mode, one window however often.
+TEST_F(MainFormTest, FTwoOpensPracticeOnTheTablesMode) {
+    QTest::mouseClick(form.D3RadioButton, Qt::LeftButton);
+    QTest::keyClick(&form, Qt::Key_F2);
+    PracticeWindow* practice = form.Practice();
+    ASSERT_NE(practice, nullptr);
+    EXPECT_TRUE(practice->isVisible());
+    EXPECT_EQ(practice->Exercises().front().Start().size(), 3u);
+    EXPECT_EQ(practice->Exercises().size(), static_cast<std::size_t>(DefaultExercises));
+    QTest::mouseClick(form.PracticeButton, Qt::LeftButton);
+    EXPECT_EQ(form.Practice(), practice);
+    practice->close();
+}
+
+} // namespace
