@@ -141,7 +141,7 @@ describe('Explore', () => {
     await base.press('Enter');
     await Surveyed(page, 'Base 11, 30 digits');
     expect(await digits.inputValue()).toBe('30');
-    expect(new URL(page.url()).hash).toBe('#explore&base=11&digits=30');
+    await expect.poll(() => new URL(page.url()).hash).toBe('#explore&base=11&digits=30');
     await context.close();
   });
 
