@@ -407,6 +407,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>&amp;Follow:</source>
         <translation>&amp;Folgen:</translation>
     </message>
+    <message>
+        <source>Practise this routine</source>
+        <translation>Diese Routine üben</translation>
+    </message>
+    <message>
+        <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
+        <translation>Diese Routine Schritt für Schritt rechnen, jeder Schritt wird geprüft: Basen bis 16, bis zu 6 Stellen</translation>
+    </message>
 </context>
 <context>
     <name>FindCommand</name>
@@ -708,6 +716,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>From %1:</source>
         <translation>Von %1:</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>Üben: %1</translation>
     </message>
 </context>
 <context>

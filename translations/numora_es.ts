@@ -407,6 +407,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>&amp;Follow:</source>
         <translation>&amp;Seguir:</translation>
     </message>
+    <message>
+        <source>Practise this routine</source>
+        <translation>Practicar esta rutina</translation>
+    </message>
+    <message>
+        <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
+        <translation>Hacer esta rutina paso a paso, con cada paso comprobado: bases hasta 16, hasta 6 cifras</translation>
+    </message>
 </context>
 <context>
     <name>FindCommand</name>
@@ -708,6 +716,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>From %1:</source>
         <translation>Desde %1:</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>Práctica: %1</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>&amp;Follow:</source>
         <translation>S&amp;uivre :</translation>
     </message>
+    <message>
+        <source>Practise this routine</source>
+        <translation>S&apos;entraîner sur cette routine</translation>
+    </message>
+    <message>
+        <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
+        <translation>Faire cette routine étape par étape, chaque étape vérifiée : bases jusqu&apos;à 16, jusqu&apos;à 6 chiffres</translation>
+    </message>
 </context>
 <context>
     <name>FindCommand</name>
@@ -708,6 +716,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>From %1:</source>
         <translation>À partir de %1 :</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>Entraînement : %1</translation>
     </message>
 </context>
 <context>

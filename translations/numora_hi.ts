@@ -407,6 +407,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>&amp;Follow:</source>
         <translation>अनुसरण (&amp;F):</translation>
     </message>
+    <message>
+        <source>Practise this routine</source>
+        <translation>इस प्रक्रिया का अभ्यास करें</translation>
+    </message>
+    <message>
+        <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
+        <translation>यह प्रक्रिया चरण-दर-चरण करें, हर चरण जाँचा जाता है: आधार 16 तक, अधिकतम 6 अंक</translation>
+    </message>
 </context>
 <context>
     <name>FindCommand</name>
@@ -708,6 +716,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>From %1:</source>
         <translation>%1 से:</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>अभ्यास: %1</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>&amp;Follow:</source>
         <translation>अनुसरण (&amp;F):</translation>
     </message>
+    <message>
+        <source>Practise this routine</source>
+        <translation>या प्रक्रियेचा सराव करा</translation>
+    </message>
+    <message>
+        <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
+        <translation>ही प्रक्रिया पायरी-पायरीने करा, प्रत्येक पायरी तपासली जाते: पाया 16 पर्यंत, जास्तीत जास्त 6 अंक</translation>
+    </message>
 </context>
 <context>
     <name>FindCommand</name>
@@ -708,6 +716,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>From %1:</source>
         <translation>%1 पासून:</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>सराव: %1</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>&amp;Follow:</source>
         <translation>&amp;Seguir:</translation>
     </message>
+    <message>
+        <source>Practise this routine</source>
+        <translation>Praticar esta rotina</translation>
+    </message>
+    <message>
+        <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
+        <translation>Fazer esta rotina passo a passo, com cada passo conferido: bases até 16, até 6 algarismos</translation>
+    </message>
 </context>
 <context>
     <name>FindCommand</name>
@@ -708,6 +716,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>From %1:</source>
         <translation>A partir de %1:</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>Prática: %1</translation>
     </message>
 </context>
 <context>

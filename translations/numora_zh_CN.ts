@@ -407,6 +407,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>&amp;Follow:</source>
         <translation>跟随(&amp;F)：</translation>
     </message>
+    <message>
+        <source>Practise this routine</source>
+        <translation>练习这个运算</translation>
+    </message>
+    <message>
+        <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
+        <translation>逐步做这个运算，每一步都会检查：进制最多 16，最多 6 位</translation>
+    </message>
 </context>
 <context>
     <name>FindCommand</name>
@@ -708,6 +716,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>From %1:</source>
         <translation>从 %1：</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>练习：%1</translation>
     </message>
 </context>
 <context>

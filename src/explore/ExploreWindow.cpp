@@ -9,6 +9,7 @@
 #include "model/TableText.h"
 #include "pictures/Contrast.h"
 #include "pictures/Pictures.h"
+#include "practice/Exercise.h"
 #include "routine/Cycles.h"
 #include "routine/ExploreText.h"
 #include "routine/SurveyReport.h"
@@ -139,6 +140,9 @@ void ExploreWindow::BuildControls() {
     ColourChoice->setAccessibleName(tr("Colour by"));
     SaveButton = new QPushButton(tr("Save\u2026"), this);
     SaveButton->setToolTip(tr("Save the survey as a workbook (.xlsx)"));
+    PractiseButton = new QPushButton(tr("Practise this routine"), this);
+    PractiseButton->setToolTip(tr("Work this routine step by step, each step checked: bases up "
+                                  "to 16, up to 6 digits"));
     // A label's text is what a screen reader speaks: no name in its place.
     Summary = new QLabel(this);
     Summary->setWordWrap(true);
@@ -156,6 +160,8 @@ void ExploreWindow::BuildControls() {
     connect(Digits, &QSpinBox::valueChanged, this, routineChanged);
     connect(ColourChoice, &QComboBox::currentIndexChanged, this, &ExploreWindow::Recolour);
     connect(SaveButton, &QPushButton::clicked, this, &ExploreWindow::saveRequested);
+    connect(PractiseButton, &QPushButton::clicked, this,
+            [this] { emit practiseRequested(m_routine); });
 }
 
 void ExploreWindow::BuildViews() {
@@ -219,6 +225,7 @@ void ExploreWindow::BuildViews() {
     controls->addWidget(BuddyLabel(tr("&Colour by:"), ColourChoice, this));
     controls->addWidget(ColourChoice);
     controls->addStretch();
+    controls->addWidget(PractiseButton);
     controls->addWidget(SaveButton);
     auto* progress = new QHBoxLayout;
     progress->addWidget(Progress, 1);
@@ -247,7 +254,8 @@ void ExploreWindow::BuildViews() {
 
     setTabOrder(Base, Digits);
     setTabOrder(Digits, ColourChoice);
-    setTabOrder(ColourChoice, SaveButton);
+    setTabOrder(ColourChoice, PractiseButton);
+    setTabOrder(PractiseButton, SaveButton);
     setTabOrder(SaveButton, CancelButton);
     setTabOrder(CancelButton, Map);
     setTabOrder(Map, Attractors);
@@ -319,6 +327,7 @@ void ExploreWindow::Show(std::shared_ptr<const SurveyedRoutine> surveyed) {
     // Past the survey's limits: the cycles alone, without counts to save or chart.
     const bool counted = m_surveyed->counted;
     SaveButton->setEnabled(counted);
+    PractiseButton->setEnabled(CanPractise(routine));
     ShowControls(routine);
     HideProgress();
     Summary->setText(
@@ -353,6 +362,7 @@ void ExploreWindow::ShowWithoutSurvey(const Routine& routine, const std::string&
     ShowControls(routine);
     HideProgress();
     SaveButton->setEnabled(false);
+    PractiseButton->setEnabled(CanPractise(routine));
     Summary->setText(QString::fromStdString(WithoutSurveyText(problem)));
     MapArea->setVisible(false);
     TooLarge->setVisible(false);

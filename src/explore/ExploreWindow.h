@@ -67,12 +67,15 @@ public:
     StepChart* Chart;
     QLineEdit* Follow;
     QPlainTextEdit* PathView;
+    QPushButton* PractiseButton;
 
 signals:
     // A starting value of the main window's table was chosen on the map.
     void numberChosen(int number);
     // Asks for the survey to be saved: the window offers no dialog itself.
     void saveRequested();
+    // Asks for Practice on the routine shown.
+    void practiseRequested(const Routine& routine);
 
 protected:
     void hideEvent(QHideEvent* event) override;

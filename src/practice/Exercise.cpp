@@ -104,6 +104,41 @@ RightStep PracticeExercise::Hint() {
     return StepFrom(m_routine, Number());
 }
 
+bool CanPractise(const Routine& routine) {
+    return routine.Base >= LowestBase && routine.Base <= MostPracticeBase && routine.Digits >= 2 &&
+           routine.Digits <= MostPracticeDigits;
+}
+
+std::vector<std::string> DrawStarts(const Routine& routine, int count, std::uint64_t seed) {
+    // SplitMix64: small, and the same everywhere.
+    const auto next = [&seed] {
+        std::uint64_t z = (seed += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    };
+    std::uint64_t numbers = 1;
+    for (int d = 0; d < routine.Digits; ++d) {
+        numbers *= static_cast<std::uint64_t>(routine.Base);
+    }
+    const auto available = static_cast<int>(
+        std::min<std::uint64_t>(numbers - static_cast<std::uint64_t>(routine.Base), 1000));
+    std::vector<std::string> starts;
+    while (static_cast<int>(starts.size()) < std::min(count, available)) {
+        std::uint64_t value = next() % numbers;
+        std::string text(static_cast<std::size_t>(routine.Digits), '0');
+        for (std::size_t i = text.size(); i-- > 0;) {
+            text[i] = DigitChar(static_cast<int>(value % static_cast<std::uint64_t>(routine.Base)));
+            value /= static_cast<std::uint64_t>(routine.Base);
+        }
+        const bool repdigit = text.find_first_not_of(text[0]) == std::string::npos;
+        if (!repdigit && std::find(starts.begin(), starts.end(), text) == starts.end()) {
+            starts.push_back(text);
+        }
+    }
+    return starts;
+}
+
 PracticeSummary SummaryOf(const std::vector<PracticeExercise>& exercises, std::uint64_t seed) {
     PracticeSummary summary;
     summary.Exercises = static_cast<int>(exercises.size());

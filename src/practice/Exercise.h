@@ -80,6 +80,16 @@ private:
     int m_rightFirstTime = 0;
 };
 
+// Routines other than the table's that Practice takes: bases 2 to 16, 2 to
+// 6 digits (a pupil writes each step out).
+inline constexpr int MostPracticeBase = 16;
+inline constexpr int MostPracticeDigits = 6;
+bool CanPractise(const Routine& routine);
+
+// `count` different starting values of such a routine, no repdigits, drawn
+// from `seed`: the same on any machine. Fewer when the routine has fewer.
+std::vector<std::string> DrawStarts(const Routine& routine, int count, std::uint64_t seed);
+
 // A set's summary, as said and printed: no word agrees with a count.
 struct PracticeSummary {
     int Exercises = 0;

@@ -412,6 +412,16 @@ void TMainForm::ExploreButtonClick() {
                 [this](int number) { Guarded([this, number] { FindStartValue(number); })(); });
         connect(m_exploreWindow.get(), &ExploreWindow::saveRequested, this,
                 Guarded([this] { SaveSurveyClick(); }));
+        connect(m_exploreWindow.get(), &ExploreWindow::practiseRequested, this,
+                [this](const Routine& routine) {
+                    // A window of its own for each routine asked for.
+                    auto* practice = new PracticeWindow(
+                        routine, DefaultExercises,
+                        QRandomGenerator::global()->bounded(static_cast<quint64>(FreshSeeds)),
+                        this);
+                    practice->setAttribute(Qt::WA_DeleteOnClose);
+                    practice->show();
+                });
     }
     m_exploreWindow->show();
     m_exploreWindow->raise();

@@ -63,8 +63,18 @@ PracticeWindow::Confirmer PracticeWindow::SetConfirmer(Confirmer confirmer) {
 }
 
 PracticeWindow::PracticeWindow(const TMode& mode, int count, std::uint64_t seed, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_mode(mode), m_count(count) {
-    setWindowTitle(tr("Practice"));
+    : PracticeWindow(Routine{10, mode.DigitCount}, count, seed, parent) {}
+
+PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t seed,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), m_routine(routine), m_count(count) {
+    for (const TMode& mode : Modes) {
+        if (routine == Routine{10, mode.DigitCount}) {
+            m_mode = mode;
+        }
+    }
+    setWindowTitle(m_mode ? tr("Practice")
+                          : tr("Practice: %1").arg(QString::fromStdString(RoutineName(routine))));
     Heading = new QLabel(this);
     SeedLabel = new QLabel(this);
     NewButton = new QPushButton(tr("New exercises"), this);
@@ -72,9 +82,9 @@ PracticeWindow::PracticeWindow(const TMode& mode, int count, std::uint64_t seed,
     Lines = new QLabel(this);
     Lines->setTextInteractionFlags(Qt::TextSelectableByMouse);
     From = new QLabel(this);
-    LargestFirst = NewStepField(tr("Digits largest first"), mode.DigitCount, this);
-    SmallestFirst = NewStepField(tr("Digits smallest first"), mode.DigitCount, this);
-    Difference = NewStepField(tr("Difference"), mode.DigitCount, this);
+    LargestFirst = NewStepField(tr("Digits largest first"), routine.Digits, this);
+    SmallestFirst = NewStepField(tr("Digits smallest first"), routine.Digits, this);
+    Difference = NewStepField(tr("Difference"), routine.Digits, this);
     Verdict = new QLabel(this);
     Verdict->setWordWrap(true);
     HintButton = new QPushButton(tr("Show a hint"), this);
@@ -133,10 +143,15 @@ PracticeWindow::PracticeWindow(const TMode& mode, int count, std::uint64_t seed,
 void PracticeWindow::Start(std::uint64_t seed) {
     m_seed = seed;
     m_exercises.clear();
-    const std::string constant = std::to_string(m_mode.Constant);
-    for (const Exercise& exercise : MakeWorksheet(m_mode, m_count, seed, false).Exercises) {
-        m_exercises.emplace_back(Routine{10, m_mode.DigitCount},
-                                 std::to_string(exercise.StartValue), constant);
+    if (m_mode) {
+        const std::string constant = std::to_string(m_mode->Constant);
+        for (const Exercise& exercise : MakeWorksheet(*m_mode, m_count, seed, false).Exercises) {
+            m_exercises.emplace_back(m_routine, std::to_string(exercise.StartValue), constant);
+        }
+    } else {
+        for (const std::string& start : DrawStarts(m_routine, m_count, seed)) {
+            m_exercises.emplace_back(m_routine, start);
+        }
     }
     m_current = 0;
     SeedLabel->setText(QString::fromStdString(SeedText(seed)));

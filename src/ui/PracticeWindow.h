@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -22,6 +23,9 @@ class PracticeWindow : public QWidget {
 public:
     // The worksheet's exercises for the mode, count and seed.
     PracticeWindow(const TMode& mode, int count, std::uint64_t seed, QWidget* parent = nullptr);
+    // Another routine's (CanPractise), drawn from the seed.
+    PracticeWindow(const Routine& routine, int count, std::uint64_t seed,
+                   QWidget* parent = nullptr);
 
     std::uint64_t Seed() const { return m_seed; }
     const std::vector<PracticeExercise>& Exercises() const { return m_exercises; }
@@ -63,7 +67,8 @@ private:
     void ShowSummary();
     PracticeExercise& Current() { return m_exercises[m_current]; }
 
-    TMode m_mode;
+    Routine m_routine;
+    std::optional<TMode> m_mode; // the table's routines: the worksheet's draw
     int m_count;
     std::uint64_t m_seed = 0;
     std::vector<PracticeExercise> m_exercises;

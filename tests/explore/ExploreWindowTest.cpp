@@ -412,8 +412,8 @@ TEST_F(ExploreWindowTest, SaveWritesTheSurveyWithLargeCountsAsText) {
 TEST_F(ExploreWindowTest, TabVisitsEveryControlInReadingOrder) {
     ExploreWindow* explore = OpenExplore();
     QList<QWidget*> expected;
-    expected << explore->Digits << explore->ColourChoice << explore->SaveButton << explore->Map
-             << explore->Attractors;
+    expected << explore->Digits << explore->ColourChoice << explore->PractiseButton
+             << explore->SaveButton << explore->Map << explore->Attractors;
     // The bars are one stop, as radio buttons are; the arrow keys go along them.
     expected << explore->Chart->bars().front() << explore->Follow << explore->PathView
              << explore->Base;
@@ -428,6 +428,24 @@ TEST_F(ExploreWindowTest, TabVisitsEveryControlInReadingOrder) {
     for (QWidget* control : named) {
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
     }
+}
+
+// Practise this routine: the routine shown, within bases 2 to 16 and up to 6
+// digits, asked for of the main window.
+TEST_F(ExploreWindowTest, OffersPracticeOnTheRoutineShownWhereItCan) {
+    ExploreWindow* explore = OpenExplore();
+    std::vector<Routine> asked;
+    QObject::connect(explore, &ExploreWindow::practiseRequested,
+                     [&asked](const Routine& routine) { asked.push_back(routine); });
+    explore->Base->setValue(12);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return explore->routine() == Routine{12, 4}; }));
+    ASSERT_TRUE(explore->PractiseButton->isEnabled());
+    QTest::mouseClick(explore->PractiseButton, Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (Routine{12, 4}));
+    explore->Base->setValue(17);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return explore->routine() == Routine{17, 4}; }));
+    EXPECT_FALSE(explore->PractiseButton->isEnabled());
 }
 
 TEST_F(ExploreWindowTest, CtrlCCopiesTheMapAsAPicture) {

@@ -2,6 +2,7 @@
 
 #include "model/Worksheet.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +84,27 @@ TEST(ExerciseTest, ARoutineEndsWhereANumberComesAgain) {
     EXPECT_EQ(hexadecimal.Start(), "A1B");
     WorkRight(hexadecimal);
     EXPECT_TRUE(hexadecimal.Done().Right());
+}
+
+// Another routine's exercises: different, no repdigits, the same for a
+// seed; as many as a small routine has.
+TEST(ExerciseTest, OtherRoutinesDrawTheirStartsFromTheSeed) {
+    const std::vector<std::string> starts = DrawStarts({12, 5}, 10, 42);
+    ASSERT_EQ(starts.size(), 10u);
+    EXPECT_EQ(DrawStarts({12, 5}, 10, 42), starts);
+    EXPECT_NE(DrawStarts({12, 5}, 10, 43), starts);
+    for (const std::string& start : starts) {
+        EXPECT_EQ(start.size(), 5u);
+        EXPECT_NE(start.find_first_not_of(start[0]), std::string::npos) << start;
+        EXPECT_EQ(std::count(starts.begin(), starts.end(), start), 1);
+    }
+    std::vector<std::string> both = DrawStarts({2, 2}, 10, 1);
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(both, (std::vector<std::string>{"01", "10"}));
+    EXPECT_TRUE(CanPractise({16, 6}));
+    EXPECT_FALSE(CanPractise({17, 4}));
+    EXPECT_FALSE(CanPractise({10, 7}));
+    EXPECT_FALSE(CanPractise({10, 1}));
 }
 
 } // namespace

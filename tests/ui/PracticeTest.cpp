@@ -120,6 +120,25 @@ TEST_F(PracticeTest, DoneTooEarlyIsAMistakeAndClosingAsksFirst) {
 
 namespace {
 
+// Another routine from Explore: drawn from the seed, letters in either case,
+// ended where a number comes again.
+TEST(PracticeOtherRoutineTest, TakesLettersInEitherCaseAndEndsWhereANumberComesAgain) {
+    PracticeWindow window(Routine{12, 3}, 3, 5);
+    EXPECT_EQ(window.windowTitle(), "Practice: Base 12, 3 digits");
+    ASSERT_EQ(window.Exercises().size(), 3u);
+    EXPECT_EQ(window.Exercises().front().Start(), DrawStarts({12, 3}, 3, 5).front());
+    while (!window.Exercises().front().Ended()) {
+        const RightStep step = StepFrom({12, 3}, window.Exercises().front().Number());
+        window.LargestFirst->setText(QString::fromStdString(step.LargestFirst).toLower());
+        window.SmallestFirst->setText(QString::fromStdString(step.SmallestFirst));
+        window.Difference->setText(QString::fromStdString(step.Difference).toLower());
+        QTest::keyClick(window.Difference, Qt::Key_Return);
+        ASSERT_TRUE(window.Verdict->text().isEmpty()) << window.Verdict->text().toStdString();
+    }
+    QTest::mouseClick(window.DoneButton, Qt::LeftButton);
+    EXPECT_TRUE(window.StepsNeeded->isVisibleTo(&window));
+}
+
 // F2 opens Practice on the table's mode, one window however often.
 TEST_F(MainFormTest, FTwoOpensPracticeOnTheTablesMode) {
     QTest::mouseClick(form.D3RadioButton, Qt::LeftButton);
