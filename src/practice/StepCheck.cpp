@@ -46,6 +46,13 @@ std::optional<StepVerdict> FormProblem(const Routine& routine, StepField field,
     return std::nullopt;
 }
 
+StepVerdict TooManyDigits(const Routine& routine, StepField field) {
+    return Wrong(field, StepMistake::LeadingZeroAdded,
+                 Format(Translate("StepCheck", "Too many digits: the numbers here have %1 digits, "
+                                               "leading zeros included."),
+                        {Digits(routine.Digits)}));
+}
+
 // A zero left out or one too many: the field is the right one once zeros
 // are added or taken away.
 std::optional<StepVerdict> WidthProblem(const Routine& routine, StepField field,
@@ -65,10 +72,7 @@ std::optional<StepVerdict> WidthProblem(const Routine& routine, StepField field,
                        Format(Translate("StepCheck", "Keep every zero: the numbers here have %1 "
                                                      "digits, leading zeros included."),
                               {Digits(routine.Digits)}))
-               : Wrong(field, StepMistake::LeadingZeroAdded,
-                       Format(Translate("StepCheck", "Too many digits: the numbers here have %1 "
-                                                     "digits, leading zeros included."),
-                              {Digits(routine.Digits)}));
+               : TooManyDigits(routine, field);
 }
 
 // One of the two arrangements of `number`'s digits.
@@ -143,10 +147,7 @@ std::optional<StepVerdict> DifferenceProblem(const Routine& routine, const Right
             }
         }
         if (written.size() > digits) {
-            return Wrong(field, StepMistake::LeadingZeroAdded,
-                         Format(Translate("StepCheck", "Too many digits: the numbers here have %1 "
-                                                       "digits, leading zeros included."),
-                                {Digits(routine.Digits)}));
+            return TooManyDigits(routine, field);
         }
         written.insert(0, digits - written.size(), '0');
     }
@@ -192,17 +193,10 @@ std::optional<StepVerdict> DifferenceProblem(const Routine& routine, const Right
 
 RightStep StepFrom(const Routine& routine, const std::string& number) {
     const Counts counts = CountsOf(Upper(number), routine.Base);
-    RightStep step{Descending(counts), Ascending(counts), {}};
-    const auto digits = static_cast<std::size_t>(routine.Digits);
-    step.Difference.assign(digits, '0');
-    int borrow = 0;
-    for (std::size_t i = digits; i-- > 0;) {
-        const int raw = *DigitValue(step.LargestFirst[i], routine.Base) -
-                        *DigitValue(step.SmallestFirst[i], routine.Base) - borrow;
-        step.Difference[i] = DigitChar((raw + routine.Base) % routine.Base);
-        borrow = raw < 0 ? 1 : 0;
-    }
-    return step;
+    Counts next;
+    std::vector<DigitRun> runs;
+    StepCounts(counts, routine.Digits, next, &runs);
+    return {Descending(counts), Ascending(counts), TextOf(runs, routine.Digits)};
 }
 
 StepVerdict CheckStep(const Routine& routine, const std::string& number,

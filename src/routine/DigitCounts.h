@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,3 +31,13 @@ std::string TextOf(const std::vector<DigitRun>& runs, std::int32_t digits);
 // The digits of `counts` from largest to smallest, and the other way round.
 std::string Descending(const Counts& counts);
 std::string Ascending(const Counts& counts);
+
+// Keeps in `example` the digit counts of the smaller of two numbers with the
+// same digits count: more of the small digits make a smaller number. An
+// empty `example` takes `counts`.
+inline void KeepSmaller(Counts& example, const Counts& counts) {
+    if (example.empty() || std::lexicographical_compare(example.begin(), example.end(),
+                                                        counts.begin(), counts.end())) {
+        example = counts;
+    }
+}

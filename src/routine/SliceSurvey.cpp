@@ -42,15 +42,6 @@ int MostSteps(const SliceTally& tally) {
     return most;
 }
 
-// The same choice as the one-machine survey's: more of the small digits
-// make a smaller number.
-void Consider(Counts& example, const Counts& counts) {
-    if (example.empty() || std::lexicographical_compare(example.begin(), example.end(),
-                                                        counts.begin(), counts.end())) {
-        example = counts;
-    }
-}
-
 } // namespace
 
 // Steps and attractors of the gap vectors met so far, by index: an open
@@ -185,7 +176,7 @@ SliceTally SliceSurvey::CountAs(std::uint64_t slice, SurveyWatch* watch) {
                 example.clear();
                 mostSteps = steps;
             }
-            Consider(example, m_gaps.Representative(vector));
+            KeepSmaller(example, m_gaps.Representative(vector));
         }
         m_gaps.Advance(vector);
         if (watch != nullptr && (++sinceTold == Stride || index + 1 == end)) {
@@ -209,6 +200,7 @@ SliceTally SliceSurvey::CountAs(std::uint64_t slice, SurveyWatch* watch) {
         }
     }
     tally.example = std::move(example);
+    tally.mostSteps = static_cast<int>(mostSteps);
     return tally;
 }
 
@@ -221,12 +213,17 @@ SliceTally SliceSurvey::Count(std::uint64_t slice, SurveyWatch* watch) {
 }
 
 void SliceSurvey::Add(SliceTally& total, const SliceTally& slice) {
-    const int most = MostSteps(total);
-    const int sliceMost = MostSteps(slice);
-    if (sliceMost > most) {
+    // The total's most steps is kept as it grows: a long survey's total has
+    // many groups, and slices are added a thousand times.
+    if (total.mostSteps < 0) {
+        total.mostSteps = MostSteps(total);
+    }
+    const int sliceMost = slice.mostSteps < 0 ? MostSteps(slice) : slice.mostSteps;
+    if (sliceMost > total.mostSteps) {
         total.example = slice.example;
-    } else if (sliceMost == most && !slice.example.empty()) {
-        Consider(total.example, slice.example);
+        total.mostSteps = sliceMost;
+    } else if (sliceMost == total.mostSteps && !slice.example.empty()) {
+        KeepSmaller(total.example, slice.example);
     }
     total.groups = std::max(total.groups, slice.groups);
     for (const auto& [group, count] : slice.perGroup) {

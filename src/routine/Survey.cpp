@@ -2,10 +2,8 @@
 
 #include "DigitCounts.h"
 #include "GapMap.h"
-#include "GapWeights.h"
 #include "SliceSurvey.h"
 #include "SurveySlices.h"
-#include "WideCount.h"
 
 #include <algorithm>
 #include <atomic>
@@ -133,12 +131,7 @@ template <typename Number> struct Tally {
     std::vector<Number> perGroup;
     Counts example;
 
-    void Consider(const Counts& counts) {
-        if (example.empty() || std::lexicographical_compare(example.begin(), example.end(),
-                                                            counts.begin(), counts.end())) {
-            example = counts;
-        }
-    }
+    void Consider(const Counts& counts) { KeepSmaller(example, counts); }
 };
 
 // Visits every multiset with `top` digits of the largest value, carrying

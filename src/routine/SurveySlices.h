@@ -40,6 +40,7 @@ struct SliceTally {
     std::uint64_t groups = 0;
     std::map<std::uint64_t, ExactCount> perGroup;
     Counts example;
+    int mostSteps = -1; // the most steps among the counts where known, else -1
 };
 
 // Where a survey keeps its finished slices, and finds them again.

@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -394,9 +393,8 @@ PracticeWindow* TMainForm::Practice() const {
 
 void TMainForm::PracticeButtonClick() {
     if (m_practiceWindow == nullptr) {
-        m_practiceWindow = new PracticeWindow(
-            Population.DigitCount == 3 ? ThreeDigits : FourDigits, DefaultExercises,
-            QRandomGenerator::global()->bounded(static_cast<quint64>(FreshSeeds)), this);
+        m_practiceWindow = new PracticeWindow(Population.DigitCount == 3 ? ThreeDigits : FourDigits,
+                                              DefaultExercises, PracticeWindow::FreshSeed(), this);
         m_practiceWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_practiceWindow->show();
@@ -415,10 +413,8 @@ void TMainForm::ExploreButtonClick() {
         connect(m_exploreWindow.get(), &ExploreWindow::practiseRequested, this,
                 [this](const Routine& routine) {
                     // A window of its own for each routine asked for.
-                    auto* practice = new PracticeWindow(
-                        routine, DefaultExercises,
-                        QRandomGenerator::global()->bounded(static_cast<quint64>(FreshSeeds)),
-                        this);
+                    auto* practice = new PracticeWindow(routine, DefaultExercises,
+                                                        PracticeWindow::FreshSeed(), this);
                     practice->setAttribute(Qt::WA_DeleteOnClose);
                     practice->show();
                 });

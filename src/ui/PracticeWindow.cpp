@@ -56,6 +56,10 @@ void Unmark(QLineEdit* field) {
 
 } // namespace
 
+std::uint64_t PracticeWindow::FreshSeed() {
+    return QRandomGenerator::global()->bounded(static_cast<quint64>(FreshSeeds));
+}
+
 PracticeWindow::Confirmer PracticeWindow::SetConfirmer(Confirmer confirmer) {
     const Confirmer previous = CurrentConfirmer();
     CurrentConfirmer() = confirmer != nullptr ? confirmer : AskToDrop;
@@ -292,7 +296,7 @@ void PracticeWindow::NewExercises() {
     if (HasUnfinishedWork() && !CurrentConfirmer()(this)) {
         return;
     }
-    Start(QRandomGenerator::global()->bounded(static_cast<quint64>(FreshSeeds)));
+    Start(FreshSeed());
 }
 
 void PracticeWindow::ShowSummary() {

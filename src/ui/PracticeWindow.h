@@ -27,6 +27,9 @@ public:
     PracticeWindow(const Routine& routine, int count, std::uint64_t seed,
                    QWidget* parent = nullptr);
 
+    // A seed for a new set, short enough to copy, as Print draws its own.
+    static std::uint64_t FreshSeed();
+
     std::uint64_t Seed() const { return m_seed; }
     const std::vector<PracticeExercise>& Exercises() const { return m_exercises; }
     // Steps or exercises begun and the set not finished: closing asks first.
