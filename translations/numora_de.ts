@@ -721,6 +721,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Practice: %1</source>
         <translation>Üben: %1</translation>
     </message>
+    <message>
+        <source>Print the summary…</source>
+        <translation>Zusammenfassung drucken …</translation>
+    </message>
 </context>
 <context>
     <name>PrintText</name>
@@ -818,6 +822,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Cannot print on %1</source>
         <translation>Kann nicht auf %1 drucken</translation>
+    </message>
+    <message>
+        <source>P&amp;ractise these</source>
+        <translation>Diese Aufgaben ü&amp;ben</translation>
+    </message>
+    <message>
+        <source>Work these exercises step by step, each step checked</source>
+        <translation>Diese Aufgaben Schritt für Schritt rechnen, jeder Schritt wird geprüft</translation>
     </message>
 </context>
 <context>

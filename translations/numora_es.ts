@@ -721,6 +721,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Practice: %1</source>
         <translation>Práctica: %1</translation>
     </message>
+    <message>
+        <source>Print the summary…</source>
+        <translation>Imprimir el resumen…</translation>
+    </message>
 </context>
 <context>
     <name>PrintText</name>
@@ -818,6 +822,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Cannot print on %1</source>
         <translation>No se puede imprimir en %1</translation>
+    </message>
+    <message>
+        <source>P&amp;ractise these</source>
+        <translation>&amp;Practicar estos</translation>
+    </message>
+    <message>
+        <source>Work these exercises step by step, each step checked</source>
+        <translation>Hacer estos ejercicios paso a paso, con cada paso comprobado</translation>
     </message>
 </context>
 <context>

@@ -721,6 +721,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Practice: %1</source>
         <translation>Entraînement : %1</translation>
     </message>
+    <message>
+        <source>Print the summary…</source>
+        <translation>Imprimer le bilan…</translation>
+    </message>
 </context>
 <context>
     <name>PrintText</name>
@@ -818,6 +822,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Cannot print on %1</source>
         <translation>Impossible d&apos;imprimer sur %1</translation>
+    </message>
+    <message>
+        <source>P&amp;ractise these</source>
+        <translation>&amp;S&apos;entraîner sur ces exercices</translation>
+    </message>
+    <message>
+        <source>Work these exercises step by step, each step checked</source>
+        <translation>Faire ces exercices étape par étape, chaque étape vérifiée</translation>
     </message>
 </context>
 <context>

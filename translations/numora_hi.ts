@@ -721,6 +721,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>Practice: %1</source>
         <translation>अभ्यास: %1</translation>
     </message>
+    <message>
+        <source>Print the summary…</source>
+        <translation>सारांश छापें…</translation>
+    </message>
 </context>
 <context>
     <name>PrintText</name>
@@ -818,6 +822,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Cannot print on %1</source>
         <translation>%1 पर छापा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>P&amp;ractise these</source>
+        <translation>इनका अभ्यास करें (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Work these exercises step by step, each step checked</source>
+        <translation>ये प्रश्न चरण-दर-चरण करें, हर चरण जाँचा जाता है</translation>
     </message>
 </context>
 <context>

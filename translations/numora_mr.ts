@@ -721,6 +721,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>Practice: %1</source>
         <translation>सराव: %1</translation>
     </message>
+    <message>
+        <source>Print the summary…</source>
+        <translation>सारांश छापा…</translation>
+    </message>
 </context>
 <context>
     <name>PrintText</name>
@@ -818,6 +822,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Cannot print on %1</source>
         <translation>%1 वर छापता येत नाही</translation>
+    </message>
+    <message>
+        <source>P&amp;ractise these</source>
+        <translation>यांचा सराव करा (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Work these exercises step by step, each step checked</source>
+        <translation>हे प्रश्न पायरी-पायरीने करा, प्रत्येक पायरी तपासली जाते</translation>
     </message>
 </context>
 <context>

@@ -721,6 +721,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Practice: %1</source>
         <translation>Prática: %1</translation>
     </message>
+    <message>
+        <source>Print the summary…</source>
+        <translation>Imprimir o resumo…</translation>
+    </message>
 </context>
 <context>
     <name>PrintText</name>
@@ -818,6 +822,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Cannot print on %1</source>
         <translation>Não é possível imprimir em %1</translation>
+    </message>
+    <message>
+        <source>P&amp;ractise these</source>
+        <translation>&amp;Praticar estes</translation>
+    </message>
+    <message>
+        <source>Work these exercises step by step, each step checked</source>
+        <translation>Fazer estes exercícios passo a passo, com cada passo conferido</translation>
     </message>
 </context>
 <context>

@@ -721,6 +721,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>Practice: %1</source>
         <translation>练习：%1</translation>
     </message>
+    <message>
+        <source>Print the summary…</source>
+        <translation>打印总结…</translation>
+    </message>
 </context>
 <context>
     <name>PrintText</name>
@@ -818,6 +822,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Cannot print on %1</source>
         <translation>无法在 %1 上打印</translation>
+    </message>
+    <message>
+        <source>P&amp;ractise these</source>
+        <translation>练习这些题(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Work these exercises step by step, each step checked</source>
+        <translation>逐步做这些练习，每一步都会检查</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,21 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
     }
 }
 
+void PaintSummary(QPagedPaintDevice& device, const QString& title, const QString& summary) {
+    QPainter painter(&device);
+    PageText text(painter);
+    QFont font(PageFontFamily, 12);
+    QFont bold = font;
+    bold.setBold(true);
+    const double width = device.width();
+    const double line = QFontMetricsF(font, &device).height() * 1.3;
+    painter.setFont(bold);
+    text.draw(QRectF(0, 0, width, line), Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.setFont(font);
+    text.draw(QRectF(0, 2 * line, width, device.height() - 2 * line),
+              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, summary);
+}
+
 void WritePdf(const QString& path, const std::function<void(QPagedPaintDevice&)>& paint) {
     QByteArray pdf;
     {

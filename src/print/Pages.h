@@ -19,6 +19,9 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population);
 // The exercises with empty boxes, then the answer key on pages of its own.
 void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet);
 
+// A page of Practice: the window's title and a set's summary, as shown.
+void PaintSummary(QPagedPaintDevice& device, const QString& title, const QString& summary);
+
 // "Kaprekar routine, four digits: 9990 starting values"
 QString TableTitle(const TMode& mode);
 

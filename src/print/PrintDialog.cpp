@@ -19,16 +19,52 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <functional>
 #include <stdexcept>
 
 namespace {
+
+// The print dialog, then `paint` on the printer or into a PDF file.
+void PrintWith(QPrinter& printer, QWidget* parent,
+               const std::function<void(QPagedPaintDevice&)>& paint, PrintFailureReport report) {
+    QPrintDialog choose(&printer, parent);
+    if (choose.exec() != QDialog::Accepted) {
+        return;
+    }
+    try {
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+            // To a file: through a file that appears complete or not at all.
+            WritePdf(printer.outputFileName(), paint);
+        } else {
+            paint(printer);
+            if (printer.printerState() == QPrinter::Error) {
+                throw std::runtime_error(QCoreApplication::translate("PrintWindow",
+                                                                     "Cannot print on %1")
+                                             .arg(printer.printerName())
+                                             .toStdString());
+            }
+        }
+    } catch (const std::exception& error) {
+        report(error.what());
+    }
+}
+
+void SpeakTheProgramsLanguage() {
+    // The module holds its own copy of the plain libraries, pages' texts and
+    // all: they speak the program's language through the catalogues the
+    // application has installed.
+    SetTranslator([](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    });
+}
 
 class PrintWindow : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(PrintWindow)
 
 public:
-    PrintWindow(QWidget* parent, const TPopulation& population, PrintFailureReport report)
-        : QDialog(parent), m_population(population), m_report(report),
+    PrintWindow(QWidget* parent, const TPopulation& population, PrintFailureReport report,
+                PractiseRequest practise)
+        : QDialog(parent), m_population(population), m_report(report), m_practise(practise),
           m_printer(QPrinter::HighResolution) {
         setWindowTitle(tr("Print"));
         setAttribute(Qt::WA_DeleteOnClose);
@@ -61,6 +97,9 @@ public:
         auto* print = new QPushButton(tr("&Print\u2026"), this);
         print->setDefault(true);
         auto* close = new QPushButton(tr("Close"), this);
+        m_practiseButton = new QPushButton(tr("P&ractise these"), this);
+        m_practiseButton->setObjectName(QStringLiteral("practise"));
+        m_practiseButton->setToolTip(tr("Work these exercises step by step, each step checked"));
 
         auto* options = new QHBoxLayout;
         options->addWidget(Labelled(tr("&Document:"), m_document));
@@ -73,6 +112,7 @@ public:
         options->addWidget(m_key);
         options->addStretch();
         auto* buttons = new QHBoxLayout;
+        buttons->addWidget(m_practiseButton);
         buttons->addStretch();
         buttons->addWidget(print);
         buttons->addWidget(close);
@@ -93,6 +133,10 @@ public:
         connect(m_key, &QCheckBox::toggled, this, changed);
         connect(print, &QPushButton::clicked, this, &PrintWindow::Print);
         connect(close, &QPushButton::clicked, this, &QDialog::close);
+        connect(m_practiseButton, &QPushButton::clicked, this, [this] {
+            // The table's window opens Practice; this one stays for printing.
+            m_practise(parentWidget(), m_count->value(), m_seed->text().toULongLong());
+        });
         ShowOptions();
         resize(760, 720);
     }
@@ -111,6 +155,7 @@ private:
                                 static_cast<QWidget*>(m_key)}) {
             option->setEnabled(Worksheet());
         }
+        m_practiseButton->setEnabled(Worksheet() && !m_seed->text().isEmpty());
     }
 
     void Paint(QPagedPaintDevice& device) const {
@@ -124,49 +169,42 @@ private:
     }
 
     void Print() {
-        QPrintDialog choose(&m_printer, this);
-        if (choose.exec() != QDialog::Accepted) {
-            return;
-        }
-        try {
-            if (m_printer.outputFormat() == QPrinter::PdfFormat &&
-                !m_printer.outputFileName().isEmpty()) {
-                // To a file: through a file that appears complete or not at all.
-                WritePdf(m_printer.outputFileName(),
-                         [this](QPagedPaintDevice& device) { Paint(device); });
-            } else {
-                Paint(m_printer);
-                if (m_printer.printerState() == QPrinter::Error) {
-                    throw std::runtime_error(
-                        tr("Cannot print on %1").arg(m_printer.printerName()).toStdString());
-                }
-            }
-        } catch (const std::exception& error) {
-            m_report(error.what());
-        }
+        PrintWith(m_printer, this, [this](QPagedPaintDevice& device) { Paint(device); }, m_report);
     }
 
     const TPopulation& m_population;
     PrintFailureReport m_report;
+    PractiseRequest m_practise;
     QPrinter m_printer;
     QComboBox* m_document;
     QSpinBox* m_count;
     QLineEdit* m_seed;
     QCheckBox* m_key;
     QPrintPreviewWidget* m_preview;
+    QPushButton* m_practiseButton;
 };
 
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) QDialog*
-NumoraOpenPrintDialog(QWidget* parent, const TPopulation* population, PrintFailureReport report) {
-    // The module holds its own copy of the plain libraries, pages' texts and
-    // all: they speak the program's language through the catalogues the
-    // application has installed.
-    SetTranslator([](const char* context, const char* source) {
-        return QCoreApplication::translate(context, source).toStdString();
-    });
-    auto* window = new PrintWindow(parent, *population, report);
+NumoraOpenPrintDialog(QWidget* parent, const TPopulation* population, PrintFailureReport report,
+                      PractiseRequest practise) {
+    SpeakTheProgramsLanguage();
+    auto* window = new PrintWindow(parent, *population, report, practise);
     window->open();
     return window;
+}
+
+extern "C" __attribute__((visibility("default"))) void
+NumoraPrintSummary(QWidget* parent, const char* title, const char* summary,
+                   PrintFailureReport report) {
+    SpeakTheProgramsLanguage();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(LocalePaperSize());
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    const QString titleText = QString::fromUtf8(title);
+    const QString summaryText = QString::fromUtf8(summary);
+    PrintWith(
+        printer, parent,
+        [&](QPagedPaintDevice& device) { PaintSummary(device, titleText, summaryText); }, report);
 }

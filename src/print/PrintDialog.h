@@ -11,6 +11,13 @@ class TPopulation;
 //
 // Opens it over `parent` (window-modal, not blocking) and returns it; it is
 // deleted when closed. Failures to print are handed to `report`.
+// "Practise these" hands the worksheet's count and seed to `practise`.
 using PrintFailureReport = void (*)(const char* message);
+using PractiseRequest = void (*)(QWidget* parent, int count, unsigned long long seed);
 extern "C" QDialog* NumoraOpenPrintDialog(QWidget* parent, const TPopulation* population,
-                                          PrintFailureReport report);
+                                          PrintFailureReport report, PractiseRequest practise);
+
+// Practice's summary on one page: the print dialog, then the printer or a
+// PDF file. Failures go to `report`.
+extern "C" void NumoraPrintSummary(QWidget* parent, const char* title, const char* summary,
+                                   PrintFailureReport report);

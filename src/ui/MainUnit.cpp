@@ -374,7 +374,8 @@ void TMainForm::PrintButtonClick() {
         return;
     }
     // Qt Print Support is loaded only now, with the module that uses it.
-    using OpenFunction = QDialog* (*)(QWidget*, const TPopulation*, void (*)(const char*));
+    using OpenFunction = QDialog* (*)(QWidget*, const TPopulation*, void (*)(const char*),
+                                      void (*)(QWidget*, int, unsigned long long));
     static std::string loadError;
     static const auto open = reinterpret_cast<OpenFunction>(
         ModuleFunction(NUMORA_PRINT_MODULE, "NumoraOpenPrintDialog", loadError));
@@ -382,9 +383,23 @@ void TMainForm::PrintButtonClick() {
         throw std::runtime_error(
             tr("Cannot print: %1").arg(QString::fromStdString(loadError)).toStdString());
     }
-    m_printWindow = open(this, &Population, [](const char* message) {
-        ErrorDisplay::Show(QString::fromUtf8(message));
-    });
+    m_printWindow = open(
+        this, &Population, [](const char* message) { ErrorDisplay::Show(QString::fromUtf8(message)); },
+        [](QWidget* parent, int count, unsigned long long seed) {
+            if (auto* form = qobject_cast<TMainForm*>(parent)) {
+                form->PractiseWorksheet(count, seed);
+            }
+        });
+}
+
+void TMainForm::PractiseWorksheet(int count, std::uint64_t seed) {
+    // A window of its own for each sheet asked for, beside the printed one.
+    auto* practice = new PracticeWindow(Population.DigitCount == 3 ? ThreeDigits : FourDigits,
+                                        count, seed, this);
+    practice->setAttribute(Qt::WA_DeleteOnClose);
+    practice->show();
+    practice->raise();
+    practice->activateWindow();
 }
 
 PracticeWindow* TMainForm::Practice() const {

@@ -63,6 +63,8 @@ public:
     void PrintButtonClick();
     void ExploreButtonClick();
     void PracticeButtonClick();
+    // Practice on a worksheet's exercises: Print's "Practise these".
+    void PractiseWorksheet(int count, std::uint64_t seed);
     void SaveSurveyClick();
     // Makes `value` the current row, as typing it and pressing Find does.
     void FindStartValue(std::int32_t value);

@@ -1,10 +1,13 @@
 #include "PracticeWindow.h"
 
+#include "ErrorDisplay.h"
+#include "export/ModuleLoader.h"
 #include "model/PrintText.h"
 #include "model/Worksheet.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -91,6 +94,9 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     Difference = NewStepField(tr("Difference"), routine.Digits, this);
     Verdict = new QLabel(this);
     Verdict->setWordWrap(true);
+    Working = new QLabel(this);
+    Working->setTextFormat(Qt::RichText);
+    Working->setVisible(false);
     HintButton = new QPushButton(tr("Show a hint"), this);
     DoneButton = new QPushButton(tr("Done"), this);
     StepsLabel = new QLabel(tr("Steps needed:"), this);
@@ -101,6 +107,8 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     Summary = new QLabel(this);
     Summary->setWordWrap(true);
     Summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    PrintSummaryButton = new QPushButton(tr("Print the summary\u2026"), this);
+    PrintSummaryButton->setVisible(false);
 
     auto* top = new QHBoxLayout;
     top->addWidget(Heading, 1);
@@ -126,8 +134,10 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     layout->addWidget(Lines);
     layout->addLayout(row);
     layout->addWidget(Verdict);
+    layout->addWidget(Working);
     layout->addLayout(buttons);
     layout->addWidget(Summary);
+    layout->addWidget(PrintSummaryButton, 0, Qt::AlignLeft);
     layout->addStretch();
     setMinimumWidth(520);
 
@@ -141,6 +151,7 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     connect(DoneButton, &QPushButton::clicked, this, &PracticeWindow::DoneClick);
     connect(HintButton, &QPushButton::clicked, this, &PracticeWindow::ShowHint);
     connect(NewButton, &QPushButton::clicked, this, &PracticeWindow::NewExercises);
+    connect(PrintSummaryButton, &QPushButton::clicked, this, &PracticeWindow::PrintSummary);
     Start(seed);
 }
 
@@ -160,6 +171,7 @@ void PracticeWindow::Start(std::uint64_t seed) {
     m_current = 0;
     SeedLabel->setText(QString::fromStdString(SeedText(seed)));
     Summary->clear();
+    PrintSummaryButton->setVisible(false);
     ShowExercise();
 }
 
@@ -177,6 +189,7 @@ void PracticeWindow::ShowExercise() {
         Unmark(field);
     }
     Verdict->clear();
+    Working->setVisible(false);
     StepsLabel->setVisible(false);
     StepsNeeded->setVisible(false);
     LargestFirst->setFocus(Qt::OtherFocusReason);
@@ -220,6 +233,7 @@ void PracticeWindow::CheckStep() {
     if (!verdict.Step.Right()) {
         QLineEdit* const fields[] = {LargestFirst, SmallestFirst, Difference};
         Say(sentence, fields[static_cast<int>(verdict.Step.Field)]);
+        ShowWorking(verdict.Step.Column);
         return;
     }
     QStringList lines;
@@ -233,7 +247,29 @@ void PracticeWindow::CheckStep() {
         Unmark(field);
     }
     Verdict->clear();
+    Working->setVisible(false);
     LargestFirst->setFocus(Qt::OtherFocusReason);
+}
+
+// The pupil's subtraction as written on paper, the first wrong column of the
+// difference marked; the sentence above says the same in words.
+void PracticeWindow::ShowWorking(int column) {
+    if (column == 0) {
+        Working->setVisible(false);
+        return;
+    }
+    const int digits = m_routine.Digits;
+    QString difference = Difference->text().toUpper().rightJustified(digits, QLatin1Char('0'));
+    const int at = digits - column;
+    difference = difference.left(at) +
+                 QStringLiteral("<span style=\"color:#c00000; text-decoration:underline\"><b>%1"
+                                "</b></span>")
+                     .arg(difference[at]) +
+                 difference.mid(at + 1);
+    Working->setText(QStringLiteral("<pre style=\"font-size:large\">  %1\n\u2212 %2\n  %3\n  %4</pre>")
+                         .arg(LargestFirst->text().toUpper(), SmallestFirst->text().toUpper(),
+                              QString(digits, QChar(0x2500)), difference));
+    Working->setVisible(true);
 }
 
 void PracticeWindow::DoneClick() {
@@ -306,7 +342,22 @@ void PracticeWindow::ShowSummary() {
     Summary->setText(QString::fromStdString(SummaryText(SummaryOf(m_exercises, m_seed))));
     QAccessibleEvent said(Summary, QAccessible::Alert);
     QAccessible::updateAccessibility(&said);
+    PrintSummaryButton->setVisible(true);
     Summary->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::PrintSummary() {
+    // Qt Print Support is loaded only now, with the module that uses it.
+    using PrintFunction = void (*)(QWidget*, const char*, const char*, void (*)(const char*));
+    static std::string loadError;
+    static const auto print = reinterpret_cast<PrintFunction>(
+        ModuleFunction(NUMORA_PRINT_MODULE, "NumoraPrintSummary", loadError));
+    if (print == nullptr) {
+        ErrorDisplay::Show(QCoreApplication::translate("TMainForm", "Cannot print: %1").arg(QString::fromStdString(loadError)));
+        return;
+    }
+    print(this, windowTitle().toUtf8().constData(), Summary->text().toUtf8().constData(),
+          [](const char* message) { ErrorDisplay::Show(QString::fromUtf8(message)); });
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {

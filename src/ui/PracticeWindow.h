@@ -43,12 +43,14 @@ public:
     QLineEdit* SmallestFirst;
     QLineEdit* Difference;
     QLabel* Verdict; // what is wrong, read out as it appears
+    QLabel* Working; // a wrong difference: the subtraction written out, its column marked
     QPushButton* HintButton;
     QPushButton* DoneButton;
     QLabel* StepsLabel;
     QLineEdit* StepsNeeded;
     QPushButton* NewButton;
     QLabel* Summary;
+    QPushButton* PrintSummaryButton;
 
     // Asks whether to drop unfinished work; a test answers in its place.
     using Confirmer = bool (*)(QWidget* parent);
@@ -68,6 +70,8 @@ private:
     void NewExercises();
     void Say(const QString& sentence, QLineEdit* wrong);
     void ShowSummary();
+    void ShowWorking(int column);
+    void PrintSummary();
     PracticeExercise& Current() { return m_exercises[m_current]; }
 
     Routine m_routine;

@@ -64,6 +64,10 @@ TEST_F(PracticeTest, AnExerciseWorkedByKeyboardAloneWithAMistakeToldAndSaid) {
             QAccessibleInterface* said = QAccessible::queryAccessibleInterface(window.Verdict);
             ASSERT_NE(said, nullptr);
             EXPECT_EQ(said->text(QAccessible::Name), window.Verdict->text());
+            // The subtraction written out, the wrong digit of column 1 marked.
+            EXPECT_TRUE(window.Working->isVisible());
+            EXPECT_TRUE(window.Working->text().contains(
+                QStringLiteral("<b>%1</b></span></pre>").arg(wrong[3])));
             mistaken = true;
             window.Difference->selectAll();
         }
@@ -71,6 +75,7 @@ TEST_F(PracticeTest, AnExerciseWorkedByKeyboardAloneWithAMistakeToldAndSaid) {
         Press(Qt::Key_Tab); // out of the last field: checked
         EXPECT_FALSE(window.Difference->property("invalid").toBool());
         EXPECT_EQ(QApplication::focusWidget(), window.LargestFirst);
+        EXPECT_FALSE(window.Working->isVisible());
         number = step.Difference;
     }
     EXPECT_EQ(window.Lines->text().split('\n').size(),

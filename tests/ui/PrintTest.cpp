@@ -1,4 +1,6 @@
 #include "UiTestSupport.h"
+#include "model/Worksheet.h"
+#include "ui/PracticeWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,6 +56,33 @@ TEST_F(PrintTest, AWorksheetTakesItsOptionsFromTheWindow) {
     Part<QCheckBox>("key")->setChecked(false);
     EXPECT_LT(Pages(), withKey); // the key has pages of its own
     EXPECT_GT(Pages(), 1);
+}
+
+// The sheet handed out and the window a pupil practises in hold the same
+// exercises.
+TEST_F(PrintTest, PractiseTheseOpensPracticeOnTheWorksheetsExercises) {
+    QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+    ASSERT_NE(form.PrintWindow(), nullptr);
+    auto* practise = Part<QPushButton>("practise");
+    EXPECT_FALSE(practise->isEnabled()); // the table has no exercises
+    Part<QComboBox>("document")->setCurrentIndex(1);
+    Part<QSpinBox>("exercises")->setValue(5);
+    Part<QLineEdit>("seed")->setText("7");
+    ASSERT_TRUE(practise->isEnabled());
+    QTest::mouseClick(practise, Qt::LeftButton);
+
+    const QList<PracticeWindow*> windows = form.findChildren<PracticeWindow*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_EQ(windows[0]->Seed(), 7u);
+    const Worksheet sheet = MakeWorksheet(FourDigits, 5, 7, false);
+    ASSERT_EQ(windows[0]->Exercises().size(), sheet.Exercises.size());
+    for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
+        EXPECT_EQ(windows[0]->Exercises()[i].Start(),
+                  QString::number(sheet.Exercises[i].StartValue)
+                      .rightJustified(4, '0')
+                      .toStdString());
+    }
 }
 
 } // namespace
