@@ -38,10 +38,10 @@ void PrintWith(QPrinter& printer, QWidget* parent,
         } else {
             paint(printer);
             if (printer.printerState() == QPrinter::Error) {
-                throw std::runtime_error(QCoreApplication::translate("PrintWindow",
-                                                                     "Cannot print on %1")
-                                             .arg(printer.printerName())
-                                             .toStdString());
+                throw std::runtime_error(
+                    QCoreApplication::translate("PrintWindow", "Cannot print on %1")
+                        .arg(printer.printerName())
+                        .toStdString());
             }
         }
     } catch (const std::exception& error) {
@@ -169,7 +169,8 @@ private:
     }
 
     void Print() {
-        PrintWith(m_printer, this, [this](QPagedPaintDevice& device) { Paint(device); }, m_report);
+        PrintWith(
+            m_printer, this, [this](QPagedPaintDevice& device) { Paint(device); }, m_report);
     }
 
     const TPopulation& m_population;

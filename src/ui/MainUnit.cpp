@@ -384,7 +384,8 @@ void TMainForm::PrintButtonClick() {
             tr("Cannot print: %1").arg(QString::fromStdString(loadError)).toStdString());
     }
     m_printWindow = open(
-        this, &Population, [](const char* message) { ErrorDisplay::Show(QString::fromUtf8(message)); },
+        this, &Population,
+        [](const char* message) { ErrorDisplay::Show(QString::fromUtf8(message)); },
         [](QWidget* parent, int count, unsigned long long seed) {
             if (auto* form = qobject_cast<TMainForm*>(parent)) {
                 form->PractiseWorksheet(count, seed);

@@ -266,9 +266,10 @@ void PracticeWindow::ShowWorking(int column) {
                                 "</b></span>")
                      .arg(difference[at]) +
                  difference.mid(at + 1);
-    Working->setText(QStringLiteral("<pre style=\"font-size:large\">  %1\n\u2212 %2\n  %3\n  %4</pre>")
-                         .arg(LargestFirst->text().toUpper(), SmallestFirst->text().toUpper(),
-                              QString(digits, QChar(0x2500)), difference));
+    Working->setText(
+        QStringLiteral("<pre style=\"font-size:large\">  %1\n\u2212 %2\n  %3\n  %4</pre>")
+            .arg(LargestFirst->text().toUpper(), SmallestFirst->text().toUpper(),
+                 QString(digits, QChar(0x2500)), difference));
     Working->setVisible(true);
 }
 
@@ -353,7 +354,8 @@ void PracticeWindow::PrintSummary() {
     static const auto print = reinterpret_cast<PrintFunction>(
         ModuleFunction(NUMORA_PRINT_MODULE, "NumoraPrintSummary", loadError));
     if (print == nullptr) {
-        ErrorDisplay::Show(QCoreApplication::translate("TMainForm", "Cannot print: %1").arg(QString::fromStdString(loadError)));
+        ErrorDisplay::Show(QCoreApplication::translate("TMainForm", "Cannot print: %1")
+                               .arg(QString::fromStdString(loadError)));
         return;
     }
     print(this, windowTitle().toUtf8().constData(), Summary->text().toUtf8().constData(),

@@ -78,10 +78,9 @@ TEST_F(PrintTest, PractiseTheseOpensPracticeOnTheWorksheetsExercises) {
     const Worksheet sheet = MakeWorksheet(FourDigits, 5, 7, false);
     ASSERT_EQ(windows[0]->Exercises().size(), sheet.Exercises.size());
     for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
-        EXPECT_EQ(windows[0]->Exercises()[i].Start(),
-                  QString::number(sheet.Exercises[i].StartValue)
-                      .rightJustified(4, '0')
-                      .toStdString());
+        EXPECT_EQ(
+            windows[0]->Exercises()[i].Start(),
+            QString::number(sheet.Exercises[i].StartValue).rightJustified(4, '0').toStdString());
     }
 }
 
