@@ -608,6 +608,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Document:</source>
         <translation>Dokument:</translation>
     </message>
+    <message>
+        <source>Practise these</source>
+        <translation>Diese Aufgaben üben</translation>
+    </message>
+    <message>
+        <source>The subtraction as written</source>
+        <translation>Die Subtraktion, wie sie geschrieben wurde</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -608,6 +608,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Document:</source>
         <translation>Documento:</translation>
     </message>
+    <message>
+        <source>Practise these</source>
+        <translation>Practicar estos</translation>
+    </message>
+    <message>
+        <source>The subtraction as written</source>
+        <translation>La resta tal como se escribió</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

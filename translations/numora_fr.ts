@@ -608,6 +608,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Document:</source>
         <translation>Document :</translation>
     </message>
+    <message>
+        <source>Practise these</source>
+        <translation>S&apos;entraîner sur ces exercices</translation>
+    </message>
+    <message>
+        <source>The subtraction as written</source>
+        <translation>La soustraction telle qu&apos;elle a été posée</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -608,6 +608,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>Document:</source>
         <translation>दस्तावेज़:</translation>
     </message>
+    <message>
+        <source>Practise these</source>
+        <translation>इनका अभ्यास करें</translation>
+    </message>
+    <message>
+        <source>The subtraction as written</source>
+        <translation>जैसा लिखा गया, वैसा घटाव</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -608,6 +608,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>Document:</source>
         <translation>दस्तऐवज:</translation>
     </message>
+    <message>
+        <source>Practise these</source>
+        <translation>यांचा सराव करा</translation>
+    </message>
+    <message>
+        <source>The subtraction as written</source>
+        <translation>लिहिल्याप्रमाणे वजाबाकी</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -608,6 +608,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Document:</source>
         <translation>Documento:</translation>
     </message>
+    <message>
+        <source>Practise these</source>
+        <translation>Praticar estes</translation>
+    </message>
+    <message>
+        <source>The subtraction as written</source>
+        <translation>A subtração como foi armada</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -608,6 +608,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>Document:</source>
         <translation>文档：</translation>
     </message>
+    <message>
+        <source>Practise these</source>
+        <translation>练习这些题</translation>
+    </message>
+    <message>
+        <source>The subtraction as written</source>
+        <translation>写出的减法竖式</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

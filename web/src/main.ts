@@ -1,15 +1,16 @@
 // The main window of the browser edition: the tool bar, the information
 // line and the table, as the desktop's TMainForm has them, on the same C++.
-import { ReadAddress, WriteAddress, type Address, type View } from './address';
-import { ErrorDisplay, InfoForm } from './dialogs';
-import { Element } from './dom';
-import type { ExploreView } from './explore';
-import { StringGrid } from './grid';
-import { GuardField, SetFieldText } from './numericField';
-import { CurrentLanguage, Languages, LinkedLanguage, LoadLanguage, PickLanguage, PseudoLanguage, SetLanguage, ShowPageTexts, Tr } from './language';
-import { LoadExplore, LoadNumora, ModesOf, UseLanguage, type Mode, type Numora, type Table } from './numora';
-import type { PrintView } from './print';
-import { Download, WorkbookBytes, type Cell } from './workbook';
+import { ReadAddress, WriteAddress, type Address, type View } from './shared/address';
+import { ErrorDisplay, InfoForm } from './shared/dialogs';
+import { Element } from './shared/dom';
+import type { ExploreView } from './explore/explore';
+import { StringGrid } from './table/grid';
+import { GuardField, SetFieldText } from './shared/numericField';
+import { CurrentLanguage, Languages, LinkedLanguage, LoadLanguage, PickLanguage, PseudoLanguage, SetLanguage, ShowPageTexts, Tr } from './shared/language';
+import { LoadExplore, LoadNumora, ModesOf, UseLanguage, type ExploreModule, type Mode, type Numora, type Table, type WorksheetLimits } from './shared/numora';
+import type { PracticeView } from './practice/practice';
+import type { PrintView } from './print/print';
+import { Download, WorkbookBytes, type Cell } from './shared/workbook';
 
 // The desktop's column widths and row height, in CSS pixels, widened where
 // the page's font needs it for the bold headers.
@@ -28,6 +29,7 @@ class TMainForm {
   private readonly AboutButton = Element<HTMLButtonElement>('AboutButton');
   private readonly ExploreButton = Element<HTMLButtonElement>('ExploreButton');
   private readonly PrintViewButton = Element<HTMLButtonElement>('PrintViewButton');
+  private readonly PracticeButton = Element<HTMLButtonElement>('PracticeButton');
   private readonly InfoPanel = Element<HTMLElement>('InfoPanel');
   private readonly Explanation = Element<HTMLElement>('Explanation');
   private readonly DataSG: StringGrid;
@@ -40,6 +42,11 @@ class TMainForm {
   private explore: ExploreView | undefined;
   private exploring: Promise<ExploreView> | undefined;
   private print: PrintView | undefined;
+  private practice: PracticeView | undefined;
+  private practising: Promise<PracticeView> | undefined;
+  // The survey's module on this thread, for Explore's texts and Practice's checks.
+  private exploreModule: Promise<ExploreModule> | undefined;
+  private readonly worksheetLimits: WorksheetLimits;
   private view: View = 'table';
   // The language the link or the user chose, kept in the address; none
   // when it follows the browser's.
@@ -51,6 +58,7 @@ class TMainForm {
     this.ShowLanguageChoice();
     this.Population = new numora.Table();
     this.modes = ModesOf(numora);
+    this.worksheetLimits = JSON.parse(numora.WorksheetLimitsJson()) as WorksheetLimits;
     this.InfoForm = new InfoForm(Element<HTMLDialogElement>('InfoForm'), numora.AboutText());
     const table = this.Population;
     this.DataSG = new StringGrid(
@@ -83,7 +91,8 @@ class TMainForm {
     this.AboutButton.addEventListener('click', () => this.InfoForm.show());
     this.ExploreButton.addEventListener('click', () => this.ExploreButtonClick());
     this.PrintViewButton.addEventListener('click', () => this.PrintButtonClick());
-    for (const back of ['ExploreBack', 'PrintBack']) {
+    this.PracticeButton.addEventListener('click', () => this.PracticeButtonClick());
+    for (const back of ['ExploreBack', 'PrintBack', 'PracticeBack']) {
       Element(back).addEventListener('click', () => this.ShowTable());
     }
     Element('CopyLinkButton').addEventListener('click', () => void this.CopyLink());
@@ -114,6 +123,10 @@ class TMainForm {
     }
     if (address.view === 'print' || address.view === 'worksheet') {
       void this.ShowPrint(address);
+      return;
+    }
+    if (address.view === 'practice') {
+      void this.ShowPractice(address);
       return;
     }
     this.ShowView('table');
@@ -158,6 +171,10 @@ class TMainForm {
         ? { view: 'print', digits: state.digits }
         : { view: 'worksheet', digits: state.digits, count: state.count, seed: state.seed, key: state.key };
     }
+    if (this.view === 'practice' && this.practice !== undefined) {
+      const { base, digits, count, seed } = this.practice.state();
+      return { view: 'practice', base: base === 10 ? undefined : base, digits, count, seed };
+    }
     return { view: 'table', digits: this.Population.DigitCount(), start: this.found };
   }
 
@@ -190,9 +207,13 @@ class TMainForm {
       this.explore?.leave();
     }
     this.view = view;
-    const shown = { table: 'TableView', explore: 'ExploreView', print: 'PrintView', worksheet: 'PrintView' }[view];
-    for (const id of ['TableView', 'ExploreView', 'PrintView']) {
+    const shown = { table: 'TableView', explore: 'ExploreView', print: 'PrintView', worksheet: 'PrintView', practice: 'PracticeView' }[view];
+    for (const id of ['TableView', 'ExploreView', 'PrintView', 'PracticeView']) {
       Element(id).hidden = id !== shown;
+    }
+    if (view === 'practice') {
+      this.practice?.focus();
+      return;
     }
     const focus = { table: 'DataSG', explore: 'Base', print: 'DocumentChoice', worksheet: 'DocumentChoice' }[view];
     Element(focus).focus();
@@ -210,16 +231,24 @@ class TMainForm {
   // The view, its code and the survey's module, loaded once, on first use:
   // the table's page is not kept waiting for them.
   private ExploreViewOnce(): Promise<ExploreView> {
-    this.exploring ??= Promise.all([LoadExplore(), import('./explore')]).then(([module, { ExploreView }]) => {
-      UseLanguage(module, CurrentLanguage());
+    this.exploring ??= Promise.all([this.ExploreModuleOnce(), import('./explore/explore')]).then(([module, { ExploreView }]) => {
       const view = new ExploreView(module);
       view.tableDigits = () => this.Population.DigitCount();
       view.onFind = (start) => this.FindFromExplore(start);
       view.onChanged = () => this.ShowAddress();
+      view.onPractise = ({ base, digits }) => void this.ShowPractice({ view: 'practice', base, digits });
       this.explore = view;
       return view;
     });
     return this.exploring;
+  }
+
+  private ExploreModuleOnce(): Promise<ExploreModule> {
+    this.exploreModule ??= LoadExplore().then((module) => {
+      UseLanguage(module, CurrentLanguage());
+      return module;
+    });
+    return this.exploreModule;
   }
 
   private async ShowExplore(address: Address): Promise<void> {
@@ -247,9 +276,10 @@ class TMainForm {
 
   private async ShowPrint(address: Address): Promise<void> {
     if (this.print === undefined) {
-      const { PrintView } = await import('./print');
+      const { PrintView } = await import('./print/print');
       this.print ??= new PrintView(this.numora);
       this.print.onChanged = () => this.ShowAddress();
+      this.print.onPractise = ({ digits, count, seed }) => void this.ShowPractice({ view: 'practice', digits, count, seed });
     }
     this.ShowView('print');
     this.print.open({
@@ -259,6 +289,42 @@ class TMainForm {
       seed: address.seed,
       key: address.key,
     });
+    this.ShowAddress();
+  }
+
+  PracticeButtonClick(): void {
+    void this.ShowPractice({ view: 'practice', digits: this.Population.DigitCount() });
+  }
+
+  private FreshSeed(): string {
+    return String(Math.floor(Math.random() * this.worksheetLimits.freshSeeds));
+  }
+
+  private PracticeViewOnce(): Promise<PracticeView> {
+    this.practising ??= Promise.all([this.ExploreModuleOnce(), import('./practice/practice')]).then(([module, { PracticeView }]) => {
+      const view = new PracticeView(module);
+      view.freshSeed = () => this.FreshSeed();
+      view.onChanged = () => this.ShowAddress();
+      this.practice = view;
+      return view;
+    });
+    return this.practising;
+  }
+
+  // The set a link, a button or Print asks for: the worksheet's count
+  // unless it says another, a fresh seed unless it says one. A routine
+  // Practice does not take opens the table's instead.
+  private async ShowPractice(address: Address): Promise<void> {
+    const practice = await this.PracticeViewOnce();
+    const limits = this.worksheetLimits;
+    const count = address.count !== undefined && address.count >= limits.fewest && address.count <= limits.most ? address.count : limits.usual;
+    const seed = address.seed ?? this.FreshSeed();
+    const digits = address.digits ?? this.Population.DigitCount();
+    if (!practice.open({ base: address.base ?? 10, digits, count, seed })) {
+      practice.open({ base: 10, digits: this.Population.DigitCount(), count, seed: this.FreshSeed() });
+    }
+    this.ShowView('practice');
+    practice.focus();
     this.ShowAddress();
   }
 
@@ -335,6 +401,9 @@ class TMainForm {
     } else if (event.key === 'F1') {
       event.preventDefault();
       this.InfoForm.show();
+    } else if (event.key === 'F2') {
+      event.preventDefault();
+      this.PracticeButtonClick();
     }
   }
 }

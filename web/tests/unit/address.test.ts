@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { ReadAddress, WriteAddress } from '../../src/address';
+import { ReadAddress, WriteAddress } from '../../src/shared/address';
 
 const Modes = [3, 4];
 
@@ -33,12 +33,14 @@ describe('the address', () => {
     expect(ReadAddress(WriteAddress(address), Modes)).toEqual(address);
   });
 
-  it('opens Explore, a print and a worksheet by their links, and writes them back', () => {
+  it('opens Explore, a print, a worksheet and Practice by their links, and writes them back', () => {
     const cases = [
       ['#explore&base=12&digits=4&follow=3AB0', { view: 'explore', base: 12, digits: 4, follow: '3AB0' }],
       ['#explore&base=10&digits=30&colour=attractor', { view: 'explore', base: 10, digits: 30, colour: 'attractor' }],
       ['#print&digits=3', { view: 'print', digits: 3 }],
       ['#worksheet&digits=4&count=12&seed=42&key=0', { view: 'worksheet', digits: 4, count: 12, seed: '42', key: false }],
+      ['#practice&digits=4&count=10&seed=7', { view: 'practice', digits: 4, count: 10, seed: '7' }],
+      ['#practice&base=12&digits=3&count=10&seed=7', { view: 'practice', base: 12, digits: 3, count: 10, seed: '7' }],
     ] as const;
     for (const [hash, address] of cases) {
       expect(ReadAddress(hash, Modes), hash).toEqual(address);

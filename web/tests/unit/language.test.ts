@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { ReadCatalogue } from '../../scripts/catalogue.mjs';
-import { ReadAddress, WriteAddress } from '../../src/address';
-import { LinkedLanguage, PickLanguage } from '../../src/language';
+import { ReadAddress, WriteAddress } from '../../src/shared/address';
+import { LinkedLanguage, PickLanguage } from '../../src/shared/language';
 
 describe('the languages', () => {
   it('reads a catalogue as lupdate writes it, leaving out what is not yet translated', () => {

@@ -1,6 +1,6 @@
 import { strFromU8, unzipSync } from 'fflate';
 import { describe, expect, it } from 'vitest';
-import { SheetText, WorkbookBytes } from '../../src/workbook';
+import { SheetText, WorkbookBytes } from '../../src/shared/workbook';
 
 describe('the workbook', () => {
   it('holds numbers as numbers and texts as texts, from A1', () => {

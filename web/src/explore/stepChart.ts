@@ -2,9 +2,9 @@
 // them fits; each bar in parts by attractor, its count and share at its
 // end. A bar is a toggle button: pressed, its numbers are outlined in the
 // map. Counts and shares are the C++'s texts, grouped as the table's.
-import { Made } from './dom';
+import { Made } from '../shared/dom';
 import type { ColourBy } from './mapView';
-import type { SurveyView } from './numora';
+import type { SurveyView } from '../shared/numora';
 
 function Css(rgb: number): string {
   return `#${rgb.toString(16).padStart(6, '0')}`;

@@ -2,12 +2,12 @@
 // its attractors, the steps chart, the map of up to a million starting
 // values, and the path of any number. The survey runs in a worker; this
 // view only lays out what it answers.
-import { Element } from './dom';
+import { Element } from '../shared/dom';
 import { MapView, type ColourBy } from './mapView';
-import type { ExploreLimits, ExploreModule } from './numora';
+import type { ExploreLimits, ExploreModule } from '../shared/numora';
 import { StepChart } from './stepChart';
 import { Surveyor, type Surveyed } from './surveyor';
-import { Download, WorkbookBytes } from './workbook';
+import { Download, WorkbookBytes } from '../shared/workbook';
 
 export interface Routine {
   base: number;
@@ -31,6 +31,7 @@ export class ExploreView {
   private readonly Digits = Element<HTMLInputElement>('Digits');
   private readonly ColourChoice = Element<HTMLSelectElement>('ColourChoice');
   private readonly SaveButton = Element<HTMLButtonElement>('SaveSurveyButton');
+  private readonly PractiseButton = Element<HTMLButtonElement>('PractiseRoutineButton');
   private readonly Summary = Element<HTMLElement>('Summary');
   private readonly ProgressRow = Element<HTMLElement>('ProgressRow');
   private readonly Progress = Element<HTMLProgressElement>('Progress');
@@ -55,6 +56,7 @@ export class ExploreView {
   tableDigits: () => number = () => 4;
   onFind: (startValue: string) => void = () => {};
   onChanged: () => void = () => {};
+  onPractise: (routine: Routine) => void = () => {};
 
   constructor(numora: ExploreModule) {
     this.numora = numora;
@@ -128,6 +130,7 @@ export class ExploreView {
       }
     });
     this.Attractors.addEventListener('keydown', (event) => this.onTableKey(event));
+    this.PractiseButton.addEventListener('click', () => this.onPractise(this.routine));
   }
 
   state(): ExploreState {
@@ -243,6 +246,7 @@ export class ExploreView {
     this.Map.setRoutine(surveyed, this.MapArea.clientWidth || 600, MostMapHeight, this.colourBy());
     this.Recolour();
     this.ShowFollow();
+    this.PractiseButton.disabled = !this.numora.CanPractise(routine.base, routine.digits);
     this.onChanged();
   }
 
@@ -259,6 +263,7 @@ export class ExploreView {
     this.ShowAttractors();
     this.Recolour();
     this.ShowFollow();
+    this.PractiseButton.disabled = !this.numora.CanPractise(routine.base, routine.digits);
     this.onChanged();
   }
 

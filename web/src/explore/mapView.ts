@@ -4,7 +4,7 @@
 // each routine keeps its pictures as canvases of their own, so that going
 // back to one shows it without drawing or copying a million squares again.
 // Hover or the arrow keys show a number's path; a click or Enter chooses it.
-import { Filled, Tr } from './language';
+import { Filled, Tr } from '../shared/language';
 import type { Surveyed } from './surveyor';
 
 export type ColourBy = 'steps' | 'attractor';

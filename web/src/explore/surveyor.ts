@@ -2,8 +2,8 @@
 // one before it, Cancel stops it, and a routine surveyed before comes back
 // at once. A spare worker waits ready, so a stopped survey's successor
 // starts without loading the module again.
-import { CurrentLanguage } from './language';
-import type { SurveyView } from './numora';
+import { CurrentLanguage } from '../shared/language';
+import type { SurveyView } from '../shared/numora';
 import type { SurveyReply, SurveyRequest } from './survey.worker';
 
 export interface Surveyed {

@@ -1,8 +1,8 @@
 // The survey's own thread: the same C++ survey as the desktop's, so the
 // page never waits on it. One survey at a time; the page stops one by
 // ending the worker, which is immediate however deep the count is.
-import type { Language } from './language';
-import { LoadExplore, UseLanguage, type ExploreModule } from './numora';
+import type { Language } from '../shared/language';
+import { LoadExplore, UseLanguage, type ExploreModule } from '../shared/numora';
 
 export interface SurveyRequest {
   base: number;

@@ -61,9 +61,45 @@ export interface Numora extends Speaking {
   WorksheetLimitsJson(): string;
 }
 
-// The survey's module, which Explore and its worker load on first use.
+// A set of Practice's exercises in the module: each call checks and takes
+// a pupil's step (or Done, or the steps needed) and says the verdict.
+export interface PracticeSet {
+  Usable(): boolean;
+  Step(largestFirst: string, smallestFirst: string, difference: string): string; // a PracticeVerdict
+  Done(): string;
+  Steps(typed: string): string;
+  Hint(): string; // [largest first, smallest first, difference]
+  StateJson(): string; // a PracticeShown
+  Unfinished(): boolean;
+  delete(): void;
+}
+
+export interface PracticeVerdict {
+  kind: 'right' | 'step' | 'exercise'; // a step's own mistake, or the exercise's (going on, stopping early)
+  field: number; // the step's first wrong field: 0 largest first, 1 smallest first, 2 the difference
+  column: number; // the difference's first wrong column from the right; 0 none
+  sentence: string;
+}
+
+export interface PracticeShown {
+  routine: string; // empty for the table's routines
+  seed: string; // "Seed: 7"
+  current: number;
+  count: number;
+  start: string;
+  number: string; // the next step's
+  lines: string[];
+  ended: boolean;
+  done: boolean;
+  finished: boolean;
+  summary: string; // once the last exercise is finished
+}
+
+// The survey's module, which Explore, Practice and the worker load on first use.
 export interface ExploreModule extends Speaking {
   SurveyJob: new () => SurveyJob;
+  PracticeSet: new (base: number, digits: number, count: number, seed: string) => PracticeSet;
+  CanPractise(base: number, digits: number): boolean;
   ExploreLimitsJson(): string;
   CycleProblem(base: number, digits: number): string; // empty: its cycles at least can be listed
   FollowProblem(base: number, digits: number): string; // empty: a path can be followed

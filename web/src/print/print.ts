@@ -4,8 +4,8 @@
 // pages; the print stylesheet repeats the table's header on every page,
 // keeps an exercise whole and starts the key on a page of its own. Every
 // word and every exercise comes from the C++.
-import { Element, Made } from './dom';
-import type { Numora, Table, Worksheet, WorksheetLimits } from './numora';
+import { Element, Made } from '../shared/dom';
+import type { Numora, Table, Worksheet, WorksheetLimits } from '../shared/numora';
 
 export interface PrintState {
   document: 'table' | 'worksheet';
@@ -35,6 +35,7 @@ export class PrintView {
   private readonly Problem = Element<HTMLElement>('PrintProblem');
   private digits = 4;
   onChanged: () => void = () => {};
+  onPractise: (state: PrintState) => void = () => {};
 
   constructor(numora: Numora) {
     this.numora = numora;
@@ -61,6 +62,7 @@ export class PrintView {
     });
     this.Seed.addEventListener('change', changed);
     Element('PrintButton').addEventListener('click', () => window.print());
+    Element('PractiseTheseButton').addEventListener('click', () => this.onPractise(this.state()));
   }
 
   state(): PrintState {
@@ -97,6 +99,7 @@ export class PrintView {
     for (const option of [this.Exercises, this.Seed, this.AnswerKey]) {
       option.disabled = !worksheet;
     }
+    Element<HTMLButtonElement>('PractiseTheseButton').disabled = !worksheet;
   }
 
   private Render(): void {

@@ -3,6 +3,8 @@
 //   "#explore&base=12&digits=4&follow=3AB0"     Explore on that routine, following 3AB0
 //   "#print&digits=3"                           the print preview of the three-digit table
 //   "#worksheet&digits=4&count=12&seed=42&key=0" a worksheet's preview
+//   "#practice&digits=4&count=10&seed=7"        Practice on that worksheet's exercises
+//   "#practice&base=12&digits=3&count=10&seed=7" Practice on another routine
 // and on any of them "&lang=mr", the language the page speaks.
 // A link is outside input: a value that is not of its expected form is
 // dropped quietly, and nothing from it is ever run or inserted as markup.
@@ -10,7 +12,7 @@
 
 import { LinkedLanguage } from './language';
 
-export type View = 'table' | 'explore' | 'print' | 'worksheet';
+export type View = 'table' | 'explore' | 'print' | 'worksheet' | 'practice';
 
 export interface Address {
   view: View;
@@ -27,7 +29,7 @@ export interface Address {
 
 const MostStartDigits = 9;
 const MostDigitsText = 4; // digits up to 1000
-const Views: readonly View[] = ['explore', 'print', 'worksheet'];
+const Views: readonly View[] = ['explore', 'print', 'worksheet', 'practice'];
 
 function Whole(text: string | null, mostDigits: number): number | undefined {
   return text !== null && new RegExp(`^[1-9]\\d{0,${mostDigits - 1}}$`).test(text) ? Number(text) : undefined;
@@ -38,15 +40,17 @@ export function ReadAddress(hash: string, digitCounts: readonly number[]): Addre
   const view = Views.find((name) => fields.has(name)) ?? 'table';
   const address: Address = { view };
   const digits = Whole(fields.get('digits'), MostDigitsText);
-  if (digits !== undefined && (view === 'explore' || digitCounts.includes(digits))) {
+  if (digits !== undefined && (view === 'explore' || view === 'practice' || digitCounts.includes(digits))) {
     address.digits = digits;
   }
   const start = fields.get('start');
   if (view === 'table' && start !== null && new RegExp(`^\\d{1,${MostStartDigits}}$`).test(start)) {
     address.start = start;
   }
-  if (view === 'explore') {
+  if (view === 'explore' || view === 'practice') {
     address.base = Whole(fields.get('base'), 2);
+  }
+  if (view === 'explore') {
     const follow = fields.get('follow');
     if (follow !== null && /^[0-9A-Za-z]{1,1000}$/.test(follow)) {
       address.follow = follow;
@@ -55,12 +59,14 @@ export function ReadAddress(hash: string, digitCounts: readonly number[]): Addre
       address.colour = 'attractor';
     }
   }
-  if (view === 'worksheet') {
+  if (view === 'worksheet' || view === 'practice') {
     address.count = Whole(fields.get('count'), 2);
     const seed = fields.get('seed');
     if (seed !== null && /^\d{1,18}$/.test(seed)) {
       address.seed = seed;
     }
+  }
+  if (view === 'worksheet') {
     address.key = fields.get('key') !== '0';
   }
   address.lang = LinkedLanguage(fields.get('lang'));
@@ -88,5 +94,5 @@ export function WriteAddress(address: Address): string {
     fields.set('key', '0');
   }
   set('lang', address.lang);
-  return `#${fields.toString().replace(/^(explore|print|worksheet)=(&|$)/, '$1$2')}`;
+  return `#${fields.toString().replace(/^(explore|print|worksheet|practice)=(&|$)/, '$1$2')}`;
 }

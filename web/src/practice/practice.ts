@@ -1,0 +1,347 @@
+// The Practice view, as the desktop's Practice window: a pupil works the
+// worksheet's exercises (or any routine's, from Explore) step by step, and
+// the C++ checks each step as it is written. Three fields a step; Enter, or
+// Tab out of the last, checks it. A wrong field is marked invalid, keeps
+// the focus, and one sentence under the row says what is wrong, read out as
+// it appears. The pupil's work is kept in the browser for this link, so a
+// reload or a closed tab loses nothing; nothing is sent anywhere.
+import { Element, Made } from '../shared/dom';
+import { Filled, Tr } from '../shared/language';
+import type { ExploreModule, PracticeSet, PracticeShown, PracticeVerdict } from '../shared/numora';
+
+export interface PracticeState {
+  base: number;
+  digits: number;
+  count: number;
+  seed: string;
+}
+
+// What the pupil did, in order: replayed, it gives the set back as it was.
+type Action = ['step', string, string, string] | ['done'] | ['steps', string] | ['hint'];
+
+interface Kept {
+  actions: Action[];
+  fields: string[]; // the three step fields and the steps needed, as left
+  at: number; // when last kept, for dropping the oldest
+}
+
+const KeptPrefix = 'numora.practice.';
+const MostKeptSets = 30;
+
+function KeyOf(state: PracticeState): string {
+  return `${KeptPrefix}${state.base}.${state.digits}.${state.count}.${state.seed}`;
+}
+
+// The browser may refuse storage (private windows, a full quota): Practice
+// works on without it.
+function ReadKept(key: string): Kept | undefined {
+  try {
+    const text = localStorage.getItem(key);
+    const kept = text === null ? undefined : (JSON.parse(text) as Kept);
+    return Array.isArray(kept?.actions) && Array.isArray(kept?.fields) ? kept : undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+function WriteKept(key: string, kept: Kept): void {
+  try {
+    localStorage.setItem(key, JSON.stringify(kept));
+    const keys = Object.keys(localStorage).filter((name) => name.startsWith(KeptPrefix));
+    if (keys.length > MostKeptSets) {
+      const at = (name: string): number => ReadKept(name)?.at ?? 0;
+      keys.sort((a, b) => at(a) - at(b));
+      for (const name of keys.slice(0, keys.length - MostKeptSets)) {
+        localStorage.removeItem(name);
+      }
+    }
+  } catch {
+    // Not kept: the work on screen goes on.
+  }
+}
+
+export class PracticeView {
+  private readonly numora: ExploreModule;
+  private readonly Title = Element<HTMLElement>('PracticeTitle');
+  private readonly SeedText = Element<HTMLElement>('PracticeSeed');
+  private readonly Heading = Element<HTMLElement>('ExerciseHeading');
+  private readonly Lines = Element<HTMLOListElement>('StepLines');
+  private readonly From = Element<HTMLElement>('StepFrom');
+  private readonly LargestFirst = Element<HTMLInputElement>('LargestFirst');
+  private readonly SmallestFirst = Element<HTMLInputElement>('SmallestFirst');
+  private readonly Difference = Element<HTMLInputElement>('Difference');
+  private readonly Verdict = Element<HTMLElement>('StepVerdict');
+  private readonly Working = Element<HTMLElement>('Working');
+  private readonly HintButton = Element<HTMLButtonElement>('HintButton');
+  private readonly DoneButton = Element<HTMLButtonElement>('DoneButton');
+  private readonly StepsRow = Element<HTMLElement>('StepsRow');
+  private readonly StepsNeeded = Element<HTMLInputElement>('StepsNeeded');
+  private readonly SummaryArea = Element<HTMLElement>('SummaryArea');
+  private readonly Summary = Element<HTMLElement>('PracticeSummary');
+  private readonly stepFields: HTMLInputElement[];
+  private set: PracticeSet | undefined;
+  private shown: PracticeState = { base: 10, digits: 4, count: 12, seed: '0' };
+  private actions: Action[] = [];
+  onChanged: () => void = () => {};
+  freshSeed: () => string = () => '0';
+
+  constructor(numora: ExploreModule) {
+    this.numora = numora;
+    this.stepFields = [this.LargestFirst, this.SmallestFirst, this.Difference];
+    for (const field of [...this.stepFields, this.StepsNeeded]) {
+      field.addEventListener('input', () => {
+        this.Unmark(field);
+        this.Keep();
+      });
+    }
+    for (const field of this.stepFields) {
+      field.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') {
+          event.preventDefault();
+          this.CheckStep();
+        }
+      });
+    }
+    // Tab out of the difference checks the step, as Enter does.
+    this.Difference.addEventListener('keydown', (event) => {
+      if (event.key === 'Tab' && !event.shiftKey && this.Difference.value !== '') {
+        event.preventDefault();
+        this.CheckStep();
+      }
+    });
+    this.StepsNeeded.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        this.CheckSteps();
+      }
+    });
+    this.DoneButton.addEventListener('click', () => this.DoneClick());
+    this.HintButton.addEventListener('click', () => this.ShowHint());
+    Element('NewExercisesButton').addEventListener('click', () => this.open({ ...this.shown, seed: this.freshSeed() }));
+    Element('PrintSummaryButton').addEventListener('click', () => {
+      document.body.classList.add('printing-summary');
+      window.print();
+    });
+    window.addEventListener('afterprint', () => document.body.classList.remove('printing-summary'));
+  }
+
+  state(): PracticeState {
+    return { ...this.shown };
+  }
+
+  // Opens the set a link or a button asks for, with the work kept for it.
+  // False when the C++ cannot make that set (a routine Practice does not take).
+  open(state: PracticeState): boolean {
+    const set = new this.numora.PracticeSet(state.base, state.digits, state.count, state.seed);
+    if (!set.Usable()) {
+      set.delete();
+      return false;
+    }
+    this.set?.delete();
+    this.set = set;
+    this.shown = { ...state };
+    this.actions = [];
+    const kept = ReadKept(KeyOf(state));
+    for (const action of kept?.actions ?? []) {
+      this.Apply(action);
+    }
+    const numeric = state.base <= 10 ? 'numeric' : 'text';
+    for (const field of this.stepFields) {
+      field.inputMode = numeric;
+    }
+    this.ShowExercise();
+    if (kept !== undefined) {
+      [...this.stepFields, this.StepsNeeded].forEach((field, i) => (field.value = field.disabled ? '' : (kept.fields[i] ?? '')));
+    }
+    this.FocusWhereWorkGoesOn();
+    this.onChanged();
+    return true;
+  }
+
+  // The view is shown: the focus where the pupil goes on.
+  focus(): void {
+    this.FocusWhereWorkGoesOn();
+  }
+
+  private Shown(): PracticeShown {
+    return JSON.parse(this.set!.StateJson()) as PracticeShown;
+  }
+
+  // An action taken, as it was first taken or replayed from storage.
+  private Apply(action: Action): PracticeVerdict | string[] {
+    this.actions.push(action);
+    const set = this.set!;
+    switch (action[0]) {
+      case 'step':
+        return JSON.parse(set.Step(action[1], action[2], action[3])) as PracticeVerdict;
+      case 'done':
+        return JSON.parse(set.Done()) as PracticeVerdict;
+      case 'steps':
+        return JSON.parse(set.Steps(action[1])) as PracticeVerdict;
+      case 'hint':
+        return JSON.parse(set.Hint()) as string[];
+    }
+  }
+
+  private Keep(): void {
+    if (this.set === undefined) {
+      return;
+    }
+    WriteKept(KeyOf(this.shown), {
+      actions: this.actions,
+      fields: [...this.stepFields, this.StepsNeeded].map((field) => field.value),
+      at: Date.now(),
+    });
+  }
+
+  // The current exercise as the C++ has it: its steps so far, the fields
+  // for the next, or the steps needed once Done, or the set's summary.
+  private ShowExercise(): void {
+    const shown = this.Shown();
+    this.Title.textContent = shown.routine === '' ? Tr('practiceTitle') : Filled(Tr('practiceOf'), shown.routine);
+    this.SeedText.textContent = shown.seed;
+    this.Heading.textContent = Filled(Tr('exerciseOf'), shown.current + 1, shown.count, shown.start);
+    this.ShowLines(shown);
+    for (const field of [...this.stepFields, this.StepsNeeded]) {
+      field.value = '';
+      this.Unmark(field);
+    }
+    this.Say('');
+    const stepping = !shown.done;
+    for (const field of this.stepFields) {
+      field.disabled = !stepping;
+    }
+    this.StepsRow.hidden = !shown.done || shown.finished;
+    this.StepsNeeded.disabled = shown.finished;
+    this.SummaryArea.hidden = !shown.finished;
+    this.Summary.textContent = shown.summary;
+  }
+
+  private ShowLines(shown: PracticeShown): void {
+    this.Lines.replaceChildren(...shown.lines.map((line) => Made('li', '', line)));
+    this.From.textContent = Filled(Tr('fromNumber'), shown.number);
+  }
+
+  private FocusWhereWorkGoesOn(): void {
+    const shown = this.Shown();
+    if (shown.finished) {
+      this.Summary.focus();
+    } else if (shown.done) {
+      this.StepsNeeded.focus();
+    } else {
+      (this.stepFields.find((field) => field.value === '') ?? this.Difference).focus();
+    }
+  }
+
+  private Say(sentence: string): void {
+    this.Verdict.textContent = sentence;
+    this.Working.hidden = true;
+  }
+
+  // A wrong field: marked for the eye and for screen readers until it is
+  // written again.
+  private MarkWrong(field: HTMLInputElement): void {
+    field.setAttribute('aria-invalid', 'true');
+    field.setAttribute('aria-describedby', this.Verdict.id);
+    field.focus();
+    field.select();
+  }
+
+  private Unmark(field: HTMLInputElement): void {
+    field.removeAttribute('aria-invalid');
+    field.removeAttribute('aria-describedby');
+  }
+
+  private CheckStep(): void {
+    if (this.Shown().done) {
+      return;
+    }
+    const [largest, smallest, difference] = this.stepFields.map((field) => field.value);
+    const verdict = this.Apply(['step', largest, smallest, difference]) as PracticeVerdict;
+    this.Keep();
+    if (verdict.kind === 'exercise') {
+      this.Say(verdict.sentence);
+      this.DoneButton.focus();
+      return;
+    }
+    if (verdict.kind === 'step') {
+      this.Say(verdict.sentence);
+      this.MarkWrong(this.stepFields[verdict.field]);
+      this.ShowWorking(verdict.column);
+      return;
+    }
+    this.ShowLines(this.Shown());
+    for (const field of this.stepFields) {
+      field.value = '';
+      this.Unmark(field);
+    }
+    this.Say('');
+    this.Keep();
+    this.LargestFirst.focus();
+  }
+
+  // The pupil's subtraction as written on paper, the first wrong column of
+  // the difference marked; the sentence says the same in words.
+  private ShowWorking(column: number): void {
+    if (column === 0) {
+      return;
+    }
+    const digits = this.shown.digits;
+    const difference = this.Difference.value.toUpperCase().padStart(digits, '0');
+    const at = digits - column;
+    const marked = Made('mark', '', difference[at]);
+    this.Working.replaceChildren(
+      `  ${this.LargestFirst.value.toUpperCase()}\n\u2212 ${this.SmallestFirst.value.toUpperCase()}\n  ${'\u2500'.repeat(digits)}\n  ${difference.slice(0, at)}`,
+      marked,
+      difference.slice(at + 1),
+    );
+    this.Working.hidden = false;
+  }
+
+  private DoneClick(): void {
+    if (this.Shown().done) {
+      return;
+    }
+    const verdict = this.Apply(['done']) as PracticeVerdict;
+    this.Keep();
+    if (verdict.kind !== 'right') {
+      this.Say(verdict.sentence);
+      this.LargestFirst.focus();
+      return;
+    }
+    this.ShowExercise();
+    this.Keep();
+    this.StepsNeeded.focus();
+  }
+
+  private CheckSteps(): void {
+    const before = this.Shown();
+    if (!before.done || before.finished) {
+      return;
+    }
+    const verdict = this.Apply(['steps', this.StepsNeeded.value]) as PracticeVerdict;
+    if (verdict.kind !== 'right') {
+      this.Keep();
+      this.Say(verdict.sentence);
+      this.MarkWrong(this.StepsNeeded);
+      return;
+    }
+    this.ShowExercise();
+    this.Keep();
+    this.FocusWhereWorkGoesOn();
+  }
+
+  private ShowHint(): void {
+    const shown = this.Shown();
+    if (shown.done || shown.ended) {
+      return;
+    }
+    const step = this.Apply(['hint']) as string[];
+    // The next field not yet right.
+    const field = this.stepFields.find((candidate, i) => i === 2 || candidate.value.toUpperCase() !== step[i])!;
+    field.value = step[this.stepFields.indexOf(field)];
+    this.Unmark(field);
+    this.Keep();
+    field.focus();
+  }
+}

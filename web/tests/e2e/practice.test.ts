@@ -1,0 +1,190 @@
+// The page's Practice as a pupil meets it: by keyboard alone, a mistake
+// marked and said, the work kept across a reload, the set's summary; the
+// exercises the worksheet's for the same seed.
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import type { Browser, BrowserContext, Page } from 'playwright-core';
+import type { PreviewServer } from 'vite';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { LaunchChromium, OpenPage, ServePage } from './server';
+
+let server: PreviewServer;
+let origin: string;
+let browser: Browser;
+
+beforeAll(async () => {
+  ({ server, origin } = await ServePage());
+  browser = await LaunchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+function Open(hash = '', options: Parameters<Browser['newContext']>[0] = {}): Promise<[BrowserContext, Page]> {
+  return OpenPage(browser, origin, hash, options);
+}
+
+// The routine's step in base 10, worked out here as a pupil's key would be.
+function StepOf(number: string): [string, string, string] {
+  const digits = [...number].sort();
+  const smallest = digits.join('');
+  const largest = [...digits].reverse().join('');
+  const difference = String(Number(largest) - Number(smallest)).padStart(number.length, '0');
+  return [largest, smallest, difference];
+}
+
+async function Focused(page: Page): Promise<string> {
+  return page.evaluate(() => document.activeElement?.id ?? '');
+}
+
+async function StartOf(page: Page): Promise<string> {
+  await page.waitForSelector('#ExerciseHeading:not(:empty)');
+  return (await page.locator('#ExerciseHeading').textContent())!.replace(/.* /, '');
+}
+
+// The exercise's steps, typed where the focus is, the last by Tab out of the difference.
+async function WorkExercise(page: Page, start: string): Promise<number> {
+  let number = start;
+  let steps = 0;
+  for (;;) {
+    const [largest, smallest, difference] = StepOf(number);
+    await page.keyboard.type(largest);
+    await page.keyboard.press('Tab');
+    await page.keyboard.type(smallest);
+    await page.keyboard.press('Tab');
+    await page.keyboard.type(difference);
+    await page.keyboard.press('Tab');
+    ++steps;
+    if (difference === '6174' || difference === '0495') {
+      return steps;
+    }
+    number = difference;
+  }
+}
+
+// From the first step field to Done, past the two others and the hint.
+async function PressDone(page: Page): Promise<void> {
+  for (let i = 0; i < 4; ++i) {
+    await page.keyboard.press('Tab');
+  }
+  expect(await Focused(page)).toBe('DoneButton');
+  await page.keyboard.press('Enter');
+}
+
+describe('Practice', () => {
+  it('holds the worksheet’s exercises: Print’s Practise these opens them, the address follows', async () => {
+    const [context, page] = await Open('#worksheet&digits=4&count=3&seed=7');
+    await page.waitForSelector('.exercise-text');
+    const sheet = (await page.locator('.exercise-text').allTextContents()).map((text) => text.replace(/.* /, ''));
+    expect(sheet).toHaveLength(3);
+    await page.getByRole('button', { name: 'Practise these' }).click();
+    expect(await StartOf(page)).toBe(sheet[0]);
+    await expect.poll(() => new URL(page.url()).hash).toBe('#practice&digits=4&count=3&seed=7');
+    expect(await page.locator('#PracticeSeed').textContent()).toContain('7');
+
+    // F2 from the table opens Practice on the table's mode, from a fresh seed.
+    await page.goto(`${origin}/#digits=3`);
+    await page.waitForSelector('body[data-ready]');
+    await page.keyboard.press('F2');
+    expect(await StartOf(page)).toMatch(/^\d{3}$/);
+    await expect.poll(() => new URL(page.url()).hash).toMatch(/^#practice&digits=3&count=\d+&seed=\d+$/);
+
+    // Explore's Practise this routine, on base 12: digits above 9 as letters.
+    await page.goto(`${origin}/#explore&base=12&digits=3`);
+    await page.waitForSelector('#Summary:not(:empty)');
+    await page.getByRole('button', { name: 'Practise this routine' }).click();
+    expect(await StartOf(page)).toMatch(/^[0-9AB]{3}$/);
+    expect(await page.locator('#PracticeTitle').textContent()).toMatch(/^Practice: .*12/);
+    await expect.poll(() => new URL(page.url()).hash).toMatch(/^#practice&base=12&digits=3&count=\d+&seed=\d+$/);
+    await context.close();
+  });
+
+  it('works a set by keyboard alone: a mistake marked and said, the work kept across a reload, the summary', async () => {
+    const [context, page] = await Open('#practice&digits=4&count=2&seed=7');
+    const start = await StartOf(page);
+    expect(await Focused(page)).toBe('LargestFirst');
+
+    // A first step with a wrong difference, then put right.
+    const [largest, smallest, difference] = StepOf(start);
+    const wrong = difference.slice(0, 3) + String((Number(difference[3]) + 5) % 10);
+    await page.keyboard.type(largest);
+    await page.keyboard.press('Tab');
+    await page.keyboard.type(smallest);
+    await page.keyboard.press('Tab');
+    await page.keyboard.type(wrong);
+    await page.keyboard.press('Enter');
+    const field = page.locator('#Difference');
+    expect(await Focused(page)).toBe('Difference');
+    expect(await field.getAttribute('aria-invalid')).toBe('true');
+    const sentence = 'Column 1 from the right is wrong.';
+    expect(await page.locator('#StepVerdict').textContent()).toBe(sentence);
+    expect(await page.locator('#StepVerdict').getAttribute('role')).toBe('alert');
+    // What a screen reader says of the field: its name, then the sentence.
+    const spoken = await page.evaluate(() => {
+      const difference = document.getElementById('Difference')!;
+      return [difference.getAttribute('aria-label'), document.getElementById(difference.getAttribute('aria-describedby')!)?.textContent];
+    });
+    expect(spoken).toEqual(['Difference', sentence]);
+    expect(await page.locator('#Working mark').textContent()).toBe(wrong[3]);
+
+    // The right difference over the selected wrong one: the step is taken.
+    await page.keyboard.type(difference);
+    await page.keyboard.press('Enter');
+    expect(await field.getAttribute('aria-invalid')).toBeNull();
+    expect(await page.locator('#StepLines li').allTextContents()).toEqual([`${largest} − ${smallest} = ${difference}`]);
+    expect(await Focused(page)).toBe('LargestFirst');
+
+    // Half a step typed, then the tab reloaded: nothing is lost.
+    const [next] = StepOf(difference);
+    await page.keyboard.type(next);
+    await page.reload();
+    await page.waitForSelector('#StepLines li');
+    expect(await page.locator('#StepLines li').count()).toBe(1);
+    expect(await page.locator('#LargestFirst').inputValue()).toBe(next);
+    expect(await Focused(page)).toBe('SmallestFirst');
+
+    // The rest of the first exercise, Done, the steps needed.
+    await page.locator('#LargestFirst').fill('');
+    await page.locator('#LargestFirst').focus();
+    const steps = 1 + (difference === '6174' ? 0 : await WorkExercise(page, difference));
+    expect(await Focused(page)).toBe('LargestFirst');
+    await PressDone(page);
+    expect(await Focused(page)).toBe('StepsNeeded');
+    await page.keyboard.type(String(steps));
+    await page.keyboard.press('Enter');
+
+    // The second exercise whole, and the set's summary.
+    const second = await StartOf(page);
+    expect(await Focused(page)).toBe('LargestFirst');
+    const secondSteps = await WorkExercise(page, second);
+    await PressDone(page);
+    await page.keyboard.type(String(secondSteps));
+    await page.keyboard.press('Enter');
+    const summary = page.locator('#PracticeSummary');
+    await expect.poll(() => summary.textContent()).toMatch(/^Exercises finished: 2 of 2\. .*Seed: 7/);
+    expect(await summary.textContent()).toContain(`at the first try: ${steps + secondSteps - 1} of ${steps + secondSteps}`);
+    expect(await Focused(page)).toBe('PracticeSummary');
+    expect(await page.getByRole('button', { name: 'Print the summary…' }).isVisible()).toBe(true);
+    await context.close();
+  });
+
+  it('finds no serious or critical accessibility fault, light or dark, with a mistake shown', async () => {
+    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+    for (const colorScheme of ['light', 'dark'] as const) {
+      const [context, page] = await Open('#practice&digits=3&count=2&seed=7', { colorScheme, bypassCSP: true });
+      await StartOf(page);
+      await page.keyboard.type('1');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#StepVerdict:not(:empty)');
+      await page.addScriptTag({ content: axe });
+      const violations = await page.evaluate(async () => {
+        const result = await (window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }).axe.run();
+        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
+      });
+      expect(violations, colorScheme).toEqual([]);
+      await context.close();
+    }
+  });
+});
