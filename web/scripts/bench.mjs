@@ -5,7 +5,8 @@
 // machine's speed, as on a cheap Chromebook); Explore's survey in its worker
 // beside the desktop's native one, a six-digit survey with its map painted
 // and a switch back to it; the print preview of the four-digit table and of
-// a worksheet of 60; and what the page downloads.
+// a worksheet of 60; Practice's Enter to its verdict painted beside a plain
+// text change; and what the page downloads.
 //
 //   node scripts/bench.mjs        (from web/, after npm run build and the
 //                                  desktop's build/bin/routine_bench)
@@ -190,6 +191,36 @@ async function Preview(hash, selector) {
   return median(times);
 }
 
+// Practice: Enter on a step with a wrong difference (the longest check) to
+// the verdict painted; beside it, the floor: a static text changed and
+// painted on the same page.
+async function PracticeVerdict() {
+  const practice = await context.newPage();
+  await practice.goto(`${origin}/#practice&digits=4&count=2&seed=12`);
+  await practice.waitForSelector('#ExerciseHeading:not(:empty)');
+  const start = (await practice.locator('#ExerciseHeading').textContent()).match(/\d{4}/)[0];
+  const digits = [...start].sort();
+  const smallest = digits.join('');
+  const largest = [...digits].reverse().join('');
+  const wrong = String((Number(largest) - Number(smallest) + 1) % 10000).padStart(4, '0');
+  const verdicts = [];
+  const floor = [];
+  for (let i = 0; i < Runs; ++i) {
+    verdicts.push(
+      await ToPainted(
+        practice,
+        `for (const [id, text] of [['LargestFirst', '${largest}'], ['SmallestFirst', '${smallest}'], ['Difference', '${wrong}']]) document.getElementById(id).value = text;
+         document.getElementById('Difference').dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+         if (document.getElementById('StepVerdict').textContent === '') throw new Error('no verdict');`,
+      ),
+    );
+    floor.push(await ToPainted(practice, `document.getElementById('StepVerdict').textContent = 'Column ${i} from the right is wrong.'`));
+  }
+  await practice.close();
+  return [median(verdicts), median(floor)];
+}
+
+const [practiceVerdict, textFloor] = await PracticeVerdict();
 const [first12, worker12] = await WorkerSurvey(12);
 const [first20, worker20] = await WorkerSurvey(20);
 const [sixFresh, sixAgain] = await SixDigits();
@@ -255,5 +286,6 @@ console.log(`Base 10, six digits surveyed, its map painted:   ${ms(sixFresh)}; d
 console.log(`Back to six digits, surveyed before, painted:     ${ms(sixAgain)}; desktop ${ms(desktopSwitch)}   (target 30 ms)`);
 console.log(`Print preview of the four-digit table ready:      ${ms(tablePreview)}; desktop's PDF ${ms(desktopTable)}   (target 2 s)`);
 console.log(`Worksheet of 60 with its key, preview ready:      ${ms(sheetPreview)}; desktop's PDF ${ms(desktopSheet)}   (target 200 ms)`);
+console.log(`Practice: Enter to the verdict painted:           ${ms(practiceVerdict)}; a static text changed and painted ${ms(textFloor)}   (target 50 ms)`);
 console.log(`Everything the page downloads, compressed:        ${(total / 1024).toFixed(1)} KB, of it WebAssembly ${(wasm / 1024).toFixed(1)} KB   (target 300 KB)`);
 console.log(`In another language, its catalogue at most:       +${(language / 1024).toFixed(1)} KB, ${((100 * language) / total).toFixed(1)} %   (target 10 %)`);
