@@ -4,6 +4,7 @@
 #include "export/ModuleLoader.h"
 #include "model/PrintText.h"
 #include "model/Worksheet.h"
+#include "pictures/Contrast.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -140,6 +141,9 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     layout->addWidget(PrintSummaryButton, 0, Qt::AlignLeft);
     layout->addStretch();
     setMinimumWidth(520);
+    // Room for a whole exercise's steps, the working and the summary: a
+    // wrapped sentence does not grow a window that is already shown.
+    resize(640, 480);
 
     for (QLineEdit* field : {LargestFirst, SmallestFirst, Difference}) {
         connect(field, &QLineEdit::returnPressed, this, &PracticeWindow::CheckStep);
@@ -262,9 +266,10 @@ void PracticeWindow::ShowWorking(int column) {
     QString difference = Difference->text().toUpper().rightJustified(digits, QLatin1Char('0'));
     const int at = digits - column;
     difference = difference.left(at) +
-                 QStringLiteral("<span style=\"color:#c00000; text-decoration:underline\"><b>%1"
+                 QStringLiteral("<span style=\"color:%1; text-decoration:underline\"><b>%2"
                                 "</b></span>")
-                     .arg(difference[at]) +
+                     .arg(IsDark(palette()) ? QStringLiteral("#ff7b7b") : QStringLiteral("#c00000"),
+                          difference[at]) +
                  difference.mid(at + 1);
     Working->setText(
         QStringLiteral("<pre style=\"font-size:large\">  %1\n\u2212 %2\n  %3\n  %4</pre>")

@@ -17,9 +17,9 @@
 namespace {
 
 std::string VerdictJson(const ExerciseVerdict& verdict) {
-    const char* kind = verdict.Right()                              ? "right"
+    const char* kind = verdict.Right()                            ? "right"
                        : verdict.Mistake != ExerciseMistake::None ? "exercise"
-                                                                    : "step";
+                                                                  : "step";
     return std::string("{\"kind\":\"") + kind +
            "\",\"field\":" + std::to_string(static_cast<int>(verdict.Step.Field)) +
            ",\"column\":" + std::to_string(verdict.Step.Column) +
