@@ -8,7 +8,7 @@ foreach(catalogue ${catalogues})
     get_filename_component(name "${catalogue}" NAME)
     file(COPY "${catalogue}" DESTINATION "${WORK}")
     execute_process(
-        COMMAND "${LUPDATE}" -silent -locations none -tr-function-alias translate+=Translate
+        COMMAND "${LUPDATE}" -silent -locations none -tr-function-alias translate+=Translate,translate+=TranslateCount
                 ${sources} -ts "${WORK}/${name}"
         RESULT_VARIABLE failed)
     if(failed)

@@ -257,14 +257,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
 <context>
     <name>ExploreText</name>
     <message>
-        <source>1 attractor</source>
-        <translation>1 Attraktor</translation>
-    </message>
-    <message>
-        <source>%1 attractors</source>
-        <translation>%1 Attraktoren</translation>
-    </message>
-    <message>
         <source>%1: %2 starting values, %3, at most %4</source>
         <translation>%1: %2 Startwerte, %3, höchstens %4</translation>
     </message>
@@ -331,6 +323,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>%1: %2; starting values are counted up to %3 digits</source>
         <translation>%1: %2; Startwerte werden bis %3 Stellen gezählt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attractor</source>
+        <comment>%n attractors</comment>
+        <translation>
+            <numerusform>%n Attraktor</numerusform>
+            <numerusform>%n Attraktoren</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -456,8 +456,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Karte aller Startwerte</translation>
     </message>
     <message>
-        <source>%1 rows by %2 squares, one per number</source>
-        <translation>%1 Zeilen mit je %2 Feldern, eines pro Zahl</translation>
+        <source>%1 × %2 squares, one per number</source>
+        <translation>%1 × %2 Felder, eines pro Zahl</translation>
     </message>
 </context>
 <context>
@@ -859,16 +859,20 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Basis %1 reicht in der Untersuchung bis %2 Stellen, nicht %3.</translation>
     </message>
     <message>
-        <source>Base %1, %2 digit</source>
-        <translation>Basis %1, %2 Stelle</translation>
-    </message>
-    <message>
         <source>Base %1, %2 digits</source>
         <translation>Basis %1, %2 Stellen</translation>
     </message>
     <message>
         <source>Base %1 goes up to %2 digits for its cycles, not %3.</source>
         <translation>Basis %1 reicht für ihre Zyklen bis %2 Stellen, nicht %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Base %1, %n digit</source>
+        <comment>Base %1, %n digits</comment>
+        <translation>
+            <numerusform>Basis %1, %n Stelle</numerusform>
+            <numerusform>Basis %1, %n Stellen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -936,24 +940,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
 <context>
     <name>SurveyReport</name>
     <message>
-        <source>%1 starting value</source>
-        <translation>%1 Startwert</translation>
-    </message>
-    <message>
-        <source>%1 starting values</source>
-        <translation>%1 Startwerte</translation>
-    </message>
-    <message>
         <source>%1: %2 starting values</source>
         <translation>%1: %2 Startwerte</translation>
-    </message>
-    <message>
-        <source>%1 attractor:</source>
-        <translation>%1 Attraktor:</translation>
-    </message>
-    <message>
-        <source>%1 attractors:</source>
-        <translation>%1 Attraktoren:</translation>
     </message>
     <message>
         <source>%1: length %2, %3 (%4), at most %5</source>
@@ -998,6 +986,22 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Most steps</source>
         <translation>Meiste Schritte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n starting value</source>
+        <comment>%n starting values</comment>
+        <translation>
+            <numerusform>%n Startwert</numerusform>
+            <numerusform>%n Startwerte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attractor:</source>
+        <comment>%n attractors:</comment>
+        <translation>
+            <numerusform>%n Attraktor:</numerusform>
+            <numerusform>%n Attraktoren:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1116,14 +1120,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Schritt %1</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>%1 Schritt</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>%1 Schritte</translation>
-    </message>
-    <message>
         <source>not reached in %1</source>
         <translation>%1 reichen nicht aus</translation>
     </message>
@@ -1138,6 +1134,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>%1 is %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -257,14 +257,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
 <context>
     <name>ExploreText</name>
     <message>
-        <source>1 attractor</source>
-        <translation>1 atractor</translation>
-    </message>
-    <message>
-        <source>%1 attractors</source>
-        <translation>%1 atractores</translation>
-    </message>
-    <message>
         <source>%1: %2 starting values, %3, at most %4</source>
         <translation>%1: %2 valores iniciales, %3, como mucho %4</translation>
     </message>
@@ -331,6 +323,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>%1: %2; starting values are counted up to %3 digits</source>
         <translation>%1: %2; los valores iniciales se cuentan hasta %3 cifras</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attractor</source>
+        <comment>%n attractors</comment>
+        <translation>
+            <numerusform>%n atractor</numerusform>
+            <numerusform>%n atractores</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -456,8 +456,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Mapa de todos los valores iniciales</translation>
     </message>
     <message>
-        <source>%1 rows by %2 squares, one per number</source>
-        <translation>%1 filas de %2 casillas, una por número</translation>
+        <source>%1 × %2 squares, one per number</source>
+        <translation>%1 × %2 casillas, una por número</translation>
     </message>
 </context>
 <context>
@@ -859,16 +859,20 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>La base %1 llega hasta %2 cifras en el estudio, no %3.</translation>
     </message>
     <message>
-        <source>Base %1, %2 digit</source>
-        <translation>Base %1, %2 cifra</translation>
-    </message>
-    <message>
         <source>Base %1, %2 digits</source>
         <translation>Base %1, %2 cifras</translation>
     </message>
     <message>
         <source>Base %1 goes up to %2 digits for its cycles, not %3.</source>
         <translation>La base %1 llega hasta %2 cifras para sus ciclos, no %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Base %1, %n digit</source>
+        <comment>Base %1, %n digits</comment>
+        <translation>
+            <numerusform>Base %1, %n cifra</numerusform>
+            <numerusform>Base %1, %n cifras</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -936,24 +940,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
 <context>
     <name>SurveyReport</name>
     <message>
-        <source>%1 starting value</source>
-        <translation>%1 valor inicial</translation>
-    </message>
-    <message>
-        <source>%1 starting values</source>
-        <translation>%1 valores iniciales</translation>
-    </message>
-    <message>
         <source>%1: %2 starting values</source>
         <translation>%1: %2 valores iniciales</translation>
-    </message>
-    <message>
-        <source>%1 attractor:</source>
-        <translation>%1 atractor:</translation>
-    </message>
-    <message>
-        <source>%1 attractors:</source>
-        <translation>%1 atractores:</translation>
     </message>
     <message>
         <source>%1: length %2, %3 (%4), at most %5</source>
@@ -998,6 +986,22 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Most steps</source>
         <translation>Máximo de pasos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n starting value</source>
+        <comment>%n starting values</comment>
+        <translation>
+            <numerusform>%n valor inicial</numerusform>
+            <numerusform>%n valores iniciales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attractor:</source>
+        <comment>%n attractors:</comment>
+        <translation>
+            <numerusform>%n atractor:</numerusform>
+            <numerusform>%n atractores:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1116,14 +1120,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Paso %1</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>%1 paso</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>%1 pasos</translation>
-    </message>
-    <message>
         <source>not reached in %1</source>
         <translation>no se alcanza en %1</translation>
     </message>
@@ -1138,6 +1134,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>%1 is %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -257,14 +257,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
 <context>
     <name>ExploreText</name>
     <message>
-        <source>1 attractor</source>
-        <translation>1 attracteur</translation>
-    </message>
-    <message>
-        <source>%1 attractors</source>
-        <translation>%1 attracteurs</translation>
-    </message>
-    <message>
         <source>%1: %2 starting values, %3, at most %4</source>
         <translation>%1 : %2 valeurs de départ, %3, au plus %4</translation>
     </message>
@@ -331,6 +323,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>%1: %2; starting values are counted up to %3 digits</source>
         <translation>%1 : %2 ; les valeurs de départ sont comptées jusqu&apos;à %3 chiffres</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attractor</source>
+        <comment>%n attractors</comment>
+        <translation>
+            <numerusform>%n attracteur</numerusform>
+            <numerusform>%n attracteurs</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -456,8 +456,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Carte de toutes les valeurs de départ</translation>
     </message>
     <message>
-        <source>%1 rows by %2 squares, one per number</source>
-        <translation>%1 lignes de %2 cases, une par nombre</translation>
+        <source>%1 × %2 squares, one per number</source>
+        <translation>%1 × %2 cases, une par nombre</translation>
     </message>
 </context>
 <context>
@@ -859,16 +859,20 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>La base %1 va jusqu&apos;à %2 chiffres dans l&apos;étude, et non %3.</translation>
     </message>
     <message>
-        <source>Base %1, %2 digit</source>
-        <translation>Base %1, %2 chiffre</translation>
-    </message>
-    <message>
         <source>Base %1, %2 digits</source>
         <translation>Base %1, %2 chiffres</translation>
     </message>
     <message>
         <source>Base %1 goes up to %2 digits for its cycles, not %3.</source>
         <translation>La base %1 va jusqu&apos;à %2 chiffres pour ses cycles, et non %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Base %1, %n digit</source>
+        <comment>Base %1, %n digits</comment>
+        <translation>
+            <numerusform>Base %1, %n chiffre</numerusform>
+            <numerusform>Base %1, %n chiffres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -936,24 +940,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
 <context>
     <name>SurveyReport</name>
     <message>
-        <source>%1 starting value</source>
-        <translation>%1 valeur de départ</translation>
-    </message>
-    <message>
-        <source>%1 starting values</source>
-        <translation>%1 valeurs de départ</translation>
-    </message>
-    <message>
         <source>%1: %2 starting values</source>
         <translation>%1 : %2 valeurs de départ</translation>
-    </message>
-    <message>
-        <source>%1 attractor:</source>
-        <translation>%1 attracteur :</translation>
-    </message>
-    <message>
-        <source>%1 attractors:</source>
-        <translation>%1 attracteurs :</translation>
     </message>
     <message>
         <source>%1: length %2, %3 (%4), at most %5</source>
@@ -998,6 +986,22 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Most steps</source>
         <translation>Étapes au plus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n starting value</source>
+        <comment>%n starting values</comment>
+        <translation>
+            <numerusform>%n valeur de départ</numerusform>
+            <numerusform>%n valeurs de départ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attractor:</source>
+        <comment>%n attractors:</comment>
+        <translation>
+            <numerusform>%n attracteur :</numerusform>
+            <numerusform>%n attracteurs :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1116,14 +1120,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Étape %1</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>%1 étape</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>%1 étapes</translation>
-    </message>
-    <message>
         <source>not reached in %1</source>
         <translation>non atteint en %1</translation>
     </message>
@@ -1138,6 +1134,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>%1 is %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n étape</numerusform>
+            <numerusform>%n étapes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

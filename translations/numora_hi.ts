@@ -257,14 +257,6 @@ Without options, opens the window with the four-digit table.</source>
 <context>
     <name>ExploreText</name>
     <message>
-        <source>1 attractor</source>
-        <translation>1 आकर्षक</translation>
-    </message>
-    <message>
-        <source>%1 attractors</source>
-        <translation>%1 आकर्षक</translation>
-    </message>
-    <message>
         <source>%1: %2 starting values, %3, at most %4</source>
         <translation>%1: %2 आरंभिक मान, %3, अधिकतम %4</translation>
     </message>
@@ -331,6 +323,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1: %2; starting values are counted up to %3 digits</source>
         <translation>%1: %2; आरंभिक मान %3 अंकों तक ही गिने जाते हैं</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attractor</source>
+        <comment>%n attractors</comment>
+        <translation>
+            <numerusform>%n आकर्षक</numerusform>
+            <numerusform>%n आकर्षक</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -456,8 +456,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>सभी आरंभिक मानों का मानचित्र</translation>
     </message>
     <message>
-        <source>%1 rows by %2 squares, one per number</source>
-        <translation>%1 पंक्तियाँ, हर एक में %2 खाने, हर संख्या का एक</translation>
+        <source>%1 × %2 squares, one per number</source>
+        <translation>%1 × %2 खाने, हर संख्या का एक</translation>
     </message>
 </context>
 <context>
@@ -859,16 +859,20 @@ Without options, opens the window with the four-digit table.</source>
         <translation>सर्वेक्षण में आधार %1 के लिए अधिकतम %2 अंक हैं, %3 नहीं।</translation>
     </message>
     <message>
-        <source>Base %1, %2 digit</source>
-        <translation>आधार %1, %2 अंक</translation>
-    </message>
-    <message>
         <source>Base %1, %2 digits</source>
         <translation>आधार %1, %2 अंक</translation>
     </message>
     <message>
         <source>Base %1 goes up to %2 digits for its cycles, not %3.</source>
         <translation>चक्रों के लिए आधार %1 में अधिकतम %2 अंक हो सकते हैं, %3 नहीं।</translation>
+    </message>
+    <message numerus="yes">
+        <source>Base %1, %n digit</source>
+        <comment>Base %1, %n digits</comment>
+        <translation>
+            <numerusform>आधार %1, %n अंक</numerusform>
+            <numerusform>आधार %1, %n अंक</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -936,24 +940,8 @@ Without options, opens the window with the four-digit table.</source>
 <context>
     <name>SurveyReport</name>
     <message>
-        <source>%1 starting value</source>
-        <translation>%1 आरंभिक मान</translation>
-    </message>
-    <message>
-        <source>%1 starting values</source>
-        <translation>%1 आरंभिक मान</translation>
-    </message>
-    <message>
         <source>%1: %2 starting values</source>
         <translation>%1: %2 आरंभिक मान</translation>
-    </message>
-    <message>
-        <source>%1 attractor:</source>
-        <translation>%1 आकर्षक:</translation>
-    </message>
-    <message>
-        <source>%1 attractors:</source>
-        <translation>%1 आकर्षक:</translation>
     </message>
     <message>
         <source>%1: length %2, %3 (%4), at most %5</source>
@@ -998,6 +986,22 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Most steps</source>
         <translation>अधिकतम चरण</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n starting value</source>
+        <comment>%n starting values</comment>
+        <translation>
+            <numerusform>%n आरंभिक मान</numerusform>
+            <numerusform>%n आरंभिक मान</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attractor:</source>
+        <comment>%n attractors:</comment>
+        <translation>
+            <numerusform>%n आकर्षक:</numerusform>
+            <numerusform>%n आकर्षक:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1116,14 +1120,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>चरण %1</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>%1 चरण</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>%1 चरण</translation>
-    </message>
-    <message>
         <source>not reached in %1</source>
         <translation>%1 में नहीं पहुँचा</translation>
     </message>
@@ -1138,6 +1134,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1 is %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n चरण</numerusform>
+            <numerusform>%n चरण</numerusform>
+        </translation>
     </message>
 </context>
 <context>

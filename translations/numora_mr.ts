@@ -257,14 +257,6 @@ Without options, opens the window with the four-digit table.</source>
 <context>
     <name>ExploreText</name>
     <message>
-        <source>1 attractor</source>
-        <translation>1 आकर्षक</translation>
-    </message>
-    <message>
-        <source>%1 attractors</source>
-        <translation>%1 आकर्षक</translation>
-    </message>
-    <message>
         <source>%1: %2 starting values, %3, at most %4</source>
         <translation>%1: %2 सुरुवातीच्या किमती, %3, जास्तीत जास्त %4</translation>
     </message>
@@ -331,6 +323,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1: %2; starting values are counted up to %3 digits</source>
         <translation>%1: %2; सुरुवातीच्या किमती %3 अंकांपर्यंतच मोजल्या जातात</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attractor</source>
+        <comment>%n attractors</comment>
+        <translation>
+            <numerusform>%n आकर्षक</numerusform>
+            <numerusform>%n आकर्षक</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -456,8 +456,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>सर्व सुरुवातीच्या किमतींचा नकाशा</translation>
     </message>
     <message>
-        <source>%1 rows by %2 squares, one per number</source>
-        <translation>%1 ओळी, प्रत्येकीत %2 चौरस, प्रत्येक संख्येचा एक</translation>
+        <source>%1 × %2 squares, one per number</source>
+        <translation>%1 × %2 चौरस, प्रत्येक संख्येचा एक</translation>
     </message>
 </context>
 <context>
@@ -859,16 +859,20 @@ Without options, opens the window with the four-digit table.</source>
         <translation>सर्वेक्षणात पाया %1 साठी जास्तीत जास्त %2 अंक आहेत, %3 नाही.</translation>
     </message>
     <message>
-        <source>Base %1, %2 digit</source>
-        <translation>पाया %1, %2 अंक</translation>
-    </message>
-    <message>
         <source>Base %1, %2 digits</source>
         <translation>पाया %1, %2 अंक</translation>
     </message>
     <message>
         <source>Base %1 goes up to %2 digits for its cycles, not %3.</source>
         <translation>आवर्तनांसाठी पाया %1 मध्ये जास्तीत जास्त %2 अंक असू शकतात, %3 नाही.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Base %1, %n digit</source>
+        <comment>Base %1, %n digits</comment>
+        <translation>
+            <numerusform>पाया %1, %n अंक</numerusform>
+            <numerusform>पाया %1, %n अंक</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -936,24 +940,8 @@ Without options, opens the window with the four-digit table.</source>
 <context>
     <name>SurveyReport</name>
     <message>
-        <source>%1 starting value</source>
-        <translation>%1 सुरुवातीची किंमत</translation>
-    </message>
-    <message>
-        <source>%1 starting values</source>
-        <translation>%1 सुरुवातीच्या किमती</translation>
-    </message>
-    <message>
         <source>%1: %2 starting values</source>
         <translation>%1: %2 सुरुवातीच्या किमती</translation>
-    </message>
-    <message>
-        <source>%1 attractor:</source>
-        <translation>%1 आकर्षक:</translation>
-    </message>
-    <message>
-        <source>%1 attractors:</source>
-        <translation>%1 आकर्षक:</translation>
     </message>
     <message>
         <source>%1: length %2, %3 (%4), at most %5</source>
@@ -998,6 +986,22 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Most steps</source>
         <translation>जास्तीत जास्त पायऱ्या</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n starting value</source>
+        <comment>%n starting values</comment>
+        <translation>
+            <numerusform>%n सुरुवातीची किंमत</numerusform>
+            <numerusform>%n सुरुवातीच्या किमती</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attractor:</source>
+        <comment>%n attractors:</comment>
+        <translation>
+            <numerusform>%n आकर्षक:</numerusform>
+            <numerusform>%n आकर्षक:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1116,14 +1120,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>पायरी %1</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>%1 पायरी</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>%1 पायऱ्या</translation>
-    </message>
-    <message>
         <source>not reached in %1</source>
         <translation>%1 मध्ये पोहोचत नाही</translation>
     </message>
@@ -1138,6 +1134,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1 is %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n पायरी</numerusform>
+            <numerusform>%n पायऱ्या</numerusform>
+        </translation>
     </message>
 </context>
 <context>

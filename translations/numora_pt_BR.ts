@@ -257,14 +257,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
 <context>
     <name>ExploreText</name>
     <message>
-        <source>1 attractor</source>
-        <translation>1 atrator</translation>
-    </message>
-    <message>
-        <source>%1 attractors</source>
-        <translation>%1 atratores</translation>
-    </message>
-    <message>
         <source>%1: %2 starting values, %3, at most %4</source>
         <translation>%1: %2 valores iniciais, %3, no máximo %4</translation>
     </message>
@@ -331,6 +323,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>%1: %2; starting values are counted up to %3 digits</source>
         <translation>%1: %2; os valores iniciais são contados até %3 algarismos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attractor</source>
+        <comment>%n attractors</comment>
+        <translation>
+            <numerusform>%n atrator</numerusform>
+            <numerusform>%n atratores</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -456,8 +456,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Mapa de todos os valores iniciais</translation>
     </message>
     <message>
-        <source>%1 rows by %2 squares, one per number</source>
-        <translation>%1 linhas de %2 quadrados, um por número</translation>
+        <source>%1 × %2 squares, one per number</source>
+        <translation>%1 × %2 quadrados, um por número</translation>
     </message>
 </context>
 <context>
@@ -859,16 +859,20 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>A base %1 vai até %2 algarismos no levantamento, não %3.</translation>
     </message>
     <message>
-        <source>Base %1, %2 digit</source>
-        <translation>Base %1, %2 algarismo</translation>
-    </message>
-    <message>
         <source>Base %1, %2 digits</source>
         <translation>Base %1, %2 algarismos</translation>
     </message>
     <message>
         <source>Base %1 goes up to %2 digits for its cycles, not %3.</source>
         <translation>A base %1 vai até %2 algarismos para seus ciclos, não %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Base %1, %n digit</source>
+        <comment>Base %1, %n digits</comment>
+        <translation>
+            <numerusform>Base %1, %n algarismo</numerusform>
+            <numerusform>Base %1, %n algarismos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -936,24 +940,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
 <context>
     <name>SurveyReport</name>
     <message>
-        <source>%1 starting value</source>
-        <translation>%1 valor inicial</translation>
-    </message>
-    <message>
-        <source>%1 starting values</source>
-        <translation>%1 valores iniciais</translation>
-    </message>
-    <message>
         <source>%1: %2 starting values</source>
         <translation>%1: %2 valores iniciais</translation>
-    </message>
-    <message>
-        <source>%1 attractor:</source>
-        <translation>%1 atrator:</translation>
-    </message>
-    <message>
-        <source>%1 attractors:</source>
-        <translation>%1 atratores:</translation>
     </message>
     <message>
         <source>%1: length %2, %3 (%4), at most %5</source>
@@ -998,6 +986,22 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Most steps</source>
         <translation>Máximo de passos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n starting value</source>
+        <comment>%n starting values</comment>
+        <translation>
+            <numerusform>%n valor inicial</numerusform>
+            <numerusform>%n valores iniciais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attractor:</source>
+        <comment>%n attractors:</comment>
+        <translation>
+            <numerusform>%n atrator:</numerusform>
+            <numerusform>%n atratores:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1116,14 +1120,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Passo %1</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>%1 passo</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>%1 passos</translation>
-    </message>
-    <message>
         <source>not reached in %1</source>
         <translation>não alcançado em %1</translation>
     </message>
@@ -1138,6 +1134,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>%1 is %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n passo</numerusform>
+            <numerusform>%n passos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -257,14 +257,6 @@ Without options, opens the window with the four-digit table.</source>
 <context>
     <name>ExploreText</name>
     <message>
-        <source>1 attractor</source>
-        <translation>1 个吸引子</translation>
-    </message>
-    <message>
-        <source>%1 attractors</source>
-        <translation>%1 个吸引子</translation>
-    </message>
-    <message>
         <source>%1: %2 starting values, %3, at most %4</source>
         <translation>%1：%2 个起始值，%3，最多 %4</translation>
     </message>
@@ -331,6 +323,13 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1: %2; starting values are counted up to %3 digits</source>
         <translation>%1：%2；起始值只统计到 %3 位</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attractor</source>
+        <comment>%n attractors</comment>
+        <translation>
+            <numerusform>%n 个吸引子</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -456,8 +455,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>所有起始值的地图</translation>
     </message>
     <message>
-        <source>%1 rows by %2 squares, one per number</source>
-        <translation>%1 行，每行 %2 个方格，每个数一格</translation>
+        <source>%1 × %2 squares, one per number</source>
+        <translation>%1 × %2 个方格，每个数一格</translation>
     </message>
 </context>
 <context>
@@ -859,16 +858,19 @@ Without options, opens the window with the four-digit table.</source>
         <translation>调查中 %1 进制最多 %2 位，而不是 %3 位。</translation>
     </message>
     <message>
-        <source>Base %1, %2 digit</source>
-        <translation>%1 进制，%2 位</translation>
-    </message>
-    <message>
         <source>Base %1, %2 digits</source>
         <translation>%1 进制，%2 位</translation>
     </message>
     <message>
         <source>Base %1 goes up to %2 digits for its cycles, not %3.</source>
         <translation>%1 进制的循环最多 %2 位，而不是 %3 位。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Base %1, %n digit</source>
+        <comment>Base %1, %n digits</comment>
+        <translation>
+            <numerusform>%1 进制，%n 位</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -936,24 +938,8 @@ Without options, opens the window with the four-digit table.</source>
 <context>
     <name>SurveyReport</name>
     <message>
-        <source>%1 starting value</source>
-        <translation>%1 个起始值</translation>
-    </message>
-    <message>
-        <source>%1 starting values</source>
-        <translation>%1 个起始值</translation>
-    </message>
-    <message>
         <source>%1: %2 starting values</source>
         <translation>%1：%2 个起始值</translation>
-    </message>
-    <message>
-        <source>%1 attractor:</source>
-        <translation>%1 个吸引子：</translation>
-    </message>
-    <message>
-        <source>%1 attractors:</source>
-        <translation>%1 个吸引子：</translation>
     </message>
     <message>
         <source>%1: length %2, %3 (%4), at most %5</source>
@@ -998,6 +984,20 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Most steps</source>
         <translation>最多步数</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n starting value</source>
+        <comment>%n starting values</comment>
+        <translation>
+            <numerusform>%n 个起始值</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attractor:</source>
+        <comment>%n attractors:</comment>
+        <translation>
+            <numerusform>%n 个吸引子：</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1116,14 +1116,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>第 %1 步</translation>
     </message>
     <message>
-        <source>%1 step</source>
-        <translation>%1 步</translation>
-    </message>
-    <message>
-        <source>%1 steps</source>
-        <translation>%1 步</translation>
-    </message>
-    <message>
         <source>not reached in %1</source>
         <translation>%1 内未到达</translation>
     </message>
@@ -1138,6 +1130,13 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1 is %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n 步</numerusform>
+        </translation>
     </message>
 </context>
 <context>

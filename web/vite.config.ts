@@ -11,9 +11,11 @@ function Catalogues(): Plugin {
   return {
     name: 'numora-catalogues',
     generateBundle() {
+      const plurals = JSON.parse(readFileSync(new URL('plurals.json', folder), 'utf8')) as Record<string, number[]>;
       for (const file of readdirSync(folder).filter((name) => /^numora_\w+\.ts$/.test(name))) {
-        const catalogue = ReadCatalogue(readFileSync(new URL(file, folder), 'utf8'));
-        this.emitFile({ type: 'asset', fileName: `lang/${file.slice('numora_'.length, -'.ts'.length)}.json`, source: JSON.stringify(catalogue) });
+        const language = file.slice('numora_'.length, -'.ts'.length);
+        const catalogue = ReadCatalogue(readFileSync(new URL(file, folder), 'utf8'), plurals[language]);
+        this.emitFile({ type: 'asset', fileName: `lang/${language}.json`, source: JSON.stringify(catalogue) });
       }
     },
   };

@@ -38,8 +38,7 @@ void MapView::setRoutine(std::shared_ptr<const SurveyedRoutine> surveyed) {
     m_zoom = 1;
     applyZoom();
     renderImage();
-    setAccessibleDescription(
-        tr("%1 rows by %2 squares, one per number").arg(m_rows).arg(m_columns));
+    setAccessibleDescription(tr("%1 \u00d7 %2 squares, one per number").arg(m_rows).arg(m_columns));
     updateGeometry();
     update();
 }

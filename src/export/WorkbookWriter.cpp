@@ -16,8 +16,9 @@ void SaveWorkbook(const std::string& path, const std::vector<WorkbookSheet>& she
     if (write == nullptr) {
         throw CannotSave(path, loadError);
     }
-    write(path, sheets,
-          [](const char* context, const char* source) { return Translate(context, source); });
+    write(path, sheets, [](const char* context, const char* source, const char* other, int count) {
+        return Translated(context, source, other, count);
+    });
 }
 
 void SaveWorkbook(const std::string& path, int columns, int rows, const CellSource& cells) {

@@ -17,8 +17,9 @@ namespace {
 class PseudoTranslator : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QString::fromStdString(PseudoText(source));
+    QString translate(const char*, const char* source, const char* other,
+                      int count) const override {
+        return QString::fromStdString(PseudoText(count >= 0 && count != 1 ? other : source));
     }
 };
 
@@ -47,6 +48,17 @@ NumberStyle StyleOf(const QLocale& locale) {
     }
     style.FewestDigits = plain.toString(1234LL).contains(locale.groupSeparator()) ? 4 : 5;
     style.DecimalMark = locale.decimalPoint().toStdString();
+    // Qt has no percentage format: CLDR's spacing, for the languages Numora
+    // speaks (the page reads the same from the browser's CLDR data).
+    switch (locale.language()) {
+    case QLocale::German:
+    case QLocale::Spanish:
+    case QLocale::French:
+        style.PercentSpace = "\u00A0";
+        break;
+    default:
+        break;
+    }
     return style;
 }
 
@@ -110,9 +122,11 @@ void LoadLanguage(const QStringList& uiLanguages, const QString& catalogueFolder
     }
     if (loaded.numora) {
         const QTranslator* translator = loaded.numora.get();
-        SetTranslator([translator](const char* context, const char* source) {
-            const QString text = translator->translate(context, source);
-            return text.isEmpty() ? std::string(source) : text.toStdString();
+        // QTranslator leaves %n as it is (QCoreApplication::translate would
+        // write the count plainly): the caller writes it.
+        SetTranslator([translator](const char* context, const char* source,
+                                   const char* disambiguation, int count) {
+            return translator->translate(context, source, disambiguation, count).toStdString();
         });
     }
 }

@@ -1,5 +1,6 @@
 #include "Translation.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -57,9 +58,43 @@ void SetTranslator(Translator translator) {
     CurrentTranslator() = std::move(translator);
 }
 
-std::string Translate(const char* context, const char* source) {
+std::string Translated(const char* context, const char* source, const char* disambiguation,
+                       int count) {
     const Translator& translator = CurrentTranslator();
-    return translator ? translator(context, source) : std::string(source);
+    return translator ? translator(context, source, disambiguation, count) : std::string();
+}
+
+std::string Translate(const char* context, const char* source) {
+    std::string text = Translated(context, source, nullptr, -1);
+    return text.empty() ? std::string(source) : text;
+}
+
+std::string TranslateCount(const char* context, const char* one, const char* other, int count) {
+    std::string text = Translated(context, one, other, count);
+    return text.empty() ? std::string(count == 1 ? one : other) : text;
+}
+
+std::string PutCount(std::string_view text, std::string_view count) {
+    std::string put;
+    put.reserve(text.size() + count.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 'n') {
+            put += count;
+            ++i;
+        } else {
+            put += text[i];
+        }
+    }
+    return put;
+}
+
+int CountForForm(std::string_view decimal) {
+    const std::size_t kept = std::min<std::size_t>(decimal.size(), 6);
+    int last = 0;
+    for (const char digit : decimal.substr(decimal.size() - kept)) {
+        last = last * 10 + (digit - '0');
+    }
+    return decimal.size() > 6 ? 1000000 + last : last;
 }
 
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
@@ -95,7 +130,7 @@ std::string PercentText(double percent, int decimals) {
     if (const std::size_t point = text.find('.'); point != std::string::npos) {
         text.replace(point, 1, Style().DecimalMark);
     }
-    return text + " %";
+    return text + Style().PercentSpace + "%";
 }
 
 std::string PseudoText(std::string_view source) {

@@ -46,10 +46,8 @@ constexpr const char* Minus = " \u2212 "; // a true minus sign
 } // namespace
 
 std::string StepCountText(int steps) {
-    const std::string count = std::to_string(steps);
-    return Format(steps == 1 ? Translate("TableText", "%1 step")
-                             : Translate("TableText", "%1 steps"),
-                  {count});
+    return PutCount(TranslateCount("TableText", "%n step", "%n steps", steps),
+                    std::to_string(steps));
 }
 
 std::string NumberInWords(int count) {

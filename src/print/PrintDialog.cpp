@@ -49,13 +49,10 @@ void PrintWith(QPrinter& printer, QWidget* parent,
     }
 }
 
-void SpeakTheProgramsLanguage() {
+void SpeakTheProgramsLanguage(const Translator& translate) {
     // The module holds its own copy of the plain libraries, pages' texts and
-    // all: they speak the program's language through the catalogues the
-    // application has installed.
-    SetTranslator([](const char* context, const char* source) {
-        return QCoreApplication::translate(context, source).toStdString();
-    });
+    // all: they speak the program's language through its translator.
+    SetTranslator(translate);
 }
 
 class PrintWindow : public QDialog {
@@ -189,8 +186,8 @@ private:
 
 extern "C" __attribute__((visibility("default"))) QDialog*
 NumoraOpenPrintDialog(QWidget* parent, const TPopulation* population, PrintFailureReport report,
-                      PractiseRequest practise) {
-    SpeakTheProgramsLanguage();
+                      PractiseRequest practise, const Translator& translate) {
+    SpeakTheProgramsLanguage(translate);
     auto* window = new PrintWindow(parent, *population, report, practise);
     window->open();
     return window;
@@ -198,8 +195,8 @@ NumoraOpenPrintDialog(QWidget* parent, const TPopulation* population, PrintFailu
 
 extern "C" __attribute__((visibility("default"))) void
 NumoraPrintSummary(QWidget* parent, const char* title, const char* summary,
-                   PrintFailureReport report) {
-    SpeakTheProgramsLanguage();
+                   PrintFailureReport report, const Translator& translate) {
+    SpeakTheProgramsLanguage(translate);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(LocalePaperSize());
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);

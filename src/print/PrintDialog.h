@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/Translation.h"
+
 class QDialog;
 class QWidget;
 class TPopulation;
@@ -14,10 +16,13 @@ class TPopulation;
 // "Practise these" hands the worksheet's count and seed to `practise`.
 using PrintFailureReport = void (*)(const char* message);
 using PractiseRequest = void (*)(QWidget* parent, int count, unsigned long long seed);
+// `translate` is the program's (Translated): the module's copy of the plain
+// libraries speaks through it.
 extern "C" QDialog* NumoraOpenPrintDialog(QWidget* parent, const TPopulation* population,
-                                          PrintFailureReport report, PractiseRequest practise);
+                                          PrintFailureReport report, PractiseRequest practise,
+                                          const Translator& translate);
 
 // Practice's summary on one page: the print dialog, then the printer or a
 // PDF file. Failures go to `report`.
 extern "C" void NumoraPrintSummary(QWidget* parent, const char* title, const char* summary,
-                                   PrintFailureReport report);
+                                   PrintFailureReport report, const Translator& translate);

@@ -27,12 +27,19 @@ std::string GroupedText(const ExactCount& count) {
     return text;
 }
 
+namespace {
+
+// "1 attractor", "11,845 attractors": the count as `written`.
+std::string AttractorsText(std::size_t attractors, const std::string& written) {
+    const int form = CountForForm(std::to_string(attractors));
+    return PutCount(TranslateCount("ExploreText", "%n attractor", "%n attractors", form), written);
+}
+
+} // namespace
+
 std::string SummaryText(const Survey& survey) {
     const std::size_t attractors = survey.Attractors.size();
-    const std::string attractorsText =
-        attractors == 1
-            ? Translate("ExploreText", "1 attractor")
-            : Format(Translate("ExploreText", "%1 attractors"), {std::to_string(attractors)});
+    const std::string attractorsText = AttractorsText(attractors, std::to_string(attractors));
     return Format(Translate("ExploreText", "%1: %2 starting values, %3, at most %4"),
                   {RoutineName(survey.Of), GroupedText(survey.Total), attractorsText,
                    StepCountText(survey.MostSteps)});
@@ -40,10 +47,8 @@ std::string SummaryText(const Survey& survey) {
 
 std::string CyclesSummaryText(const Survey& cycles) {
     const std::size_t attractors = cycles.Attractors.size();
-    const std::string attractorsText = attractors == 1
-                                           ? Translate("ExploreText", "1 attractor")
-                                           : Format(Translate("ExploreText", "%1 attractors"),
-                                                    {GroupedText(ExactCount(attractors))});
+    const std::string attractorsText =
+        AttractorsText(attractors, GroupedText(ExactCount(attractors)));
     return Format(
         Translate("ExploreText", "%1: %2; starting values are counted up to %3 digits"),
         {RoutineName(cycles.Of), attractorsText, std::to_string(MostDigits(cycles.Of.Base))});

@@ -95,7 +95,8 @@ std::string TooManyDigitsText(int base, const std::string& digits) {
 std::string RoutineName(const Routine& routine) {
     const std::string base = std::to_string(routine.Base);
     const std::string digits = std::to_string(routine.Digits);
-    return Format(routine.Digits == 1 ? Translate("Routine", "Base %1, %2 digit")
-                                      : Translate("Routine", "Base %1, %2 digits"),
-                  {base, digits});
+    return Format(PutCount(TranslateCount("Routine", "Base %1, %n digit", "Base %1, %n digits",
+                                          routine.Digits),
+                           digits),
+                  {base});
 }

@@ -8,9 +8,10 @@
 namespace {
 
 std::string StartsText(const ExactCount& starts) {
-    return Format(starts == ExactCount(1) ? Translate("SurveyReport", "%1 starting value")
-                                          : Translate("SurveyReport", "%1 starting values"),
-                  {starts.ToString()});
+    const std::string count = starts.ToString();
+    const int form = CountForForm(count);
+    return PutCount(TranslateCount("SurveyReport", "%n starting value", "%n starting values", form),
+                    count);
 }
 
 std::string JsonSteps(const std::map<int, ExactCount>& steps) {
@@ -53,9 +54,9 @@ std::string SurveyText(const Survey& survey) {
     std::string text = Format(Translate("SurveyReport", "%1: %2 starting values"),
                               {RoutineName(survey.Of), survey.Total.ToString()});
     text += "\n\n";
-    text += Format(survey.Attractors.size() == 1 ? Translate("SurveyReport", "%1 attractor:")
-                                                 : Translate("SurveyReport", "%1 attractors:"),
-                   {attractors});
+    const int form = CountForForm(attractors);
+    text += PutCount(TranslateCount("SurveyReport", "%n attractor:", "%n attractors:", form),
+                     attractors);
     text += '\n';
     for (const Attractor& attractor : survey.Attractors) {
         text += "  ";

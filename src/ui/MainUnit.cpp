@@ -13,6 +13,7 @@
 #include "export/SurveyWorkbook.h"
 #include "export/TableWorkbook.h"
 #include "input/IntegerConversion.h"
+#include "language/Translation.h"
 #include "model/FindCommand.h"
 #include "model/TableText.h"
 #include "model/Worksheet.h"
@@ -374,8 +375,9 @@ void TMainForm::PrintButtonClick() {
         return;
     }
     // Qt Print Support is loaded only now, with the module that uses it.
-    using OpenFunction = QDialog* (*)(QWidget*, const TPopulation*, void (*)(const char*),
-                                      void (*)(QWidget*, int, unsigned long long));
+    using OpenFunction =
+        QDialog* (*)(QWidget*, const TPopulation*, void (*)(const char*),
+                     void (*)(QWidget*, int, unsigned long long), const Translator&);
     static std::string loadError;
     static const auto open = reinterpret_cast<OpenFunction>(
         ModuleFunction(NUMORA_PRINT_MODULE, "NumoraOpenPrintDialog", loadError));
@@ -390,6 +392,9 @@ void TMainForm::PrintButtonClick() {
             if (auto* form = qobject_cast<TMainForm*>(parent)) {
                 form->PractiseWorksheet(count, seed);
             }
+        },
+        [](const char* context, const char* source, const char* other, int count) {
+            return Translated(context, source, other, count);
         });
 }
 

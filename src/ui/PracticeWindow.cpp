@@ -2,6 +2,7 @@
 
 #include "ErrorDisplay.h"
 #include "export/ModuleLoader.h"
+#include "language/Translation.h"
 #include "model/PrintText.h"
 #include "model/Worksheet.h"
 #include "pictures/Contrast.h"
@@ -354,7 +355,8 @@ void PracticeWindow::ShowSummary() {
 
 void PracticeWindow::PrintSummary() {
     // Qt Print Support is loaded only now, with the module that uses it.
-    using PrintFunction = void (*)(QWidget*, const char*, const char*, void (*)(const char*));
+    using PrintFunction =
+        void (*)(QWidget*, const char*, const char*, void (*)(const char*), const Translator&);
     static std::string loadError;
     static const auto print = reinterpret_cast<PrintFunction>(
         ModuleFunction(NUMORA_PRINT_MODULE, "NumoraPrintSummary", loadError));
@@ -363,8 +365,12 @@ void PracticeWindow::PrintSummary() {
                                .arg(QString::fromStdString(loadError)));
         return;
     }
-    print(this, windowTitle().toUtf8().constData(), Summary->text().toUtf8().constData(),
-          [](const char* message) { ErrorDisplay::Show(QString::fromUtf8(message)); });
+    print(
+        this, windowTitle().toUtf8().constData(), Summary->text().toUtf8().constData(),
+        [](const char* message) { ErrorDisplay::Show(QString::fromUtf8(message)); },
+        [](const char* context, const char* source, const char* other, int count) {
+            return Translated(context, source, other, count);
+        });
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {

@@ -197,7 +197,7 @@ TEST_F(NumoraProcess, SurveysAnyRoutineAsAReportOrOneJsonObject) {
     ASSERT_EQ(Run({"--survey", "--base", "10", "--digits", "5"}), 0) << err.toStdString();
     EXPECT_TRUE(out.startsWith("Base 10, 5 digits: 100000 starting values\n"));
     EXPECT_TRUE(out.contains(QString::fromUtf8("  53955 \u2192 59994: length 2, 3190 starting "
-                                               "values (3.19 %), at most 2 steps\n")));
+                                               "values (3.19%), at most 2 steps\n")));
     EXPECT_TRUE(err.isEmpty());
 
     ASSERT_EQ(Run({"--survey", "--digits", "6", "--json"}), 0) << err.toStdString();

@@ -59,7 +59,7 @@ protected:
 };
 
 std::map<int, int> ChartCounts(const StepChart& chart) {
-    // Read as a screen reader reads them: "5 steps: 1,518 starting values, 15.2 %".
+    // Read as a screen reader reads them: "5 steps: 1,518 starting values, 15.2%".
     std::map<int, int> counts;
     for (const QAbstractButton* bar : chart.bars()) {
         const QString name = bar->accessibleName().remove(QLocale().groupSeparator());

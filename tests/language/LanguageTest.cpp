@@ -4,6 +4,7 @@
 #include "model/Mode.h"
 #include "model/TableText.h"
 #include "routine/ExploreText.h"
+#include "routine/Routine.h"
 #include "routine/SurveyReport.h"
 #include "ui/InfoUnit.h"
 #include "ui/MainUnit.h"
@@ -15,6 +16,9 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -219,6 +223,86 @@ TEST_F(LanguageTest, AMarathiDesktopWritesNumbersInDigitsZeroToNine) {
     QLocale::setDefault(before);
 }
 
+// A count beside a noun takes the language's form: the catalogue has each
+// numerus entry in as many forms as Qt's rule for the language, and the
+// rule the page picks forms by (translations/plurals.json) is Qt's.
+TEST_F(LanguageTest, CountsTakeTheFormTheirLanguageGivesThem) {
+    QFile file(QStringLiteral(NUMORA_TS_DIR "/plurals.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject rules = QJsonDocument::fromJson(file.readAll()).object();
+    const QStringList catalogues =
+        QDir(QStringLiteral(NUMORA_TS_DIR)).entryList({QStringLiteral("numora_*.ts")});
+    ASSERT_FALSE(catalogues.isEmpty());
+    for (const QString& name : catalogues) {
+        const QString language = name.mid(7).chopped(3);
+        ASSERT_TRUE(rules.contains(language)) << language.toStdString();
+        QList<int> first;
+        for (const QJsonValue count : rules[language].toArray()) {
+            first << count.toInt();
+        }
+        LoadLanguage({language}, QStringLiteral(NUMORA_CATALOGUES));
+        const std::string one = TranslateCount("TableText", "%n step", "%n steps", 1);
+        const std::string other = TranslateCount("TableText", "%n step", "%n steps", 2);
+        for (const int count : {0, 1, 2, 3, 5, 11, 21, 101, 1000000, 1000001, 1000002}) {
+            const bool firstForm = first.contains(count) || one == other;
+            EXPECT_EQ(TranslateCount("TableText", "%n step", "%n steps", count),
+                      firstForm ? one : other)
+                << language.toStdString() << ' ' << count;
+        }
+    }
+    LoadLanguage({QStringLiteral("mr")}, QStringLiteral(NUMORA_CATALOGUES));
+    EXPECT_EQ(StepCountText(1), "1 पायरी");
+    EXPECT_EQ(StepCountText(7), "7 पायऱ्या");
+    LoadLanguage({QStringLiteral("fr")}, QStringLiteral(NUMORA_CATALOGUES));
+    EXPECT_EQ(RoutineName({10, 1}), "Base 10, 1 chiffre");
+    EXPECT_EQ(RoutineName({10, 40}), "Base 10, 40 chiffres");
+    LoadLanguage({QStringLiteral("en")}, QString());
+    EXPECT_EQ(StepCountText(1), "1 step");
+    EXPECT_EQ(StepCountText(0), "0 steps");
+}
+
+// Every numerus entry of every catalogue has as many forms as the others of
+// its language, none empty, each with its %n.
+TEST(PluralCatalogueTest, EveryCountedTextHasItsLanguagesForms) {
+    const QStringList catalogues =
+        QDir(QStringLiteral(NUMORA_TS_DIR)).entryList({QStringLiteral("numora_*.ts")});
+    for (const QString& name : catalogues) {
+        QFile file(QStringLiteral(NUMORA_TS_DIR "/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        int entries = 0;
+        qsizetype forms = -1;
+        QString source;
+        QStringList current;
+        bool numerus = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("message")) {
+                numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+                current.clear();
+            } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (numerus && xml.isStartElement() &&
+                       xml.name() == QLatin1String("numerusform")) {
+                current << xml.readElementText();
+            } else if (numerus && xml.isEndElement() && xml.name() == QLatin1String("message")) {
+                ++entries;
+                if (forms < 0) {
+                    forms = current.size();
+                }
+                EXPECT_EQ(current.size(), forms)
+                    << name.toStdString() << ": " << source.toStdString();
+                for (const QString& form : current) {
+                    EXPECT_TRUE(form.contains(QLatin1String("%n")))
+                        << name.toStdString() << ": " << source.toStdString();
+                }
+            }
+        }
+        EXPECT_GE(entries, 5) << name.toStdString();
+        EXPECT_GE(forms, 1) << name.toStdString();
+    }
+}
+
 TEST_F(LanguageTest, EnglishFirstKeepsEveryTextAsItIs) {
     LoadLanguage({QStringLiteral("en-GB"), QStringLiteral("de-DE")},
                  QStringLiteral(NUMORA_CATALOGUES));
@@ -226,31 +310,37 @@ TEST_F(LanguageTest, EnglishFirstKeepsEveryTextAsItIs) {
     EXPECT_EQ(Translate("FindCommand", "The numora is "), "The numora is ");
 }
 
-TEST(NumberStyleTest, CountsAndSharesAsTheLanguageWritesThem) {
+// Counts as the desktop's locale groups them, shares as CLDR writes the
+// language's percentages (the page's test holds the browser to the same).
+TEST_F(LanguageTest, CountsAndSharesAsEachLanguageWritesThem) {
     struct Case {
-        NumberStyle style;
+        const char* language;
         std::uint64_t count;
         const char* grouped;
         const char* share;
     };
     const Case cases[] = {
-        {{}, 1234, "1,234", "12.5 %"},
-        {{".", 3, 3, 5, ","}, 1234, "1234", "12,5 %"},                 // Spanish
-        {{".", 3, 3, 5, ","}, 12345678, "12.345.678", "12,5 %"},       // Spanish
-        {{",", 3, 2, 4, "."}, 1234567890, "1,23,45,67,890", "12.5 %"}, // Hindi
-        {{"\u202F", 3, 3, 4, ","}, 100000, "100\u202F000", "12,5 %"},  // French
+        {"en", 1234, "1,234", "12.5%"},
+        {"de", 1234567, "1.234.567", "12,5\u00A0%"},
+        {"es", 1234, "1234", "12,5\u00A0%"},
+        {"es", 12345678, "12.345.678", "12,5\u00A0%"},
+        {"fr", 100000, "100\u202F000", "12,5\u00A0%"},
+        {"pt_BR", 1234567, "1.234.567", "12,5%"},
+        {"hi", 1234567890, "1,23,45,67,890", "12.5%"},
+        {"mr", 1234567890, "1,23,45,67,890", "12.5%"},
+        {"zh_CN", 1234567, "1,234,567", "12.5%"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.grouped);
-        SetNumberStyle(c.style);
+        SCOPED_TRACE(c.language);
+        LoadLanguage({QString::fromLatin1(c.language)}, QStringLiteral(NUMORA_CATALOGUES));
         EXPECT_EQ(GroupedText(ExactCount(c.count)), c.grouped);
         EXPECT_EQ(BarShareText(ExactCount(1), ExactCount(8)), c.share);
     }
-    SetNumberStyle({});
+    LoadLanguage({QStringLiteral("en")}, QString());
     // Too small to show, yet not none: the chart as the report and table.
-    EXPECT_EQ(BarShareText(ExactCount(1), ExactCount(1'000'000)), "< 0.1 %");
-    EXPECT_EQ(ShareText(ExactCount(1), ExactCount(1'000'000)), "< 0.01 %");
-    EXPECT_EQ(BarShareText(ExactCount(0), ExactCount(1'000'000)), "0.0 %");
+    EXPECT_EQ(BarShareText(ExactCount(1), ExactCount(1'000'000)), "< 0.1%");
+    EXPECT_EQ(ShareText(ExactCount(1), ExactCount(1'000'000)), "< 0.01%");
+    EXPECT_EQ(BarShareText(ExactCount(0), ExactCount(1'000'000)), "0.0%");
 }
 
 TEST(PseudoTextTest, KeepsWhatTheProgramReads) {

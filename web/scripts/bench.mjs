@@ -120,7 +120,7 @@ async function WorkerSurvey(digits) {
         new Promise((done) => {
           const start = performance.now();
           worker.onmessage = (event) => event.data.kind === 'done' && done(performance.now() - start);
-          const english = { tag: 'en', catalogue: {}, pseudo: false, separator: ',', first: 3, higher: 3, fewest: 4, decimalMark: '.' };
+          const english = { tag: 'en', catalogue: {}, pseudo: false, separator: ',', first: 3, higher: 3, fewest: 4, decimalMark: '.', percentSpace: '' };
           worker.postMessage({ base: 10, digits, language: english });
         });
       const times = [];

@@ -1,1 +1,1 @@
-export function ReadCatalogue(text: string): Record<string, string>;
+export function ReadCatalogue(text: string, firstForms?: number[]): Record<string, string>;

@@ -14,6 +14,7 @@ export interface Language {
   higher: number;
   fewest: number;
   decimalMark: string;
+  percentSpace: string; // between a share and its % sign, as CLDR writes it
 }
 
 export const Languages: readonly { tag: string; name: string }[] = [
@@ -59,9 +60,12 @@ export function PickLanguage(browser: readonly string[]): string {
   return 'en';
 }
 
-// How the language writes 1234567890, 1234 and 1.5, with Western digits.
-function NumberStyleOf(tag: string): Pick<Language, 'separator' | 'first' | 'higher' | 'fewest' | 'decimalMark'> {
-  const format = new Intl.NumberFormat(tag === PseudoLanguage ? 'en' : tag, { numberingSystem: 'latn' });
+// How the language writes 1234567890, 1234, 1.5 and 12.5 %, with Western digits.
+export function NumberStyleOf(tag: string): Pick<Language, 'separator' | 'first' | 'higher' | 'fewest' | 'decimalMark' | 'percentSpace'> {
+  const locale = tag === PseudoLanguage ? 'en' : tag;
+  const format = new Intl.NumberFormat(locale, { numberingSystem: 'latn' });
+  const percent = new Intl.NumberFormat(locale, { numberingSystem: 'latn', style: 'percent', minimumFractionDigits: 1 }).formatToParts(0.125);
+  const sign = percent.findIndex((part) => part.type === 'percentSign');
   const parts = format.formatToParts(1234567890);
   const groups = parts.filter((part) => part.type === 'integer').map((part) => part.value.length);
   return {
@@ -70,6 +74,7 @@ function NumberStyleOf(tag: string): Pick<Language, 'separator' | 'first' | 'hig
     higher: groups.length >= 3 ? groups.at(-2)! : 3,
     fewest: format.formatToParts(1234).some((part) => part.type === 'group') ? 4 : 5,
     decimalMark: format.formatToParts(1.5).find((part) => part.type === 'decimal')?.value ?? '.',
+    percentSpace: sign > 0 && percent[sign - 1].type === 'literal' ? percent[sign - 1].value : '',
   };
 }
 
@@ -87,7 +92,7 @@ export async function LoadLanguage(tag: string): Promise<Language> {
   return { tag, catalogue, pseudo, ...NumberStyleOf(tag) };
 }
 
-let current: Language = { tag: 'en', catalogue: {}, pseudo: false, separator: ',', first: 3, higher: 3, fewest: 4, decimalMark: '.' };
+let current: Language = { tag: 'en', catalogue: {}, pseudo: false, separator: ',', first: 3, higher: 3, fewest: 4, decimalMark: '.', percentSpace: '' };
 let pseudoText: (source: string) => string = (source) => source;
 
 export function SetLanguage(language: Language, pseudo: (source: string) => string): void {

@@ -42,7 +42,16 @@ export interface SurveyJob {
 
 // What both modules take: the page's language for their texts.
 interface Speaking {
-  UseLanguage(catalogue: Record<string, string>, pseudo: boolean, separator: string, first: number, higher: number, fewest: number, decimalMark: string): void;
+  UseLanguage(
+    catalogue: Record<string, string>,
+    pseudo: boolean,
+    separator: string,
+    first: number,
+    higher: number,
+    fewest: number,
+    decimalMark: string,
+    percentSpace: string,
+  ): void;
 }
 
 export interface Numora extends Speaking {
@@ -193,7 +202,16 @@ export async function LoadExplore(): Promise<ExploreModule> {
 }
 
 export function UseLanguage(module: Speaking, language: Language): void {
-  module.UseLanguage(language.catalogue, language.pseudo, language.separator, language.first, language.higher, language.fewest, language.decimalMark);
+  module.UseLanguage(
+    language.catalogue,
+    language.pseudo,
+    language.separator,
+    language.first,
+    language.higher,
+    language.fewest,
+    language.decimalMark,
+    language.percentSpace,
+  );
 }
 
 export function ModesOf(numora: Numora): Mode[] {

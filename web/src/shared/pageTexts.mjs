@@ -43,7 +43,7 @@ export const PageTexts = {
     attractors: QT_TRANSLATE_NOOP("ExploreWindow", "Attractors"),
     chart: QT_TRANSLATE_NOOP("StepChart", "Starting values by steps needed"),
     mapAll: QT_TRANSLATE_NOOP("MapView", "Map of all starting values"),
-    rowsBy: QT_TRANSLATE_NOOP("MapView", "%1 rows by %2 squares, one per number"),
+    rowsBy: QT_TRANSLATE_NOOP("MapView", "%1 \u00d7 %2 squares, one per number"),
     colourByLabel: QT_TRANSLATE_NOOP("Page", "Colour by:"),
     documentLabel: QT_TRANSLATE_NOOP("Page", "Document:"),
     printTitle: QT_TRANSLATE_NOOP("PrintWindow", "Print"),

@@ -106,6 +106,29 @@ describe('languages', () => {
     await context.close();
   });
 
+  it('writes Hindi shares as CLDR does, and a Marathi count with the form it takes', async () => {
+    const [context, page] = await Open('#explore&base=10&digits=4&lang=hi');
+    await page.waitForSelector('#Attractors tbody tr');
+    const shares = await page.locator('#Attractors tbody td:nth-child(4)').allTextContents();
+    expect(shares.length).toBeGreaterThan(0);
+    for (const share of shares) {
+      expect(share).toMatch(/^(< )?\d+\.\d+%$/); // "38.34%": no space, a point
+    }
+    const bars = await page.locator('#Chart').innerText();
+    expect(bars).toMatch(/\d\.\d%/);
+    expect(bars).not.toMatch(/\d %/);
+
+    // Marathi: a step, then steps, as the language writes each.
+    await page.goto(`${origin}/#explore&base=10&digits=4&lang=mr`);
+    await page.reload(); // a new language is a new page
+    await page.waitForSelector('#Attractors tbody tr');
+    expect(await page.locator('#Summary').textContent()).toContain('7 पायऱ्या');
+    const chart = await page.locator('#Chart').innerText();
+    expect(chart).toContain('1 पायरी');
+    expect(chart).not.toContain('1 पायऱ्या');
+    await context.close();
+  });
+
   it('follows the browser’s language, and a choice on the page goes into the link', async () => {
     const [context, page] = await Open('', { locale: 'fr-FR' });
     expect(await page.getByRole('button', { name: 'Chercher' }).isVisible()).toBe(true);

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { ReadCatalogue } from '../../scripts/catalogue.mjs';
 import { ReadAddress, WriteAddress } from '../../src/shared/address';
-import { LinkedLanguage, PickLanguage } from '../../src/shared/language';
+import { LinkedLanguage, NumberStyleOf, PickLanguage } from '../../src/shared/language';
 
 describe('the languages', () => {
   it('reads a catalogue as lupdate writes it, leaving out what is not yet translated', () => {
@@ -23,9 +23,29 @@ describe('the languages', () => {
         <source>Old</source>
         <translation type="vanished">Ancien</translation>
     </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n étape</numerusform>
+            <numerusform>%n étapes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit</source>
+        <comment>%n digits</comment>
+        <translation type="unfinished">
+            <numerusform>%n chiffre</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
-</TS>`);
-    expect(catalogue).toEqual({ "CommandLine\u0004numora: %1 See 'numora --help'.\n": "numora : %1 Voir 'numora --help'.\n" });
+</TS>`, [0, 1]);
+    expect(catalogue).toEqual({
+      '\u0004plural': '0,1',
+      "CommandLine\u0004numora: %1 See 'numora --help'.\n": "numora : %1 Voir 'numora --help'.\n",
+      'CommandLine\u0004%n step': '%n étape\u001f%n étapes',
+    });
   });
 
   it('picks the first of the browser’s languages it speaks, English first keeping English', () => {
@@ -50,5 +70,22 @@ describe('the languages', () => {
     expect(ReadAddress('#explore&base=12&lang=mr', [3, 4])).toEqual({ view: 'explore', base: 12, lang: 'mr' });
     expect(ReadAddress('#lang=%3Cscript%3E', [3, 4])).toEqual({ view: 'table' });
     expect(WriteAddress({ view: 'table', digits: 3, lang: 'zh-CN' })).toBe('#digits=3&lang=zh-CN');
+  });
+
+  // The same spacing the desktop's test expects: CLDR's, from the browser's (here Node's) data.
+  it('writes a share as CLDR writes the language’s percentages', () => {
+    const cases: [string, string, string][] = [
+      ['en', '', '.'],
+      ['de', '\u00A0', ','],
+      ['es', '\u00A0', ','],
+      ['fr', '\u00A0', ','],
+      ['pt-BR', '', ','],
+      ['hi', '', '.'],
+      ['mr', '', '.'],
+      ['zh-CN', '', '.'],
+    ];
+    for (const [tag, percentSpace, decimalMark] of cases) {
+      expect(NumberStyleOf(tag), tag).toMatchObject({ percentSpace, decimalMark });
+    }
   });
 });
