@@ -111,9 +111,13 @@ void LoadLanguage(const QStringList& uiLanguages, const QString& catalogueFolder
                          catalogueFolder)) {
             loaded.language = QFileInfo(numora->filePath()).completeBaseName().mid(7);
             loaded.numora = std::move(numora);
+            // Qt's dialogs: Qt's catalogue, else Numora's for the languages
+            // Qt has none of (Hindi, Marathi).
             auto qt = std::make_unique<QTranslator>();
             if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+                qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         catalogueFolder)) {
                 loaded.qt = std::move(qt);
             }
             SetNumberStyle(StyleOf(QLocale(language)));

@@ -14,7 +14,9 @@
 #include "ui/UiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -300,6 +302,26 @@ TEST(PluralCatalogueTest, EveryCountedTextHasItsLanguagesForms) {
         }
         EXPECT_GE(entries, 5) << name.toStdString();
         EXPECT_GE(forms, 1) << name.toStdString();
+    }
+}
+
+// Qt ships no catalogue of its dialogs in Hindi or Marathi: Numora's own
+// are loaded in their place, so a save or print dialog speaks the language.
+TEST_F(LanguageTest, QtsOwnDialogsSpeakHindiAndMarathi) {
+    const struct {
+        const char* language;
+        const char* cancel;
+        const char* fileName;
+    } cases[] = {{"hi", "रद्द करें", "फ़ाइल का नाम (&N):"}, {"mr", "रद्द करा", "फाइलचे नाव (&N):"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        LoadLanguage({QString::fromLatin1(c.language)}, QStringLiteral(NUMORA_CATALOGUES));
+        InstallLanguage();
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(QFileDialog::tr("File &name:"), QString::fromUtf8(c.fileName));
+        EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "&Print"),
+                  QString::fromUtf8(c.language == std::string("hi") ? "छापें (&P)" : "छापा (&P)"));
     }
 }
 
