@@ -265,10 +265,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Untersuche %1 …</translation>
     </message>
     <message>
-        <source>%1 %2 % done</source>
-        <translation>%1 %2 % erledigt</translation>
-    </message>
-    <message>
         <source>Cannot survey: %1</source>
         <translation>Untersuchung nicht möglich: %1</translation>
     </message>
@@ -278,15 +274,15 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>No map: it shows at most %1 starting values.</source>
-        <translation>Keine Karte: Sie zeigt höchstens %1 Startwerte.</translation>
+        <translation>Keine Karte: Eine Karte zeigt höchstens %1 Startwerte.</translation>
     </message>
     <message>
         <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
-        <translation>Zeilen: die ersten Ziffern; Spalten: die letzten %1. Klicken Sie auf ein Feld oder drücken Sie darauf die Eingabetaste, um es zu finden.</translation>
+        <translation>Zeilen: die ersten Ziffern; Spalten: die letzten %1. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um es zu finden.</translation>
     </message>
     <message>
         <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
-        <translation>Zeilen: die ersten Ziffern; Spalten: die letzten %1. Klicken Sie auf ein Feld oder drücken Sie darauf die Eingabetaste, um ihm zu folgen.</translation>
+        <translation>Zeilen: die ersten Ziffern; Spalten: die letzten %1. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um ihm zu folgen.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -331,6 +327,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
             <numerusform>%n Attraktor</numerusform>
             <numerusform>%n Attraktoren</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 %2 done</source>
+        <translation>%1 %2 erledigt</translation>
     </message>
 </context>
 <context>
@@ -640,31 +640,31 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <name>Practice</name>
     <message>
         <source>The routine ended at %1: press Done and count the steps.</source>
-        <translation>Die Routine endet bei %1: Drücken Sie „Fertig“ und zählen Sie die Schritte.</translation>
+        <translation>Die Routine endet bei %1: Drücke „Fertig“ und zähle die Schritte.</translation>
     </message>
     <message>
         <source>%1 came again, so the routine ended there: press Done and count the steps.</source>
-        <translation>%1 kam wieder, also endet die Routine dort: Drücken Sie „Fertig“ und zählen Sie die Schritte.</translation>
+        <translation>%1 kam wieder, also endet die Routine dort: Drücke „Fertig“ und zähle die Schritte.</translation>
     </message>
     <message>
         <source>Not yet: go on until the difference is %1.</source>
-        <translation>Noch nicht: Machen Sie weiter, bis die Differenz %1 ist.</translation>
+        <translation>Noch nicht: Mach weiter, bis die Differenz %1 ist.</translation>
     </message>
     <message>
         <source>Not yet: go on until a number of this exercise comes again.</source>
-        <translation>Noch nicht: Machen Sie weiter, bis eine Zahl dieser Aufgabe wiederkommt.</translation>
+        <translation>Noch nicht: Mach weiter, bis eine Zahl dieser Aufgabe wiederkommt.</translation>
     </message>
     <message>
         <source>Write how many steps were needed, as a whole number.</source>
-        <translation>Schreiben Sie die Anzahl der nötigen Schritte als ganze Zahl.</translation>
+        <translation>Schreib die Anzahl der nötigen Schritte als ganze Zahl.</translation>
     </message>
     <message>
         <source>Not %1: count the subtractions up to the first %2.</source>
-        <translation>Nicht %1: Zählen Sie die Subtraktionen bis zur ersten %2.</translation>
+        <translation>Nicht %1: Zähle die Subtraktionen bis zur ersten %2.</translation>
     </message>
     <message>
         <source>Not %1: count the steps until the numbers reach their cycle.</source>
-        <translation>Nicht %1: Zählen Sie die Schritte, bis die Zahlen ihren Zyklus erreichen.</translation>
+        <translation>Nicht %1: Zähle die Schritte, bis die Zahlen ihren Zyklus erreichen.</translation>
     </message>
     <message>
         <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
@@ -719,7 +719,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Exercise %1 of %2: start with %3</source>
-        <translation>Aufgabe %1 von %2: Beginnen Sie mit %3</translation>
+        <translation>Aufgabe %1 von %2: Beginne mit %3</translation>
     </message>
     <message>
         <source>From %1:</source>
@@ -886,11 +886,11 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <name>StepCheck</name>
     <message>
         <source>Write the difference here.</source>
-        <translation>Schreiben Sie hier die Differenz.</translation>
+        <translation>Schreib hier die Differenz.</translation>
     </message>
     <message>
         <source>Write the digits of %1 here.</source>
-        <translation>Schreiben Sie hier die Ziffern von %1.</translation>
+        <translation>Schreib hier die Ziffern von %1.</translation>
     </message>
     <message>
         <source>%1 is not a digit of base %2.</source>

@@ -265,10 +265,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Estudiando %1 …</translation>
     </message>
     <message>
-        <source>%1 %2 % done</source>
-        <translation>%1 %2 % hecho</translation>
-    </message>
-    <message>
         <source>Cannot survey: %1</source>
         <translation>No se puede estudiar: %1</translation>
     </message>
@@ -282,11 +278,11 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
-        <translation>Filas: las primeras cifras; columnas: las %1 últimas. Haga clic en una casilla, o pulse Intro sobre ella, para encontrarla.</translation>
+        <translation>Filas: las primeras cifras; columnas: las %1 últimas. Haz clic en una casilla, o pulsa Intro sobre ella, para encontrarla.</translation>
     </message>
     <message>
         <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
-        <translation>Filas: las primeras cifras; columnas: las %1 últimas. Haga clic en una casilla, o pulse Intro sobre ella, para seguirla.</translation>
+        <translation>Filas: las primeras cifras; columnas: las %1 últimas. Haz clic en una casilla, o pulsa Intro sobre ella, para seguirla.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -331,6 +327,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
             <numerusform>%n atractor</numerusform>
             <numerusform>%n atractores</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 %2 done</source>
+        <translation>%1 %2 completado</translation>
     </message>
 </context>
 <context>
@@ -957,7 +957,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>At most %1, first needed by %2</source>
-        <translation>Como mucho %1, primero en %2</translation>
+        <translation>Como mucho %1; el primero que los necesita: %2</translation>
     </message>
     <message>
         <source>Step %1 reaches the fixed point %2.</source>
@@ -981,7 +981,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation>Proporción</translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Most steps</source>
@@ -1050,7 +1050,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>A starting value to find, e.g. 6174, or in hexadecimal after $, e.g. $3E7; press Enter to find it (Ctrl+F)</source>
-        <translation>Un valor inicial que buscar, p. ej. 6174, o en hexadecimal tras $, p. ej. $3E7; pulse Intro para buscarlo (Ctrl+F)</translation>
+        <translation>Un valor inicial que buscar, p. ej. 6174, o en hexadecimal tras $, p. ej. $3E7; pulsa Intro para buscarlo (Ctrl+F)</translation>
     </message>
     <message>
         <source>3 Digits</source>

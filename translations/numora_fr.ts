@@ -265,10 +265,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Étude de %1 en cours …</translation>
     </message>
     <message>
-        <source>%1 %2 % done</source>
-        <translation>%1 %2 % fait</translation>
-    </message>
-    <message>
         <source>Cannot survey: %1</source>
         <translation>Étude impossible : %1</translation>
     </message>
@@ -331,6 +327,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
             <numerusform>%n attracteur</numerusform>
             <numerusform>%n attracteurs</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 %2 done</source>
+        <translation>%1 %2 effectués</translation>
     </message>
 </context>
 <context>
@@ -754,7 +754,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
-        <translation>%1.  Pars de %2</translation>
+        <translation>%1.  Partez de %2</translation>
     </message>
     <message>
         <source>Answer key (seed %1)</source>
@@ -1163,7 +1163,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
-        <translation>Range les chiffres du plus grand au plus petit, puis du plus petit au plus grand, soustrais, et recommence avec la différence. Garde les zéros de tête.</translation>
+        <translation>Rangez les chiffres du plus grand au plus petit, puis du plus petit au plus grand, soustrayez, et recommencez avec la différence. Gardez les zéros de tête.</translation>
     </message>
 </context>
 <context>

@@ -265,10 +265,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>%1 चे सर्वेक्षण चालू आहे …</translation>
     </message>
     <message>
-        <source>%1 %2 % done</source>
-        <translation>%1 %2 % पूर्ण</translation>
-    </message>
-    <message>
         <source>Cannot survey: %1</source>
         <translation>सर्वेक्षण करता येत नाही: %1</translation>
     </message>
@@ -331,6 +327,10 @@ Without options, opens the window with the four-digit table.</source>
             <numerusform>%n आकर्षक</numerusform>
             <numerusform>%n आकर्षक</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 %2 done</source>
+        <translation>%1 %2 पूर्ण</translation>
     </message>
 </context>
 <context>

@@ -265,10 +265,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Levantando %1 …</translation>
     </message>
     <message>
-        <source>%1 %2 % done</source>
-        <translation>%1 %2 % feito</translation>
-    </message>
-    <message>
         <source>Cannot survey: %1</source>
         <translation>Não é possível fazer o levantamento: %1</translation>
     </message>
@@ -331,6 +327,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
             <numerusform>%n atrator</numerusform>
             <numerusform>%n atratores</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 %2 done</source>
+        <translation>%1 %2 concluído</translation>
     </message>
 </context>
 <context>

@@ -265,10 +265,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>正在调查 %1 …</translation>
     </message>
     <message>
-        <source>%1 %2 % done</source>
-        <translation>%1 已完成 %2 %</translation>
-    </message>
-    <message>
         <source>Cannot survey: %1</source>
         <translation>无法调查：%1</translation>
     </message>
@@ -330,6 +326,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>
             <numerusform>%n 个吸引子</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 %2 done</source>
+        <translation>%1 已完成 %2</translation>
     </message>
 </context>
 <context>

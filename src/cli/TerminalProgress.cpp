@@ -45,9 +45,9 @@ std::string TimeLeft(double seconds) {
                                {std::to_string((whole + 30) / 60)});
 }
 
-// "Base 10, 30 digits [##########..........]  50 %  about 4 s left"
+// "Base 10, 30 digits [##########..........]  50%  about 4 s left"
 std::string BarLine(const std::string& name, double done, double elapsed) {
-    const std::string share = std::to_string(static_cast<int>(done * 100)) + " %";
+    const std::string share = PercentText(static_cast<int>(done * 100), 0);
     // The time left once there is enough done to judge by.
     const std::string left = done > 0.02 ? "  " + TimeLeft(elapsed * (1 - done) / done) : "";
     const int room =

@@ -59,8 +59,8 @@ std::string SurveyingText(const Routine& routine) {
 }
 
 std::string ProgressText(const Routine& routine, int percent) {
-    return Format(Translate("ExploreText", "%1 %2 % done"),
-                  {SurveyingText(routine), std::to_string(percent)});
+    return Format(Translate("ExploreText", "%1 %2 done"),
+                  {SurveyingText(routine), PercentText(percent, 0)});
 }
 
 std::string CannotSurveyText(const std::string& message) {

@@ -23,7 +23,7 @@ std::string CyclesSummaryText(const Survey& cycles);
 // "Surveying Base 10, 20 digits …"
 std::string SurveyingText(const Routine& routine);
 
-// "Surveying Base 10, 20 digits … 42 % done": the progress as spoken.
+// "Surveying Base 10, 20 digits … 42% done": the progress as spoken.
 std::string ProgressText(const Routine& routine, int percent);
 
 // "Cannot survey: <why>"

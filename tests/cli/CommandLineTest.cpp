@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <regex>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -300,7 +301,7 @@ TEST(SurveyProgressTest, ALongSurveyShowsItsProgressOnATerminalOnly) {
     const TerminalRun run = RunOnTerminal({"--survey", "--digits", "36"}, false);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.terminal.find("Base 10, 36 digits ["), std::string::npos) << run.terminal;
-    EXPECT_NE(run.terminal.find(" %"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(run.terminal, std::regex("\\] \\d+%"))); // the bar, its share
     // Wiped at the end: the report starts on a clean line.
     EXPECT_EQ(run.terminal.substr(run.terminal.size() - 4), "\r\033[K");
     EXPECT_EQ(run.out.rfind("Base 10, 36 digits: ", 0), 0u);

@@ -113,7 +113,7 @@ describe('Explore', () => {
     await digits.fill('32');
     await digits.press('Enter');
     const progress = page.getByRole('progressbar', { name: 'Survey progress' });
-    await expect.poll(() => progress.getAttribute('aria-valuetext')).toMatch(/^Surveying Base 10, 32 digits \u2026 \d+ % done$/);
+    await expect.poll(() => progress.getAttribute('aria-valuetext')).toMatch(/^Surveying Base 10, 32 digits \u2026 \d+% done$/);
     // The page's own thread is free: Follow answers at once on the routine shown.
     const follow = page.getByRole('textbox', { name: 'Follow' });
     await follow.fill('3524');
