@@ -20,9 +20,9 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <regex>
 #include <poll.h>
 #include <pty.h>
+#include <regex>
 #include <sys/wait.h>
 #include <unistd.h>
 
