@@ -274,7 +274,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>No map: it shows at most %1 starting values.</source>
-        <translation>कोई मानचित्र नहीं: यह अधिकतम %1 आरंभिक मान दिखाता है।</translation>
+        <translation>मानचित्र नहीं: मानचित्र अधिकतम %1 आरंभिक मान दिखाता है।</translation>
     </message>
     <message>
         <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
@@ -298,11 +298,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>and %1 more in the table</source>
-        <translation>और %1 तालिका में</translation>
+        <translation>तालिका में %1 और</translation>
     </message>
     <message>
         <source>%1: no starting value of the table, they go to 0</source>
-        <translation>%1: तालिका का कोई आरंभिक मान नहीं, ये 0 पर जाती हैं</translation>
+        <translation>%1: तालिका का कोई आरंभिक मान नहीं, ये 0 पर जाते हैं</translation>
     </message>
     <message>
         <source>a starting value, e.g. 3524</source>
@@ -914,7 +914,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The digit %1 is written more often than %2 has it.</source>
-        <translation>अंक %1 यहाँ %2 से अधिक बार लिखा गया है।</translation>
+        <translation>अंक %1 यहाँ उससे ज़्यादा बार लिखा गया है जितनी बार वह %2 में है।</translation>
     </message>
     <message>
         <source>These are the digits of %1, but not from the largest to the smallest.</source>

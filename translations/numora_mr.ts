@@ -446,7 +446,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>MapLegend</name>
     <message>
         <source>Legend</source>
-        <translation>सूची</translation>
+        <translation>संकेतसूची</translation>
     </message>
 </context>
 <context>
@@ -648,11 +648,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Not yet: go on until the difference is %1.</source>
-        <translation>अजून नाही: फरक %1 होईपर्यंत पुढे चला.</translation>
+        <translation>अजून नाही: फरक %1 होईपर्यंत पुढे चालू ठेवा.</translation>
     </message>
     <message>
         <source>Not yet: go on until a number of this exercise comes again.</source>
-        <translation>अजून नाही: या प्रश्नातील एखादी संख्या पुन्हा येईपर्यंत पुढे चला.</translation>
+        <translation>अजून नाही: या प्रश्नातील एखादी संख्या पुन्हा येईपर्यंत पुढे चालू ठेवा.</translation>
     </message>
     <message>
         <source>Write how many steps were needed, as a whole number.</source>
@@ -1129,7 +1129,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1 is reached at step %2</source>
-        <translation>%1 पायरी %2 वर पोहोचते</translation>
+        <translation>पायरी %2 वर %1 येते</translation>
     </message>
     <message>
         <source>%1 is %2</source>
@@ -1152,7 +1152,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>about %1 min left</source>
-        <translation>सुमारे %1 मिनिटे बाकी</translation>
+        <translation>सुमारे %1 मि. बाकी</translation>
     </message>
 </context>
 <context>

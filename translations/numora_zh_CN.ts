@@ -270,11 +270,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1 Follow shows the path of any of its numbers.</source>
-        <translation>%1 “跟随”可显示其中任意一个数的路径。</translation>
+        <translation>%1 “追踪”可显示其中任意一个数的路径。</translation>
     </message>
     <message>
         <source>No map: it shows at most %1 starting values.</source>
-        <translation>没有地图：地图最多显示 %1 个起始值。</translation>
+        <translation>没有分布图：分布图最多显示 %1 个起始值。</translation>
     </message>
     <message>
         <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
@@ -282,7 +282,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
-        <translation>行：前面的数字；列：最后%1位。单击一个方格，或在方格上按 Enter 键，即可跟随它。</translation>
+        <translation>行：前面的数字；列：最后%1位。单击一个方格，或在方格上按 Enter 键，即可追踪它。</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -384,7 +384,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Follow</source>
-        <translation>跟随</translation>
+        <translation>追踪</translation>
     </message>
     <message>
         <source>Path</source>
@@ -404,7 +404,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>&amp;Follow:</source>
-        <translation>跟随(&amp;F)：</translation>
+        <translation>追踪(&amp;F)：</translation>
     </message>
     <message>
         <source>Practise this routine</source>
@@ -452,7 +452,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>MapView</name>
     <message>
         <source>Map of all starting values</source>
-        <translation>所有起始值的地图</translation>
+        <translation>所有起始值的分布图</translation>
     </message>
     <message>
         <source>%1 × %2 squares, one per number</source>
@@ -521,7 +521,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>A map of all starting values and how many steps they need, for any base and number of digits</source>
-        <translation>所有起始值及其所需步数的地图，适用于任意进制和任意位数</translation>
+        <translation>所有起始值及其所需步数的分布图，适用于任意进制和任意位数</translation>
     </message>
     <message>
         <source>About Numora (F1)</source>
@@ -569,11 +569,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Map</source>
-        <translation>地图</translation>
+        <translation>分布图</translation>
     </message>
     <message>
         <source>Follow:</source>
-        <translation>跟随：</translation>
+        <translation>追踪：</translation>
     </message>
     <message>
         <source>Exercises:</source>
@@ -722,7 +722,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>From %1:</source>
-        <translation>从 %1：</translation>
+        <translation>从 %1 开始：</translation>
     </message>
     <message>
         <source>Practice: %1</source>
@@ -1070,7 +1070,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>A map of all starting values and how many steps each needs, in any base and with any digits</source>
-        <translation>所有起始值及每个值所需步数的地图，适用于任意进制和任意位数</translation>
+        <translation>所有起始值及每个值所需步数的分布图，适用于任意进制和任意位数</translation>
     </message>
     <message>
         <source>About</source>
