@@ -26,11 +26,11 @@ treated as 3 or 4 digit numbers.
 
 Ce programme calcule les numoras des nombres à 3 et à 4 chiffres.
 
-Avec 3 chiffres, les nombres de moins de 3 chiffres sont traités comme des nombres à 3 chiffres : les positions vides à gauche valent zéro. Par exemple, le nombre 8 est traité comme 008. Il y a %1 valeurs de départ pour les nombres à 3 chiffres.
+Avec 3 chiffres, les nombres de moins de 3 chiffres sont traités comme des nombres à 3 chiffres : les positions vides à gauche valent zéro. Par exemple, le nombre 8 est traité comme 008. Il y a %1 valeurs de départ pour les nombres à 3 chiffres.
 
 De même, avec 4 chiffres, les nombres de moins de 4 chiffres sont traités comme des nombres à 4 chiffres. Par exemple, le nombre 75 est traité comme 0075. Il y a %2 valeurs de départ pour les nombres à 4 chiffres.
 
-Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des résultats intermédiaires qui ont moins de chiffres ; ils sont eux aussi traités comme des nombres à 3 ou 4 chiffres.
+Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des résultats intermédiaires qui ont moins de chiffres ; ils sont eux aussi traités comme des nombres à 3 ou 4 chiffres.
 
 </translation>
     </message>
@@ -39,19 +39,19 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     <name>Checkpoint</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>%1 is no slice of a survey; keep the slices in a folder of their own.</source>
-        <translation>%1 n&apos;est pas une tranche d&apos;étude ; rangez les tranches dans un dossier à part.</translation>
+        <translation>%1 n&apos;est pas une tranche d&apos;étude ; rangez les tranches dans un dossier à part.</translation>
     </message>
     <message>
         <source>%1 is damaged; its slice is counted again.</source>
-        <translation>%1 est endommagé ; sa tranche est comptée à nouveau.</translation>
+        <translation>%1 est endommagé ; sa tranche est comptée à nouveau.</translation>
     </message>
     <message>
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
-        <translation>%1 est une tranche d&apos;une autre étude ; rangez chaque étude dans un dossier à part.</translation>
+        <translation>%1 est une tranche d&apos;une autre étude ; rangez chaque étude dans un dossier à part.</translation>
     </message>
 </context>
 <context>
@@ -76,11 +76,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
-        <translation>La table des nombres à &lt;n&gt; chiffres : %1 (par défaut %2). Avec --survey, tout nombre de chiffres dans les limites de l&apos;étude ; avec --path, jusqu&apos;à 1000.</translation>
+        <translation>La table des nombres à &lt;n&gt; chiffres : %1 (par défaut %2). Avec --survey, tout nombre de chiffres dans les limites de l&apos;étude ; avec --path, jusqu&apos;à 1000.</translation>
     </message>
     <message>
         <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
-        <translation>Étudie exactement la routine de --base et --digits : ses cycles, combien de valeurs de départ aboutissent à chacun et combien d&apos;étapes il leur faut. Affiche un rapport et quitte.</translation>
+        <translation>Étudie exactement la routine de --base et --digits : ses cycles, combien de valeurs de départ aboutissent à chacun et combien d&apos;étapes il leur faut. Affiche un rapport et quitte.</translation>
     </message>
     <message>
         <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
@@ -92,23 +92,23 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
-        <translation>Écrit une fiche d&apos;exercices pour une classe dans le fichier PDF &lt;file&gt; : des exercices, avec le corrigé sur des pages à part.</translation>
+        <translation>Écrit une fiche d&apos;exercices pour une classe dans le fichier PDF &lt;file&gt; : des exercices, avec le corrigé sur des pages à part.</translation>
     </message>
     <message>
         <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
-        <translation>Avec --worksheet : le nombre d&apos;exercices, de %1 à %2 (par défaut %3).</translation>
+        <translation>Avec --worksheet : le nombre d&apos;exercices, de %1 à %2 (par défaut %3).</translation>
     </message>
     <message>
         <source>With --worksheet: the seed the starting values are drawn from; the same seed gives the same sheet (default: a new one, printed on the sheet).</source>
-        <translation>Avec --worksheet : la graine dont sont tirées les valeurs de départ ; la même graine donne la même fiche (par défaut : une nouvelle, imprimée sur la fiche).</translation>
+        <translation>Avec --worksheet : la graine dont sont tirées les valeurs de départ ; la même graine donne la même fiche (par défaut : une nouvelle, imprimée sur la fiche).</translation>
     </message>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
-        <translation>Avec --worksheet : sans le corrigé.</translation>
+        <translation>Avec --worksheet : sans le corrigé.</translation>
     </message>
     <message>
         <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
-        <translation>La base de --survey et --path : de %1 à %2 (par défaut 10) ; chiffres 0-9, puis A-Z.</translation>
+        <translation>La base de --survey et --path : de %1 à %2 (par défaut 10) ; chiffres 0-9, puis A-Z.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -165,16 +165,16 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>numora: %1 See &apos;numora --help&apos;.
 </source>
-        <translation>numora : %1 Voir &apos;numora --help&apos;.
+        <translation>numora : %1 Voir &apos;numora --help&apos;.
 </translation>
     </message>
     <message>
         <source>Find every cycle of the routine of --base and --digits, far past the survey&apos;s limits, without counting starting values; --digits may be a range such as 5-100, for a table of one line per digit count. Prints a report and exits.</source>
-        <translation>Trouve tous les cycles de la routine de --base et --digits, bien au-delà des limites de l&apos;étude, sans compter les valeurs de départ ; --digits peut être un intervalle comme 5-100, pour un tableau d&apos;une ligne par nombre de chiffres. Affiche un rapport et quitte.</translation>
+        <translation>Trouve tous les cycles de la routine de --base et --digits, bien au-delà des limites de l&apos;étude, sans compter les valeurs de départ ; --digits peut être un intervalle comme 5-100, pour un tableau d&apos;une ligne par nombre de chiffres. Affiche un rapport et quitte.</translation>
     </message>
     <message>
         <source>With --survey or --cycles: print JSON instead of the report.</source>
-        <translation>Avec --survey ou --cycles : affiche du JSON au lieu du rapport.</translation>
+        <translation>Avec --survey ou --cycles : affiche du JSON au lieu du rapport.</translation>
     </message>
     <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
@@ -194,7 +194,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
-        <translation>Avec --survey : garde chaque tranche terminée du décompte dans le dossier &lt;dir&gt;, pour qu&apos;une étude interrompue puis relancée avec le même dossier reprenne là où elle s&apos;est arrêtée.</translation>
+        <translation>Avec --survey : garde chaque tranche terminée du décompte dans le dossier &lt;dir&gt;, pour qu&apos;une étude interrompue puis relancée avec le même dossier reprenne là où elle s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>--checkpoint goes only with --survey.</source>
@@ -225,15 +225,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1: length %2, with a leading zero</source>
-        <translation>%1 : longueur %2, avec un zéro de tête</translation>
+        <translation>%1 : longueur %2, avec un zéro de tête</translation>
     </message>
     <message>
         <source>%1: length %2</source>
-        <translation>%1 : longueur %2</translation>
+        <translation>%1 : longueur %2</translation>
     </message>
     <message>
         <source>Cycles: %1, members: %2, with a leading zero: %3</source>
-        <translation>Cycles : %1, éléments : %2, avec un zéro de tête : %3</translation>
+        <translation>Cycles : %1, éléments : %2, avec un zéro de tête : %3</translation>
     </message>
 </context>
 <context>
@@ -251,14 +251,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>ErrorText</name>
     <message>
         <source>Cannot save %1: %2</source>
-        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>ExploreText</name>
     <message>
         <source>%1: %2 starting values, %3, at most %4</source>
-        <translation>%1 : %2 valeurs de départ, %3, au plus %4</translation>
+        <translation>%1 : %2 valeurs de départ, %3, au plus %4</translation>
     </message>
     <message>
         <source>Surveying %1 …</source>
@@ -266,7 +266,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Cannot survey: %1</source>
-        <translation>Étude impossible : %1</translation>
+        <translation>Étude impossible : %1</translation>
     </message>
     <message>
         <source>%1 Follow shows the path of any of its numbers.</source>
@@ -274,23 +274,23 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>No map: it shows at most %1 starting values.</source>
-        <translation>Pas de carte : elle montre au plus %1 valeurs de départ.</translation>
+        <translation>Pas de carte : elle montre au plus %1 valeurs de départ.</translation>
     </message>
     <message>
         <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
-        <translation>Lignes : les premiers chiffres ; colonnes : les %1 derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la trouver.</translation>
+        <translation>Lignes : les premiers chiffres ; colonnes : les %1 derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la trouver.</translation>
     </message>
     <message>
         <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
-        <translation>Lignes : les premiers chiffres ; colonnes : les %1 derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</translation>
+        <translation>Lignes : les premiers chiffres ; colonnes : les %1 derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1: %2 starting values, %3</source>
-        <translation>%1 : %2 valeurs de départ, %3</translation>
+        <translation>%1 : %2 valeurs de départ, %3</translation>
     </message>
     <message>
         <source>%1 (cycle of %2)</source>
@@ -298,11 +298,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>and %1 more in the table</source>
-        <translation>et %1 de plus dans le tableau</translation>
+        <translation>et %1 de plus dans la table</translation>
     </message>
     <message>
         <source>%1: no starting value of the table, they go to 0</source>
-        <translation>%1 : aucune valeur de départ de la table, ils mènent à 0</translation>
+        <translation>%1 : aucune valeur de départ de la table, ils mènent à 0</translation>
     </message>
     <message>
         <source>a starting value, e.g. 3524</source>
@@ -310,15 +310,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Steps: </source>
-        <translation>Étapes : </translation>
+        <translation>Étapes : </translation>
     </message>
     <message>
         <source>Attractors: </source>
-        <translation>Attracteurs : </translation>
+        <translation>Attracteurs : </translation>
     </message>
     <message>
         <source>%1: %2; starting values are counted up to %3 digits</source>
-        <translation>%1 : %2 ; les valeurs de départ sont comptées jusqu&apos;à %3 chiffres</translation>
+        <translation>%1 : %2 ; les valeurs de départ sont comptées jusqu&apos;à %3 chiffres</translation>
     </message>
     <message numerus="yes">
         <source>%n attractor</source>
@@ -393,19 +393,19 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>&amp;Base:</source>
-        <translation>&amp;Base :</translation>
+        <translation>&amp;Base :</translation>
     </message>
     <message>
         <source>&amp;Digits:</source>
-        <translation>&amp;Chiffres :</translation>
+        <translation>&amp;Chiffres :</translation>
     </message>
     <message>
         <source>&amp;Colour by:</source>
-        <translation>Couleur &amp;selon :</translation>
+        <translation>Couleur &amp;selon :</translation>
     </message>
     <message>
         <source>&amp;Follow:</source>
-        <translation>S&amp;uivre :</translation>
+        <translation>S&amp;uivre :</translation>
     </message>
     <message>
         <source>Practise this routine</source>
@@ -413,7 +413,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
-        <translation>Faire cette routine étape par étape, chaque étape vérifiée : bases jusqu&apos;à 16, jusqu&apos;à 6 chiffres</translation>
+        <translation>Faire cette routine étape par étape, chaque étape vérifiée : bases jusqu&apos;à 16, jusqu&apos;à 6 chiffres</translation>
     </message>
 </context>
 <context>
@@ -424,7 +424,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Input is invalid: all digits are equal</source>
-        <translation>Saisie invalide : tous les chiffres sont égaux</translation>
+        <translation>Saisie invalide : tous les chiffres sont égaux</translation>
     </message>
     <message>
         <source>Target is found</source>
@@ -464,7 +464,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>ModuleLoader</name>
     <message>
         <source>%1: %2 is missing from it</source>
-        <translation>%1 : %2 y manque</translation>
+        <translation>%1 : %2 y manque</translation>
     </message>
 </context>
 <context>
@@ -534,11 +534,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Base:</source>
-        <translation>Base :</translation>
+        <translation>Base :</translation>
     </message>
     <message>
         <source>Digits:</source>
-        <translation>Chiffres :</translation>
+        <translation>Chiffres :</translation>
     </message>
     <message>
         <source>Copy link</source>
@@ -574,15 +574,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Follow:</source>
-        <translation>Suivre :</translation>
+        <translation>Suivre :</translation>
     </message>
     <message>
         <source>Exercises:</source>
-        <translation>Exercices :</translation>
+        <translation>Exercices :</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation>Graine :</translation>
+        <translation>Graine :</translation>
     </message>
     <message>
         <source>Answer key</source>
@@ -602,11 +602,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Colour by:</source>
-        <translation>Couleur selon :</translation>
+        <translation>Couleur selon :</translation>
     </message>
     <message>
         <source>Document:</source>
-        <translation>Document :</translation>
+        <translation>Document :</translation>
     </message>
     <message>
         <source>Practise these</source>
@@ -625,34 +625,34 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1 is not a base-%2 number: %3 is no digit of base %2.</source>
-        <translation>%1 n&apos;est pas un nombre en base %2 : %3 n&apos;est pas un chiffre de la base %2.</translation>
+        <translation>%1 n&apos;est pas un nombre en base %2 : %3 n&apos;est pas un chiffre de la base %2.</translation>
     </message>
     <message>
         <source>%1 is not a base-%2 number: a character is no digit of base %2.</source>
-        <translation>%1 n&apos;est pas un nombre en base %2 : un caractère n&apos;est pas un chiffre de la base %2.</translation>
+        <translation>%1 n&apos;est pas un nombre en base %2 : un caractère n&apos;est pas un chiffre de la base %2.</translation>
     </message>
     <message>
         <source>%1 has %2 digits; %3 takes at most %4.</source>
-        <translation>%1 a %2 chiffres ; %3 en accepte au plus %4.</translation>
+        <translation>%1 a %2 chiffres ; %3 en accepte au plus %4.</translation>
     </message>
 </context>
 <context>
     <name>Practice</name>
     <message>
         <source>The routine ended at %1: press Done and count the steps.</source>
-        <translation>La routine s&apos;est arrêtée à %1 : appuyez sur « Terminé » et comptez les étapes.</translation>
+        <translation>La routine s&apos;est arrêtée à %1 : appuyez sur « Terminé » et comptez les étapes.</translation>
     </message>
     <message>
         <source>%1 came again, so the routine ended there: press Done and count the steps.</source>
-        <translation>%1 est revenu, la routine s&apos;arrête donc là : appuyez sur « Terminé » et comptez les étapes.</translation>
+        <translation>%1 est revenu, la routine s&apos;arrête donc là : appuyez sur « Terminé » et comptez les étapes.</translation>
     </message>
     <message>
         <source>Not yet: go on until the difference is %1.</source>
-        <translation>Pas encore : continuez jusqu&apos;à ce que la différence soit %1.</translation>
+        <translation>Pas encore : continuez jusqu&apos;à ce que la différence soit %1.</translation>
     </message>
     <message>
         <source>Not yet: go on until a number of this exercise comes again.</source>
-        <translation>Pas encore : continuez jusqu&apos;à ce qu&apos;un nombre de cet exercice revienne.</translation>
+        <translation>Pas encore : continuez jusqu&apos;à ce qu&apos;un nombre de cet exercice revienne.</translation>
     </message>
     <message>
         <source>Write how many steps were needed, as a whole number.</source>
@@ -660,15 +660,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Not %1: count the subtractions up to the first %2.</source>
-        <translation>Pas %1 : comptez les soustractions jusqu&apos;au premier %2.</translation>
+        <translation>Pas %1 : comptez les soustractions jusqu&apos;au premier %2.</translation>
     </message>
     <message>
         <source>Not %1: count the steps until the numbers reach their cycle.</source>
-        <translation>Pas %1 : comptez les étapes jusqu&apos;à ce que les nombres atteignent leur cycle.</translation>
+        <translation>Pas %1 : comptez les étapes jusqu&apos;à ce que les nombres atteignent leur cycle.</translation>
     </message>
     <message>
         <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
-        <translation>Exercices terminés : %1 sur %2. Étapes justes du premier coup : %3 sur %4. Indices : %5. Graine : %6.</translation>
+        <translation>Exercices terminés : %1 sur %2. Étapes justes du premier coup : %3 sur %4. Indices : %5. Graine : %6.</translation>
     </message>
 </context>
 <context>
@@ -679,7 +679,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>This set is not finished. Close it, and lose its work?</source>
-        <translation>Cette série n&apos;est pas terminée. La fermer et perdre le travail fait ?</translation>
+        <translation>Cette série n&apos;est pas terminée. La fermer et perdre le travail fait ?</translation>
     </message>
     <message>
         <source>New exercises</source>
@@ -711,7 +711,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Steps needed:</source>
-        <translation>Étapes nécessaires :</translation>
+        <translation>Étapes nécessaires :</translation>
     </message>
     <message>
         <source>Steps needed</source>
@@ -719,15 +719,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Exercise %1 of %2: start with %3</source>
-        <translation>Exercice %1 sur %2 : commencez par %3</translation>
+        <translation>Exercice %1 sur %2 : commencez par %3</translation>
     </message>
     <message>
         <source>From %1:</source>
-        <translation>À partir de %1 :</translation>
+        <translation>À partir de %1 :</translation>
     </message>
     <message>
         <source>Practice: %1</source>
-        <translation>Entraînement : %1</translation>
+        <translation>Entraînement : %1</translation>
     </message>
     <message>
         <source>Print the summary…</source>
@@ -738,7 +738,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>
-        <translation>Routine de Kaprekar, %1 chiffres : %2 valeurs de départ</translation>
+        <translation>Routine de Kaprekar, %1 chiffres : %2 valeurs de départ</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
@@ -766,7 +766,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Name: ______________________________    Date: ________________</source>
-        <translation>Nom : ______________________________    Date : ________________</translation>
+        <translation>Nom : ______________________________    Date : ________________</translation>
     </message>
     <message>
         <source>steps</source>
@@ -817,15 +817,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>&amp;Document:</source>
-        <translation>&amp;Document :</translation>
+        <translation>&amp;Document :</translation>
     </message>
     <message>
         <source>&amp;Exercises:</source>
-        <translation>&amp;Exercices :</translation>
+        <translation>&amp;Exercices :</translation>
     </message>
     <message>
         <source>&amp;Seed:</source>
-        <translation>&amp;Graine :</translation>
+        <translation>&amp;Graine :</translation>
     </message>
     <message>
         <source>Cannot print on %1</source>
@@ -898,11 +898,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
-        <translation>Gardez chaque zéro : ici, les nombres ont %1 chiffres, zéros de tête compris.</translation>
+        <translation>Gardez chaque zéro : ici, les nombres ont %1 chiffres, zéros de tête compris.</translation>
     </message>
     <message>
         <source>Too many digits: the numbers here have %1 digits, leading zeros included.</source>
-        <translation>Trop de chiffres : ici, les nombres ont %1 chiffres, zéros de tête compris.</translation>
+        <translation>Trop de chiffres : ici, les nombres ont %1 chiffres, zéros de tête compris.</translation>
     </message>
     <message>
         <source>The digit %1 of %2 is missing.</source>
@@ -926,11 +926,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Column %1 from the right is 1 too large: the 1 borrowed by the column to its right was not taken off.</source>
-        <translation>La colonne %1 en partant de la droite a 1 de trop : la retenue prise par la colonne à sa droite n&apos;a pas été soustraite.</translation>
+        <translation>La colonne %1 en partant de la droite a 1 de trop : la retenue prise par la colonne à sa droite n&apos;a pas été soustraite.</translation>
     </message>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
-        <translation>La colonne %1 en partant de la droite a 1 de moins : une retenue a été soustraite alors qu&apos;il n&apos;y en avait pas.</translation>
+        <translation>La colonne %1 en partant de la droite a 1 de moins : une retenue a été soustraite alors qu&apos;il n&apos;y en avait pas.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>
@@ -941,19 +941,19 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>SurveyReport</name>
     <message>
         <source>%1: %2 starting values</source>
-        <translation>%1 : %2 valeurs de départ</translation>
+        <translation>%1 : %2 valeurs de départ</translation>
     </message>
     <message>
         <source>%1: length %2, %3 (%4), at most %5</source>
-        <translation>%1 : longueur %2, %3 (%4), au plus %5</translation>
+        <translation>%1 : longueur %2, %3 (%4), au plus %5</translation>
     </message>
     <message>
         <source>Steps needed:</source>
-        <translation>Étapes nécessaires :</translation>
+        <translation>Étapes nécessaires :</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation>%1 : %2 (%3)</translation>
+        <translation>%1 : %2 (%3)</translation>
     </message>
     <message>
         <source>At most %1, first needed by %2</source>
@@ -985,7 +985,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Most steps</source>
-        <translation>Étapes au plus</translation>
+        <translation>Nombre maximal d&apos;étapes</translation>
     </message>
     <message numerus="yes">
         <source>%n starting value</source>
@@ -999,8 +999,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>%n attractor:</source>
         <comment>%n attractors:</comment>
         <translation>
-            <numerusform>%n attracteur :</numerusform>
-            <numerusform>%n attracteurs :</numerusform>
+            <numerusform>%n attracteur :</numerusform>
+            <numerusform>%n attracteurs :</numerusform>
         </translation>
     </message>
 </context>
@@ -1042,7 +1042,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Find the starting value in the field (Ctrl+F: to the field)</source>
-        <translation>Chercher la valeur de départ du champ (Ctrl+F : aller au champ)</translation>
+        <translation>Chercher la valeur de départ du champ (Ctrl+F : aller au champ)</translation>
     </message>
     <message>
         <source>Start value</source>
@@ -1050,7 +1050,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>A starting value to find, e.g. 6174, or in hexadecimal after $, e.g. $3E7; press Enter to find it (Ctrl+F)</source>
-        <translation>Une valeur de départ à chercher, p. ex. 6174, ou en hexadécimal après $, p. ex. $3E7 ; Entrée pour la chercher (Ctrl+F)</translation>
+        <translation>Une valeur de départ à chercher, p. ex. 6174, ou en hexadécimal après $, p. ex. $3E7 ; Entrée pour la chercher (Ctrl+F)</translation>
     </message>
     <message>
         <source>3 Digits</source>
@@ -1090,7 +1090,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Cannot print: %1</source>
-        <translation>Impossible d&apos;imprimer : %1</translation>
+        <translation>Impossible d&apos;imprimer : %1</translation>
     </message>
     <message>
         <source>Practice</source>
@@ -1133,7 +1133,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message numerus="yes">
         <source>%n step</source>

@@ -262,7 +262,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Surveying %1 …</source>
-        <translation>Levantando %1 …</translation>
+        <translation>Fazendo o levantamento de %1 …</translation>
     </message>
     <message>
         <source>Cannot survey: %1</source>
@@ -357,7 +357,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Colour by</source>
-        <translation>Cor por</translation>
+        <translation>Colorir por</translation>
     </message>
     <message>
         <source>Save…</source>
@@ -401,7 +401,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>&amp;Colour by:</source>
-        <translation>Cor p&amp;or:</translation>
+        <translation>Colorir p&amp;or:</translation>
     </message>
     <message>
         <source>&amp;Follow:</source>
@@ -602,7 +602,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Colour by:</source>
-        <translation>Cor por:</translation>
+        <translation>Colorir por:</translation>
     </message>
     <message>
         <source>Document:</source>
@@ -957,7 +957,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>At most %1, first needed by %2</source>
-        <translation>No máximo %1, primeiro necessários para %2</translation>
+        <translation>No máximo %1; o primeiro a precisar deles: %2</translation>
     </message>
     <message>
         <source>Step %1 reaches the fixed point %2.</source>
@@ -981,7 +981,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation>Parcela</translation>
+        <translation>Porcentagem</translation>
     </message>
     <message>
         <source>Most steps</source>
