@@ -117,11 +117,30 @@ class TMainForm {
       return; // the page's own
     }
     const address = ReadAddress(location.hash, this.modes.map((mode) => mode.digits));
+    // The browser's Back or Forward to an address in another language: the
+    // page opens again in it, as choosing the language does.
+    if (address.lang !== this.linkedLanguage) {
+      location.reload();
+      return;
+    }
+    if (address.view !== 'table' && !this.tableMade) {
+      // Opened on another view: the table is made now all the same, so
+      // that it is whole when the user goes to it.
+      this.Recalculate();
+    }
     if (address.view === 'explore') {
       void this.ShowExplore(address);
       return;
     }
     if (address.view === 'print' || address.view === 'worksheet') {
+      // Print shows the table's mode: a link to another mode switches the
+      // table too, so that the table is the one printed when the user goes back.
+      if (address.digits !== undefined && address.digits !== this.Population.DigitCount()) {
+        (address.digits === 3 ? this.D3RadioButton : this.D4RadioButton).checked = true;
+        this.found = undefined;
+        SetFieldText(this.NumIO, String(this.modeOf(address.digits).highest));
+        this.Recalculate();
+      }
       void this.ShowPrint(address);
       return;
     }
@@ -340,7 +359,12 @@ class TMainForm {
     setTimeout(() => (said.textContent = ''), 4000);
   }
 
+  // Whether the table has been made once: a link to another view leaves it
+  // to be made.
+  private tableMade = false;
+
   Recalculate(): void {
+    this.tableMade = true;
     this.Population.Recalculate(this.checkedDigits());
     this.InfoPanel.textContent = this.Population.InfoText();
     this.DataSG.reload();

@@ -30,6 +30,7 @@ export class ExploreView {
   private readonly Base = Element<HTMLInputElement>('Base');
   private readonly Digits = Element<HTMLInputElement>('Digits');
   private readonly ColourChoice = Element<HTMLSelectElement>('ColourChoice');
+  private readonly View = Element<HTMLElement>('ExploreView');
   private readonly SaveButton = Element<HTMLButtonElement>('SaveSurveyButton');
   private readonly PractiseButton = Element<HTMLButtonElement>('PractiseRoutineButton');
   private readonly Summary = Element<HTMLElement>('Summary');
@@ -48,6 +49,7 @@ export class ExploreView {
   private readonly Chart: StepChart;
   // What is on show: the routine, and its survey where it has one.
   private routine: Routine = { base: 10, digits: 4 };
+  private asked: Routine = { base: 10, digits: 4 }; // the last routine asked for
   private readonly edited = new Set<HTMLInputElement>(); // typed into, not yet asked for
   private surveyed: Surveyed | undefined;
   private outlinedAttractor = -1;
@@ -88,7 +90,9 @@ export class ExploreView {
       this.edited.clear();
       const base = this.Base.valueAsNumber;
       const digits = this.Digits.valueAsNumber;
-      if (Number.isInteger(base) && Number.isInteger(digits) && (base !== this.routine.base || digits !== this.routine.digits)) {
+      // Against the routine asked for last, which may still be surveyed:
+      // asking again for the one on show while another runs brings it back.
+      if (Number.isInteger(base) && Number.isInteger(digits) && (base !== this.asked.base || digits !== this.asked.digits)) {
         void this.showRoutine({ base, digits });
       }
     };
@@ -165,9 +169,11 @@ export class ExploreView {
   // Surveys the routine (at once, if kept) and shows it; beyond the
   // survey's limits only Follow works. A survey still running is stopped.
   async showRoutine(routine: Routine): Promise<void> {
+    this.asked = routine;
     // No routine at all (a base beyond 36, no digits): say why, show the one before.
     const pathProblem = this.numora.FollowProblem(routine.base, routine.digits);
     if (pathProblem !== '') {
+      this.asked = this.routine; // nothing new is shown
       this.Summary.textContent = pathProblem;
       this.ShowControls(this.routine);
       return;
@@ -179,7 +185,13 @@ export class ExploreView {
       return;
     }
     this.ShowControls(routine);
+    // Busy until the survey asked for last is shown: screen readers wait
+    // for it, and so can anyone who needs to know the view is up to date.
+    this.View.setAttribute('aria-busy', 'true');
     const outcome = await this.surveyor.survey(routine.base, routine.digits);
+    if (!this.surveyor.isRunning()) {
+      this.View.removeAttribute('aria-busy');
+    }
     this.HideProgress();
     if (outcome.kind === 'cancelled') {
       // Back to what is on show, unless a newer routine took its place.

@@ -119,8 +119,9 @@ describe('languages', () => {
     expect(bars).not.toMatch(/\d %/);
 
     // Marathi: a step, then steps, as the language writes each.
-    await page.goto(`${origin}/#explore&base=10&digits=4&lang=mr`);
-    await page.reload(); // a new language is a new page
+    // The page opens again in the language its address names.
+    await Promise.all([page.waitForEvent('load'), page.goto(`${origin}/#explore&base=10&digits=4&lang=mr`)]);
+    await page.waitForSelector('body[data-ready]');
     await page.waitForSelector('#Attractors tbody tr');
     expect(await page.locator('#Summary').textContent()).toContain('7 पायऱ्या');
     const chart = await page.locator('#Chart').innerText();

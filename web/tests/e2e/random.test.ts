@@ -1,0 +1,141 @@
+// The page under a fast, careless hand: random sequences of what people do
+// (fast-check's model-based runs), each action after a random pause, the
+// page checked against what a person expects after every one. A failure
+// shrinks to its shortest sequence and prints the seed that finds it again:
+//   NUMORA_RANDOM_SEED=<seed> npx vitest run --config vitest.e2e.config.ts tests/e2e/random.test.ts
+// The bounded run in CI does 600 actions from a fixed seed; a long run
+// sets NUMORA_RANDOM_ACTIONS and NUMORA_RANDOM_SEED=random (README: "Random runs").
+import fc from 'fast-check';
+import type { Browser } from 'playwright-core';
+import type { PreviewServer } from 'vite';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { Check, Commands, Done, NewModel, type Real } from './random/actions';
+import { LaunchChromium, OpenPage, ServePage } from './server';
+
+const Actions = Number(process.env.NUMORA_RANDOM_ACTIONS ?? 600);
+const PerRun = 60;
+// CI runs one seed, the same every time; a long run draws its own (NUMORA_RANDOM_SEED=random).
+const SeedText = process.env.NUMORA_RANDOM_SEED ?? '20261216';
+const Seed = SeedText === 'random' ? undefined : Number(SeedText);
+
+let server: PreviewServer;
+let origin: string;
+let browser: Browser;
+
+beforeAll(async () => {
+  ({ server, origin } = await ServePage());
+  browser = await LaunchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function FreshPage(): Promise<Real> {
+  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1200, height: 800 } });
+  const page = await context.newPage();
+  const real: Real = { page, context, errors: [], downloads: 0, pushed: 0, back: 0, done: [] };
+  page.on('console', (message) => message.type() === 'error' && real.errors.push(message.text()));
+  page.on('pageerror', (error) => real.errors.push(error.message));
+  page.on('download', () => ++real.downloads);
+  await page.goto(`${origin}/#digits=4`);
+  await page.waitForSelector('body[data-ready]');
+  return real;
+}
+
+describe('the page under random use', () => {
+  it(
+    `holds through ${Actions} random actions`,
+    async () => {
+      let contexts: Real[] = [];
+      try {
+        await fc.assert(
+          fc.asyncProperty(fc.array(fc.oneof(...Commands), { minLength: PerRun / 2, maxLength: PerRun }), async (commands) => {
+            if (Done.actions >= Actions) {
+              return; // the run's actions done; fast-check's remaining runs pass at once
+            }
+            const real = await FreshPage();
+            contexts.push(real);
+            const model = NewModel();
+            await Check(model, real);
+            await fc.asyncModelRun(() => ({ model, real }), commands);
+            await real.context.close();
+            contexts = contexts.filter((open) => open !== real);
+          }),
+          { numRuns: Actions, seed: Seed, endOnFailure: false, verbose: 1 },
+        );
+      } finally {
+        await Promise.all(contexts.map((open) => open.context.close()));
+        console.log(`random runs: ${Done.actions} actions`);
+      }
+    },
+    // A few minutes for the bounded run, shrinking included; as long as it takes for a long one.
+    Math.max(20 * 60_000, Actions * 2_000),
+  );
+});
+
+// Each fault the random runs found, as its shortest sequence.
+describe('sequences the random runs found', () => {
+  it('makes the table when the page opens on another view: going to it and finding a value shows the row', async () => {
+    // open a link to Explore; Table; type 3, Enter
+    const [context, page] = await OpenPage(browser, origin, '#explore&base=10&digits=4');
+    await page.waitForSelector('#Summary:not(:empty)');
+    await page.click('#ExploreBack');
+    await page.fill('#NumIO', '3');
+    await page.press('#NumIO', 'Enter');
+    const current = await page.$eval('#DataSG', (grid) => document.getElementById(grid.getAttribute('aria-activedescendant') ?? '')?.textContent);
+    expect(current).toBe('3');
+    await context.close();
+  });
+
+  it('a print link in the other mode switches the table to it', async () => {
+    // click 3 Digits; Print; reload; Table
+    const [context, page] = await OpenPage(browser, origin, '#print&digits=3');
+    await page.waitForSelector('.print-row');
+    await page.click('#PrintBack');
+    expect(await page.isChecked('#D3RadioButton')).toBe(true);
+    await expect.poll(() => new URL(page.url()).hash).toBe('#digits=3');
+    await context.close();
+  });
+
+  it('the browser’s Back after a language was chosen goes back to the language before', async () => {
+    // choose the language de; the browser's back
+    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    await Promise.all([page.waitForEvent('load'), page.selectOption('#LanguageChoice', 'de')]);
+    await page.waitForSelector('body[data-ready]');
+    await Promise.all([page.waitForEvent('load'), page.goBack()]);
+    await page.waitForSelector('body[data-ready]');
+    expect(await page.evaluate(() => document.documentElement.lang)).toBe('en');
+    expect(await page.locator('#FindButton').textContent()).toBe('Find');
+    await expect.poll(() => new URL(page.url()).hash).toBe('#digits=4');
+    await context.close();
+  });
+
+  it('Explore is busy, for screen readers too, until the survey asked for last is shown', async () => {
+    // open Explore; type 17 into Base, Enter at once
+    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    await page.click('#ExploreButton');
+    await page.waitForSelector('#ExploreView:not([hidden])');
+    await page.fill('#Base', '17');
+    await page.press('#Base', 'Enter');
+    await page.waitForFunction(() => document.getElementById('ExploreView')!.getAttribute('aria-busy') !== 'true');
+    expect(await page.locator('#Summary').textContent()).toMatch(/^Base 17, 4 digits: /);
+    await context.close();
+  });
+
+  it('asking again for the routine on show while another is surveyed shows it, not the other', async () => {
+    // open Explore; type 30 into Digits, Enter; type 4 into Digits, Enter at once
+    const [context, page] = await OpenPage(browser, origin, '#explore&base=10&digits=4');
+    await page.waitForSelector('#Summary:not(:empty)');
+    await page.fill('#Digits', '30');
+    await page.press('#Digits', 'Enter');
+    await page.fill('#Digits', '4');
+    await page.press('#Digits', 'Enter');
+    await page.waitForFunction(() => document.getElementById('ExploreView')!.getAttribute('aria-busy') !== 'true');
+    await page.waitForTimeout(200);
+    expect(await page.locator('#Summary').textContent()).toMatch(/^Base 10, 4 digits: /);
+    expect(await page.inputValue('#Digits')).toBe('4');
+    await context.close();
+  });
+});
