@@ -22,7 +22,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
-#include <regex>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -301,7 +300,8 @@ TEST(SurveyProgressTest, ALongSurveyShowsItsProgressOnATerminalOnly) {
     const TerminalRun run = RunOnTerminal({"--survey", "--digits", "36"}, false);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.terminal.find("Base 10, 36 digits ["), std::string::npos) << run.terminal;
-    EXPECT_TRUE(std::regex_search(run.terminal, std::regex("\\] \\d+%"))); // the bar, its share
+    EXPECT_TRUE(QString::fromStdString(run.terminal) // the bar, then its share
+                    .contains(QRegularExpression(QStringLiteral("\\] \\d+%"))));
     // Wiped at the end: the report starts on a clean line.
     EXPECT_EQ(run.terminal.substr(run.terminal.size() - 4), "\r\033[K");
     EXPECT_EQ(run.out.rfind("Base 10, 36 digits: ", 0), 0u);
