@@ -1,6 +1,8 @@
 #include "Exercise.h"
 
 #include "language/Translation.h"
+#include "model/Mode.h"
+#include "model/Worksheet.h"
 #include "routine/Path.h"
 
 #include <algorithm>
@@ -158,4 +160,20 @@ std::string SummaryText(const PracticeSummary& summary) {
                   {std::to_string(summary.Finished), std::to_string(summary.Exercises),
                    std::to_string(summary.StepsRightFirstTime), std::to_string(summary.Steps),
                    std::to_string(summary.Hints), std::to_string(summary.Seed)});
+}
+
+std::vector<PracticeExercise> MakeExercises(const Routine& routine, int count, std::uint64_t seed) {
+    std::vector<PracticeExercise> exercises;
+    const TMode* mode = routine.Base == 10 ? ModeOfDigits(routine.Digits) : nullptr;
+    if (mode != nullptr) {
+        const std::string constant = std::to_string(mode->Constant);
+        for (const Exercise& exercise : MakeWorksheet(*mode, count, seed, false).Exercises) {
+            exercises.emplace_back(routine, std::to_string(exercise.StartValue), constant);
+        }
+        return exercises;
+    }
+    for (const std::string& start : DrawStarts(routine, count, seed)) {
+        exercises.emplace_back(routine, start);
+    }
+    return exercises;
 }

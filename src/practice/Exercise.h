@@ -90,6 +90,11 @@ bool CanPractise(const Routine& routine);
 // from `seed`: the same on any machine. Fewer when the routine has fewer.
 std::vector<std::string> DrawStarts(const Routine& routine, int count, std::uint64_t seed);
 
+// A set of `count` exercises from `seed`: the worksheet's for the table's
+// routines (base 10, three or four digits, each ending at the mode's
+// constant), drawn by DrawStarts for any other Practice takes.
+std::vector<PracticeExercise> MakeExercises(const Routine& routine, int count, std::uint64_t seed);
+
 // A set's summary, as said and printed: no word agrees with a count.
 struct PracticeSummary {
     int Exercises = 0;

@@ -162,17 +162,7 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
 
 void PracticeWindow::Start(std::uint64_t seed) {
     m_seed = seed;
-    m_exercises.clear();
-    if (m_mode) {
-        const std::string constant = std::to_string(m_mode->Constant);
-        for (const Exercise& exercise : MakeWorksheet(*m_mode, m_count, seed, false).Exercises) {
-            m_exercises.emplace_back(m_routine, std::to_string(exercise.StartValue), constant);
-        }
-    } else {
-        for (const std::string& start : DrawStarts(m_routine, m_count, seed)) {
-            m_exercises.emplace_back(m_routine, start);
-        }
-    }
+    m_exercises = MakeExercises(m_routine, m_count, seed);
     m_current = 0;
     SeedLabel->setText(QString::fromStdString(SeedText(seed)));
     Summary->clear();

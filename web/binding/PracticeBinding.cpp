@@ -6,7 +6,6 @@
 #include "Json.h"
 #include "model/Mode.h"
 #include "model/PrintText.h"
-#include "model/Worksheet.h"
 #include "practice/Exercise.h"
 
 #include <emscripten/bind.h>
@@ -37,18 +36,8 @@ public:
             return;
         }
         m_seed = std::stoull(seed);
-        const TMode* mode = base == 10 ? ModeOfDigits(digits) : nullptr;
-        if (mode != nullptr) {
-            m_mode = true;
-            const std::string constant = std::to_string(mode->Constant);
-            for (const Exercise& exercise : MakeWorksheet(*mode, count, m_seed, false).Exercises) {
-                m_exercises.emplace_back(m_routine, std::to_string(exercise.StartValue), constant);
-            }
-        } else {
-            for (const std::string& start : DrawStarts(m_routine, count, m_seed)) {
-                m_exercises.emplace_back(m_routine, start);
-            }
-        }
+        m_mode = base == 10 && ModeOfDigits(digits) != nullptr;
+        m_exercises = MakeExercises(m_routine, count, m_seed);
     }
 
     bool Usable() const { return !m_problem && !m_exercises.empty(); }
@@ -94,17 +83,6 @@ public:
                "}";
     }
 
-    // Work begun and the set not finished.
-    bool Unfinished() const {
-        bool begun = false;
-        bool finished = true;
-        for (const PracticeExercise& exercise : m_exercises) {
-            begun = begun || exercise.StepsTaken() > 0 || exercise.Hints() > 0;
-            finished = finished && exercise.IsFinished();
-        }
-        return begun && !finished;
-    }
-
 private:
     PracticeExercise& Current() { return m_exercises[m_current]; }
 
@@ -130,7 +108,6 @@ EMSCRIPTEN_BINDINGS(practice) {
         .function("Done", &PracticeSet::Done)
         .function("Steps", &PracticeSet::Steps)
         .function("Hint", &PracticeSet::Hint)
-        .function("StateJson", &PracticeSet::StateJson)
-        .function("Unfinished", &PracticeSet::Unfinished);
+        .function("StateJson", &PracticeSet::StateJson);
     emscripten::function("CanPractise", &CanPractiseRoutine);
 }

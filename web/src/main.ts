@@ -137,9 +137,7 @@ class TMainForm {
       // table too, so that the table is the one printed when the user goes back.
       if (address.digits !== undefined && address.digits !== this.Population.DigitCount()) {
         (address.digits === 3 ? this.D3RadioButton : this.D4RadioButton).checked = true;
-        this.found = undefined;
-        SetFieldText(this.NumIO, String(this.modeOf(address.digits).highest));
-        this.Recalculate();
+        this.SwitchMode(address.digits);
       }
       void this.ShowPrint(address);
       return;
@@ -372,10 +370,15 @@ class TMainForm {
   }
 
   private ModeClick(digits: number): void {
+    this.SwitchMode(digits);
+    this.ShowAddress();
+  }
+
+  // The table of the mode whose radio button is checked, from its highest value.
+  private SwitchMode(digits: number): void {
     this.found = undefined;
     SetFieldText(this.NumIO, String(this.modeOf(digits).highest));
     this.Recalculate();
-    this.ShowAddress();
   }
 
   FindButtonClick(): void {

@@ -79,7 +79,6 @@ export interface PracticeSet {
   Steps(typed: string): string;
   Hint(): string; // [largest first, smallest first, difference]
   StateJson(): string; // a PracticeShown
-  Unfinished(): boolean;
   delete(): void;
 }
 
