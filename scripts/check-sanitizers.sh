@@ -15,6 +15,8 @@ cmake --build build-asan -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The random runs, shorter: each action costs more under the sanitizers.
+export NUMORA_RANDOM_ACTIONS=600
 # A test that fails is run once more before the run fails: LeakSanitizer has
 # once, in some twenty runs, reported 152 bytes that Qt Core allocates for
 # itself (no frame of ours on the stack) when a widget test ended. A leak of

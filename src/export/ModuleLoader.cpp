@@ -3,6 +3,7 @@
 #include "language/Translation.h"
 
 #include <dlfcn.h>
+#include <filesystem>
 
 namespace {
 
@@ -12,6 +13,16 @@ std::string ModulePath(const std::string& file) {
         return file;
     }
     std::string folder = self.dli_fname;
+    // The program itself is named as it was started: "numora" from PATH or
+    // "./numora" would be read from the working folder. Its real place is
+    // the one the system gives.
+    if (folder.empty() || folder.front() != '/') {
+        std::error_code unknown;
+        const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", unknown);
+        if (!unknown) {
+            folder = program.string();
+        }
+    }
     const auto slash = folder.rfind('/');
     folder = slash == std::string::npos ? "." : folder.substr(0, slash);
     return folder + "/../" NUMORA_MODULE_DIR "/" + file;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -143,6 +144,24 @@ TEST_F(NumoraProcess, SavesTheSameWorkbookAsTheWindowInEachMode) {
 TEST_F(NumoraProcess, SavesFourDigitsWhenNotToldOtherwise) {
     ASSERT_EQ(Run({"--save", PathOf("t.xlsx")}), 0) << err.toStdString();
     EXPECT_EQ(ReadFirstSheet(PathOf("t.xlsx").toStdString()).dimension, "A1:K9991");
+}
+
+// Started by name from PATH, as a menu or a shell starts an installed
+// program, in a folder of the user's: the workbook module is still found.
+TEST_F(NumoraProcess, SavesWhenStartedByNameFromAnotherFolder) {
+    const QFileInfo program(QStringLiteral(NUMORA_EXECUTABLE));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"),
+                       program.absolutePath() + QStringLiteral(":/usr/bin:/bin"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder.path());
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), program.fileName() + QStringLiteral(" --save t.xlsx")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(PathOf("t.xlsx")));
 }
 
 TEST_F(NumoraProcess, AFailedSaveSaysWhyAsTheWindowWouldAndExits1) {
