@@ -616,6 +616,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>The subtraction as written</source>
         <translation>Die Subtraktion, wie sie geschrieben wurde</translation>
     </message>
+    <message>
+        <source>A new version of Numora is ready.</source>
+        <translation>Eine neue Version von Numora ist bereit.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

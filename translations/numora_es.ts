@@ -616,6 +616,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>The subtraction as written</source>
         <translation>La resta tal como se escribió</translation>
     </message>
+    <message>
+        <source>A new version of Numora is ready.</source>
+        <translation>Ya hay una nueva versión de Numora.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -616,6 +616,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>The subtraction as written</source>
         <translation>La soustraction telle qu&apos;elle a été posée</translation>
     </message>
+    <message>
+        <source>A new version of Numora is ready.</source>
+        <translation>Une nouvelle version de Numora est prête.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -616,6 +616,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>The subtraction as written</source>
         <translation>जैसा लिखा गया, वैसा घटाव</translation>
     </message>
+    <message>
+        <source>A new version of Numora is ready.</source>
+        <translation>Numora का नया संस्करण तैयार है।</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>फिर से लोड करें</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

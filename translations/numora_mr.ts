@@ -616,6 +616,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>The subtraction as written</source>
         <translation>लिहिल्याप्रमाणे वजाबाकी</translation>
     </message>
+    <message>
+        <source>A new version of Numora is ready.</source>
+        <translation>Numora ची नवीन आवृत्ती तयार आहे.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>पुन्हा लोड करा</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -616,6 +616,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>The subtraction as written</source>
         <translation>A subtração como foi armada</translation>
     </message>
+    <message>
+        <source>A new version of Numora is ready.</source>
+        <translation>Uma nova versão do Numora está pronta.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recarregar</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -615,6 +615,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>The subtraction as written</source>
         <translation>写出的减法竖式</translation>
     </message>
+    <message>
+        <source>A new version of Numora is ready.</source>
+        <translation>Numora 的新版本已就绪。</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新加载</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

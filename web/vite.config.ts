@@ -1,21 +1,37 @@
+import { createHash } from 'node:crypto';
 import { readFileSync, readdirSync } from 'node:fs';
 import { defineConfig, type Plugin } from 'vite';
 import { VitePWA } from 'vite-plugin-pwa';
 import { ReadCatalogue } from './scripts/catalogue.mjs';
 
+// The build's name: the version, or what NUMORA_BUILD says.
+const build = process.env.NUMORA_BUILD ?? (JSON.parse(readFileSync(new URL('package.json', import.meta.url), 'utf8')) as { version: string }).version;
+
 // The desktop's catalogues (translations/numora_<language>.ts), the one home
-// of every translation, as lang/<language>.json: the page fetches only its
-// own language's.
-function Catalogues(): Plugin {
+// of every translation, as lang/<language>-<hash>.json: the page fetches only
+// its own language's, and a page open while a new version is put up never
+// gets the new version's under the old name.
+function ReadCatalogues(): Map<string, { fileName: string; source: string }> {
   const folder = new URL('../translations/', import.meta.url);
+  const plurals = JSON.parse(readFileSync(new URL('plurals.json', folder), 'utf8')) as Record<string, number[]>;
+  const catalogues = new Map<string, { fileName: string; source: string }>();
+  for (const file of readdirSync(folder).filter((name) => /^numora_\w+\.ts$/.test(name))) {
+    const language = file.slice('numora_'.length, -'.ts'.length);
+    const catalogue = ReadCatalogue(readFileSync(new URL(file, folder), 'utf8'), plurals[language]);
+    const source = JSON.stringify({ ...catalogue, '\u0004build': build });
+    const hash = createHash('sha256').update(source).digest('hex').slice(0, 10);
+    catalogues.set(language, { fileName: `lang/${language}-${hash}.json`, source });
+  }
+  return catalogues;
+}
+const catalogues = ReadCatalogues();
+
+function Catalogues(): Plugin {
   return {
     name: 'numora-catalogues',
     generateBundle() {
-      const plurals = JSON.parse(readFileSync(new URL('plurals.json', folder), 'utf8')) as Record<string, number[]>;
-      for (const file of readdirSync(folder).filter((name) => /^numora_\w+\.ts$/.test(name))) {
-        const language = file.slice('numora_'.length, -'.ts'.length);
-        const catalogue = ReadCatalogue(readFileSync(new URL(file, folder), 'utf8'), plurals[language]);
-        this.emitFile({ type: 'asset', fileName: `lang/${language}.json`, source: JSON.stringify(catalogue) });
+      for (const { fileName, source } of catalogues.values()) {
+        this.emitFile({ type: 'asset', fileName, source });
       }
     },
   };
@@ -43,6 +59,10 @@ function PreloadWasm(): Plugin {
 // service worker that keeps every file for offline use.
 export default defineConfig({
   base: './',
+  define: {
+    __NUMORA_BUILD__: JSON.stringify(build),
+    __NUMORA_CATALOGUES__: JSON.stringify(Object.fromEntries([...catalogues].map(([language, { fileName }]) => [language, fileName]))),
+  },
   build: {
     target: 'es2022',
     assetsInlineLimit: 0,
@@ -53,7 +73,9 @@ export default defineConfig({
     Catalogues(),
     VitePWA({
       injectRegister: null,
-      registerType: 'autoUpdate',
+      // A new version waits until the person reloads (the page offers it):
+      // an open page keeps the files it started with.
+      registerType: 'prompt',
       filename: 'sw.js',
       manifest: {
         name: 'Numora',
@@ -72,9 +94,13 @@ export default defineConfig({
       workbox: {
         globPatterns: ['**/*.{html,js,css,wasm,png,webmanifest}'],
         navigateFallback: 'index.html',
-        // A language is kept once the page has spoken it, not fetched for all.
-        runtimeCaching: [{ urlPattern: /\/lang\/\w+\.json$/, handler: 'StaleWhileRevalidate', options: { cacheName: 'numora-languages' } }],
+        // A language is kept once the page has spoken it, not fetched for
+        // all; its name changes with its content.
+        runtimeCaching: [{ urlPattern: /\/lang\/[\w-]+\.json$/, handler: 'CacheFirst', options: { cacheName: 'numora-languages', expiration: { maxEntries: 16 } } }],
         cleanupOutdatedCaches: true,
+        // The first visit is kept for offline at once; a later version
+        // takes over only when the person reloads.
+        clientsClaim: true,
       },
     }),
   ],

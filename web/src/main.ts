@@ -10,6 +10,7 @@ import { CurrentLanguage, Languages, LinkedLanguage, LoadLanguage, PickLanguage,
 import { LoadExplore, LoadNumora, ModesOf, UseLanguage, type ExploreModule, type Mode, type Numora, type Table, type WorksheetLimits } from './shared/numora';
 import type { PracticeView } from './practice/practice';
 import type { PrintView } from './print/print';
+import { KeepUpToDate, NewVersionFirst } from './shared/update';
 import { Download, WorkbookBytes, type Cell } from './shared/workbook';
 
 // The desktop's column widths and row height, in CSS pixels, widened where
@@ -436,20 +437,22 @@ class TMainForm {
 }
 
 async function Start(): Promise<void> {
+  // The module at once: it takes the WebAssembly the page asked for first,
+  // and a service worker with a response still unread cannot hand over.
+  const loading = LoadNumora();
+  await NewVersionFirst();
   const linked = LinkedLanguage(new URLSearchParams(location.hash.slice(1)).get('lang'));
-  const [numora, language] = await Promise.all([LoadNumora(), LoadLanguage(linked ?? PickLanguage(navigator.languages))]);
+  const [numora, language] = await Promise.all([loading, LoadLanguage(linked ?? PickLanguage(navigator.languages))]);
   UseLanguage(numora, language);
   SetLanguage(language, (source) => numora.PseudoText(source));
   document.documentElement.lang = language.tag === PseudoLanguage ? 'en' : language.tag;
   ShowPageTexts(document);
   new TMainForm(numora, linked);
+  document.documentElement.dataset.build = __NUMORA_BUILD__;
   document.body.dataset.ready = 'true';
   // For the benchmarks: the moment the first table is on screen.
   requestAnimationFrame(() => setTimeout(() => performance.mark('numora-table-painted')));
-  // Offline once visited: the service worker keeps the page and its files.
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('./sw.js').catch(() => {});
-  }
+  KeepUpToDate().catch(() => {});
 }
 
 void Start();

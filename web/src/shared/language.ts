@@ -4,6 +4,7 @@
 // English is the texts as they stand, and the pseudo language (en-XA)
 // changes every text visibly, for tests.
 import { PageTexts } from './pageTexts.mjs';
+import { OfferNewVersion } from './update';
 
 export interface Language {
   tag: string; // "de", "pt-BR", as in the link and <html lang>
@@ -83,8 +84,12 @@ export async function LoadLanguage(tag: string): Promise<Language> {
   let catalogue: Record<string, string> = {};
   if (tag !== 'en' && !pseudo) {
     try {
-      const answer = await fetch(`./lang/${tag.replace('-', '_')}.json`);
+      const file = __NUMORA_CATALOGUES__[tag.replace('-', '_')];
+      const answer = await fetch(`./${file}`);
       catalogue = answer.ok ? ((await answer.json()) as Record<string, string>) : {};
+      if (answer.status === 404) {
+        OfferNewVersion(); // this version's catalogue is no longer served
+      }
     } catch {
       catalogue = {}; // offline and never fetched: English
     }

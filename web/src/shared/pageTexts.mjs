@@ -21,6 +21,8 @@ export const PageTexts = {
     about: QT_TRANSLATE_NOOP("TMainForm", "About"),
     aboutTip: QT_TRANSLATE_NOOP("Page", "About Numora (F1)"),
     table: QT_TRANSLATE_NOOP("Page", "Table"),
+    updateReady: QT_TRANSLATE_NOOP("Page", "A new version of Numora is ready."),
+    reload: QT_TRANSLATE_NOOP("Page", "Reload"),
     base: QT_TRANSLATE_NOOP("ExploreWindow", "Base"),
     baseLabel: QT_TRANSLATE_NOOP("Page", "Base:"),
     digitsLabel: QT_TRANSLATE_NOOP("Page", "Digits:"),
