@@ -105,3 +105,26 @@ TEST(RandomUse, TheDesktopHoldsUnderRandomActions) {
     }
     std::cout << done << " actions\n";
 }
+
+// Each fault the runs found, as its shortest sequence, played as it was.
+TEST(RandomUse, SequencesTheRandomRunsFound) {
+    struct Found {
+        const char* what;
+        const char* language;
+        std::vector<Action> actions;
+    };
+    const Found found[] = {
+        // The workbook module was looked for beside the program as named at
+        // start ("./bin/numora"), read from the working folder: once that
+        // was another, Save said the module was missing.
+        {"Save, from a working folder other than the one Numora started in",
+         "es",
+         {{Act::Save, "", 0, Typing::Paste, Ending::None, false, true, 32, true}}},
+    };
+    for (const Found& sequence : found) {
+        SCOPED_TRACE(sequence.what);
+        const std::optional<Failure> failed =
+            Play(sequence.actions, QString::fromLatin1(sequence.language));
+        EXPECT_FALSE(failed) << failed->problem;
+    }
+}
