@@ -242,6 +242,18 @@ QString TypedIntoFind(QString shown, int caret, int selectionStart, int selected
     return shown;
 }
 
+// One of Print's buttons, by its words in the language on show (the
+// default button moves with the focus, so it tells nothing).
+QPushButton* PrintButtonNamed(QDialog* print, const char* english) {
+    const QString text = QCoreApplication::translate("PrintWindow", english);
+    for (QPushButton* button : print->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 QString PanelAfterMode(int digits) {
     TPopulation population;
     ComputeMode(population, digits == 3 ? ThreeDigits : FourDigits);
@@ -704,22 +716,20 @@ void Desktop::ApplyPrint(const Action& action, DesktopModel& model) {
         }
         break;
     case Act::PrintIt:
-        for (QPushButton* button : print->findChildren<QPushButton*>()) {
-            if (button->isDefault()) {
-                Click(button); // the print dialog, which the person cancels
-            }
+        if (QPushButton* button = PrintButtonNamed(print, "&Print\u2026")) {
+            Click(button); // the print dialog, which the person cancels
+        } else {
+            m_problems << QStringLiteral("Print has no Print button");
         }
         break;
     case Act::ClosePrint:
         if (action.value == 1) {
             Key(print, Qt::Key_Escape);
         } else {
-            // Close: neither the default button nor a named one.
-            for (QPushButton* button : print->findChildren<QPushButton*>()) {
-                if (!button->isDefault() && button->objectName().isEmpty()) {
-                    Click(button);
-                    break;
-                }
+            if (QPushButton* button = PrintButtonNamed(print, "Close")) {
+                Click(button);
+            } else {
+                m_problems << QStringLiteral("Print has no Close button");
             }
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -956,15 +966,24 @@ std::string Desktop::Check(DesktopModel& model) {
                QStringLiteral("the focus is on a hidden or disabled %1")
                    .arg(QString::fromLatin1(focus->metaObject()->className())));
     }
-    // Still answering: an event posted now is handled at once.
-    QElapsedTimer answered;
-    answered.start();
-    bool handled = false;
-    QTimer::singleShot(0, [&handled] { handled = true; });
-    while (!handled && answered.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Still answering: an event posted now is handled at once. Asked twice
+    // when slow, so that a moment the machine gave to other processes is
+    // not taken for windows that no longer answer.
+    const auto answer = [] {
+        QElapsedTimer answered;
+        answered.start();
+        bool handled = false;
+        QTimer::singleShot(0, [&handled] { handled = true; });
+        while (!handled && answered.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return answered.elapsed();
+    };
+    if (const qint64 first = answer(); first >= 250) {
+        const qint64 again = answer();
+        expect(
+            again < 250,
+            QStringLiteral("the windows took %1 ms, then %2 ms to answer").arg(first).arg(again));
     }
-    expect(answered.elapsed() < 250,
-           QStringLiteral("the windows took %1 ms to answer").arg(answered.elapsed()));
     return problems.join(QStringLiteral("; ")).toStdString();
 }

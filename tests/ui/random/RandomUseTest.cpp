@@ -54,9 +54,18 @@ std::optional<Failure> Play(const std::vector<Action>& actions, const QString& l
     return std::nullopt;
 }
 
-// The fewest actions that still fail: whole stretches left out while the
-// failure stays, then single actions.
-std::vector<Action> Shorten(std::vector<Action> actions, const QString& language) {
+// The same fault: the same first check fails.
+bool SameFault(const std::string& one, const std::string& other) {
+    const auto kind = [](const std::string& problem) {
+        return problem.substr(0, problem.find_first_of("0123456789'"));
+    };
+    return kind(one) == kind(other);
+}
+
+// The fewest actions that still fail as they did: whole stretches left out
+// while the failure stays, then single actions.
+std::vector<Action> Shorten(std::vector<Action> actions, const QString& language,
+                            const std::string& problem) {
     int replays = 0;
     for (std::size_t chunk = actions.size() / 2; chunk >= 1 && replays < 120; chunk /= 2) {
         for (std::size_t from = 0; from < actions.size() && replays < 120;) {
@@ -65,7 +74,8 @@ std::vector<Action> Shorten(std::vector<Action> actions, const QString& language
                         fewer.begin() +
                             static_cast<std::ptrdiff_t>(std::min(from + chunk, fewer.size())));
             ++replays;
-            if (const std::optional<Failure> failed = Play(fewer, language)) {
+            if (const std::optional<Failure> failed = Play(fewer, language);
+                failed && SameFault(failed->problem, problem)) {
                 fewer.resize(failed->at + 1);
                 actions = std::move(fewer);
             } else {
@@ -94,12 +104,18 @@ TEST(RandomUse, TheDesktopHoldsUnderRandomActions) {
         done += length;
         if (const std::optional<Failure> failed = Play(actions, language)) {
             actions.resize(failed->at + 1);
-            const std::vector<Action> shortest = Shorten(actions, language);
-            const std::optional<Failure> again = Play(shortest, language);
+            actions.back().look = true;
+            // Shortened only when it fails again as it stands.
+            const std::optional<Failure> replayed = Play(actions, language);
+            const bool again = replayed && SameFault(replayed->problem, failed->problem);
+            const std::vector<Action> shortest =
+                again ? Shorten(actions, language, failed->problem) : actions;
+            const std::optional<Failure> last = Play(shortest, language);
             FAIL() << "seed " << seed << ", run " << run << " (" << language.toStdString()
                    << "), after " << failed->at + 1 << " actions: " << failed->problem
-                   << "\nshortest (" << shortest.size() << " actions, "
-                   << (again ? again->problem : std::string("not failing again")) << "):\n"
+                   << (again ? "\nshortest (" : "\nnot failing again when replayed (")
+                   << shortest.size() << " actions, "
+                   << (last ? last->problem : std::string("not failing now")) << "):\n"
                    << Describe(shortest);
         }
     }
