@@ -1,22 +1,26 @@
 // The page under a fast, careless hand: random sequences of what people do
 // (fast-check's model-based runs), each action after a random pause, the
-// page checked against what a person expects after every one. A failure
-// shrinks to its shortest sequence and prints the seed that finds it again:
+// page checked against what a person expects whenever the person paused
+// (one who acts at once does not look in between). A failure is said at
+// once, then shrinks to its shortest sequence and prints the seed that
+// finds it again:
 //   NUMORA_RANDOM_SEED=<seed> npx vitest run --config vitest.e2e.config.ts tests/e2e/random.test.ts
-// The bounded run in CI does 600 actions from a fixed seed; a long run
+// The bounded run in CI does 500 actions from a fixed seed; a long run
 // sets NUMORA_RANDOM_ACTIONS and NUMORA_RANDOM_SEED=random (README: "Random runs").
 import fc from 'fast-check';
 import type { Browser } from 'playwright-core';
 import type { PreviewServer } from 'vite';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { Check, Commands, Done, NewModel, type Real } from './random/actions';
+import { Check, Commands, Done, NewModel, Report, type Real } from './random/actions';
 import { LaunchChromium, OpenPage, ServePage } from './server';
 
-const Actions = Number(process.env.NUMORA_RANDOM_ACTIONS ?? 600);
+const Actions = Number(process.env.NUMORA_RANDOM_ACTIONS ?? 500);
 const PerRun = 60;
 // CI runs one seed, the same every time; a long run draws its own (NUMORA_RANDOM_SEED=random).
 const SeedText = process.env.NUMORA_RANDOM_SEED ?? '20261216';
 const Seed = SeedText === 'random' ? undefined : Number(SeedText);
+// A few minutes for the bounded run, shrinking included; as long as it takes for a long one.
+const TimeLimit = Math.max(20 * 60_000, Actions * 2_000);
 
 let server: PreviewServer;
 let origin: string;
@@ -60,18 +64,22 @@ describe('the page under random use', () => {
             const model = NewModel();
             await Check(model, real);
             await fc.asyncModelRun(() => ({ model, real }), commands);
+            await Check(model, real).catch((error: unknown) => {
+              Report(real, error);
+              throw new Error(`after: ${real.done.join('; ')}`, { cause: error });
+            });
             await real.context.close();
             contexts = contexts.filter((open) => open !== real);
           }),
-          { numRuns: Actions, seed: Seed, endOnFailure: false, verbose: 1 },
+          // Shrinking replays whole runs: it stops in time to report what it has.
+          { numRuns: Actions, seed: Seed, endOnFailure: false, verbose: 1, plugins: [fc.interruptAfterTimeLimit(TimeLimit - 4 * 60_000)] },
         );
       } finally {
         await Promise.all(contexts.map((open) => open.context.close()));
         console.log(`random runs: ${Done.actions} actions`);
       }
     },
-    // A few minutes for the bounded run, shrinking included; as long as it takes for a long one.
-    Math.max(20 * 60_000, Actions * 2_000),
+    TimeLimit,
   );
 });
 

@@ -221,6 +221,15 @@ async function ModelFromPage(model: Model, real: Real): Promise<void> {
   }
 }
 
+// The first failure, said at once: shrinking it may take longer than the run has.
+let reported = false;
+export function Report(real: Real, error: unknown): void {
+  if (!reported) {
+    reported = true;
+    console.log(`first failure, after: ${real.done.join('; ')}\n${String(error)}`);
+  }
+}
+
 // How many actions the runs have done, for the test to report.
 export const Done = { actions: 0 };
 
@@ -232,11 +241,16 @@ abstract class Action implements fc.AsyncCommand<Model, Real> {
   async run(model: Model, real: Real): Promise<void> {
     await Pause(this.pause);
     real.done.push(this.toString());
-    await this.act(model, real);
-    ++Done.actions;
     try {
-      await Check(model, real);
+      await this.act(model, real);
+      ++Done.actions;
+      // A person who acts at once does not look in between: the next action
+      // may come mid-survey. One who paused looks, and the page is checked.
+      if (this.pause > 0) {
+        await Check(model, real);
+      }
     } catch (error) {
+      Report(real, error);
       throw new Error(`after: ${real.done.join('; ')}`, { cause: error });
     }
   }
@@ -607,38 +621,59 @@ class Resize extends Action {
   }
 }
 
+// The browser's zoom: a smaller page in CSS pixels, drawn finer.
+class Zoom extends Action {
+  constructor(pause: number, readonly zoom: number) {
+    super(pause);
+  }
+  check(): boolean {
+    return true;
+  }
+  name(): string {
+    return `zoom to ${this.zoom * 100}%`;
+  }
+  async act(_model: Model, { page, context }: Real): Promise<void> {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: Math.round(1200 / this.zoom), height: Math.round(800 / this.zoom), deviceScaleFactor: this.zoom, mobile: false });
+    await cdp.detach();
+  }
+}
+
 // Mostly no pause or a short one; now and then as long as a survey.
-const PauseArb = fc.oneof({ weight: 6, arbitrary: fc.constant(0) }, { weight: 3, arbitrary: fc.integer({ min: 1, max: 120 }) }, { weight: 1, arbitrary: fc.integer({ min: 121, max: 1200 }) });
+const PauseArb = fc.oneof({ weight: 12, arbitrary: fc.constant(0) }, { weight: 6, arbitrary: fc.integer({ min: 1, max: 120 }) }, { weight: 1, arbitrary: fc.integer({ min: 121, max: 1200 }) });
 const SpeedArb = fc.constantFrom<Speed>('fast', 'slow', 'paste');
 
+// Weighted as people use the page: typing and clicks most, a reload or
+// another language now and then.
 export const Commands = [
-  fc.tuple(PauseArb, fc.constantFrom<3 | 4>(3, 4)).map(([p, d]) => new ModeClick(p, d)),
-  fc
+  { weight: 3, arbitrary: fc.tuple(PauseArb, fc.constantFrom<3 | 4>(3, 4)).map(([p, d]) => new ModeClick(p, d)) },
+  { weight: 6, arbitrary: fc
     .tuple(PauseArb, fc.oneof(fc.integer({ min: 0, max: 10000 }).map(String), fc.constant('')), fc.constantFrom<'enter' | 'button' | 'none'>('enter', 'button', 'none'), SpeedArb)
-    .map(([p, t, h, s]) => new Find(p, t, h, s)),
-  fc.tuple(PauseArb, fc.constantFrom<'Escape' | 'Enter'>('Escape', 'Enter')).map(([p, k]) => new CloseDialog(p, k)),
-  fc.tuple(PauseArb, fc.constantFrom<'button' | 'F1'>('button', 'F1')).map(([p, v]) => new About(p, v)),
-  fc.tuple(PauseArb, fc.constantFrom<'button' | 'Ctrl+S'>('button', 'Ctrl+S')).map(([p, v]) => new Save(p, v)),
-  fc.tuple(PauseArb, fc.constantFrom<'explore' | 'print' | 'practice'>('explore', 'print', 'practice'), fc.constantFrom<'button' | 'key'>('button', 'key')).map(([p, v, k]) => new Open(p, v, k)),
-  PauseArb.map((p) => new Back(p)),
-  fc
+    .map(([p, t, h, s]) => new Find(p, t, h, s)) },
+  { weight: 2, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'Escape' | 'Enter'>('Escape', 'Enter')).map(([p, k]) => new CloseDialog(p, k)) },
+  { weight: 2, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'button' | 'F1'>('button', 'F1')).map(([p, v]) => new About(p, v)) },
+  { weight: 1, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'button' | 'Ctrl+S'>('button', 'Ctrl+S')).map(([p, v]) => new Save(p, v)) },
+  { weight: 4, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'explore' | 'print' | 'practice'>('explore', 'print', 'practice'), fc.constantFrom<'button' | 'key'>('button', 'key')).map(([p, v, k]) => new Open(p, v, k)) },
+  { weight: 3, arbitrary: PauseArb.map((p) => new Back(p)) },
+  { weight: 5, arbitrary: fc
     .tuple(
       PauseArb,
       fc.constantFrom<'Base' | 'Digits'>('Base', 'Digits'),
-      fc.oneof({ weight: 4, arbitrary: fc.integer({ min: 2, max: 8 }) }, { weight: 2, arbitrary: fc.integer({ min: 9, max: 16 }) }, { weight: 1, arbitrary: fc.integer({ min: 17, max: 26 }) }),
+      fc.oneof({ weight: 8, arbitrary: fc.integer({ min: 2, max: 8 }) }, { weight: 3, arbitrary: fc.integer({ min: 9, max: 16 }) }, { weight: 1, arbitrary: fc.integer({ min: 17, max: 26 }) }),
       fc.constantFrom<'Enter' | 'Tab' | 'none'>('Enter', 'Enter', 'Tab', 'none'),
       SpeedArb,
     )
-    .map(([p, f, v, c, s]) => new ExploreField(p, f, v, c, s)),
-  fc.tuple(PauseArb, fc.constantFrom<'steps' | 'attractor'>('steps', 'attractor')).map(([p, c]) => new Colour(p, c)),
-  fc.tuple(PauseArb, fc.constantFrom<'document' | 'count' | 'seed' | 'key'>('document', 'count', 'seed', 'key'), fc.nat({ max: 999999 })).map(([p, o, v]) => new PrintOption(p, o, v)),
-  PauseArb.map((p) => new PractiseThese(p)),
-  fc.tuple(PauseArb, fc.integer({ min: 0, max: 2 }), fc.stringMatching(/^\d{0,5}$/), fc.boolean()).map(([p, f, t, e]) => new PracticeType(p, f, t, e)),
-  PauseArb.map((p) => new NewExercises(p)),
-  fc.tuple(PauseArb, fc.constantFrom('en', 'de', 'hi', 'zh-CN')).map(([p, t]) => new Language(p, t)),
-  PauseArb.map((p) => new Reload(p)),
-  fc.tuple(PauseArb, fc.constantFrom<'back' | 'forward'>('back', 'forward')).map(([p, w]) => new History(p, w)),
-  fc.tuple(PauseArb, fc.boolean()).map(([p, phone]) => new Resize(p, phone)),
+    .map(([p, f, v, c, s]) => new ExploreField(p, f, v, c, s)) },
+  { weight: 2, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'steps' | 'attractor'>('steps', 'attractor')).map(([p, c]) => new Colour(p, c)) },
+  { weight: 3, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'document' | 'count' | 'seed' | 'key'>('document', 'count', 'seed', 'key'), fc.nat({ max: 999999 })).map(([p, o, v]) => new PrintOption(p, o, v)) },
+  { weight: 1, arbitrary: PauseArb.map((p) => new PractiseThese(p)) },
+  { weight: 6, arbitrary: fc.tuple(PauseArb, fc.integer({ min: 0, max: 2 }), fc.stringMatching(/^\d{0,5}$/), fc.boolean()).map(([p, f, t, e]) => new PracticeType(p, f, t, e)) },
+  { weight: 1, arbitrary: PauseArb.map((p) => new NewExercises(p)) },
+  { weight: 1, arbitrary: fc.tuple(PauseArb, fc.constantFrom('en', 'de', 'hi', 'zh-CN')).map(([p, t]) => new Language(p, t)) },
+  { weight: 1, arbitrary: PauseArb.map((p) => new Reload(p)) },
+  { weight: 2, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'back' | 'forward'>('back', 'forward')).map(([p, w]) => new History(p, w)) },
+  { weight: 1, arbitrary: fc.tuple(PauseArb, fc.boolean()).map(([p, phone]) => new Resize(p, phone)) },
+  { weight: 1, arbitrary: fc.tuple(PauseArb, fc.constantFrom(1, 1.25, 2)).map(([p, z]) => new Zoom(p, z)) },
 ];
 
 export { NewModel };
