@@ -18,7 +18,7 @@ const Actions = Number(process.env.NUMORA_RANDOM_ACTIONS ?? 500);
 const PerRun = 60;
 // CI runs one seed, the same every time; a long run draws its own (NUMORA_RANDOM_SEED=random).
 const SeedText = process.env.NUMORA_RANDOM_SEED ?? '20261216';
-const Seed = SeedText === 'random' ? undefined : Number(SeedText);
+const Seed = SeedText === 'random' ? Math.floor(Math.random() * 2 ** 31) : Number(SeedText);
 // A few minutes for the bounded run, shrinking included; as long as it takes for a long one.
 const TimeLimit = Math.max(20 * 60_000, Actions * 2_000);
 
@@ -52,6 +52,7 @@ describe('the page under random use', () => {
   it(
     `holds through ${Actions} random actions`,
     async () => {
+      console.log(`NUMORA_RANDOM_SEED=${Seed} NUMORA_RANDOM_ACTIONS=${Actions}`);
       let contexts: Real[] = [];
       try {
         await fc.assert(
