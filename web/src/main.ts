@@ -437,8 +437,8 @@ class TMainForm {
 }
 
 async function Start(): Promise<void> {
-  // The module at once: it takes the WebAssembly the page asked for first,
-  // and a service worker with a response still unread cannot hand over.
+  // The module starts loading at once; whether a new version waits is
+  // asked meanwhile, before this version's catalogue is fetched.
   const loading = LoadNumora();
   await NewVersionFirst();
   const linked = LinkedLanguage(new URLSearchParams(location.hash.slice(1)).get('lang'));
