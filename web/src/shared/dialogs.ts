@@ -1,18 +1,43 @@
 // The page's two dialogs: the error display, which says what went wrong and
 // gives the focus back where it was, and the About window.
 
-export class ErrorDisplay {
-  private readonly dialog: HTMLDialogElement;
+// Gives the focus back as a dialog closes, unless the person has already
+// put it somewhere else: the close event comes a task after the dialog
+// closed, and a fast click or key may have moved on by then. Where the
+// browser put it back itself (where it was at showModal), the page's body
+// or the dialog still count as where it was left.
+class FocusReturn {
+  private before: Element | null = null;
   private returnTo: HTMLElement | null = null;
 
   constructor(dialog: HTMLDialogElement) {
+    dialog.addEventListener('close', () => {
+      const now = document.activeElement;
+      if (now === null || now === document.body || now === this.before || dialog.contains(now)) {
+        this.returnTo?.focus();
+      }
+    });
+  }
+
+  // Call before showModal.
+  showing(returnTo: HTMLElement | null): void {
+    this.before = document.activeElement;
+    this.returnTo = returnTo;
+  }
+}
+
+export class ErrorDisplay {
+  private readonly dialog: HTMLDialogElement;
+  private readonly focus: FocusReturn;
+
+  constructor(dialog: HTMLDialogElement) {
     this.dialog = dialog;
-    dialog.addEventListener('close', () => this.returnTo?.focus());
+    this.focus = new FocusReturn(dialog);
   }
 
   // Shows `message` (already in its final form, full stop and all) until OK.
   show(message: string, returnTo: HTMLElement): void {
-    this.returnTo = returnTo;
+    this.focus.showing(returnTo);
     this.dialog.querySelector('#ErrorText')!.textContent = message;
     this.dialog.showModal();
     this.dialog.querySelector<HTMLButtonElement>('#ErrorOk')!.focus();
@@ -21,7 +46,7 @@ export class ErrorDisplay {
 
 export class InfoForm {
   private readonly dialog: HTMLDialogElement;
-  private returnTo: Element | null = null;
+  private readonly focus: FocusReturn;
 
   constructor(dialog: HTMLDialogElement, text: string) {
     this.dialog = dialog;
@@ -33,14 +58,14 @@ export class InfoForm {
         dialog.close();
       }
     });
-    dialog.addEventListener('close', () => (this.returnTo as HTMLElement | null)?.focus());
+    this.focus = new FocusReturn(dialog);
   }
 
   show(): void {
     if (this.dialog.open) {
       return;
     }
-    this.returnTo = document.activeElement;
+    this.focus.showing(document.activeElement as HTMLElement | null);
     this.dialog.showModal();
     this.dialog.querySelector<HTMLElement>('#Memo')!.focus();
   }

@@ -147,4 +147,42 @@ describe('sequences the random runs found', () => {
     expect(await page.inputValue('#Digits')).toBe('4');
     await context.close();
   });
+
+  it('a dialog closed and another control taken at once keeps the focus there', async () => {
+    // open About; resize to a phone's width; press Escape in the dialog; type '5531' into the field, Enter
+    // (the typing went to About's button, and Enter opened About again)
+    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    for (const [open, dialog] of [
+      ['#AboutButton', 'InfoForm'],
+      ['#FindButton', 'ErrorDisplay'], // an empty field
+    ]) {
+      await page.fill('#NumIO', '');
+      await page.click(open);
+      // Closed and the field taken in one task: the dialog's close event comes after.
+      await page.evaluate((id) => {
+        (document.getElementById(id) as HTMLDialogElement).close();
+        (document.getElementById('NumIO') as HTMLInputElement).focus();
+      }, dialog);
+      await page.keyboard.type('123');
+      await page.keyboard.press('Enter');
+      expect(await page.inputValue('#NumIO'), dialog).toBe('123');
+      expect(await page.evaluate(() => document.querySelector('dialog[open]')?.id ?? ''), dialog).toBe('');
+    }
+    await context.close();
+  });
+
+  it('a routine typed into Explore is asked for as the focus leaves its field, Back included', async () => {
+    // open Explore; type 9 into Base; back to the table; open Explore
+    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    await page.click('#ExploreButton');
+    await page.waitForSelector('#Summary:not(:empty)');
+    await page.fill('#Base', '9');
+    await page.click('#ExploreBack');
+    await page.click('#ExploreButton');
+    await page.waitForFunction(() => document.getElementById('ExploreView')!.getAttribute('aria-busy') !== 'true');
+    // Explore opens on the table's routine, the base typed having been asked for and left.
+    expect([await page.inputValue('#Base'), await page.inputValue('#Digits')]).toEqual(['10', '4']);
+    expect(await page.locator('#Summary').textContent()).toMatch(/^Base 10, 4 digits: /);
+    await context.close();
+  });
 });

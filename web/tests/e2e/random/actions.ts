@@ -412,6 +412,14 @@ class Open extends Action {
   }
 }
 
+// The focus leaves Explore's field typed into: the routine typed is asked for.
+function LeaveField(explore: NonNullable<Model['explore']>): void {
+  if (explore.typing !== undefined) {
+    explore.asked = { base: Number(explore.baseText), digits: Number(explore.digitsText) };
+    explore.typing = undefined;
+  }
+}
+
 class Back extends Action {
   check(model: Readonly<Model>): boolean {
     return model.view !== 'table' && model.dialog === 'none';
@@ -421,6 +429,9 @@ class Back extends Action {
   }
   async act(model: Model, { page }: Real): Promise<void> {
     await page.click({ explore: '#ExploreBack', print: '#PrintBack', practice: '#PracticeBack', table: '' }[model.view]);
+    if (model.view === 'explore') {
+      LeaveField(model.explore!);
+    }
     model.view = 'table';
   }
 }
@@ -436,17 +447,22 @@ class ExploreField extends Action {
     return `type ${this.value} (${this.speed}) into ${this.field}${this.commit === 'none' ? '' : `, ${this.commit}`}`;
   }
   async act(model: Model, { page }: Real): Promise<void> {
-    await Replace(page, `#${this.field}`, String(this.value), this.speed);
     const explore = model.explore!;
+    if (explore.typing !== this.field) {
+      LeaveField(explore);
+    }
+    await Replace(page, `#${this.field}`, String(this.value), this.speed);
     if (this.field === 'Base') {
       explore.baseText = String(this.value);
     } else {
       explore.digitsText = String(this.value);
     }
     if (this.commit === 'none') {
+      explore.typing = this.field;
       return;
     }
     await page.keyboard.press(this.commit);
+    explore.typing = undefined;
     explore.asked = { base: Number(explore.baseText), digits: Number(explore.digitsText) };
   }
 }

@@ -10,7 +10,9 @@ export interface Model {
   view: View;
   dialog: 'none' | 'about' | 'error';
   table: { digits: 3 | 4; field: string; found: number | undefined };
-  explore: { baseText: string; digitsText: string; asked: { base: number; digits: number }; colour: 'steps' | 'attractor' } | undefined;
+  // `typing`: the field with focus whose typed text is not yet asked for;
+  // the browser asks for it as the focus leaves (its change event).
+  explore: { baseText: string; digitsText: string; asked: { base: number; digits: number }; colour: 'steps' | 'attractor'; typing?: 'Base' | 'Digits' } | undefined;
   print: { document: 'table' | 'worksheet'; count: number; seed: string; key: boolean } | undefined;
   practice: { digits: number; base: number; count: number; seed: string } | undefined; // the seed read off the page
   downloads: number;
