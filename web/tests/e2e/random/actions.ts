@@ -13,9 +13,7 @@ export interface Real {
   context: BrowserContext;
   errors: string[];
   downloads: number;
-  pushed: number; // history entries the run added (a language switch adds one)
   done: string[]; // the actions taken so far, for a failure to list
-  back: number; // of those, how many Back has gone through
 }
 
 type Speed = 'fast' | 'slow' | 'paste';
@@ -43,8 +41,9 @@ async function Replace(page: Page, selector: string, text: string, speed: Speed)
   await TypeText(page, text, speed);
 }
 
-// The page at rest: its module and view loaded, no survey running, the
-// address written a frame after what is shown.
+// The page at rest: its module and view loaded, the view its address
+// names on show, no survey running, the address written a frame after
+// what is shown.
 export async function Settle(page: Page): Promise<void> {
   try {
     await SettleOnce(page);
@@ -63,6 +62,12 @@ async function SettleOnce(page: Page): Promise<void> {
   const settled = page.waitForFunction(
     () => {
       if (document.body.dataset.ready !== 'true') {
+        return false;
+      }
+      // A link to another view shows the table while that view's code loads.
+      const named = location.hash.slice(1).split('&')[0];
+      const view = { explore: 'ExploreView', print: 'PrintView', worksheet: 'PrintView', practice: 'PracticeView' }[named] ?? 'TableView';
+      if (document.getElementById(view)!.hidden) {
         return false;
       }
       const explore = document.getElementById('ExploreView')!;
@@ -580,8 +585,8 @@ class Language extends Action {
   }
   async act(model: Model, real: Real): Promise<void> {
     await Promise.all([real.page.waitForEvent('load'), real.page.selectOption('#LanguageChoice', this.tag)]);
-    ++real.pushed;
-    real.back = 0;
+    // A new entry after the one on show; those ahead of it are gone.
+    model.history = { pushed: model.history.pushed - model.history.back + 1, back: 0 };
     model.language = this.tag;
     model.linked = this.tag;
     await ModelFromPage(model, real);
@@ -605,19 +610,17 @@ class History extends Action {
   constructor(pause: number, readonly way: 'back' | 'forward') {
     super(pause);
   }
+  // Within the run's own entries: never off the page.
   check(model: Readonly<Model>): boolean {
-    return model.dialog === 'none';
+    const { pushed, back } = model.history;
+    return model.dialog === 'none' && (this.way === 'back' ? back < pushed : back > 0);
   }
   name(): string {
     return `the browser's ${this.way}`;
   }
   async act(model: Model, real: Real): Promise<void> {
-    // Within the run's own entries: never off the page.
-    if (this.way === 'back' ? real.back >= real.pushed : real.back === 0) {
-      return;
-    }
     await (this.way === 'back' ? real.page.goBack() : real.page.goForward());
-    real.back += this.way === 'back' ? 1 : -1;
+    model.history.back += this.way === 'back' ? 1 : -1;
     await ModelFromPage(model, real);
   }
 }
@@ -659,19 +662,20 @@ class Zoom extends Action {
 const PauseArb = fc.oneof({ weight: 12, arbitrary: fc.constant(0) }, { weight: 6, arbitrary: fc.integer({ min: 1, max: 120 }) }, { weight: 1, arbitrary: fc.integer({ min: 121, max: 1200 }) });
 const SpeedArb = fc.constantFrom<Speed>('fast', 'slow', 'paste');
 
-// Weighted as people use the page: typing and clicks most, a reload or
-// another language now and then.
+// Weighted as people use the page: typing and clicks most; a reload,
+// another language, the browser's history, resizing and zoom, which are
+// always possible, now and then.
 export const Commands = [
-  { weight: 3, arbitrary: fc.tuple(PauseArb, fc.constantFrom<3 | 4>(3, 4)).map(([p, d]) => new ModeClick(p, d)) },
-  { weight: 6, arbitrary: fc
+  { weight: 6, arbitrary: fc.tuple(PauseArb, fc.constantFrom<3 | 4>(3, 4)).map(([p, d]) => new ModeClick(p, d)) },
+  { weight: 12, arbitrary: fc
     .tuple(PauseArb, fc.oneof(fc.integer({ min: 0, max: 10000 }).map(String), fc.constant('')), fc.constantFrom<'enter' | 'button' | 'none'>('enter', 'button', 'none'), SpeedArb)
     .map(([p, t, h, s]) => new Find(p, t, h, s)) },
-  { weight: 2, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'Escape' | 'Enter'>('Escape', 'Enter')).map(([p, k]) => new CloseDialog(p, k)) },
-  { weight: 2, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'button' | 'F1'>('button', 'F1')).map(([p, v]) => new About(p, v)) },
-  { weight: 1, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'button' | 'Ctrl+S'>('button', 'Ctrl+S')).map(([p, v]) => new Save(p, v)) },
-  { weight: 4, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'explore' | 'print' | 'practice'>('explore', 'print', 'practice'), fc.constantFrom<'button' | 'key'>('button', 'key')).map(([p, v, k]) => new Open(p, v, k)) },
-  { weight: 3, arbitrary: PauseArb.map((p) => new Back(p)) },
-  { weight: 5, arbitrary: fc
+  { weight: 4, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'Escape' | 'Enter'>('Escape', 'Enter')).map(([p, k]) => new CloseDialog(p, k)) },
+  { weight: 4, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'button' | 'F1'>('button', 'F1')).map(([p, v]) => new About(p, v)) },
+  { weight: 2, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'button' | 'Ctrl+S'>('button', 'Ctrl+S')).map(([p, v]) => new Save(p, v)) },
+  { weight: 8, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'explore' | 'print' | 'practice'>('explore', 'print', 'practice'), fc.constantFrom<'button' | 'key'>('button', 'key')).map(([p, v, k]) => new Open(p, v, k)) },
+  { weight: 6, arbitrary: PauseArb.map((p) => new Back(p)) },
+  { weight: 10, arbitrary: fc
     .tuple(
       PauseArb,
       fc.constantFrom<'Base' | 'Digits'>('Base', 'Digits'),
@@ -680,11 +684,11 @@ export const Commands = [
       SpeedArb,
     )
     .map(([p, f, v, c, s]) => new ExploreField(p, f, v, c, s)) },
-  { weight: 2, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'steps' | 'attractor'>('steps', 'attractor')).map(([p, c]) => new Colour(p, c)) },
-  { weight: 3, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'document' | 'count' | 'seed' | 'key'>('document', 'count', 'seed', 'key'), fc.nat({ max: 999999 })).map(([p, o, v]) => new PrintOption(p, o, v)) },
-  { weight: 1, arbitrary: PauseArb.map((p) => new PractiseThese(p)) },
-  { weight: 6, arbitrary: fc.tuple(PauseArb, fc.integer({ min: 0, max: 2 }), fc.stringMatching(/^\d{0,5}$/), fc.boolean()).map(([p, f, t, e]) => new PracticeType(p, f, t, e)) },
-  { weight: 1, arbitrary: PauseArb.map((p) => new NewExercises(p)) },
+  { weight: 4, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'steps' | 'attractor'>('steps', 'attractor')).map(([p, c]) => new Colour(p, c)) },
+  { weight: 6, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'document' | 'count' | 'seed' | 'key'>('document', 'count', 'seed', 'key'), fc.nat({ max: 999999 })).map(([p, o, v]) => new PrintOption(p, o, v)) },
+  { weight: 2, arbitrary: PauseArb.map((p) => new PractiseThese(p)) },
+  { weight: 12, arbitrary: fc.tuple(PauseArb, fc.integer({ min: 0, max: 2 }), fc.stringMatching(/^\d{0,5}$/), fc.boolean()).map(([p, f, t, e]) => new PracticeType(p, f, t, e)) },
+  { weight: 2, arbitrary: PauseArb.map((p) => new NewExercises(p)) },
   { weight: 1, arbitrary: fc.tuple(PauseArb, fc.constantFrom('en', 'de', 'hi', 'zh-CN')).map(([p, t]) => new Language(p, t)) },
   { weight: 1, arbitrary: PauseArb.map((p) => new Reload(p)) },
   { weight: 2, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'back' | 'forward'>('back', 'forward')).map(([p, w]) => new History(p, w)) },

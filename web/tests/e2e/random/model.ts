@@ -18,6 +18,7 @@ export interface Model {
   downloads: number;
   language: string; // the language the page speaks
   linked: string | undefined; // the language chosen, kept in the link
+  history: { pushed: number; back: number }; // the entries the run added (a language chosen adds one), how many of them Back has gone through
 }
 
 export function NewModel(): Model {
@@ -31,6 +32,7 @@ export function NewModel(): Model {
     downloads: 0,
     language: 'en',
     linked: undefined,
+    history: { pushed: 0, back: 0 },
   };
 }
 
