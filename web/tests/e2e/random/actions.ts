@@ -441,12 +441,32 @@ class Back extends Action {
   }
 }
 
+// How many gap vectors the survey of a routine walks: the multisets of
+// digits/2 gaps in base - 1 values.
+function GapVectors(base: number, digits: number): number {
+  let count = 1;
+  for (let i = 1; i < base; ++i) {
+    count = (count * (Math.floor(digits / 2) + i)) / i;
+  }
+  return count;
+}
+
 class ExploreField extends Action {
   constructor(pause: number, readonly field: 'Base' | 'Digits', readonly value: number, readonly commit: 'Enter' | 'Tab' | 'none', readonly speed: Speed) {
     super(pause);
   }
+  // Not a survey of minutes (base 16 with 24 digits walks 17 million gap
+  // vectors): a person waits that out or cancels it, and the run would only
+  // wait. Past the survey's limits (some billions) the page says so at once.
   check(model: Readonly<Model>): boolean {
-    return model.view === 'explore';
+    if (model.view !== 'explore') {
+      return false;
+    }
+    const explore = model.explore!;
+    const base = this.field === 'Base' ? this.value : Number(explore.baseText);
+    const digits = this.field === 'Digits' ? this.value : Number(explore.digitsText);
+    const work = GapVectors(base, digits);
+    return work <= 1e6 || work > 13e9;
   }
   name(): string {
     return `type ${this.value} (${this.speed}) into ${this.field}${this.commit === 'none' ? '' : `, ${this.commit}`}`;
