@@ -114,6 +114,9 @@ class TMainForm {
 
   // The link the page was opened with, if it says anything valid.
   private OpenAddress(): void {
+    // Addresses written for what was shown before are not written now.
+    ++this.opened;
+    this.entry = location.hash;
     if (location.hash === this.written) {
       return; // the page's own
     }
@@ -166,13 +169,28 @@ class TMainForm {
 
   // The address the page last wrote, which a hashchange need not open.
   private written: string | undefined;
+  // The current history entry's address as the page last saw or wrote it,
+  // and how many addresses it has opened.
+  private entry = location.hash;
+  private opened = 0;
 
   // After the frame: the browser takes its time over a new address, and the
-  // view comes first.
+  // view comes first. Not over an entry the browser's Back or Forward moved
+  // to meanwhile, nor after an address opened since: that entry keeps its
+  // own address, which its hashchange opens.
   private ShowAddress(): void {
     const address = this.Address();
     this.written = address;
-    requestAnimationFrame(() => setTimeout(() => history.replaceState(null, '', address)));
+    const opened = this.opened;
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        if (opened !== this.opened || location.hash !== this.entry) {
+          return;
+        }
+        history.replaceState(null, '', address);
+        this.entry = location.hash;
+      }),
+    );
   }
 
   private Address(): string {

@@ -213,4 +213,45 @@ describe('sequences the random runs found', () => {
     expect(await page.locator('#Summary').textContent()).toMatch(/^Base 10, 4 digits: /);
     await context.close();
   });
+
+  it('the browser’s Back as the page writes its address goes back, and the entries keep their addresses', async () => {
+    // choose the language en; open Explore; type 22 into Base, Enter; the browser's back at once
+    // (the survey ended as Back landed: its address was written over the entry gone back
+    // to, and the hashchange after it, taken for the page's own, was lost)
+    const context = await browser.newContext();
+    // Holds the next hashchange back a little, as a busy page did: the page changes first.
+    await context.addInitScript(() => {
+      window.addEventListener('hashchange', (event) => {
+        const held = window as unknown as { holdHashchange?: boolean };
+        if (event.isTrusted && held.holdHashchange === true) {
+          held.holdHashchange = false;
+          event.stopImmediatePropagation();
+          setTimeout(() => window.dispatchEvent(new HashChangeEvent('hashchange')), 200);
+        }
+      });
+    });
+    const page = await context.newPage();
+    await page.goto(`${origin}/#digits=4`);
+    await page.waitForSelector('body[data-ready]');
+    await page.evaluate(() => (location.hash = '#digits=3')); // an entry to go back from
+    await page.click('#ExploreButton');
+    await page.waitForFunction(() => document.getElementById('ExploreView')!.getAttribute('aria-busy') === null && location.hash.startsWith('#explore'));
+    await page.evaluate(async () => {
+      (window as unknown as { holdHashchange: boolean }).holdHashchange = true;
+      const landed = new Promise((done) => window.addEventListener('popstate', done, { once: true }));
+      history.back();
+      await landed;
+      // Explore changes as a survey's end does: its address is written a frame later.
+      const colour = document.getElementById('ColourChoice') as HTMLSelectElement;
+      colour.value = 'attractor';
+      colour.dispatchEvent(new Event('change'));
+    });
+    const shown = () => page.evaluate(() => [location.hash, [...document.querySelectorAll<HTMLElement>('.view')].find((view) => !view.hidden)?.id]);
+    await expect.poll(shown).toEqual(['#digits=4', 'TableView']);
+    await page.waitForTimeout(100);
+    expect(await shown()).toEqual(['#digits=4', 'TableView']);
+    await page.goForward();
+    await expect.poll(shown).toEqual(['#explore&base=10&digits=3', 'ExploreView']);
+    await context.close();
+  });
 });
