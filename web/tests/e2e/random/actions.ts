@@ -231,7 +231,7 @@ let reported = false;
 export function Report(real: Real, error: unknown): void {
   if (!reported) {
     reported = true;
-    console.log(`first failure, after: ${real.done.join('; ')}\n${String(error)}`);
+    console.log(`first failure, at action ${Done.actions + 1} of the run, after: ${real.done.join('; ')}\n${String(error)}`);
   }
 }
 
@@ -248,7 +248,9 @@ abstract class Action implements fc.AsyncCommand<Model, Real> {
     real.done.push(this.toString());
     try {
       await this.act(model, real);
-      ++Done.actions;
+      if (++Done.actions % 1000 === 0) {
+        console.log(`${Done.actions} actions`); // for a long run's log
+      }
       // A person who acts at once does not look in between: the next action
       // may come mid-survey. One who paused looks, and the page is checked.
       if (this.pause > 0) {
