@@ -97,7 +97,16 @@ export class ExploreView {
       }
     };
     for (const field of [this.Base, this.Digits]) {
-      field.addEventListener('input', () => this.edited.add(field));
+      // Typed back to the routine asked for, a field holds nothing new: no
+      // change event will come to clear it.
+      field.addEventListener('input', () => {
+        const asked = field === this.Base ? this.asked.base : this.asked.digits;
+        if (field.valueAsNumber === asked) {
+          this.edited.delete(field);
+        } else {
+          this.edited.add(field);
+        }
+      });
       field.addEventListener('change', routineChanged);
       field.addEventListener('keydown', (event) => event.key === 'Enter' && routineChanged());
     }

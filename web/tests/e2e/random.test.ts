@@ -254,4 +254,21 @@ describe('sequences the random runs found', () => {
     await expect.poll(shown).toEqual(['#explore&base=10&digits=3', 'ExploreView']);
     await context.close();
   });
+
+  it('a field typed back to the routine asked for shows the next routine opened', async () => {
+    // open Explore; type 4 into Digits (as it was); back to the table; click 3 Digits; open Explore
+    // (the field kept the 4 as typed text though it held nothing new, beside a summary of 3 digits)
+    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    await page.click('#ExploreButton');
+    await page.waitForSelector('#Summary:not(:empty)');
+    await page.fill('#Digits', '');
+    await page.type('#Digits', '4');
+    await page.click('#ExploreBack');
+    await page.click('#D3RadioButton');
+    await page.click('#ExploreButton');
+    await page.waitForFunction(() => document.getElementById('ExploreView')!.getAttribute('aria-busy') === null && location.hash.startsWith('#explore'));
+    expect(await page.inputValue('#Digits')).toBe('3');
+    expect(await page.locator('#Summary').textContent()).toMatch(/^Base 10, 3 digits: /);
+    await context.close();
+  });
 });
