@@ -607,8 +607,11 @@ class Language extends Action {
   }
   async act(model: Model, real: Real): Promise<void> {
     await Promise.all([real.page.waitForEvent('load'), real.page.selectOption('#LanguageChoice', this.tag)]);
-    // A new entry after the one on show; those ahead of it are gone.
-    model.history = { pushed: model.history.pushed - model.history.back + 1, back: 0 };
+    // A new entry after the one on show, those ahead of it gone; none when
+    // the link already names the language (the same address again).
+    if (model.linked !== this.tag) {
+      model.history = { pushed: model.history.pushed - model.history.back + 1, back: 0 };
+    }
     model.language = this.tag;
     model.linked = this.tag;
     await ModelFromPage(model, real);
