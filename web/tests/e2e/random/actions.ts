@@ -550,6 +550,8 @@ class PractiseThese extends Action {
   }
   async act(model: Model, { page }: Real): Promise<void> {
     await page.click('#PractiseTheseButton');
+    // As Open does: the view comes once its code has loaded (after a reload, a moment).
+    await page.waitForSelector('#PracticeView:not([hidden]) #ExerciseHeading:not(:empty)');
     const print = model.print!;
     model.view = 'practice';
     model.practice = { base: 10, digits: model.table.digits, count: print.count, seed: print.seed };
