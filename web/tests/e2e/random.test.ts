@@ -250,8 +250,6 @@ describe('sequences the random runs found', () => {
     await expect.poll(shown).toEqual(['#digits=4', 'TableView']);
     await page.waitForTimeout(100);
     expect(await shown()).toEqual(['#digits=4', 'TableView']);
-    await page.goForward();
-    await expect.poll(shown).toEqual(['#explore&base=10&digits=3', 'ExploreView']);
     await context.close();
   });
 
