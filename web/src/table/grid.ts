@@ -93,6 +93,9 @@ export class StringGrid {
     this.viewHeight = this.element.clientHeight - this.rowHeight;
     this.element.setAttribute('aria-rowcount', String(this.source.rowCount()));
     this.spacer.style.height = `${(this.source.rowCount() - 1) * this.rowHeight}px`;
+    // A shorter table scrolls no further than its end: the browser clamps its
+    // own position at the next layout, and the rows are drawn for it now.
+    this.scrollTop = Math.min(this.scrollTop, Math.max(0, (this.source.rowCount() - 1) * this.rowHeight - this.viewHeight));
     this.drawHeader();
     for (const row of this.rows) {
       delete row.dataset.row; // every cell is new

@@ -253,6 +253,27 @@ describe('sequences the random runs found', () => {
     await context.close();
   });
 
+  it('the shorter table of the other mode shows its own rows where the longer one was scrolled', async () => {
+    // type '6102' into the field, click Find; click 3 Digits; type '1' into the field, Enter
+    // (the rows past the shorter table's end kept the four-digit rows on show, and their
+    // height kept the scroll position there, so the current row was never drawn)
+    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    await page.fill('#NumIO', '6102');
+    await page.click('#FindButton');
+    await page.click('#D3RadioButton');
+    const shownStarts = () =>
+      page.$$eval('#DataSG .grid-body .grid-row', (rows) => rows.filter((row) => row.checkVisibility()).map((row) => Number(row.children[1].textContent)));
+    const starts = await shownStarts();
+    expect(starts.length).toBeGreaterThan(10);
+    expect(Math.max(...starts)).toBeLessThan(1000);
+    await page.fill('#NumIO', '1');
+    await page.press('#NumIO', 'Enter');
+    const current = await page.$eval('#DataSG', (grid) => document.getElementById(grid.getAttribute('aria-activedescendant') ?? '')?.textContent);
+    expect(current).toBe('1');
+    expect(await shownStarts()).toContain(1);
+    await context.close();
+  });
+
   it('a field typed back to the routine asked for shows the next routine opened', async () => {
     // open Explore; type 4 into Digits (as it was); back to the table; click 3 Digits; open Explore
     // (the field kept the 4 as typed text though it held nothing new, beside a summary of 3 digits)
