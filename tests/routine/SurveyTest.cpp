@@ -105,8 +105,8 @@ std::vector<std::vector<std::string>> MembersOf(const Survey& survey) {
 }
 
 TEST(SurveyTest, FindsThePublishedCyclesOfBaseTen) {
-    using Members = std::vector<std::vector<std::string>>;
-    const std::pair<int, Members> cases[] = {
+    using CycleList = std::vector<std::vector<std::string>>;
+    const std::pair<int, CycleList> cases[] = {
         {2, {{"00"}, {"09", "81", "63", "27", "45"}}},
         {3, {{"000"}, {"495"}}},
         {4, {{"0000"}, {"6174"}}},

@@ -5,9 +5,9 @@
 // once, then shrinks to its shortest sequence and prints the seed of its
 // lane, which finds it again alone:
 //   NUMORA_RANDOM_SEED=<seed> NUMORA_RANDOM_LANES=1 npx vitest run --config vitest.e2e.config.ts tests/e2e/random.test.ts
-// The bounded run in CI does 1,500 actions in two lanes from a fixed seed;
-// a long run sets NUMORA_RANDOM_ACTIONS and NUMORA_RANDOM_SEED=random
-// (README: "Random runs").
+// The quick lane does a few hundred actions, the full lane 1,500
+// (scripts/test-web-random.sh), in two lanes from a fixed seed; a long run
+// sets NUMORA_RANDOM_ACTIONS and NUMORA_RANDOM_SEED=random (docs/testing.md).
 import fc from 'fast-check';
 import type { Browser } from 'playwright-core';
 import type { PreviewServer } from 'vite';
