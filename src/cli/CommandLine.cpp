@@ -1,14 +1,14 @@
 #include "CommandLine.h"
 
 #include "TerminalProgress.h"
+#include "checkpoint/SliceFolder.h"
 #include "errors/ErrorText.h"
 #include "export/TableWorkbook.h"
 #include "language/Translation.h"
 #include "model/Worksheet.h"
 #include "print/Pages.h"
-#include "routine/CycleReport.h"
-#include "routine/SurveyReport.h"
-#include "routine/SurveySlices.h"
+#include "reports/CycleReport.h"
+#include "reports/SurveyReport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

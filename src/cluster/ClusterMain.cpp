@@ -6,9 +6,10 @@
 
 #include "ClusterRequest.h"
 #include "SliceMessage.h"
+#include "checkpoint/SliceFolder.h"
 #include "errors/ErrorText.h"
+#include "reports/SurveyReport.h"
 #include "routine/SliceSurvey.h"
-#include "routine/SurveyReport.h"
 
 #include <algorithm>
 #include <atomic>

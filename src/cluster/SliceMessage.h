@@ -1,7 +1,7 @@
 #pragma once
 
 #include "routine/Cycles.h"
-#include "routine/SurveySlices.h"
+#include "routine/Slices.h"
 
 #include <cstdint>
 #include <string>

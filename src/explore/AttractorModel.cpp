@@ -1,8 +1,8 @@
 #include "AttractorModel.h"
 
 #include "SurveyedRoutine.h"
-#include "routine/ExploreText.h"
-#include "routine/SurveyReport.h"
+#include "reports/ExploreText.h"
+#include "reports/SurveyReport.h"
 
 QString Grouped(const ExactCount& count) {
     return QString::fromStdString(GroupedText(count));

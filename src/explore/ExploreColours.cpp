@@ -1,6 +1,6 @@
 #include "ExploreColours.h"
 
-#include "routine/MapColours.h"
+#include "reports/MapColours.h"
 
 QColor StepColour(int steps, int mostSteps) {
     return QColor::fromRgb(StepRgb(steps, mostSteps));

@@ -10,9 +10,9 @@
 #include "pictures/Contrast.h"
 #include "pictures/Pictures.h"
 #include "practice/Exercise.h"
+#include "reports/ExploreText.h"
+#include "reports/SurveyReport.h"
 #include "routine/Cycles.h"
-#include "routine/ExploreText.h"
-#include "routine/SurveyReport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

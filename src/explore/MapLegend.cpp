@@ -3,7 +3,7 @@
 #include "ExploreColours.h"
 #include "SurveyedRoutine.h"
 #include "model/TableText.h"
-#include "routine/ExploreText.h"
+#include "reports/ExploreText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "ExploreColours.h"
 #include "SurveyedRoutine.h"
 #include "model/TableText.h"
-#include "routine/ExploreText.h"
+#include "reports/ExploreText.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>

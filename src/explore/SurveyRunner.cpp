@@ -1,8 +1,8 @@
 #include "SurveyRunner.h"
 
 #include "SurveyedRoutine.h"
+#include "reports/ExploreText.h"
 #include "routine/Cycles.h"
-#include "routine/ExploreText.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #include "SurveySheets.h"
 
-#include "routine/SurveyReport.h"
+#include "reports/SurveyReport.h"
 
 #include <iterator>
 

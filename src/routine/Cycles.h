@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Routine.h"
-#include "Survey.h"
+#include "SurveyResult.h"
 
 #include <cstdint>
 #include <string>
@@ -11,10 +11,11 @@
 // over the map on gap vectors, far past where the survey's counting stops.
 // Plain C++, no Qt.
 
-// The walk keeps one mark per gap vector, so their number is the limit: at
-// most 1.3 * 10^10 (base 10 to 101 digits), about 1.6 GB of marks, and at
-// most MostDigitsInAnyBase digits. A page's worker has 2 GB in all, so there
-// the marks take at most 250 MB (base 10 to 81 digits).
+// The walk keeps one mark bit per gap vector, so their number is the limit:
+// at most 1.3 * 10^10, about 1.6 GB of marks, and at most
+// MostDigitsInAnyBase digits. A page's worker has 2 GB in all, so there the
+// marks take at most 250 MB. MostCycleDigits says how many digits that is
+// in each base.
 #if defined(__EMSCRIPTEN__)
 inline constexpr std::uint64_t MostGapVectors = 2'000'000'000;
 #else

@@ -4,17 +4,6 @@
 
 #include <algorithm>
 
-Binomials::Binomials(std::size_t rows, std::size_t columns)
-    : m_columns(columns), m_values(rows * columns, 0) {
-    for (std::size_t p = 0; p < rows; ++p) {
-        At(p, 0) = 1;
-        for (std::size_t k = 1; k < columns && k <= p; ++k) {
-            const std::uint64_t sum = At(p - 1, k - 1) + At(p - 1, k);
-            At(p, k) = sum < At(p - 1, k) ? UINT64_MAX : sum;
-        }
-    }
-}
-
 Compositions::Compositions(Counts& counts, std::int32_t total, std::size_t parts)
     : m_counts(counts), m_parts(parts), m_total(total), m_carry(total) {
     std::fill_n(counts.begin(), parts, 0);
@@ -35,11 +24,6 @@ bool Compositions::Next(std::int32_t& from, std::int32_t& to) {
     from = m_carry;
     to = m_counts[m_position]++;
     return true;
-}
-
-std::uint64_t GapVectorCount(int base, std::int32_t digits) {
-    const auto k = static_cast<std::uint64_t>(base - 1);
-    return SaturatingBinomial(static_cast<std::uint64_t>(digits / 2) + k, k);
 }
 
 Gaps::Gaps(int base, std::int32_t digits)

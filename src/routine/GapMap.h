@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Binomials.h"
 #include "DigitCounts.h"
 
 #include <algorithm>
@@ -14,22 +15,6 @@
 // step's difference follows from them directly, without a subtraction on
 // the digits. Different gap vectors always give different differences, so
 // the routine's cycles are the cycles of this map. Plain C++, no Qt.
-
-// C(p, k) for p < rows, k < columns, saturating rather than overflowing
-// (entries the callers read never saturate).
-class Binomials {
-public:
-    Binomials(std::size_t rows, std::size_t columns);
-    std::uint64_t operator()(std::size_t p, std::size_t k) const {
-        return m_values[p * m_columns + k];
-    }
-
-private:
-    std::uint64_t& At(std::size_t p, std::size_t k) { return m_values[p * m_columns + k]; }
-
-    std::size_t m_columns;
-    std::vector<std::uint64_t> m_values;
-};
 
 // Every way to share `total` among the first `parts` counts, each visited
 // once, every move changing at most three counts (Nijenhuis and Wilf's
@@ -51,9 +36,6 @@ private:
     std::int32_t m_carry;
     std::size_t m_position = 0;
 };
-
-// How many gap vectors a routine has, saturating at UINT64_MAX.
-std::uint64_t GapVectorCount(int base, std::int32_t digits);
 
 // The gap vectors of a routine, numbered 0 ... Count() - 1 through the
 // positions of their bars among stars and bars (the combinatorial number

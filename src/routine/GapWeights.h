@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Binomials.h"
 #include "ExactCount.h"
 #include "GapMap.h"
 
@@ -21,29 +22,6 @@
 // one run open at a time beside a fresh one. At the end the middle digit
 // joins the lows' last run, the highs', or stands alone; a last gap of 0
 // makes the two last runs one digit.
-
-// C(r, k) for r, k up to the routine's digits, each as a few factors below
-// 2^64, so that a count of any width is multiplied by it limb by limb.
-class BinomialFactors {
-public:
-    explicit BinomialFactors(std::int32_t digits);
-    // The factors of C(r, k), 0 <= k <= r <= digits; none for 1.
-    const std::uint64_t* begin(std::int32_t r, std::int32_t k) const {
-        return m_factors.data() + m_first[Place(r, k)];
-    }
-    const std::uint64_t* end(std::int32_t r, std::int32_t k) const {
-        return m_factors.data() + m_first[Place(r, k) + 1];
-    }
-
-private:
-    static std::size_t Place(std::int32_t r, std::int32_t k) {
-        return static_cast<std::size_t>(r) * static_cast<std::size_t>(r + 1) / 2 +
-               static_cast<std::size_t>(k);
-    }
-
-    std::vector<std::uint32_t> m_first;
-    std::vector<std::uint64_t> m_factors;
-};
 
 inline void MultiplyBy(UInt128& number, std::uint64_t factor) {
     number *= factor;

@@ -1,7 +1,6 @@
 #include "Routine.h"
 
-#include "ExactCount.h"
-#include "GapMap.h"
+#include "Binomials.h"
 #include "language/Translation.h"
 
 #include <limits>
@@ -29,19 +28,6 @@ std::optional<int> DigitValue(char c, int base) {
         value = c - 'a' + 10;
     }
     return value < base ? std::optional<int>(value) : std::nullopt;
-}
-
-std::uint64_t SaturatingBinomial(std::uint64_t n, std::uint64_t k) {
-    // Built up factor by factor; every partial result is itself a binomial,
-    // so each division is exact.
-    UInt128 value = 1;
-    for (std::uint64_t i = 1; i <= k; ++i) {
-        value = value * (n - k + i) / i;
-        if (value > std::numeric_limits<std::uint64_t>::max()) {
-            return std::numeric_limits<std::uint64_t>::max();
-        }
-    }
-    return static_cast<std::uint64_t>(value);
 }
 
 std::uint64_t MultisetCount(const Routine& routine) {

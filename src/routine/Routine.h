@@ -17,12 +17,11 @@ struct Routine {
 
 inline constexpr int LowestBase = 2;
 inline constexpr int HighestBase = 36;
-// The survey's limits, under a minute's work on two cores and about a
-// gigabyte: at most 60 million gap vectors (the survey keeps 17 bytes for
-// each), and at most 1000 digits, which only bases 2 to 4 reach first: their
-// results grow with the square of the digits (base 2 with n digits has about
-// n/2 fixed points of n digits each), and past 1000 digits they run to
-// gigabytes. A path has only the digit limit.
+// The survey's limits, about a minute's work on two cores: at most 60
+// million gap vectors, and at most 1000 digits, which only bases 2 to 4
+// reach first: their results grow with the square of the digits (base 2
+// with n digits has about n/2 fixed points of n digits each), and past 1000
+// digits they run to gigabytes. A path has only the digit limit.
 inline constexpr std::uint64_t MostSurveyedGapVectors = 60'000'000;
 inline constexpr int MostDigitsInAnyBase = 1000;
 
@@ -31,9 +30,6 @@ char DigitChar(int value);
 // The value of digit character `c` in `base`, either case; nullopt when the
 // base has no such digit.
 std::optional<int> DigitValue(char c, int base);
-
-// C(n, k), saturating at UINT64_MAX.
-std::uint64_t SaturatingBinomial(std::uint64_t n, std::uint64_t k);
 
 // How many digit multisets the routine has, C(digits + base - 1, digits):
 // the survey's work. Saturates at UINT64_MAX.

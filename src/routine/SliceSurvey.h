@@ -4,20 +4,18 @@
 #include "GapMap.h"
 #include "GapWeights.h"
 #include "Routine.h"
-#include "Survey.h"
-#include "SurveySlices.h"
+#include "Slices.h"
+#include "SurveyResult.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 // A survey counted one slice of gap vectors at a time, each slice on its
-// own and in any order: what a cluster's ranks share out. It keeps no graph
-// of every gap vector (the one-machine survey's several bytes each), only
-// the routine's cycles and the steps of the gap vectors the map reaches
-// (its image, far fewer), learnt as they are met. So its memory does not
-// grow with the gap vectors, and a slice costs the same wherever it is
-// counted. Plain C++, no Qt.
+// own and in any order, on this machine's cores or a cluster's ranks. It
+// keeps no graph of every gap vector, only the routine's cycles and the steps of the gap vectors
+// the map reaches (its image, far fewer), learnt as they are met. So its memory does not grow with
+// the gap vectors, and a slice costs the same wherever it is counted. Plain C++, no Qt.
 //
 // A group is an attractor and a number of steps: number attractor *
 // StepsPerAttractor + steps - 1, so that groups are known before anything

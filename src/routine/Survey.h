@@ -3,6 +3,9 @@
 #include "DigitCounts.h"
 #include "ExactCount.h"
 #include "Routine.h"
+#include "SurveyResult.h"
+
+// Surveys a routine: where its starting values go, exactly. Plain C++, no Qt.
 
 #include <atomic>
 #include <functional>
@@ -11,53 +14,14 @@
 #include <string>
 #include <vector>
 
-// Where a routine's starting values go, exactly: every cycle they end in
-// and how many steps they need. Plain C++, no Qt.
-//
-// steps(x) is the smallest k >= 1 for which the k-th number after x lies on
-// a cycle; a fixed point is a cycle of length 1, and 0 is the one the
-// repdigits go to.
-
-struct Attractor {
-    std::vector<std::string> Members; // in the order visited, from the smallest
-    ExactCount Starts;                // starting values that end in it
-    int MostSteps = 0;
-    std::map<int, ExactCount> Steps; // starting values by steps needed
-};
-
-struct Survey {
-    Routine Of;
-    ExactCount Total;                  // base^digits starting values
-    std::vector<Attractor> Attractors; // by their smallest member
-    std::map<int, ExactCount> Steps;   // starting values by steps needed
-    int MostSteps = 0;
-    std::string MostStepsExample; // the smallest starting value that needs MostSteps
-};
-
 // How the starting values are counted: each gap vector's from its gaps
 // alone, in 128 bits or as many 64-bit limbs as the counts need, on every
 // core (the default); or every digit multiset visited, in big numbers, in
 // one thread, far more slowly. Tests hold the two against each other.
 enum class Counting { ByGapVector, EveryMultiset };
 
-// Lets another thread follow a survey and stop it.
-struct SurveyWatch {
-    std::atomic<bool> cancelled{false};
-    // Counted so far, of SurveyWatchTotal(): gap vectors, or multisets when
-    // every one is visited.
-    std::atomic<std::uint64_t> done{0};
-    // Called on a counting thread each time `done` grows, if set: for a
-    // caller with no thread of its own to look at `done` from.
-    std::function<void()> onProgress;
-};
-
 // What a watch's `done` counts up to.
 std::uint64_t SurveyWatchTotal(const Routine& routine, Counting counting = Counting::ByGapVector);
-
-class SurveyCancelled : public std::runtime_error {
-public:
-    SurveyCancelled();
-};
 
 class SliceKeeper;
 
@@ -68,19 +32,6 @@ class SliceKeeper;
 // what the keeper throws ends the survey.
 Survey SurveyRoutine(const Routine& routine, Counting counting = Counting::ByGapVector,
                      SurveyWatch* watch = nullptr, SliceKeeper* keeper = nullptr);
-
-// A survey from counts made elsewhere (slice by slice, on a cluster's
-// ranks): the starting values that need `steps` and end in attractor
-// number `attractor` of `attractors` (their members only), and the digit
-// counts of the smallest starting value with the most steps. Throws
-// std::logic_error when the counts do not add up to every starting value.
-struct StepCount {
-    std::size_t attractor = 0;
-    int steps = 0;
-    ExactCount starts;
-};
-Survey SurveyOfCounts(const Routine& routine, std::vector<Attractor> attractors,
-                      const std::vector<StepCount>& counts, const Counts& example);
 
 // Every number of a routine with its steps and attractor, for pictures.
 inline constexpr std::uint64_t MostMappedNumbers = 1'000'000;

@@ -259,8 +259,8 @@ void TMainForm::ConnectKeys() {
 }
 
 void TMainForm::FollowPalette() {
-    // A white line with black text, as it always was, unless the desktop is
-    // dark: then the palette's own field colours.
+    // The information line: white with black text on a light desktop; on a
+    // dark one, the palette's own field colours, so it never glares.
     QPalette colours = InfoPanel->palette();
     const QPalette& window = palette();
     const bool dark = IsDark(window);

@@ -5,7 +5,7 @@
 #include "explore/StepChart.h"
 #include "explore/SurveyedRoutine.h"
 #include "export/XlsxReader.h"
-#include "routine/SurveyReport.h"
+#include "reports/SurveyReport.h"
 #include "ui/NumericEdit.h"
 #include "ui/UiTestSupport.h"
 

@@ -2,6 +2,7 @@
 
 #include "EveryNumber.h"
 #include "routine/Path.h"
+#include "routine/Survey.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,6 +1,6 @@
 #include "routine/SliceSurvey.h"
 
-#include "routine/SurveyReport.h"
+#include "reports/SurveyReport.h"
 
 #include <gtest/gtest.h>
 

@@ -57,7 +57,7 @@ TEST(PaletteTest, EveryTextReadsOnALightAndADarkDesktop) {
         EXPECT_GE(ContrastRatio(info.color(QPalette::WindowText), info.color(QPalette::Window)),
                   7.0);
         if (!IsDark(palette)) {
-            EXPECT_EQ(info.color(QPalette::Window), QColor(Qt::white)); // as it always was
+            EXPECT_EQ(info.color(QPalette::Window), QColor(Qt::white));
         }
 
         // Explore's placeholder reads on the field, as any text does.

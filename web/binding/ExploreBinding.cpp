@@ -8,11 +8,11 @@
 #include "export/SurveySheets.h"
 #include "language/Translation.h"
 #include "model/TableText.h"
-#include "routine/CycleReport.h"
+#include "reports/CycleReport.h"
+#include "reports/ExploreText.h"
+#include "reports/MapColours.h"
+#include "reports/SurveyReport.h"
 #include "routine/Cycles.h"
-#include "routine/ExploreText.h"
-#include "routine/MapColours.h"
-#include "routine/SurveyReport.h"
 
 #include <cstdio>
 #include <emscripten/bind.h>

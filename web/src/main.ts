@@ -10,7 +10,7 @@ import { CurrentLanguage, Languages, LinkedLanguage, LoadLanguage, PickLanguage,
 import { LoadExplore, LoadNumora, ModesOf, UseLanguage, type ExploreModule, type Mode, type Numora, type Table, type WorksheetLimits } from './shared/numora';
 import type { PracticeView } from './practice/practice';
 import type { PrintView } from './print/print';
-import { KeepUpToDate, NewVersionFirst } from './shared/update';
+import { KeepUpToDate, NewVersionFirst, OfferNewVersion } from './shared/update';
 import { Download, WorkbookBytes, type Cell } from './shared/workbook';
 
 // The desktop's column widths and row height, in CSS pixels, widened where
@@ -460,7 +460,7 @@ async function Start(): Promise<void> {
   const loading = LoadNumora();
   await NewVersionFirst();
   const linked = LinkedLanguage(new URLSearchParams(location.hash.slice(1)).get('lang'));
-  const [numora, language] = await Promise.all([loading, LoadLanguage(linked ?? PickLanguage(navigator.languages))]);
+  const [numora, language] = await Promise.all([loading, LoadLanguage(linked ?? PickLanguage(navigator.languages), OfferNewVersion)]);
   UseLanguage(numora, language);
   SetLanguage(language, (source) => numora.PseudoText(source));
   document.documentElement.lang = language.tag === PseudoLanguage ? 'en' : language.tag;

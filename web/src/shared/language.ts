@@ -4,7 +4,6 @@
 // English is the texts as they stand, and the pseudo language (en-XA)
 // changes every text visibly, for tests.
 import { PageTexts } from './pageTexts.mjs';
-import { OfferNewVersion } from './update';
 
 export interface Language {
   tag: string; // "de", "pt-BR", as in the link and <html lang>
@@ -79,7 +78,8 @@ export function NumberStyleOf(tag: string): Pick<Language, 'separator' | 'first'
   };
 }
 
-export async function LoadLanguage(tag: string): Promise<Language> {
+// `stale` hears when this version's catalogue is no longer served.
+export async function LoadLanguage(tag: string, stale: () => void = () => {}): Promise<Language> {
   const pseudo = tag === PseudoLanguage;
   let catalogue: Record<string, string> = {};
   if (tag !== 'en' && !pseudo) {
@@ -88,7 +88,7 @@ export async function LoadLanguage(tag: string): Promise<Language> {
       const answer = await fetch(`./${file}`);
       catalogue = answer.ok ? ((await answer.json()) as Record<string, string>) : {};
       if (answer.status === 404) {
-        OfferNewVersion(); // this version's catalogue is no longer served
+        stale();
       }
     } catch {
       catalogue = {}; // offline and never fetched: English

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Path.h"
-#include "Survey.h"
 #include "language/Translation.h"
+#include "routine/Path.h"
+#include "routine/Survey.h"
 
 #include <cstddef>
 #include <string>

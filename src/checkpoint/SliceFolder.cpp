@@ -1,4 +1,4 @@
-#include "SurveySlices.h"
+#include "SliceFolder.h"
 
 #include "language/Translation.h"
 

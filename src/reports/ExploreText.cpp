@@ -1,9 +1,9 @@
 #include "ExploreText.h"
 
-#include "Path.h"
 #include "SurveyReport.h"
 #include "language/Translation.h"
 #include "model/TableText.h"
+#include "routine/Path.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Survey.h"
+#include "routine/Survey.h"
 
 #include <cstddef>
 #include <map>

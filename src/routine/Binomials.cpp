@@ -1,4 +1,6 @@
-#include "GapWeights.h"
+#include "Binomials.h"
+
+#include "ExactCount.h"
 
 #include <algorithm>
 #include <limits>
@@ -56,4 +58,33 @@ BinomialFactors::BinomialFactors(std::int32_t digits) {
         }
     }
     m_first.push_back(static_cast<std::uint32_t>(m_factors.size()));
+}
+
+std::uint64_t SaturatingBinomial(std::uint64_t n, std::uint64_t k) {
+    // Built up factor by factor; every partial result is itself a binomial,
+    // so each division is exact.
+    UInt128 value = 1;
+    for (std::uint64_t i = 1; i <= k; ++i) {
+        value = value * (n - k + i) / i;
+        if (value > std::numeric_limits<std::uint64_t>::max()) {
+            return std::numeric_limits<std::uint64_t>::max();
+        }
+    }
+    return static_cast<std::uint64_t>(value);
+}
+
+Binomials::Binomials(std::size_t rows, std::size_t columns)
+    : m_columns(columns), m_values(rows * columns, 0) {
+    for (std::size_t p = 0; p < rows; ++p) {
+        At(p, 0) = 1;
+        for (std::size_t k = 1; k < columns && k <= p; ++k) {
+            const std::uint64_t sum = At(p - 1, k - 1) + At(p - 1, k);
+            At(p, k) = sum < At(p - 1, k) ? UINT64_MAX : sum;
+        }
+    }
+}
+
+std::uint64_t GapVectorCount(int base, std::int32_t digits) {
+    const auto k = static_cast<std::uint64_t>(base - 1);
+    return SaturatingBinomial(static_cast<std::uint64_t>(digits / 2) + k, k);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Cycles.h"
+#include "routine/Cycles.h"
 
 #include <cstddef>
 #include <string>
