@@ -10,10 +10,12 @@
 //
 //   node scripts/bench.mjs        (from web/, after npm run build and the
 //                                  desktop's build/bin/routine_bench)
-//   node scripts/bench.mjs load   (the loads only)
+//   node scripts/bench.mjs load   (the loads only, beside a static page)
+//   node scripts/bench.mjs cancel (a survey after a cancelled one only)
 import { execFileSync } from 'node:child_process';
-import { existsSync, readFileSync, readdirSync, statSync } from 'node:fs';
-import { join } from 'node:path';
+import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { preview } from 'vite';
@@ -26,7 +28,15 @@ const server = await preview({ preview: { host: '127.0.0.1', port: 0 }, logLevel
 const origin = `http://127.0.0.1:${server.httpServer.address().port}`;
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  args: [
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+  ],
 });
 
 async function Painted(page) {
@@ -44,23 +54,115 @@ async function ToPainted(page, action) {
   }, action);
 }
 
+if (process.argv[2] === 'cancel') {
+  const [afterCancel, plain] = await AfterCancel(await browser.newContext());
+  console.log(`Survey base 10, 12 digits right after a cancelled survey: ${ms(afterCancel)}; without one ${ms(plain)}`);
+  await browser.close();
+  await server.close();
+  process.exit(0);
+}
+
+// The floor for a load: a static page with the same rows, as the live page
+// draws them, its scripts, preloads and policy taken out (the policy
+// would refuse the rows' style attributes), served beside the same files.
+async function StaticPage() {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${origin}/`);
+  await Painted(page);
+  const html = await page.evaluate(() => {
+    const root = document.documentElement.cloneNode(true);
+    for (const element of root.querySelectorAll('script, link[rel="modulepreload"], link[rel="preload"], link[rel="manifest"], meta[http-equiv]')) {
+      element.remove();
+    }
+    delete root.dataset.build;
+    return `<!doctype html>${root.outerHTML}`;
+  });
+  await context.close();
+  const types = { '.css': 'text/css', '.png': 'image/png', '.js': 'text/javascript' };
+  const server = createServer((request, response) => {
+    const path = new URL(request.url, 'http://here').pathname;
+    if (path === '/' || path === '/index.html') {
+      response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      response.end(html);
+      return;
+    }
+    try {
+      const body = readFileSync(join('dist', path));
+      response.writeHead(200, { 'content-type': types[extname(path)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return server;
+}
+
+// The first paint: the moment a page's first content is on screen.
+async function FirstPainted(page) {
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+  return page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime);
+}
+
+// The table is on screen with the page's first paint when the page comes
+// with its rows; otherwise once the script has drawn them.
+const rowsInPage = readFileSync('dist/index.html', 'utf8').includes('class="grid-row"');
+const TablePainted = rowsInPage ? FirstPainted : Painted;
+
 const cold = [];
 const cached = [];
+const coldLive = [];
+const cachedLive = [];
 for (let i = 0; i < Runs; ++i) {
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(`${origin}/`);
-  cold.push(await Painted(page));
+  cold.push(await TablePainted(page));
+  coldLive.push(await Painted(page));
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await page.reload();
-  cached.push(await Painted(page));
+  cached.push(await TablePainted(page));
+  cachedLive.push(await Painted(page));
   await context.close();
 }
 
+const staticServer = await StaticPage();
+const staticOrigin = `http://127.0.0.1:${staticServer.address().port}`;
+const staticCold = [];
+const staticWarm = [];
+for (let i = 0; i < Runs; ++i) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${staticOrigin}/`);
+  staticCold.push(await FirstPainted(page));
+  await page.reload();
+  staticWarm.push(await FirstPainted(page));
+  await context.close();
+}
+staticServer.close();
+
+const ratio = (page, floor) => (median(page) / median(floor)).toFixed(2);
+const loads = [
+  `Cold load to the four-digit table painted:        ${ms(median(cold))}; a static page with the same rows ${ms(median(staticCold))} (${ratio(
+    cold,
+    staticCold,
+  )}x; target 1.2x); the page live ${ms(median(coldLive))}   (target 500 ms)`,
+  `Load from the service worker's cache:             ${ms(median(cached))}; the static page again ${ms(median(staticWarm))} (${ratio(
+    cached,
+    staticWarm,
+  )}x; target 1.1x); the page live ${ms(median(cachedLive))}   (target 250 ms)`,
+];
+
 if (process.argv[2] === 'load') {
-  console.log(`Cold load: ${ms(median(cold))}; from the service worker's cache: ${ms(median(cached))}`);
-  console.log(`  runs: ${cold.map((t) => t.toFixed(0)).join(' ')} / ${cached.map((t) => t.toFixed(0)).join(' ')}`);
+  console.log(loads.join('\n'));
+  console.log(
+    `  runs: ${cold.map((t) => t.toFixed(0)).join(' ')} / ${cached.map((t) => t.toFixed(0)).join(' ')}; static ${staticCold
+      .map((t) => t.toFixed(0))
+      .join(' ')} / ${staticWarm.map((t) => t.toFixed(0)).join(' ')}`,
+  );
   await browser.close();
   await server.close();
   process.exit(0);
@@ -77,9 +179,7 @@ for (let i = 0; i < Runs; ++i) {
   idle.push(await ToPainted(page, ''));
   switches.push(await ToPainted(page, "document.getElementById('D3RadioButton').click()"));
   switches.push(await ToPainted(page, "document.getElementById('D4RadioButton').click()"));
-  finds.push(
-    await ToPainted(page, `const f = document.getElementById('NumIO'); f.value = '${1000 + i * 997}'; document.getElementById('FindButton').click()`),
-  );
+  finds.push(await ToPainted(page, `const f = document.getElementById('NumIO'); f.value = '${1000 + i * 997}'; document.getElementById('FindButton').click()`));
 }
 
 // Scrolls the whole table a screenful a frame and keeps the longest frame.
@@ -120,7 +220,17 @@ async function WorkerSurvey(digits) {
         new Promise((done) => {
           const start = performance.now();
           worker.onmessage = (event) => event.data.kind === 'done' && done(performance.now() - start);
-          const english = { tag: 'en', catalogue: {}, pseudo: false, separator: ',', first: 3, higher: 3, fewest: 4, decimalMark: '.', percentSpace: '' };
+          const english = {
+            tag: 'en',
+            catalogue: {},
+            pseudo: false,
+            separator: ',',
+            first: 3,
+            higher: 3,
+            fewest: 4,
+            decimalMark: '.',
+            percentSpace: '',
+          };
           worker.postMessage({ base: 10, digits, language: english });
         });
       const times = [];
@@ -134,6 +244,47 @@ async function WorkerSurvey(digits) {
   );
   await explore.close();
   return [times[0], median(times.slice(1))];
+}
+
+// Base 10, 12 digits from the request to the survey in hand, on a page that
+// has just surveyed 3 digits: right after a long survey was cancelled, and
+// without one.
+async function AfterCancel(context) {
+  const afterCancel = [];
+  const plain = [];
+  for (let i = 0; i < Runs; ++i) {
+    for (const cancelFirst of [true, false]) {
+      const explore = await context.newPage();
+      await explore.goto(`${origin}/#explore&base=10&digits=3`);
+      await explore.waitForFunction(() => /^Base 10, 3 digits:/.test(document.getElementById('Summary').textContent));
+      const time = await explore.evaluate(async (cancelFirst) => {
+        const frame = () => new Promise((done) => requestAnimationFrame(done));
+        const ask = (digits) => {
+          const field = document.getElementById('Digits');
+          field.value = String(digits);
+          field.dispatchEvent(new Event('change'));
+        };
+        if (cancelFirst) {
+          ask(32);
+          while (document.getElementById('ProgressRow').hidden) {
+            await frame();
+          }
+          document.getElementById('CancelButton').click();
+        }
+        ask(12);
+        while (!document.getElementById('Summary').textContent.startsWith('Base 10, 12 digits:')) {
+          await frame();
+        }
+        return performance
+          .getEntriesByName('numora-survey')
+          .filter((entry) => entry.detail === '10:12')
+          .at(-1).duration;
+      }, cancelFirst);
+      (cancelFirst ? afterCancel : plain).push(time);
+      await explore.close();
+    }
+  }
+  return [median(afterCancel), median(plain)];
 }
 
 // From a new routine chosen to its survey and map on screen; then back to
@@ -175,16 +326,19 @@ async function Preview(hash, selector) {
     await print.reload();
     await print.waitForSelector('body[data-ready]');
     times.push(
-      await print.evaluate(async ([hash, selector]) => {
-        const start = performance.now();
-        location.hash = hash;
-        while (document.querySelector(selector) === null) {
-          await new Promise((done) => setTimeout(done));
-        }
-        document.getElementById('PrintPreview').getBoundingClientRect(); // laid out
-        await new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
-        return performance.now() - start;
-      }, [hash, selector]),
+      await print.evaluate(
+        async ([hash, selector]) => {
+          const start = performance.now();
+          location.hash = hash;
+          while (document.querySelector(selector) === null) {
+            await new Promise((done) => setTimeout(done));
+          }
+          document.getElementById('PrintPreview').getBoundingClientRect(); // laid out
+          await new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
+          return performance.now() - start;
+        },
+        [hash, selector],
+      ),
     );
   }
   await print.close();
@@ -209,7 +363,9 @@ async function PracticeVerdict() {
     verdicts.push(
       await ToPainted(
         practice,
-        `for (const [id, text] of [['LargestFirst', '${largest}'], ['SmallestFirst', '${smallest}'], ['Difference', '${wrong}']]) document.getElementById(id).value = text;
+        `for (const [id, text] of [['LargestFirst', '${largest}'], ['SmallestFirst', '${smallest}'], ['Difference', '${
+          wrong
+        }']]) document.getElementById(id).value = text;
          document.getElementById('Difference').dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
          if (document.getElementById('StepVerdict').textContent === '') throw new Error('no verdict');`,
       ),
@@ -224,6 +380,7 @@ const [practiceVerdict, textFloor] = await PracticeVerdict();
 const [first12, worker12] = await WorkerSurvey(12);
 const [first20, worker20] = await WorkerSurvey(20);
 const [sixFresh, sixAgain] = await SixDigits();
+const [afterCancel, plainSurvey] = await AfterCancel(context);
 const tablePreview = await Preview('#print&digits=4', '.print-row');
 const sheetPreview = await Preview('#worksheet&digits=4&count=60&seed=1', '.key-entry');
 await browser.close();
@@ -236,10 +393,14 @@ function Desktop(program, filter) {
   if (!existsSync(bench)) {
     return NaN;
   }
-  const out = execFileSync(bench, [`--benchmark_filter=${filter}`, '--benchmark_repetitions=9', '--benchmark_report_aggregates_only=true', '--benchmark_format=json'], {
-    encoding: 'utf8',
-    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
-  });
+  const out = execFileSync(
+    bench,
+    [`--benchmark_filter=${filter}`, '--benchmark_repetitions=9', '--benchmark_report_aggregates_only=true', '--benchmark_format=json'],
+    {
+      encoding: 'utf8',
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
+    },
+  );
   const result = JSON.parse(out).benchmarks.find((b) => b.aggregate_name === 'median');
   return result.real_time * { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[result.time_unit];
 }
@@ -274,18 +435,30 @@ for (const file of Files('dist')) {
   }
 }
 
-console.log(`Cold load to the four-digit table painted:        ${ms(median(cold))}   (target 500 ms)`);
-console.log(`Load from the service worker's cache:             ${ms(median(cached))}   (target 250 ms)`);
+console.log(loads.join('\n'));
 console.log(`Nothing done, to the next frame painted (the floor): ${ms(median(idle))}`);
 console.log(`Switch 3 <-> 4 digits to the new table painted:   ${ms(median(switches))}   (target 30 ms)`);
 console.log(`Find to the row painted:                          ${ms(median(finds))}   (target 16 ms)`);
 console.log(`Longest frame scrolling the whole table:          ${ms(scroll)}; at 1/4 speed ${ms(scrollSlow)}   (target 50 ms)`);
-console.log(`Survey base 10, 12 digits: worker ${ms(worker12)}, native ${ms(native12)} (${(worker12 / native12).toFixed(1)}x; target 4x); a new worker's first, its warm-up included: ${ms(first12)}`);
-console.log(`Survey base 10, 20 digits: worker ${ms(worker20)}, native ${ms(native20)} (${(worker20 / native20).toFixed(1)}x; target 4x); a new worker's first, its warm-up included: ${ms(first20)}`);
+console.log(
+  `Survey base 10, 12 digits: worker ${ms(worker12)}, native ${ms(native12)} (${(worker12 / native12).toFixed(
+    1,
+  )}x; target 4x); a new worker's first, its warm-up included: ${ms(first12)}`,
+);
+console.log(
+  `Survey base 10, 20 digits: worker ${ms(worker20)}, native ${ms(native20)} (${(worker20 / native20).toFixed(
+    1,
+  )}x; target 4x); a new worker's first, its warm-up included: ${ms(first20)}`,
+);
 console.log(`Base 10, six digits surveyed, its map painted:   ${ms(sixFresh)}; desktop ${ms(desktopSix)}   (target 400 ms)`);
 console.log(`Back to six digits, surveyed before, painted:     ${ms(sixAgain)}; desktop ${ms(desktopSwitch)}   (target 30 ms)`);
+console.log(`Survey base 10, 12 digits after a cancelled one: ${ms(afterCancel)}; without one ${ms(plainSurvey)}`);
 console.log(`Print preview of the four-digit table ready:      ${ms(tablePreview)}; desktop's PDF ${ms(desktopTable)}   (target 2 s)`);
 console.log(`Worksheet of 60 with its key, preview ready:      ${ms(sheetPreview)}; desktop's PDF ${ms(desktopSheet)}   (target 200 ms)`);
 console.log(`Practice: Enter to the verdict painted:           ${ms(practiceVerdict)}; a static text changed and painted ${ms(textFloor)}   (target 50 ms)`);
-console.log(`Everything the page downloads, compressed:        ${(total / 1024).toFixed(1)} KB, of it WebAssembly ${(wasm / 1024).toFixed(1)} KB   (target 300 KB)`);
-console.log(`In another language, its catalogue at most:       +${(language / 1024).toFixed(1)} KB, ${((100 * language) / total).toFixed(1)} %   (target 10 %)`);
+console.log(
+  `Everything the page downloads, compressed:        ${(total / 1024).toFixed(1)} KB, of it WebAssembly ${(wasm / 1024).toFixed(1)} KB   (target 300 KB)`,
+);
+console.log(
+  `In another language, its catalogue at most:       +${(language / 1024).toFixed(1)} KB, ${((100 * language) / total).toFixed(1)} %   (target 10 %)`,
+);
