@@ -7,9 +7,11 @@ cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh --web
 
-# The icons come from the desktop's own drawing code, so its render tool first.
+# The icons come from the desktop's own drawing code, so its render tool
+# first; the page's first screen from the table's own model, which Vite's
+# build runs (build/bin/first_paint).
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target render_icons
+cmake --build build -j"$(nproc)" --target render_icons first_paint
 ./build/bin/render_icons --web web/public/icons
 
 # Debian's Emscripten runs on the machine's Node.js and finds Debian's acorn there.

@@ -3,6 +3,7 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { defineConfig, type Plugin } from 'vite';
 import { VitePWA } from 'vite-plugin-pwa';
 import { ReadCatalogue } from './scripts/catalogue.mjs';
+import { FirstPaint } from './scripts/firstPaint.ts';
 
 // The build's name: the version, or what NUMORA_BUILD says.
 const build = process.env.NUMORA_BUILD ?? (JSON.parse(readFileSync(new URL('package.json', import.meta.url), 'utf8')) as { version: string }).version;
@@ -69,6 +70,7 @@ export default defineConfig({
     modulePreload: { polyfill: false },
   },
   plugins: [
+    FirstPaint(),
     PreloadWasm(),
     Catalogues(),
     VitePWA({

@@ -5,6 +5,7 @@ import { ErrorDisplay, InfoForm } from './shared/dialogs';
 import { Element } from './shared/dom';
 import type { ExploreView } from './explore/explore';
 import { StringGrid } from './table/grid';
+import { ColumnWidths, RowHeight } from './table/layout';
 import { GuardField, SetFieldText } from './shared/numericField';
 import { CurrentLanguage, Languages, LinkedLanguage, LoadLanguage, PickLanguage, PseudoLanguage, SetLanguage, ShowPageTexts, Tr } from './shared/language';
 import { LoadExplore, LoadNumora, ModesOf, UseLanguage, type ExploreModule, type Mode, type Numora, type Table, type WorksheetLimits } from './shared/numora';
@@ -13,10 +14,6 @@ import type { PrintView } from './print/print';
 import { KeepUpToDate, NewVersionFirst, OfferNewVersion } from './shared/update';
 import { Download, WorkbookBytes, type Cell } from './shared/workbook';
 
-// The desktop's column widths and row height, in CSS pixels, widened where
-// the page's font needs it for the bold headers.
-const ColumnWidths = [60, 92, 66, 66, 66, 66, 66, 66, 66, 66, 112];
-const RowHeight = 21;
 const WorkbookName = 'Numora.xlsx';
 
 class TMainForm {
@@ -153,12 +150,19 @@ class TMainForm {
     this.ShowView('table');
     const digits = address.digits ?? 4;
     (digits === 3 ? this.D3RadioButton : this.D4RadioButton).checked = true;
-    SetFieldText(this.NumIO, String(this.modeOf(digits).highest));
+    // The page's markup is on screen before the script: what the person
+    // typed into the field meanwhile stays.
+    const typed = this.opened === 1 && this.NumIO.value !== this.NumIO.defaultValue;
+    if (!typed) {
+      SetFieldText(this.NumIO, String(this.modeOf(digits).highest));
+    }
     this.Recalculate();
     if (address.start !== undefined) {
       const answer = this.Population.Find(address.start, digits);
       if (answer.row > 0) {
-        SetFieldText(this.NumIO, address.start);
+        if (!typed) {
+          SetFieldText(this.NumIO, address.start);
+        }
         this.InfoPanel.textContent = answer.message;
         this.DataSG.setRow(answer.row);
         this.found = this.Population.Cell(1, answer.row);

@@ -2,6 +2,7 @@
 // own. Only the rows in view exist as elements, so 9,991 rows scroll as
 // lightly as ten; the texts are read from the source whenever a row is
 // drawn, as the desktop's grid reads them from the model.
+import { FirstCurrentCell } from './layout';
 
 export interface CellSource {
   rowCount(): number; // the header row included
@@ -27,8 +28,8 @@ export class StringGrid {
   private readonly body: HTMLElement;
   private readonly spacer: HTMLElement;
   private rows: HTMLElement[] = [];
-  private current: CellPosition = { column: 1, row: 1 };
-  private anchor: CellPosition = { column: 1, row: 1 };
+  private current: CellPosition = { ...FirstCurrentCell };
+  private anchor: CellPosition = { ...FirstCurrentCell };
   private drawPending = false;
   private drawAnyway = false; // a resize: draw even where the scroll position is the same
   private drawnAt = -1; // the scroll position last drawn, while the cells stay as they are
@@ -47,17 +48,34 @@ export class StringGrid {
     element.style.setProperty('--grid-width', `${columnWidths.reduce((a, b) => a + b, 0)}px`);
     columnWidths.forEach((width, c) => element.style.setProperty(`--column-${c}`, `${width}px`));
 
-    this.header = document.createElement('div');
-    this.header.className = 'grid-header';
-    this.header.setAttribute('role', 'rowgroup');
-    this.body = document.createElement('div');
-    this.body.className = 'grid-body';
-    this.body.setAttribute('role', 'rowgroup');
-    this.spacer = document.createElement('div');
-    this.spacer.className = 'grid-spacer';
-    this.spacer.setAttribute('aria-hidden', 'true');
-    this.body.append(this.spacer);
-    element.append(this.header, this.body);
+    // The page's markup may come with the first screen already drawn, as
+    // this grid draws it: its rows are taken over where they stand, so
+    // nothing moves and a scroll made meanwhile is kept.
+    const drawn = element.querySelector<HTMLElement>(':scope > .grid-header');
+    if (drawn !== null) {
+      this.header = drawn;
+      this.body = element.querySelector<HTMLElement>(':scope > .grid-body')!;
+      this.spacer = this.body.querySelector<HTMLElement>(':scope > .grid-spacer')!;
+      this.rows = Array.from(this.body.querySelectorAll<HTMLElement>(':scope > .grid-row'));
+      for (const cell of this.body.querySelectorAll(':scope > .grid-row > .grid-cell')) {
+        if (cell.firstChild === null) {
+          cell.append(document.createTextNode('')); // a cell's text is always its one text node
+        }
+      }
+      this.scrollTop = element.scrollTop;
+    } else {
+      this.header = document.createElement('div');
+      this.header.className = 'grid-header';
+      this.header.setAttribute('role', 'rowgroup');
+      this.body = document.createElement('div');
+      this.body.className = 'grid-body';
+      this.body.setAttribute('role', 'rowgroup');
+      this.spacer = document.createElement('div');
+      this.spacer.className = 'grid-spacer';
+      this.spacer.setAttribute('aria-hidden', 'true');
+      this.body.append(this.spacer);
+      element.append(this.header, this.body);
+    }
 
     element.addEventListener(
       'scroll',
