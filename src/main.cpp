@@ -1,8 +1,8 @@
 #include "cli/CommandLine.h"
 #include "language/QtCatalogue.h"
 #include "pictures/Pictures.h"
-#include "ui/ErrorDisplay.h"
-#include "ui/MainUnit.h"
+#include "ui/shared/ErrorDisplay.h"
+#include "ui/table/MainUnit.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -4,9 +4,9 @@
 //
 //   build/bin/long_use_memory [switches]
 
-#include "ui/MainUnit.h"
-#include "ui/NumericEdit.h"
-#include "ui/StringGrid.h"
+#include "ui/shared/NumericEdit.h"
+#include "ui/table/MainUnit.h"
+#include "ui/table/StringGrid.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "ui/MainUnit.h"
-#include "ui/StringGrid.h"
+#include "ui/table/MainUnit.h"
+#include "ui/table/StringGrid.h"
 
 #include <QApplication>
 #include <QRadioButton>

@@ -1,6 +1,7 @@
 #include "SliceFolder.h"
 
 #include "language/Translation.h"
+#include "routine/Hash.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,13 +18,8 @@ constexpr const char* Prefix = "slice-";
 constexpr const char* Suffix = ".txt";
 constexpr const char* Unfinished = ".tmp";
 
-// FNV-1a, 64 bits: enough to tell a damaged file, not a defence.
 std::uint64_t Checksum(const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : text) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    return hash;
+    return Fnv1a().Add(text).Value();
 }
 
 std::string Hex(std::uint64_t value) {

@@ -4,6 +4,7 @@
 #include "checkpoint/SliceFolder.h"
 #include "errors/ErrorText.h"
 #include "export/TableWorkbook.h"
+#include "input/RoutineArguments.h"
 #include "language/Translation.h"
 #include "model/Worksheet.h"
 #include "print/Pages.h"
@@ -200,22 +201,13 @@ void Print(std::FILE* stream, const std::string& utf8) {
 
 // A whole number as typed: digits only, no sign or space.
 bool IsWholeNumber(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
+    return ::IsWholeNumber(text.toStdString());
 }
 
 // The base of --base, or what is wrong with it.
 QString ReadBase(const QCommandLineParser& parser, int& base) {
     const QString text = parser.isSet(BaseOption) ? parser.value(BaseOption) : QStringLiteral("10");
-    base = IsWholeNumber(text) && text.size() <= 2 ? text.toInt() : 0;
-    if (base < LowestBase || base > HighestBase) {
-        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--base must be %1 to %2, not '%3'."))
-            .arg(LowestBase)
-            .arg(HighestBase)
-            .arg(text);
-    }
-    return {};
+    return QString::fromStdString(ReadBaseArgument(text.toStdString(), base));
 }
 
 // The routine of --base and --digits, or what is wrong with them: a path
@@ -226,12 +218,11 @@ QString ReadRoutine(const QCommandLineParser& parser, bool path, Routine& routin
     }
     const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
                                                       : QString::number(DefaultMode.DigitCount);
-    if (!IsWholeNumber(digits)) {
-        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--digits must be a whole number, not '%1'."))
-            .arg(digits);
+    bool fits = true;
+    if (const std::string problem = ReadDigitsArgument(digits.toStdString(), routine.Digits, fits);
+        !problem.empty()) {
+        return QString::fromStdString(problem);
     }
-    bool fits = false;
-    routine.Digits = digits.toInt(&fits);
     if (!fits) { // beyond any limit, and beyond int as well
         return QString::fromStdString(path ? PathDigitsText(digits.toStdString())
                                            : TooManyDigitsText(routine.Base, digits.toStdString()));

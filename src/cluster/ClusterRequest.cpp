@@ -1,5 +1,6 @@
 #include "ClusterRequest.h"
 
+#include "input/RoutineArguments.h"
 #include "language/Translation.h"
 #include "routine/Cycles.h"
 #include "routine/GapMap.h"
@@ -8,10 +9,6 @@
 #include <climits>
 
 namespace {
-
-bool IsWholeNumber(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
 
 ClusterRequest BadUsage(std::string problem) {
     ClusterRequest request;
@@ -103,19 +100,17 @@ ClusterRequest ReadClusterRequest(const std::vector<std::string>& arguments, int
     }
 
     // The same sentences as `numora --survey`, in the same order.
-    request.routine.Base = IsWholeNumber(base) && base.size() <= 2 ? std::stoi(base) : 0;
-    if (request.routine.Base < LowestBase || request.routine.Base > HighestBase) {
-        return BadUsage(Format(Translate("CommandLine", "--base must be %1 to %2, not '%3'."),
-                               {std::to_string(LowestBase), std::to_string(HighestBase), base}));
+    if (std::string problem = ReadBaseArgument(base, request.routine.Base); !problem.empty()) {
+        return BadUsage(std::move(problem));
     }
-    if (!IsWholeNumber(digits)) {
-        return BadUsage(Format(
-            Translate("CommandLine", "--digits must be a whole number, not '%1'."), {digits}));
+    bool fits = true;
+    if (std::string problem = ReadDigitsArgument(digits, request.routine.Digits, fits);
+        !problem.empty()) {
+        return BadUsage(std::move(problem));
     }
-    if (digits.size() > 9) { // beyond any limit, and beyond int as well
+    if (!fits) { // beyond any limit, and beyond int as well
         return BadUsage(TooManyText(request.routine.Base, ranks, digits));
     }
-    request.routine.Digits = std::stoi(digits);
     if (const std::string problem = ClusterLimitProblem(request.routine, ranks); !problem.empty()) {
         return BadUsage(problem);
     }

@@ -2,16 +2,9 @@
 
 #include "ModuleLoader.h"
 
-namespace {
-
-using WriteFunction = void (*)(const std::string&, const std::vector<WorkbookSheet>&,
-                               const Translator&);
-
-} // namespace
-
 void SaveWorkbook(const std::string& path, const std::vector<WorkbookSheet>& sheets) {
     static std::string loadError;
-    static const auto write = reinterpret_cast<WriteFunction>(
+    static const auto write = reinterpret_cast<decltype(&NumoraWriteSheets)>(
         ModuleFunction(NUMORA_WORKBOOK_MODULE, "NumoraWriteSheets", loadError));
     if (write == nullptr) {
         throw CannotSave(path, loadError);

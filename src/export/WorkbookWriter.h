@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModuleLoader.h"
 #include "errors/ErrorText.h"
 
 #include <functional>
@@ -30,3 +31,9 @@ struct WorkbookSheet {
     CellSource cells;
 };
 void SaveWorkbook(const std::string& path, const std::vector<WorkbookSheet>& sheets);
+
+// The workbook module's entry point: writes the sheets to `path`, the
+// module's copy of the plain libraries speaking through `translate`.
+NUMORA_MODULE_ENTRY void NumoraWriteSheets(const std::string& path,
+                                           const std::vector<WorkbookSheet>& sheets,
+                                           const Translator& translate);

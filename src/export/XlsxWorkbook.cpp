@@ -188,9 +188,8 @@ void WriteCells(lxw_worksheet* sheet, int columns, int rows, const CellSource& c
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) void
-NumoraWriteSheets(const std::string& path, const std::vector<WorkbookSheet>& sheets,
-                  const Translator& translate) {
+void NumoraWriteSheets(const std::string& path, const std::vector<WorkbookSheet>& sheets,
+                       const Translator& translate) {
     // The module's copy of the plain libraries speaks the program's language.
     SetTranslator(translate);
     TempFile temp(path);

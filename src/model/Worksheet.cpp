@@ -1,5 +1,6 @@
 #include "Worksheet.h"
 
+#include "SeededDraw.h"
 #include "TableText.h"
 #include "language/Translation.h"
 
@@ -8,39 +9,6 @@
 #include <stdexcept>
 
 namespace {
-
-// SplitMix64: small, and the same numbers from the same seed everywhere,
-// which the standard library's distributions do not promise.
-class Draw {
-public:
-    explicit Draw(std::uint64_t seed) : m_state(seed) {}
-
-    std::uint64_t Next() {
-        std::uint64_t z = (m_state += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-
-    // Uniform in 0 ... bound - 1, without the bias of a plain remainder.
-    std::size_t Below(std::size_t bound) {
-        const std::uint64_t limit = UINT64_MAX - UINT64_MAX % bound;
-        std::uint64_t value = Next();
-        while (value >= limit) {
-            value = Next();
-        }
-        return static_cast<std::size_t>(value % bound);
-    }
-
-    template <typename T> void Shuffle(std::vector<T>& items) {
-        for (std::size_t i = items.size(); i > 1; --i) {
-            std::swap(items[i - 1], items[Below(i)]);
-        }
-    }
-
-private:
-    std::uint64_t m_state;
-};
 
 Exercise ExerciseOf(const TPopulation& population, std::size_t row) {
     const TOrigin& origin = population.Origins[row];
@@ -77,7 +45,7 @@ Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool a
     for (std::size_t row = 0; row < population.Origins.size(); ++row) {
         bySteps[population.Origins[row].CyclesNeeded].push_back(row);
     }
-    Draw draw(seed);
+    SeededDraw draw(seed);
     std::vector<int> classes;
     for (auto& [steps, rows] : bySteps) {
         draw.Shuffle(rows);

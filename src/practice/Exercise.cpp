@@ -2,6 +2,7 @@
 
 #include "language/Translation.h"
 #include "model/Mode.h"
+#include "model/SeededDraw.h"
 #include "model/Worksheet.h"
 #include "routine/Path.h"
 
@@ -112,13 +113,7 @@ bool CanPractise(const Routine& routine) {
 }
 
 std::vector<std::string> DrawStarts(const Routine& routine, int count, std::uint64_t seed) {
-    // SplitMix64: small, and the same everywhere.
-    const auto next = [&seed] {
-        std::uint64_t z = (seed += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    };
+    SeededDraw draw(seed);
     std::uint64_t numbers = 1;
     for (int d = 0; d < routine.Digits; ++d) {
         numbers *= static_cast<std::uint64_t>(routine.Base);
@@ -127,7 +122,7 @@ std::vector<std::string> DrawStarts(const Routine& routine, int count, std::uint
         std::min<std::uint64_t>(numbers - static_cast<std::uint64_t>(routine.Base), 1000));
     std::vector<std::string> starts;
     while (static_cast<int>(starts.size()) < std::min(count, available)) {
-        std::uint64_t value = next() % numbers;
+        std::uint64_t value = draw.Below(numbers);
         std::string text(static_cast<std::size_t>(routine.Digits), '0');
         for (std::size_t i = text.size(); i-- > 0;) {
             text[i] = DigitChar(static_cast<int>(value % static_cast<std::uint64_t>(routine.Base)));

@@ -1,6 +1,7 @@
 #include "Cycles.h"
 
 #include "GapMap.h"
+#include "Threads.h"
 #include "language/Translation.h"
 
 #include <algorithm>
@@ -236,12 +237,7 @@ private:
 
 // `starts`: about how many walks may start; small lists are quicker alone.
 unsigned WalkingThreads(std::uint64_t starts) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    (void)starts;
-    return 1;
-#else
-    return starts < 100'000 ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-#endif
+    return CountingThreads(starts, 100'000);
 }
 
 // Runs `job(n, walker)` for n = 0 ... jobs - 1, handed out to the threads as
@@ -255,13 +251,7 @@ std::vector<GapCycle> WalkOnCores(const Gaps& gaps, Marks& marks, std::uint64_t 
             if (watch != nullptr && watch->cancelled) {
                 return;
             }
-            const std::uint64_t done = job(n, walker);
-            if (watch != nullptr) {
-                watch->done += done;
-                if (watch->onProgress) {
-                    watch->onProgress();
-                }
-            }
+            TellProgress(watch, job(n, walker));
         }
     };
     const unsigned threads = WalkingThreads(starts);
@@ -384,12 +374,11 @@ std::vector<Cycle> FindCycles(const Routine& routine, SurveyWatch* watch, CycleS
         for (const std::uint64_t vector : *cycle) {
             written.Members.push_back(gaps.DifferenceText(gaps.Vector(vector)));
         }
-        std::rotate(written.Members.begin(),
-                    std::min_element(written.Members.begin(), written.Members.end()),
-                    written.Members.end());
+        StartAtSmallest(written.Members);
     }
-    std::sort(cycles.begin(), cycles.end(),
-              [](const Cycle& a, const Cycle& b) { return a.Members[0] < b.Members[0]; });
+    std::sort(cycles.begin(), cycles.end(), [](const Cycle& a, const Cycle& b) {
+        return BySmallestMember(a.Members, b.Members);
+    });
     return cycles;
 }
 

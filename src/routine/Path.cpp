@@ -1,6 +1,7 @@
 #include "Path.h"
 
 #include "DigitCounts.h"
+#include "SurveyResult.h"
 #include "language/Translation.h"
 
 #include <algorithm>
@@ -67,12 +68,16 @@ Path FollowPath(const Routine& routine, const std::string& value) {
     const std::size_t needed = std::max<std::size_t>(cycleStart, 1);
     path.Steps.assign(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(needed));
     path.Attractor.assign(numbers.begin() + static_cast<std::ptrdiff_t>(cycleStart), numbers.end());
-    std::rotate(path.Attractor.begin(),
-                std::min_element(path.Attractor.begin(), path.Attractor.end()),
-                path.Attractor.end());
+    StartAtSmallest(path.Attractor);
     return path;
 }
 
 std::string StepText(const PathStep& step) {
     return step.Descending + " \u2212 " + step.Ascending + " = " + step.Next;
+}
+
+bool IsFollowText(const Routine& routine, std::string_view text) {
+    return static_cast<int>(text.size()) <= routine.Digits &&
+           std::all_of(text.begin(), text.end(),
+                       [&routine](char c) { return DigitValue(c, routine.Base).has_value(); });
 }

@@ -3,6 +3,7 @@
 #include "Routine.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The way one starting value goes, step by step, until it reaches its
@@ -32,3 +33,7 @@ Path FollowPath(const Routine& routine, const std::string& value);
 
 // "9998 − 8999 = 0999", with a true minus sign (UTF-8).
 std::string StepText(const PathStep& step);
+
+// What a field that follows a path takes while typing: the base's digits,
+// either case, at most the routine's number of them.
+bool IsFollowText(const Routine& routine, std::string_view text);

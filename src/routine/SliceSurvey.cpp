@@ -1,6 +1,7 @@
 #include "SliceSurvey.h"
 
 #include "DigitCounts.h"
+#include "Hash.h"
 #include "WideCount.h"
 
 #include <algorithm>
@@ -11,21 +12,15 @@ namespace {
 // FNV-1a over the cycles: two surveys with the same cycles number their
 // groups alike.
 std::uint64_t FingerprintOf(const std::vector<Cycle>& cycles) {
-    std::uint64_t hash = 14695981039346656037ull;
-    const auto mix = [&hash](unsigned char c) { hash = (hash ^ c) * 1099511628211ull; };
-    for (const char c : std::string("cycles by slice")) {
-        mix(static_cast<unsigned char>(c));
-    }
+    Fnv1a hash;
+    hash.Add("cycles by slice");
     for (const Cycle& cycle : cycles) {
         for (const std::string& member : cycle.Members) {
-            for (const char c : member) {
-                mix(static_cast<unsigned char>(c));
-            }
-            mix(',');
+            hash.Add(member).Add(',');
         }
-        mix(';');
+        hash.Add(';');
     }
-    return hash;
+    return hash.Value();
 }
 
 int StepsOfGroup(std::uint64_t group) {
@@ -180,11 +175,8 @@ SliceTally SliceSurvey::CountAs(std::uint64_t slice, SurveyWatch* watch) {
         }
         m_gaps.Advance(vector);
         if (watch != nullptr && (++sinceTold == Stride || index + 1 == end)) {
-            watch->done += sinceTold;
+            TellProgress(watch, sinceTold);
             sinceTold = 0;
-            if (watch->onProgress) {
-                watch->onProgress();
-            }
             if (watch->cancelled) {
                 throw SurveyCancelled();
             }

@@ -3,6 +3,7 @@
 #include "DigitCounts.h"
 #include "GapMap.h"
 #include "SliceSurvey.h"
+#include "Threads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -161,11 +162,8 @@ bool TallyMultisets(const Routine& routine, const Gaps& gaps, const Groups& grou
             tally.Consider(counts);
         }
         if (watch != nullptr && ++sinceTold == Stride) {
-            watch->done += sinceTold;
+            TellProgress(watch, sinceTold);
             sinceTold = 0;
-            if (watch->onProgress) {
-                watch->onProgress();
-            }
             if (watch->cancelled) {
                 return false;
             }
@@ -177,15 +175,9 @@ bool TallyMultisets(const Routine& routine, const Gaps& gaps, const Groups& grou
     return true;
 }
 
-// Small surveys are quicker alone; a build without threads (the page's
-// worker) has only its own.
+// Small surveys are quicker alone.
 unsigned CountingThreads(const Gaps& gaps) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    (void)gaps;
-    return 1;
-#else
-    return gaps.Count() < 20'000 ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-#endif
+    return ::CountingThreads(gaps.Count(), 20'000);
 }
 
 // The slow way, for tests to hold the fast one against: every multiset
@@ -217,9 +209,7 @@ Attractor AttractorOf(const Gaps& gaps, const std::vector<std::uint32_t>& cycle)
     for (std::uint32_t vector : cycle) {
         attractor.Members.push_back(gaps.DifferenceText(gaps.Vector(vector)));
     }
-    std::rotate(attractor.Members.begin(),
-                std::min_element(attractor.Members.begin(), attractor.Members.end()),
-                attractor.Members.end());
+    StartAtSmallest(attractor.Members);
     return attractor;
 }
 
@@ -238,8 +228,9 @@ std::vector<Cycle> CyclesOf(const Routine& routine, const Gaps& gaps) {
     for (const auto& members : BuildGapGraph(gaps).cycles) {
         cycles.push_back({AttractorOf(gaps, members).Members});
     }
-    std::sort(cycles.begin(), cycles.end(),
-              [](const Cycle& a, const Cycle& b) { return a.Members[0] < b.Members[0]; });
+    std::sort(cycles.begin(), cycles.end(), [](const Cycle& a, const Cycle& b) {
+        return BySmallestMember(a.Members, b.Members);
+    });
     return cycles;
 }
 

@@ -31,6 +31,8 @@ Survey SurveyOfCounts(const Routine& routine, std::vector<Attractor> attractors,
     }
     survey.MostStepsExample = Ascending(example);
     std::sort(survey.Attractors.begin(), survey.Attractors.end(),
-              [](const Attractor& a, const Attractor& b) { return a.Members[0] < b.Members[0]; });
+              [](const Attractor& a, const Attractor& b) {
+                  return BySmallestMember(a.Members, b.Members);
+              });
     return survey;
 }

@@ -4,6 +4,7 @@
 #include "ExactCount.h"
 #include "Routine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -45,6 +46,26 @@ struct SurveyWatch {
     // caller with no thread of its own to look at `done` from.
     std::function<void()> onProgress;
 };
+
+// Tells `watch`, if any, that `done` more are counted, and whoever follows
+// it through onProgress.
+inline void TellProgress(SurveyWatch* watch, std::uint64_t done) {
+    if (watch != nullptr) {
+        watch->done += done;
+        if (watch->onProgress) {
+            watch->onProgress();
+        }
+    }
+}
+
+// A cycle is written from its smallest member on, and cycles are listed by
+// their smallest members: one order wherever a cycle is shown.
+inline void StartAtSmallest(std::vector<std::string>& members) {
+    std::rotate(members.begin(), std::min_element(members.begin(), members.end()), members.end());
+}
+inline bool BySmallestMember(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    return a.front() < b.front();
+}
 
 class SurveyCancelled : public std::runtime_error {
 public:

@@ -3,8 +3,8 @@
 #include "export/XlsxReader.h"
 #include "model/TableText.h"
 #include "model/Worksheet.h"
-#include "ui/NumericEdit.h"
 #include "ui/UiTestSupport.h"
+#include "ui/shared/NumericEdit.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,3 @@
-#include "explore/ExploreWindow.h"
 #include "language/QtCatalogue.h"
 #include "language/Translation.h"
 #include "model/Mode.h"
@@ -6,12 +5,13 @@
 #include "reports/ExploreText.h"
 #include "reports/SurveyReport.h"
 #include "routine/Routine.h"
-#include "ui/InfoUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/NumericEdit.h"
-#include "ui/PracticeWindow.h"
-#include "ui/StringGrid.h"
 #include "ui/UiTestSupport.h"
+#include "ui/explore/ExploreWindow.h"
+#include "ui/practice/PracticeWindow.h"
+#include "ui/shared/NumericEdit.h"
+#include "ui/table/InfoUnit.h"
+#include "ui/table/MainUnit.h"
+#include "ui/table/StringGrid.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>

@@ -1,5 +1,5 @@
 #include "UiTestSupport.h"
-#include "ui/NumericEdit.h"
+#include "ui/shared/NumericEdit.h"
 
 #include <QHeaderView>
 #include <QPushButton>

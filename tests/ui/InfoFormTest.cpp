@@ -1,5 +1,5 @@
 #include "UiTestSupport.h"
-#include "ui/InfoUnit.h"
+#include "ui/table/InfoUnit.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

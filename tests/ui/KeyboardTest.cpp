@@ -1,7 +1,7 @@
 #include "UiTestSupport.h"
-#include "explore/ExploreWindow.h"
-#include "ui/InfoUnit.h"
-#include "ui/NumericEdit.h"
+#include "ui/explore/ExploreWindow.h"
+#include "ui/shared/NumericEdit.h"
+#include "ui/table/InfoUnit.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

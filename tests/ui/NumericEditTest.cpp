@@ -1,4 +1,4 @@
-#include "ui/NumericEdit.h"
+#include "ui/shared/NumericEdit.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

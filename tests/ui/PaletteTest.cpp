@@ -1,8 +1,8 @@
 #include "UiTestSupport.h"
-#include "explore/ExploreWindow.h"
 #include "pictures/Contrast.h"
 #include "pictures/Pictures.h"
-#include "ui/InfoUnit.h"
+#include "ui/explore/ExploreWindow.h"
+#include "ui/table/InfoUnit.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

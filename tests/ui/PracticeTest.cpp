@@ -1,6 +1,6 @@
 #include "model/Worksheet.h"
-#include "ui/PracticeWindow.h"
 #include "ui/UiTestSupport.h"
+#include "ui/practice/PracticeWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

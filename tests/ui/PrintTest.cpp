@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 #include "model/Worksheet.h"
-#include "ui/PracticeWindow.h"
+#include "ui/practice/PracticeWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

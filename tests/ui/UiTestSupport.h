@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/ErrorDisplay.h"
-#include "ui/MainUnit.h"
-#include "ui/StringGrid.h"
+#include "ui/shared/ErrorDisplay.h"
+#include "ui/table/MainUnit.h"
+#include "ui/table/StringGrid.h"
 
 #include <QLabel>
 #include <QStringList>

@@ -217,16 +217,8 @@ std::string FollowProblem(int base, int digits) {
 
 // What the Follow field takes while typing: the base's digits, either case,
 // at most the routine's number of them.
-bool IsFollowText(int base, int digits, const std::string& text) {
-    if (static_cast<int>(text.size()) > digits) {
-        return false;
-    }
-    for (const char c : text) {
-        if (!DigitValue(c, base)) {
-            return false;
-        }
-    }
-    return true;
+bool FollowTextFits(int base, int digits, const std::string& text) {
+    return IsFollowText({base, digits}, text);
 }
 
 // The path of `value` as Follow shows it; empty for no value.
@@ -273,7 +265,7 @@ EMSCRIPTEN_BINDINGS(explore) {
     emscripten::function("UseLanguage", &UseLanguage);
     emscripten::function("CycleProblem", &CycleProblem);
     emscripten::function("FollowProblem", &FollowProblem);
-    emscripten::function("IsFollowText", &IsFollowText);
+    emscripten::function("IsFollowText", &FollowTextFits);
     emscripten::function("FollowText", &FollowPathText);
     emscripten::function("MapNumberText", &MapNumber);
     emscripten::function("NumberDescription", &DescribeNumber);

@@ -1,15 +1,15 @@
 #include "DesktopRun.h"
 
-#include "explore/ExploreWindow.h"
 #include "input/IntegerConversion.h"
 #include "input/NumericText.h"
 #include "language/QtCatalogue.h"
 #include "model/FindCommand.h"
 #include "model/Worksheet.h"
 #include "practice/StepCheck.h"
-#include "ui/InfoUnit.h"
-#include "ui/NumericEdit.h"
-#include "ui/PracticeWindow.h"
+#include "ui/explore/ExploreWindow.h"
+#include "ui/practice/PracticeWindow.h"
+#include "ui/shared/NumericEdit.h"
+#include "ui/table/InfoUnit.h"
 
 #include <QApplication>
 #include <QCheckBox>

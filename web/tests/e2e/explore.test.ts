@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import type { PreviewServer } from 'vite';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { LaunchChromium, OpenPage, ServePage } from './server';
+import { AxeTimeout, LaunchChromium, OpenPage, ServePage } from './server';
 import { ReadSheets } from './xlsx';
 
 const Bin = process.env.NUMORA_BIN ?? fileURLToPath(new URL('../../../build/bin/', import.meta.url));
@@ -200,7 +200,7 @@ describe('Explore', () => {
         await context.close();
       }
     }
-  });
+  }, AxeTimeout);
 });
 
 // The text of a PDF, as a reader copies it.

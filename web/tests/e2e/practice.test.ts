@@ -6,7 +6,7 @@ import { createRequire } from 'node:module';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import type { PreviewServer } from 'vite';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { LaunchChromium, OpenPage, ServePage } from './server';
+import { AxeTimeout, LaunchChromium, OpenPage, ServePage } from './server';
 
 let server: PreviewServer;
 let origin: string;
@@ -186,5 +186,5 @@ describe('Practice', () => {
       expect(violations, colorScheme).toEqual([]);
       await context.close();
     }
-  });
+  }, AxeTimeout);
 });

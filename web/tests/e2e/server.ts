@@ -12,6 +12,10 @@ export async function ServePage(): Promise<{ server: PreviewServer; origin: stri
   return { server, origin: `http://127.0.0.1:${address.port}` };
 }
 
+// axe reads every element of the page twice (light and dark): on two busy
+// cores that has taken 45 s of the suite's usual minute.
+export const AxeTimeout = 150_000;
+
 // Chromium as the machine has it: nothing downloaded, no calls home.
 export function LaunchChromium(): Promise<Browser> {
   return chromium.launch({

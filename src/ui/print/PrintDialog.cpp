@@ -1,8 +1,8 @@
 #include "PrintDialog.h"
 
-#include "Pages.h"
 #include "language/Translation.h"
 #include "model/Worksheet.h"
+#include "print/Pages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,18 +184,17 @@ private:
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) QDialog*
-NumoraOpenPrintDialog(QWidget* parent, const TPopulation* population, PrintFailureReport report,
-                      PractiseRequest practise, const Translator& translate) {
+QDialog* NumoraOpenPrintDialog(QWidget* parent, const TPopulation* population,
+                               PrintFailureReport report, PractiseRequest practise,
+                               const Translator& translate) {
     SpeakTheProgramsLanguage(translate);
     auto* window = new PrintWindow(parent, *population, report, practise);
     window->open();
     return window;
 }
 
-extern "C" __attribute__((visibility("default"))) void
-NumoraPrintSummary(QWidget* parent, const char* title, const char* summary,
-                   PrintFailureReport report, const Translator& translate) {
+void NumoraPrintSummary(QWidget* parent, const char* title, const char* summary,
+                        PrintFailureReport report, const Translator& translate) {
     SpeakTheProgramsLanguage(translate);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(LocalePaperSize());

@@ -1,11 +1,12 @@
 #include "PracticeWindow.h"
 
-#include "ErrorDisplay.h"
 #include "export/ModuleLoader.h"
 #include "language/Translation.h"
 #include "model/PrintText.h"
 #include "model/Worksheet.h"
 #include "pictures/Contrast.h"
+#include "ui/print/PrintDialog.h"
+#include "ui/shared/ErrorDisplay.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -345,10 +346,8 @@ void PracticeWindow::ShowSummary() {
 
 void PracticeWindow::PrintSummary() {
     // Qt Print Support is loaded only now, with the module that uses it.
-    using PrintFunction =
-        void (*)(QWidget*, const char*, const char*, void (*)(const char*), const Translator&);
     static std::string loadError;
-    static const auto print = reinterpret_cast<PrintFunction>(
+    static const auto print = reinterpret_cast<decltype(&NumoraPrintSummary)>(
         ModuleFunction(NUMORA_PRINT_MODULE, "NumoraPrintSummary", loadError));
     if (print == nullptr) {
         ErrorDisplay::Show(QCoreApplication::translate("TMainForm", "Cannot print: %1")

@@ -13,6 +13,7 @@
 #include "reports/ExploreText.h"
 #include "reports/SurveyReport.h"
 #include "routine/Cycles.h"
+#include "routine/Path.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -35,6 +35,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -54,16 +55,6 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
     return label;
 }
 
-// What Follow takes: only the base's digits, either case, at most `digits`.
-QRegularExpression DigitsPattern(const Routine& routine) {
-    QString characters = QStringLiteral("0-%1").arg(DigitChar(std::min(routine.Base, 10) - 1));
-    if (routine.Base > 10) {
-        const QChar last = QLatin1Char(DigitChar(routine.Base - 1));
-        characters += QStringLiteral("A-%1a-%2").arg(last).arg(last.toLower());
-    }
-    return QRegularExpression(QStringLiteral("[%1]{0,%2}").arg(characters).arg(routine.Digits));
-}
-
 // Placeholders are grey on any desktop, and some palettes make that grey
 // nearly the field's own colour: this one still reads.
 void UseReadablePlaceholder(QWidget* field) {
@@ -73,6 +64,21 @@ void UseReadablePlaceholder(QWidget* field) {
 }
 
 } // namespace
+
+// What Follow takes: the routine's rule for a followed number, as the
+// page's field has it.
+class FollowRule : public QValidator {
+public:
+    using QValidator::QValidator;
+    void SetRoutine(const Routine& routine) { m_routine = routine; }
+    State validate(QString& input, int&) const override {
+        // A character outside Latin-1 becomes '?', which no base has.
+        return IsFollowText(m_routine, input.toLatin1().toStdString()) ? Acceptable : Invalid;
+    }
+
+private:
+    Routine m_routine;
+};
 
 ExploreWindow::ExploreWindow(const TPopulation* population, QWidget* parent)
     : QWidget(parent, Qt::Window), m_population(population), m_runner(new SurveyRunner(this)),
@@ -203,7 +209,7 @@ void ExploreWindow::BuildViews() {
     Follow = new QLineEdit(this);
     Follow->setAccessibleName(tr("Follow"));
     Follow->setPlaceholderText(QString::fromStdString(FollowPlaceholderText()));
-    m_followRule = new QRegularExpressionValidator(DigitsPattern({10, 4}), Follow);
+    m_followRule = new FollowRule(Follow);
     Follow->setValidator(m_followRule);
     PathView = new QPlainTextEdit(this);
     PathView->setReadOnly(true);
@@ -375,7 +381,7 @@ void ExploreWindow::ShowWithoutSurvey(const Routine& routine, const std::string&
 
 void ExploreWindow::ShowFollow() {
     // A value followed before stays if the new routine takes it.
-    m_followRule->setRegularExpression(DigitsPattern(m_routine));
+    m_followRule->SetRoutine(m_routine);
     QString followed = Follow->text();
     int position = 0;
     if (m_followRule->validate(followed, position) != QValidator::Acceptable) {

@@ -1,13 +1,13 @@
-#include "explore/ExploreWindow.h"
+#include "ui/explore/ExploreWindow.h"
 
-#include "explore/AttractorModel.h"
-#include "explore/MapView.h"
-#include "explore/StepChart.h"
-#include "explore/SurveyedRoutine.h"
 #include "export/XlsxReader.h"
 #include "reports/SurveyReport.h"
-#include "ui/NumericEdit.h"
 #include "ui/UiTestSupport.h"
+#include "ui/explore/AttractorModel.h"
+#include "ui/explore/MapView.h"
+#include "ui/explore/StepChart.h"
+#include "ui/explore/SurveyedRoutine.h"
+#include "ui/shared/NumericEdit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/ModuleLoader.h"
 #include "language/Translation.h"
 
 class QDialog;
@@ -18,11 +19,12 @@ using PrintFailureReport = void (*)(const char* message);
 using PractiseRequest = void (*)(QWidget* parent, int count, unsigned long long seed);
 // `translate` is the program's (Translated): the module's copy of the plain
 // libraries speaks through it.
-extern "C" QDialog* NumoraOpenPrintDialog(QWidget* parent, const TPopulation* population,
-                                          PrintFailureReport report, PractiseRequest practise,
-                                          const Translator& translate);
+NUMORA_MODULE_ENTRY QDialog* NumoraOpenPrintDialog(QWidget* parent, const TPopulation* population,
+                                                   PrintFailureReport report,
+                                                   PractiseRequest practise,
+                                                   const Translator& translate);
 
 // Practice's summary on one page: the print dialog, then the printer or a
 // PDF file. Failures go to `report`.
-extern "C" void NumoraPrintSummary(QWidget* parent, const char* title, const char* summary,
-                                   PrintFailureReport report, const Translator& translate);
+NUMORA_MODULE_ENTRY void NumoraPrintSummary(QWidget* parent, const char* title, const char* summary,
+                                            PrintFailureReport report, const Translator& translate);

@@ -1,14 +1,7 @@
 #include "MainUnit.h"
 
-#include "ClassicFont.h"
-#include "ErrorDisplay.h"
 #include "InfoUnit.h"
-#include "KeyboardNavigation.h"
-#include "NumericEdit.h"
-#include "PracticeWindow.h"
 #include "StringGrid.h"
-#include "explore/ExploreWindow.h"
-#include "explore/SurveyedRoutine.h"
 #include "export/ModuleLoader.h"
 #include "export/SurveyWorkbook.h"
 #include "export/TableWorkbook.h"
@@ -19,6 +12,14 @@
 #include "model/Worksheet.h"
 #include "pictures/Contrast.h"
 #include "pictures/Pictures.h"
+#include "ui/explore/ExploreWindow.h"
+#include "ui/explore/SurveyedRoutine.h"
+#include "ui/practice/PracticeWindow.h"
+#include "ui/print/PrintDialog.h"
+#include "ui/shared/ClassicFont.h"
+#include "ui/shared/ErrorDisplay.h"
+#include "ui/shared/KeyboardNavigation.h"
+#include "ui/shared/NumericEdit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -375,11 +376,8 @@ void TMainForm::PrintButtonClick() {
         return;
     }
     // Qt Print Support is loaded only now, with the module that uses it.
-    using OpenFunction =
-        QDialog* (*)(QWidget*, const TPopulation*, void (*)(const char*),
-                     void (*)(QWidget*, int, unsigned long long), const Translator&);
     static std::string loadError;
-    static const auto open = reinterpret_cast<OpenFunction>(
+    static const auto open = reinterpret_cast<decltype(&NumoraOpenPrintDialog)>(
         ModuleFunction(NUMORA_PRINT_MODULE, "NumoraOpenPrintDialog", loadError));
     if (open == nullptr) {
         throw std::runtime_error(

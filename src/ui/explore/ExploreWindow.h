@@ -104,6 +104,6 @@ private:
     Routine m_routine{10, DefaultMode.DigitCount};     // on show
     int m_tableWidth = 0;                              // what the attractor table's columns need
     AttractorModel* m_attractors;
-    class QRegularExpressionValidator* m_followRule = nullptr;
+    class FollowRule* m_followRule = nullptr;
     QWidget* m_picture;
 };

@@ -1,8 +1,8 @@
 #include "InfoUnit.h"
 
-#include "ClassicFont.h"
 #include "model/FindCommand.h"
 #include "pictures/Pictures.h"
+#include "ui/shared/ClassicFont.h"
 
 #include <QPlainTextEdit>
 #include <QShortcut>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SaveFileDialog.h"
 #include "model/Computeunit.h"
+#include "ui/shared/SaveFileDialog.h"
 
 #include <QDialog>
 #include <QPointer>

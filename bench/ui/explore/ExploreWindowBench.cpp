@@ -1,5 +1,5 @@
-#include "explore/ExploreWindow.h"
 #include "model/Computeunit.h"
+#include "ui/explore/ExploreWindow.h"
 
 #include <benchmark/benchmark.h>
 

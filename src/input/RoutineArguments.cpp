@@ -1,0 +1,39 @@
+#include "RoutineArguments.h"
+
+#include "language/Translation.h"
+#include "routine/Routine.h"
+
+#include <algorithm>
+#include <climits>
+
+bool IsWholeNumber(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string ReadBaseArgument(const std::string& text, int& base) {
+    base = IsWholeNumber(text) && text.size() <= 2 ? std::stoi(text) : 0;
+    if (base < LowestBase || base > HighestBase) {
+        return Format(Translate("CommandLine", "--base must be %1 to %2, not '%3'."),
+                      {std::to_string(LowestBase), std::to_string(HighestBase), text});
+    }
+    return {};
+}
+
+std::string ReadDigitsArgument(const std::string& text, int& digits, bool& fits) {
+    if (!IsWholeNumber(text)) {
+        return Format(Translate("CommandLine", "--digits must be a whole number, not '%1'."),
+                      {text});
+    }
+    long long value = 0;
+    fits = true;
+    for (const char c : text) {
+        value = value * 10 + (c - '0');
+        if (value > INT_MAX) {
+            fits = false;
+            return {};
+        }
+    }
+    digits = static_cast<int>(value);
+    return {};
+}
