@@ -1,6 +1,8 @@
 // The survey's own thread: the same C++ survey as the desktop's, so the
 // page never waits on it. One survey at a time; the page stops one by
-// ending the worker, which is immediate however deep the count is.
+// ending the worker, which is immediate however deep the count is, and
+// hands the next worker the module it compiled, so that nothing is
+// compiled again.
 import type { Language } from '../shared/language';
 import { LoadExplore, UseLanguage, type ExploreModule } from '../shared/numora';
 
@@ -8,6 +10,14 @@ export interface SurveyRequest {
   base: number;
   digits: number;
   language: Language; // the page's, for the survey's texts and grouped counts
+}
+
+// The page's first message to a new worker: the survey's module, compiled,
+// and whether a worker before this one already ran it warm. Without one,
+// the worker fetches and compiles the module itself.
+export interface WorkerStart {
+  code: WebAssembly.Module;
+  warm: boolean;
 }
 
 export type SurveyReply =
@@ -50,26 +60,38 @@ function Survey(numora: ExploreModule, request: SurveyRequest): void {
   }
 }
 
-const ready = LoadExplore().then((numora) => {
-  // Small surveys first, until the engine has compiled the counting code
-  // for speed: it starts on quickly made code and swaps in the fast code
-  // only between calls, so otherwise the first survey the user asks for
-  // would run slow throughout.
-  const times: number[] = [];
-  for (let round = 0; round < WarmUpRounds; ++round) {
-    const warmUp = new numora.SurveyJob();
-    const start = performance.now();
-    warmUp.Run(10, 10, () => {});
-    times.push(performance.now() - start);
-    warmUp.delete();
-    if (times.length > 1 && times[times.length - 1] < times[0] * 0.5) {
-      break;
+// The engine's fast code for the module is shared by every worker made from
+// it: once one worker has warmed it, the next starts fast.
+function Start(code: WebAssembly.Module | undefined, warm: boolean): Promise<ExploreModule> {
+  return LoadExplore(code === undefined ? undefined : Promise.resolve(code)).then((numora) => {
+    // Small surveys first, until the engine has compiled the counting code
+    // for speed: it starts on quickly made code and swaps in the fast code
+    // only between calls, so otherwise the first survey the user asks for
+    // would run slow throughout.
+    const times: number[] = [];
+    for (let round = 0; round < (warm ? 0 : WarmUpRounds); ++round) {
+      const warmUp = new numora.SurveyJob();
+      const start = performance.now();
+      warmUp.Run(10, 10, () => {});
+      times.push(performance.now() - start);
+      warmUp.delete();
+      if (times.length > 1 && times[times.length - 1] < times[0] * 0.5) {
+        break;
+      }
     }
-  }
-  post({ kind: 'ready' });
-  return numora;
-});
+    post({ kind: 'ready' });
+    return numora;
+  });
+}
 
-self.addEventListener('message', (event: MessageEvent<SurveyRequest>) => {
-  void ready.then((numora) => Survey(numora, event.data));
+let ready: Promise<ExploreModule> | undefined;
+
+self.addEventListener('message', (event: MessageEvent<SurveyRequest | WorkerStart>) => {
+  const message = event.data;
+  if ('code' in message) {
+    ready ??= Start(message.code, message.warm);
+    return;
+  }
+  ready ??= Start(undefined, false);
+  void ready.then((numora) => Survey(numora, message));
 });

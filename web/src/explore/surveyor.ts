@@ -1,10 +1,11 @@
 // Runs surveys in a worker and keeps the last few: a new routine stops the
 // one before it, Cancel stops it, and a routine surveyed before comes back
-// at once. A spare worker waits ready, so a stopped survey's successor
-// starts without loading the module again.
+// at once. Every worker is made from the module this thread compiled, and
+// a spare worker waits ready, so a stopped survey's successor starts
+// without fetching or compiling the module again.
 import { CurrentLanguage } from '../shared/language';
-import type { SurveyView } from '../shared/numora';
-import type { SurveyReply, SurveyRequest } from './survey.worker';
+import { CompileExplore, type SurveyView } from '../shared/numora';
+import type { SurveyReply, SurveyRequest, WorkerStart } from './survey.worker';
 
 export interface Surveyed {
   view: SurveyView;
@@ -15,18 +16,22 @@ export interface Surveyed {
 export type SurveyOutcome = { kind: 'done'; surveyed: Surveyed } | { kind: 'cancelled' };
 
 const RecentRoutines = 8;
-const SpareDelay = 5000; // milliseconds
 
-function NewWorker(): Worker {
-  return new Worker(new URL('./survey.worker.ts', import.meta.url), { type: 'module', name: 'survey' });
+// A worker and the moment it has its module: what is posted to it before
+// then waits, so that the module comes first.
+interface SurveyWorker {
+  worker: Worker;
+  given: Promise<void>;
 }
 
 export class Surveyor {
-  private worker = NewWorker();
-  // Made a while after the first survey is in, so that its warm-up does not
-  // slow the surveys the user asks for then.
-  private spare: Worker | undefined;
-  private spareDue = false;
+  private readonly code = CompileExplore();
+  // Whether a worker has warmed the module's code, which its successors share.
+  private warm = false;
+  private worker = this.NewWorker();
+  // Made once the first survey is in, which has warmed the module's code:
+  // the spare then only instantiates it, and is ready before it is needed.
+  private spare: SurveyWorker | undefined;
   private running: ((outcome: SurveyOutcome) => void) | undefined;
   private readonly recent = new Map<string, Surveyed>();
   onProgress: (done: number, of: number) => void = () => {};
@@ -45,16 +50,14 @@ export class Surveyor {
     const started = performance.now();
     return new Promise((resolve) => {
       this.running = resolve;
-      this.worker.onmessage = (event: MessageEvent<SurveyReply>) => {
+      const { worker, given } = this.worker;
+      worker.onmessage = (event: MessageEvent<SurveyReply>) => {
         const reply = event.data;
         if (reply.kind === 'progress') {
           this.onProgress(reply.done, reply.of);
         } else if (reply.kind === 'done') {
           this.running = undefined;
-          if (!this.spareDue) {
-            this.spareDue = true;
-            setTimeout(() => (this.spare ??= NewWorker()), SpareDelay);
-          }
+          this.spare ??= this.NewWorker();
           performance.measure('numora-survey', { start: started, detail: key });
           const surveyed = { view: JSON.parse(reply.view) as SurveyView, steps: reply.steps, attractors: reply.attractors };
           if (surveyed.view.error === undefined) {
@@ -64,7 +67,7 @@ export class Surveyor {
         }
       };
       const request: SurveyRequest = { base, digits, language: CurrentLanguage() };
-      this.worker.postMessage(request);
+      void given.then(() => worker.postMessage(request));
     });
   }
 
@@ -79,10 +82,24 @@ export class Surveyor {
     }
     const resolve = this.running;
     this.running = undefined;
-    this.worker.terminate();
-    this.worker = this.spare ?? NewWorker();
-    this.spare = NewWorker();
+    this.worker.worker.terminate();
+    this.worker = this.spare ?? this.NewWorker();
+    this.spare = this.NewWorker();
     resolve({ kind: 'cancelled' });
+  }
+
+  private NewWorker(): SurveyWorker {
+    const worker = new Worker(new URL('./survey.worker.ts', import.meta.url), { type: 'module', name: 'survey' });
+    worker.addEventListener('message', (event: MessageEvent<SurveyReply>) => {
+      if (event.data.kind === 'ready') {
+        this.warm = true;
+      }
+    });
+    const given = this.code.then((code) => {
+      const start: WorkerStart = { code, warm: this.warm };
+      worker.postMessage(start);
+    });
+    return { worker, given };
   }
 
   private keep(key: string, surveyed: Surveyed): void {

@@ -192,12 +192,34 @@ export async function LoadNumora(): Promise<Numora> {
   return (await createNumora({ locateFile: () => wasmUrl })) as Numora;
 }
 
-export async function LoadExplore(): Promise<ExploreModule> {
-  const [{ default: createExplore }, { default: url }] = await Promise.all([
-    import('./wasm/numora-explore.js'),
-    import('./wasm/numora-explore.wasm?url'),
-  ]);
-  return (await createExplore({ locateFile: () => url })) as ExploreModule;
+// The survey's module compiled once on this thread: Explore's and
+// Practice's instance and every survey worker (handed it by the page) are
+// made from it, so a new worker compiles nothing.
+let exploreCode: Promise<WebAssembly.Module> | undefined;
+
+export function CompileExplore(): Promise<WebAssembly.Module> {
+  exploreCode ??= import('./wasm/numora-explore.wasm?url').then(async ({ default: url }) => {
+    try {
+      return await WebAssembly.compileStreaming(fetch(url));
+    } catch {
+      // A server that names the file's type otherwise: compiled from its bytes.
+      return WebAssembly.compile(await (await fetch(url)).arrayBuffer());
+    }
+  });
+  return exploreCode;
+}
+
+export async function LoadExplore(code: Promise<WebAssembly.Module> = CompileExplore()): Promise<ExploreModule> {
+  const [{ default: createExplore }, module] = await Promise.all([import('./wasm/numora-explore.js'), code]);
+  let failed: (reason: unknown) => void = () => {};
+  const failure = new Promise<never>((_, reject) => (failed = reject));
+  const created = createExplore({
+    instantiateWasm: (imports, receive) => {
+      WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), failed);
+      return {}; // the exports come to `receive`
+    },
+  });
+  return (await Promise.race([created, failure])) as ExploreModule;
 }
 
 export function UseLanguage(module: Speaking, language: Language): void {
