@@ -12,6 +12,7 @@
 #include "reports/ExploreText.h"
 #include "reports/MapColours.h"
 #include "reports/SurveyReport.h"
+#include "reports/SurveyedRoutine.h"
 #include "routine/Cycles.h"
 
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include <exception>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -62,10 +64,10 @@ std::string AttractorsJson(const Survey& survey) {
 // The chart's bars: the starting values that are no repdigits (every
 // attractor's but 0's) by the steps they need, each bar in parts by
 // attractor, each part's length a share of the longest bar.
-std::string BarsJson(const Survey& survey) {
-    const ChartCounts chart = ChartCountsOf(survey);
-    const std::map<int, ExactCount>& counts = chart.steps;
-    const ExactCount& total = chart.total;
+std::string BarsJson(const SurveyedRoutine& result) {
+    const Survey& survey = result.survey;
+    const std::map<int, ExactCount>& counts = result.chartSteps;
+    const ExactCount& total = result.chartTotal;
     double highest = 1;
     for (const auto& [steps, count] : counts) {
         highest = std::max(highest, count.ToDouble());
@@ -112,6 +114,38 @@ std::string SheetsJson(const Survey& survey) {
     return json + "]";
 }
 
+// The view's JSON of what Explore shows: one shape, counted or not.
+std::string ResultJson(const SurveyedRoutine& result) {
+    const Survey& survey = result.survey;
+    const Routine& routine = survey.Of;
+    const bool mapped = result.map.has_value();
+    const MapShape shape = mapped ? MapShapeOf(routine) : MapShape{};
+    std::string summary;
+    std::string json;
+    if (result.counted) {
+        summary = SummaryText(survey);
+        json = SurveyJson(survey);
+    } else {
+        std::vector<Cycle> cycles;
+        for (const Attractor& attractor : survey.Attractors) {
+            cycles.push_back({attractor.Members});
+        }
+        summary = CyclesSummaryText(survey);
+        json = CyclesJson(routine, cycles);
+    }
+    return "{" + Number("base", routine.Base) + "," + Number("digits", routine.Digits) +
+           ",\"counted\":" + (result.counted ? "true" : "false") + "," +
+           Quoted("summary", summary) + "," + Quoted("json", json) + "," +
+           Number("mostSteps", result.counted ? survey.MostSteps : 0) +
+           ",\"attractors\":" + AttractorsJson(survey) +
+           ",\"bars\":" + (result.counted ? BarsJson(result) : "[]") + "," + ColoursJson(survey) +
+           ",\"sheets\":" + (result.counted ? SheetsJson(survey) : "[]") +
+           ",\"mapped\":" + (mapped ? "true" : "false") + "," + Number("columns", shape.columns) +
+           "," + Number("rows", shape.rows) + "," + Quoted("noMap", NoMapText()) + "," +
+           Quoted("followHint", MapHintText(routine, false)) + "," +
+           Quoted("findHint", MapHintText(routine, true)) + "}";
+}
+
 // A survey for the page, run in its worker: Run reports its progress
 // through `progress(done, of)` and answers with the view's JSON; the map's
 // two arrays are read afterwards, straight from the module's memory.
@@ -119,76 +153,37 @@ class SurveyJob {
 public:
     std::string Run(int base, int digits, val progress) {
         const Routine routine{base, digits};
-        if (!LimitProblem(routine).empty()) {
-            return RunCycles(routine, progress);
-        }
-        const double of = static_cast<double>(SurveyWatchTotal(routine));
+        const double of = static_cast<double>(ExploreWork(routine));
         SurveyWatch watch;
         watch.onProgress = [&] { progress(static_cast<double>(watch.done.load()), of); };
         try {
-            m_survey = SurveyRoutine(routine, Counting::ByGapVector, &watch);
+            m_result = SurveyForExplore(routine, &watch);
         } catch (const std::exception& error) {
             return "{" + Quoted("error", CannotSurveyText(error.what())) + "}";
         }
-        const Survey& survey = *m_survey;
-        const bool mapped = survey.Total <= ExactCount(MostMappedNumbers);
-        if (mapped) {
-            m_map = MapNumbers(survey);
-        }
-        const MapShape shape = mapped ? MapShapeOf(routine) : MapShape{};
-        return "{" + Number("base", base) + "," + Number("digits", digits) + ",\"counted\":true," +
-               Quoted("summary", SummaryText(survey)) + "," + Quoted("json", SurveyJson(survey)) +
-               "," + Number("mostSteps", survey.MostSteps) +
-               ",\"attractors\":" + AttractorsJson(survey) + ",\"bars\":" + BarsJson(survey) + "," +
-               ColoursJson(survey) + ",\"sheets\":" + SheetsJson(survey) +
-               ",\"mapped\":" + (mapped ? "true" : "false") + "," +
-               Number("columns", shape.columns) + "," + Number("rows", shape.rows) + "," +
-               Quoted("noMap", NoMapText()) + "," +
-               Quoted("followHint", MapHintText(routine, false)) + "," +
-               Quoted("findHint", MapHintText(routine, true)) + "}";
-    }
-
-    // Past the survey's limits: the cycles alone, nothing counted, charted,
-    // mapped or saved.
-    std::string RunCycles(const Routine& routine, val progress) {
-        const double of = static_cast<double>(CycleWork(routine));
-        SurveyWatch watch;
-        watch.onProgress = [&] { progress(static_cast<double>(watch.done.load()), of); };
-        m_survey.reset();
-        m_map.reset();
-        Survey listed;
-        std::string json;
-        try {
-            std::vector<Cycle> cycles = FindCycles(routine, &watch);
-            json = CyclesJson(routine, cycles);
-            listed = UncountedSurvey(routine, std::move(cycles));
-        } catch (const std::exception& error) {
-            return "{" + Quoted("error", CannotSurveyText(error.what())) + "}";
-        }
-        return "{" + Number("base", routine.Base) + "," + Number("digits", routine.Digits) +
-               ",\"counted\":false," + Quoted("summary", CyclesSummaryText(listed)) + "," +
-               Quoted("json", json) + "," + Number("mostSteps", 0) +
-               ",\"attractors\":" + AttractorsJson(listed) + ",\"bars\":[]," + ColoursJson(listed) +
-               ",\"sheets\":[],\"mapped\":false," + Number("columns", 0) + "," + Number("rows", 0) +
-               "," + Quoted("noMap", NoMapText()) + "," +
-               Quoted("followHint", MapHintText(routine, false)) + "," +
-               Quoted("findHint", MapHintText(routine, true)) + "}";
+        return ResultJson(*m_result);
     }
 
     val MapSteps() const {
-        return m_map ? val(emscripten::typed_memory_view(m_map->Steps.size(), m_map->Steps.data()))
-                     : val::null();
+        const std::optional<NumberMap>& map = Map();
+        return map ? val(emscripten::typed_memory_view(map->Steps.size(), map->Steps.data()))
+                   : val::null();
     }
 
     val MapAttractors() const {
-        return m_map ? val(emscripten::typed_memory_view(m_map->Attractor.size(),
-                                                         m_map->Attractor.data()))
-                     : val::null();
+        const std::optional<NumberMap>& map = Map();
+        return map ? val(emscripten::typed_memory_view(map->Attractor.size(),
+                                                       map->Attractor.data()))
+                   : val::null();
     }
 
 private:
-    std::optional<Survey> m_survey;
-    std::optional<NumberMap> m_map;
+    const std::optional<NumberMap>& Map() const {
+        static const std::optional<NumberMap> none;
+        return m_result ? m_result->map : none;
+    }
+
+    std::shared_ptr<const SurveyedRoutine> m_result;
 };
 
 std::string ExploreLimitsJson() {

@@ -1,6 +1,6 @@
 #include "AttractorModel.h"
 
-#include "SurveyedRoutine.h"
+#include "reports/SurveyedRoutine.h"
 #include "reports/ExploreText.h"
 #include "reports/SurveyReport.h"
 

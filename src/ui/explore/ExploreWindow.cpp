@@ -4,7 +4,7 @@
 #include "MapLegend.h"
 #include "StepChart.h"
 #include "SurveyRunner.h"
-#include "SurveyedRoutine.h"
+#include "reports/SurveyedRoutine.h"
 #include "model/Computeunit.h"
 #include "model/TableText.h"
 #include "pictures/Contrast.h"

@@ -1,7 +1,7 @@
 #include "MapLegend.h"
 
 #include "ExploreColours.h"
-#include "SurveyedRoutine.h"
+#include "reports/SurveyedRoutine.h"
 #include "model/TableText.h"
 #include "reports/ExploreText.h"
 

@@ -2,7 +2,7 @@
 
 #include "AttractorModel.h"
 #include "ExploreColours.h"
-#include "SurveyedRoutine.h"
+#include "reports/SurveyedRoutine.h"
 #include "model/TableText.h"
 #include "reports/ExploreText.h"
 

@@ -1,7 +1,7 @@
 #include "SurveyRunner.h"
 
-#include "SurveyedRoutine.h"
 #include "reports/ExploreText.h"
+#include "reports/SurveyedRoutine.h"
 #include "routine/Cycles.h"
 
 #include <exception>
@@ -24,29 +24,6 @@ struct SurveyRunner::Shared {
     std::shared_ptr<const SurveyedRoutine> result;
     std::string error;
 };
-
-// Past the survey's limits the cycles' walk counts its own work.
-std::uint64_t WorkOf(const Routine& routine) {
-    return LimitProblem(routine).empty() ? SurveyWatchTotal(routine) : CycleWork(routine);
-}
-
-std::shared_ptr<const SurveyedRoutine> SurveyForExplore(const Routine& routine,
-                                                        SurveyWatch* watch) {
-    auto surveyed = std::make_shared<SurveyedRoutine>();
-    if (!LimitProblem(routine).empty()) {
-        surveyed->counted = false;
-        surveyed->survey = UncountedSurvey(routine, FindCycles(routine, watch));
-        return surveyed;
-    }
-    surveyed->survey = SurveyRoutine(routine, Counting::ByGapVector, watch);
-    if (surveyed->survey.Total <= ExactCount(MostMappedNumbers)) {
-        surveyed->map = MapNumbers(surveyed->survey);
-    }
-    ChartCounts chart = ChartCountsOf(surveyed->survey);
-    surveyed->chartSteps = std::move(chart.steps);
-    surveyed->chartTotal = std::move(chart.total);
-    return surveyed;
-}
 
 SurveyRunner::SurveyRunner(QObject* parent) : QObject(parent) {
     m_poll.setInterval(30);
@@ -132,7 +109,7 @@ void SurveyRunner::poll() {
         return;
     }
     const double share = static_cast<double>(m_shared->watch.done.load()) /
-                         static_cast<double>(std::max<std::uint64_t>(WorkOf(m_running), 1));
+                         static_cast<double>(std::max<std::uint64_t>(ExploreWork(m_running), 1));
     emit progressed(static_cast<int>(std::min(share, 1.0) * 1000));
 }
 

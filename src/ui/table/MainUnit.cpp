@@ -13,7 +13,7 @@
 #include "pictures/Contrast.h"
 #include "pictures/Pictures.h"
 #include "ui/explore/ExploreWindow.h"
-#include "ui/explore/SurveyedRoutine.h"
+#include "reports/SurveyedRoutine.h"
 #include "ui/practice/PracticeWindow.h"
 #include "ui/print/PrintDialog.h"
 #include "ui/shared/ClassicFont.h"

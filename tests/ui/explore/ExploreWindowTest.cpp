@@ -6,7 +6,7 @@
 #include "ui/explore/AttractorModel.h"
 #include "ui/explore/MapView.h"
 #include "ui/explore/StepChart.h"
-#include "ui/explore/SurveyedRoutine.h"
+#include "reports/SurveyedRoutine.h"
 #include "ui/shared/NumericEdit.h"
 
 #include <QAbstractButton>

@@ -2,6 +2,7 @@
 
 #include "routine/Survey.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,12 @@ struct SurveyedRoutine {
     ExactCount chartTotal;
 };
 
-// Surveys and maps a routine; throws SurveyCancelled once `watch` is.
+// Surveys, charts and maps a routine, or past the survey's limits finds its
+// cycles: what Explore shows, on the desktop and on the page alike. Throws
+// SurveyCancelled once `watch` is, std::invalid_argument past the cycles'
+// limits too.
 std::shared_ptr<const SurveyedRoutine> SurveyForExplore(const Routine& routine,
                                                         SurveyWatch* watch = nullptr);
+
+// What a watch's `done` counts up to for SurveyForExplore.
+std::uint64_t ExploreWork(const Routine& routine);
