@@ -12,6 +12,7 @@
 //                                  desktop's build/bin/routine_bench)
 //   node scripts/bench.mjs load   (the loads only, beside a static page)
 //   node scripts/bench.mjs cancel (a survey after a cancelled one only)
+//   node scripts/bench.mjs survey (the surveys in the worker only)
 import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -57,6 +58,17 @@ async function ToPainted(page, action) {
 if (process.argv[2] === 'cancel') {
   const [afterCancel, plain] = await AfterCancel(await browser.newContext());
   console.log(`Survey base 10, 12 digits right after a cancelled survey: ${ms(afterCancel)}; without one ${ms(plain)}`);
+  await browser.close();
+  await server.close();
+  process.exit(0);
+}
+
+if (process.argv[2] === 'survey') {
+  const context = await browser.newContext();
+  for (const digits of [12, 20]) {
+    const [first, warm] = await WorkerSurvey(context, digits);
+    console.log(`Survey base 10, ${digits} digits in the worker: ${ms(warm)}; a new worker's first, its warm-up included: ${ms(first)}`);
+  }
   await browser.close();
   await server.close();
   process.exit(0);
@@ -208,7 +220,7 @@ const scrollSlow = await LongestScrollFrame(4);
 // Explore: the survey in the page's worker, from the request to the answer
 // in hand. The first survey in a new worker is timed apart: the engine
 // starts on quickly made code and swaps in its fast code only after a while.
-async function WorkerSurvey(digits) {
+async function WorkerSurvey(context, digits) {
   const explore = await context.newPage();
   await explore.goto(`${origin}/#explore&base=10&digits=3`);
   await explore.waitForFunction(() => /^Base 10, 3 digits:/.test(document.getElementById('Summary').textContent));
@@ -377,8 +389,8 @@ async function PracticeVerdict() {
 }
 
 const [practiceVerdict, textFloor] = await PracticeVerdict();
-const [first12, worker12] = await WorkerSurvey(12);
-const [first20, worker20] = await WorkerSurvey(20);
+const [first12, worker12] = await WorkerSurvey(context, 12);
+const [first20, worker20] = await WorkerSurvey(context, 20);
 const [sixFresh, sixAgain] = await SixDigits();
 const [afterCancel, plainSurvey] = await AfterCancel(context);
 const tablePreview = await Preview('#print&digits=4', '.print-row');
