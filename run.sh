@@ -4,6 +4,7 @@
 # http://127.0.0.1:8080/ instead (no display needed).
 set -euo pipefail
 cd "$(dirname "$0")"
+. scripts/cmake-env.sh
 
 if [ "${1:-}" = "--web" ]; then
     ./scripts/build-web.sh

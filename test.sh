@@ -8,6 +8,7 @@
 #                      fuzzers, the format and the package)
 set -euo pipefail
 cd "$(dirname "$0")"
+. scripts/cmake-env.sh
 
 full=false
 case "${1:-}" in

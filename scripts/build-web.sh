@@ -4,6 +4,7 @@
 # drawing, and the page bundled by Vite. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/cmake-env.sh
 
 ./scripts/install-deps.sh --web
 

@@ -5,6 +5,7 @@
 # short fixed time. CI runs it after ./test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/cmake-env.sh
 fuzz_seconds="${1:-60}"
 
 ./scripts/install-deps.sh

@@ -11,7 +11,7 @@ web=false
 [ "${1:-}" = "--web" ] && web=true
 
 packages=(
-    cmake g++ make pkg-config clang-format python3
+    cmake ninja-build g++ make pkg-config clang-format python3
     qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins libqt6printsupport6 libgl-dev
     fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-noto-cjk
     libxlsxwriter-dev zlib1g-dev
