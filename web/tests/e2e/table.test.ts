@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import type { PreviewServer } from 'vite';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { LaunchChromium, OpenPage, ServePage } from './server';
+import { AxeTimeout, LaunchChromium, OpenPage, ServePage } from './server';
 import { ReadFirstSheet, type SheetCell } from './xlsx';
 
 const Numora = process.env.NUMORA ?? fileURLToPath(new URL('../../../build/bin/numora', import.meta.url));
@@ -231,7 +231,7 @@ describe('the keyboard and screen readers', () => {
       expect(violations, colorScheme).toEqual([]);
       await context.close();
     }
-  });
+  }, AxeTimeout);
 });
 
 describe('the page as a site', () => {
