@@ -249,3 +249,105 @@ describe('Print', () => {
     await context.close();
   });
 });
+
+// Faults the random runs found (tests/e2e/random.test.ts), each as its shortest
+// sequence of actions, in the comment at its start.
+describe('sequences the random runs found', () => {
+  it('Explore is busy, for screen readers too, until the survey asked for last is shown', async () => {
+    // open Explore; type 17 into Base, Enter at once
+    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    await page.click('#ExploreButton');
+    await page.waitForSelector('#ExploreView:not([hidden])');
+    await page.fill('#Base', '17');
+    await page.press('#Base', 'Enter');
+    await page.waitForFunction(() => document.getElementById('ExploreView')!.getAttribute('aria-busy') !== 'true');
+    expect(await page.locator('#Summary').textContent()).toMatch(/^Base 17, 4 digits: /);
+    await context.close();
+  });
+
+  it('asking again for the routine on show while another is surveyed shows it, not the other', async () => {
+    // open Explore; type 30 into Digits, Enter; type 4 into Digits, Enter at once
+    const [context, page] = await OpenPage(browser, origin, '#explore&base=10&digits=4');
+    await page.waitForSelector('#Summary:not(:empty)');
+    await page.fill('#Digits', '30');
+    await page.press('#Digits', 'Enter');
+    await page.fill('#Digits', '4');
+    await page.press('#Digits', 'Enter');
+    await page.waitForFunction(() => document.getElementById('ExploreView')!.getAttribute('aria-busy') !== 'true');
+    await page.waitForTimeout(200);
+    expect(await page.locator('#Summary').textContent()).toMatch(/^Base 10, 4 digits: /);
+    expect(await page.inputValue('#Digits')).toBe('4');
+    await context.close();
+  });
+
+  it('a routine typed into Explore is asked for as the focus leaves its field, Back included', async () => {
+    // open Explore; type 9 into Base; back to the table; open Explore
+    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    await page.click('#ExploreButton');
+    await page.waitForSelector('#Summary:not(:empty)');
+    await page.fill('#Base', '9');
+    await page.click('#ExploreBack');
+    await page.click('#ExploreButton');
+    await page.waitForFunction(() => document.getElementById('ExploreView')!.getAttribute('aria-busy') !== 'true');
+    // Explore opens on the table's routine, the base typed having been asked for and left.
+    expect([await page.inputValue('#Base'), await page.inputValue('#Digits')]).toEqual(['10', '4']);
+    expect(await page.locator('#Summary').textContent()).toMatch(/^Base 10, 4 digits: /);
+    await context.close();
+  });
+
+  it('the browser’s Back as the page writes its address goes back, and the entries keep their addresses', async () => {
+    // choose the language en; open Explore; type 22 into Base, Enter; the browser's back at once
+    // (the survey ended as Back landed: its address was written over the entry gone back
+    // to, and the hashchange after it, taken for the page's own, was lost)
+    const context = await browser.newContext();
+    // Holds the next hashchange back a little, as a busy page did: the page changes first.
+    await context.addInitScript(() => {
+      window.addEventListener('hashchange', (event) => {
+        const held = window as unknown as { holdHashchange?: boolean };
+        if (event.isTrusted && held.holdHashchange === true) {
+          held.holdHashchange = false;
+          event.stopImmediatePropagation();
+          setTimeout(() => window.dispatchEvent(new HashChangeEvent('hashchange')), 200);
+        }
+      });
+    });
+    const page = await context.newPage();
+    await page.goto(`${origin}/#digits=4`);
+    await page.waitForSelector('body[data-ready]');
+    await page.evaluate(() => (location.hash = '#digits=3')); // an entry to go back from
+    await page.click('#ExploreButton');
+    await page.waitForFunction(() => document.getElementById('ExploreView')!.getAttribute('aria-busy') === null && location.hash.startsWith('#explore'));
+    await page.evaluate(async () => {
+      (window as unknown as { holdHashchange: boolean }).holdHashchange = true;
+      const landed = new Promise((done) => window.addEventListener('popstate', done, { once: true }));
+      history.back();
+      await landed;
+      // Explore changes as a survey's end does: its address is written a frame later.
+      const colour = document.getElementById('ColourChoice') as HTMLSelectElement;
+      colour.value = 'attractor';
+      colour.dispatchEvent(new Event('change'));
+    });
+    const shown = () => page.evaluate(() => [location.hash, [...document.querySelectorAll<HTMLElement>('.view')].find((view) => !view.hidden)?.id]);
+    await expect.poll(shown).toEqual(['#digits=4', 'TableView']);
+    await page.waitForTimeout(100);
+    expect(await shown()).toEqual(['#digits=4', 'TableView']);
+    await context.close();
+  });
+
+  it('a field typed back to the routine asked for shows the next routine opened', async () => {
+    // open Explore; type 4 into Digits (as it was); back to the table; click 3 Digits; open Explore
+    // (the field kept the 4 as typed text though it held nothing new, beside a summary of 3 digits)
+    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    await page.click('#ExploreButton');
+    await page.waitForSelector('#Summary:not(:empty)');
+    await page.fill('#Digits', '');
+    await page.type('#Digits', '4');
+    await page.click('#ExploreBack');
+    await page.click('#D3RadioButton');
+    await page.click('#ExploreButton');
+    await page.waitForFunction(() => document.getElementById('ExploreView')!.getAttribute('aria-busy') === null && location.hash.startsWith('#explore'));
+    expect(await page.inputValue('#Digits')).toBe('3');
+    expect(await page.locator('#Summary').textContent()).toMatch(/^Base 10, 3 digits: /);
+    await context.close();
+  });
+});

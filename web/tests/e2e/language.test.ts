@@ -182,3 +182,20 @@ describe('languages', () => {
     await context.close();
   });
 });
+
+// Faults the random runs found (tests/e2e/random.test.ts), each as its shortest
+// sequence of actions, in the comment at its start.
+describe('sequences the random runs found', () => {
+  it('the browser’s Back after a language was chosen goes back to the language before', async () => {
+    // choose the language de; the browser's back
+    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    await Promise.all([page.waitForEvent('load'), page.selectOption('#LanguageChoice', 'de')]);
+    await page.waitForSelector('body[data-ready]');
+    await Promise.all([page.waitForEvent('load'), page.goBack()]);
+    await page.waitForSelector('body[data-ready]');
+    expect(await page.evaluate(() => document.documentElement.lang)).toBe('en');
+    expect(await page.locator('#FindButton').textContent()).toBe('Find');
+    await expect.poll(() => new URL(page.url()).hash).toBe('#digits=4');
+    await context.close();
+  });
+});

@@ -288,3 +288,74 @@ describe('the page as a site', () => {
     await context.close();
   });
 });
+
+// Faults the random runs found (tests/e2e/random.test.ts), each as its shortest
+// sequence of actions, in the comment at its start.
+describe('sequences the random runs found', () => {
+  it('makes the table when the page opens on another view: going to it and finding a value shows the row', async () => {
+    // open a link to Explore; Table; type 3, Enter
+    const [context, page] = await OpenPage(browser, origin, '#explore&base=10&digits=4');
+    await page.waitForSelector('#Summary:not(:empty)');
+    await page.click('#ExploreBack');
+    await page.fill('#NumIO', '3');
+    await page.press('#NumIO', 'Enter');
+    const current = await page.$eval('#DataSG', (grid) => document.getElementById(grid.getAttribute('aria-activedescendant') ?? '')?.textContent);
+    expect(current).toBe('3');
+    await context.close();
+  });
+
+  it('a print link in the other mode switches the table to it', async () => {
+    // click 3 Digits; Print; reload; Table
+    const [context, page] = await OpenPage(browser, origin, '#print&digits=3');
+    await page.waitForSelector('.print-row');
+    await page.click('#PrintBack');
+    expect(await page.isChecked('#D3RadioButton')).toBe(true);
+    await expect.poll(() => new URL(page.url()).hash).toBe('#digits=3');
+    await context.close();
+  });
+
+  it('a dialog closed and another control taken at once keeps the focus there', async () => {
+    // open About; resize to a phone's width; press Escape in the dialog; type '5531' into the field, Enter
+    // (the typing went to About's button, and Enter opened About again)
+    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    for (const [open, dialog] of [
+      ['#AboutButton', 'InfoForm'],
+      ['#FindButton', 'ErrorDisplay'], // an empty field
+    ]) {
+      await page.fill('#NumIO', '');
+      await page.click(open);
+      // Closed and the field taken in one task: the dialog's close event comes after.
+      await page.evaluate((id) => {
+        (document.getElementById(id) as HTMLDialogElement).close();
+        (document.getElementById('NumIO') as HTMLInputElement).focus();
+      }, dialog);
+      await page.keyboard.type('123');
+      await page.keyboard.press('Enter');
+      expect(await page.inputValue('#NumIO'), dialog).toBe('123');
+      expect(await page.evaluate(() => document.querySelector('dialog[open]')?.id ?? ''), dialog).toBe('');
+    }
+    await context.close();
+  });
+
+  it('the shorter table of the other mode shows its own rows where the longer one was scrolled', async () => {
+    // Found by a random run: NUMORA_RANDOM_SEED=1532860442 NUMORA_RANDOM_LANES=1
+    // type '6102' into the field, click Find; click 3 Digits; type '1' into the field, Enter
+    // (the rows past the shorter table's end kept the four-digit rows on show, and their
+    // height kept the scroll position there, so the current row was never drawn)
+    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    await page.fill('#NumIO', '6102');
+    await page.click('#FindButton');
+    await page.click('#D3RadioButton');
+    const shownStarts = () =>
+      page.$$eval('#DataSG .grid-body .grid-row', (rows) => rows.filter((row) => row.checkVisibility()).map((row) => Number(row.children[1].textContent)));
+    const starts = await shownStarts();
+    expect(starts.length).toBeGreaterThan(10);
+    expect(Math.max(...starts)).toBeLessThan(1000);
+    await page.fill('#NumIO', '1');
+    await page.press('#NumIO', 'Enter');
+    const current = await page.$eval('#DataSG', (grid) => document.getElementById(grid.getAttribute('aria-activedescendant') ?? '')?.textContent);
+    expect(current).toBe('1');
+    expect(await shownStarts()).toContain(1);
+    await context.close();
+  });
+});
