@@ -1,8 +1,8 @@
 #include "AttractorModel.h"
 
-#include "reports/SurveyedRoutine.h"
 #include "reports/ExploreText.h"
 #include "reports/SurveyReport.h"
+#include "reports/SurveyedRoutine.h"
 
 QString Grouped(const ExactCount& count) {
     return QString::fromStdString(GroupedText(count));

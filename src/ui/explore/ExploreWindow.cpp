@@ -4,7 +4,6 @@
 #include "MapLegend.h"
 #include "StepChart.h"
 #include "SurveyRunner.h"
-#include "reports/SurveyedRoutine.h"
 #include "model/Computeunit.h"
 #include "model/TableText.h"
 #include "pictures/Contrast.h"
@@ -12,6 +11,7 @@
 #include "practice/Exercise.h"
 #include "reports/ExploreText.h"
 #include "reports/SurveyReport.h"
+#include "reports/SurveyedRoutine.h"
 #include "routine/Cycles.h"
 #include "routine/Path.h"
 

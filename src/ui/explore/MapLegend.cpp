@@ -1,9 +1,9 @@
 #include "MapLegend.h"
 
 #include "ExploreColours.h"
-#include "reports/SurveyedRoutine.h"
 #include "model/TableText.h"
 #include "reports/ExploreText.h"
+#include "reports/SurveyedRoutine.h"
 
 namespace {
 

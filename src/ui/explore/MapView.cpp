@@ -1,9 +1,9 @@
 #include "MapView.h"
 
 #include "ExploreColours.h"
-#include "reports/SurveyedRoutine.h"
 #include "model/TableText.h"
 #include "reports/ExploreText.h"
+#include "reports/SurveyedRoutine.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

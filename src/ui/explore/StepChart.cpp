@@ -2,9 +2,9 @@
 
 #include "AttractorModel.h"
 #include "ExploreColours.h"
-#include "reports/SurveyedRoutine.h"
 #include "model/TableText.h"
 #include "reports/ExploreText.h"
+#include "reports/SurveyedRoutine.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>

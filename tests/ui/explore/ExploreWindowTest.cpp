@@ -2,11 +2,11 @@
 
 #include "export/XlsxReader.h"
 #include "reports/SurveyReport.h"
+#include "reports/SurveyedRoutine.h"
 #include "ui/UiTestSupport.h"
 #include "ui/explore/AttractorModel.h"
 #include "ui/explore/MapView.h"
 #include "ui/explore/StepChart.h"
-#include "reports/SurveyedRoutine.h"
 #include "ui/shared/NumericEdit.h"
 
 #include <QAbstractButton>
