@@ -235,11 +235,6 @@ private:
     Counts m_start;
 };
 
-// `starts`: about how many walks may start; small lists are quicker alone.
-unsigned WalkingThreads(std::uint64_t starts) {
-    return CountingThreads(starts, 100'000);
-}
-
 // Runs `job(n, walker)` for n = 0 ... jobs - 1, handed out to the threads as
 // they finish one; returns what every walker found.
 template <typename Job>
@@ -254,7 +249,8 @@ std::vector<GapCycle> WalkOnCores(const Gaps& gaps, Marks& marks, std::uint64_t 
             TellProgress(watch, job(n, walker));
         }
     };
-    const unsigned threads = WalkingThreads(starts);
+    // `starts`: about how many walks may start; small lists are quicker alone.
+    const unsigned threads = CountingThreads(starts, 100'000);
     std::vector<Walker> walkers(threads, Walker(gaps, marks));
     std::vector<std::thread> helpers;
     for (unsigned i = 1; i < threads; ++i) {

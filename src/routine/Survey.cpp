@@ -175,11 +175,6 @@ bool TallyMultisets(const Routine& routine, const Gaps& gaps, const Groups& grou
     return true;
 }
 
-// Small surveys are quicker alone.
-unsigned CountingThreads(const Gaps& gaps) {
-    return ::CountingThreads(gaps.Count(), 20'000);
-}
-
 // The slow way, for tests to hold the fast one against: every multiset
 // visited, its multinomial carried along in big numbers, in one thread,
 // each share's first multinomial C(n, top) made from the one before.
@@ -237,7 +232,7 @@ std::vector<Cycle> CyclesOf(const Routine& routine, const Gaps& gaps) {
 Survey SurveyBySlices(const Routine& routine, SurveyWatch* watch, SliceKeeper* keeper) {
     const Gaps gaps(routine.Base, routine.Digits);
     const std::vector<Cycle> cycles = CyclesOf(routine, gaps);
-    const unsigned threads = CountingThreads(gaps);
+    const unsigned threads = CountingThreads(gaps.Count(), 20'000); // small ones quicker alone
     std::vector<std::unique_ptr<SliceSurvey>> counters;
     for (unsigned i = 0; i < threads; ++i) {
         counters.push_back(std::make_unique<SliceSurvey>(routine, cycles));

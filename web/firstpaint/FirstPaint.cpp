@@ -6,6 +6,7 @@
 //
 //   first_paint ROWS     (the rows below the header)
 
+#include "Json.h"
 #include "model/Computeunit.h"
 #include "model/FindCommand.h"
 #include "model/TableText.h"
@@ -16,23 +17,6 @@
 #include <string>
 
 namespace {
-
-void AppendJsonString(const std::string& text, std::string& out) {
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        } else {
-            out += c; // UTF-8 as it is
-        }
-    }
-    out += '"';
-}
 
 template <typename CellText> void AppendRow(int row, CellText cellText, std::string& out) {
     out += '[';
