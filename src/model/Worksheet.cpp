@@ -25,6 +25,14 @@ Exercise ExerciseOf(const TPopulation& population, std::size_t row) {
 
 } // namespace
 
+std::optional<std::uint64_t> SeedOfText(const std::string& text) {
+    if (text.empty() || text.size() > static_cast<std::size_t>(MostSeedDigits) ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    return std::stoull(text);
+}
+
 std::string WorksheetRule() {
     return Translate("Worksheet",
                      "Sort the digits from largest to smallest and from smallest to largest, "

@@ -3,6 +3,7 @@
 #include "Computeunit.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ inline constexpr int DefaultExercises = 10;
 // takes; fresh seeds are shorter still, since people copy them.
 inline constexpr int MostSeedDigits = 18;
 inline constexpr std::uint64_t FreshSeeds = 1'000'000;
+
+// A seed as a seed field takes it: decimal digits only, one to
+// MostSeedDigits of them; none otherwise.
+std::optional<std::uint64_t> SeedOfText(const std::string& text);
 
 struct Exercise {
     std::int32_t StartValue = 0;

@@ -7,14 +7,14 @@
 #include <cctype>
 #include <optional>
 
-namespace {
-
-std::string Upper(std::string text) {
+std::string InUpperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](char c) {
         return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     });
     return text;
 }
+
+namespace {
 
 StepVerdict Wrong(StepField field, StepMistake mistake, std::string sentence, char digit = 0,
                   int column = 0) {
@@ -192,7 +192,7 @@ std::optional<StepVerdict> DifferenceProblem(const Routine& routine, const Right
 } // namespace
 
 RightStep StepFrom(const Routine& routine, const std::string& number) {
-    const Counts counts = CountsOf(Upper(number), routine.Base);
+    const Counts counts = CountsOf(InUpperCase(number), routine.Base);
     Counts next;
     std::vector<DigitRun> runs;
     StepCounts(counts, routine.Digits, next, &runs);
@@ -202,17 +202,17 @@ RightStep StepFrom(const Routine& routine, const std::string& number) {
 StepVerdict CheckStep(const Routine& routine, const std::string& number,
                       const std::string& largestFirst, const std::string& smallestFirst,
                       const std::string& difference) {
-    const std::string from = Upper(number);
+    const std::string from = InUpperCase(number);
     const RightStep right = StepFrom(routine, from);
     if (auto problem = ArrangementProblem(routine, from, StepField::LargestFirst,
-                                          Upper(largestFirst), right.LargestFirst)) {
+                                          InUpperCase(largestFirst), right.LargestFirst)) {
         return *problem;
     }
     if (auto problem = ArrangementProblem(routine, from, StepField::SmallestFirst,
-                                          Upper(smallestFirst), right.SmallestFirst)) {
+                                          InUpperCase(smallestFirst), right.SmallestFirst)) {
         return *problem;
     }
-    if (auto problem = DifferenceProblem(routine, right, Upper(difference))) {
+    if (auto problem = DifferenceProblem(routine, right, InUpperCase(difference))) {
         return *problem;
     }
     return {};

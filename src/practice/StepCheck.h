@@ -51,3 +51,6 @@ struct RightStep {
     std::string Difference;
 };
 RightStep StepFrom(const Routine& routine, const std::string& number);
+
+// A field as written, its letters in upper case as the routine's digits are.
+std::string InUpperCase(std::string text);

@@ -4,12 +4,12 @@
 // set's state as JSON for the view to show and to keep.
 
 #include "Json.h"
-#include "model/Mode.h"
 #include "model/PrintText.h"
-#include "practice/Exercise.h"
+#include "model/Worksheet.h"
+#include "practice/PracticeSet.h"
 
 #include <emscripten/bind.h>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,73 +25,60 @@ std::string VerdictJson(const ExerciseVerdict& verdict) {
            ",\"sentence\":" + JsonString(verdict.Sentence) + "}";
 }
 
-class PracticeSet {
+// The library's set, its verdicts and state as JSON for the view.
+class PracticeSetOnPage {
 public:
     // `seed` in decimal, as the address and the worksheet write it.
-    PracticeSet(int base, int digits, int count, const std::string& seed)
-        : m_routine{base, digits} {
-        if (seed.empty() || seed.size() > static_cast<std::size_t>(MostSeedDigits) ||
-            seed.find_first_not_of("0123456789") != std::string::npos || !CanPractise(m_routine)) {
-            m_problem = true;
-            return;
+    PracticeSetOnPage(int base, int digits, int count, const std::string& seed) {
+        const std::optional<std::uint64_t> value = SeedOfText(seed);
+        if (value && CanPractise(Routine{base, digits})) {
+            m_set.emplace(Routine{base, digits}, count, *value);
         }
-        m_seed = std::stoull(seed);
-        m_mode = base == 10 && ModeOfDigits(digits) != nullptr;
-        m_exercises = MakeExercises(m_routine, count, m_seed);
     }
 
-    bool Usable() const { return !m_problem && !m_exercises.empty(); }
+    bool Usable() const { return m_set && !m_set->Exercises().empty(); }
 
     std::string Step(const std::string& largestFirst, const std::string& smallestFirst,
                      const std::string& difference) {
-        return VerdictJson(Current().Step(largestFirst, smallestFirst, difference));
+        return VerdictJson(m_set->Step(largestFirst, smallestFirst, difference));
     }
 
-    std::string Done() { return VerdictJson(Current().Done()); }
+    std::string Done() { return VerdictJson(m_set->Done()); }
 
-    // The steps needed; right, the next exercise is the current one.
-    std::string Steps(const std::string& typed) {
-        const ExerciseVerdict verdict = Current().Steps(typed);
-        if (verdict.Right() && m_current + 1 < m_exercises.size()) {
-            ++m_current;
+    std::string Steps(const std::string& typed) { return VerdictJson(m_set->Steps(typed)); }
+
+    // {"field": which, "text": what goes in it}, or null once the routine
+    // has ended.
+    std::string Hint(const std::string& largestFirst, const std::string& smallestFirst) {
+        const std::optional<FieldHint> hint = m_set->Hint(largestFirst, smallestFirst);
+        if (!hint) {
+            return "null";
         }
-        return VerdictJson(verdict);
-    }
-
-    std::string Hint() {
-        const RightStep step = Current().Hint();
-        return JsonStrings({step.LargestFirst, step.SmallestFirst, step.Difference});
+        return "{\"field\":" + std::to_string(static_cast<int>(hint->Field)) +
+               ",\"text\":" + JsonString(hint->Text) + "}";
     }
 
     // What the view shows: the titles, the current exercise and its steps,
     // the summary once every exercise is finished.
     std::string StateJson() const {
-        const PracticeExercise& exercise = m_exercises[m_current];
+        const PracticeExercise& exercise = m_set->Current();
         const bool finished = exercise.IsFinished();
         return std::string("{\"routine\":") +
-               JsonString(m_mode ? std::string() : RoutineName(m_routine)) +
-               ",\"seed\":" + JsonString(SeedText(m_seed)) +
-               ",\"current\":" + std::to_string(m_current) +
-               ",\"count\":" + std::to_string(m_exercises.size()) +
+               JsonString(m_set->IsTableRoutine() ? std::string() : RoutineName(m_set->Of())) +
+               ",\"seed\":" + JsonString(SeedText(m_set->Seed())) +
+               ",\"current\":" + std::to_string(m_set->CurrentIndex()) +
+               ",\"count\":" + std::to_string(m_set->Exercises().size()) +
                ",\"start\":" + JsonString(exercise.Start()) +
                ",\"number\":" + JsonString(exercise.Number()) +
                ",\"lines\":" + JsonStrings(exercise.Lines()) +
                ",\"ended\":" + (exercise.Ended() ? "true" : "false") +
                ",\"done\":" + (exercise.IsDone() ? "true" : "false") +
                ",\"finished\":" + (finished ? "true" : "false") + ",\"summary\":" +
-               JsonString(finished ? SummaryText(SummaryOf(m_exercises, m_seed)) : std::string()) +
-               "}";
+               JsonString(finished ? SummaryText(m_set->Summary()) : std::string()) + "}";
     }
 
 private:
-    PracticeExercise& Current() { return m_exercises[m_current]; }
-
-    Routine m_routine;
-    bool m_problem = false;
-    bool m_mode = false;
-    std::uint64_t m_seed = 0;
-    std::vector<PracticeExercise> m_exercises;
-    std::size_t m_current = 0;
+    std::optional<PracticeSet> m_set;
 };
 
 bool CanPractiseRoutine(int base, int digits) {
@@ -101,13 +88,13 @@ bool CanPractiseRoutine(int base, int digits) {
 } // namespace
 
 EMSCRIPTEN_BINDINGS(practice) {
-    emscripten::class_<PracticeSet>("PracticeSet")
+    emscripten::class_<PracticeSetOnPage>("PracticeSet")
         .constructor<int, int, int, std::string>()
-        .function("Usable", &PracticeSet::Usable)
-        .function("Step", &PracticeSet::Step)
-        .function("Done", &PracticeSet::Done)
-        .function("Steps", &PracticeSet::Steps)
-        .function("Hint", &PracticeSet::Hint)
-        .function("StateJson", &PracticeSet::StateJson);
+        .function("Usable", &PracticeSetOnPage::Usable)
+        .function("Step", &PracticeSetOnPage::Step)
+        .function("Done", &PracticeSetOnPage::Done)
+        .function("Steps", &PracticeSetOnPage::Steps)
+        .function("Hint", &PracticeSetOnPage::Hint)
+        .function("StateJson", &PracticeSetOnPage::StateJson);
     emscripten::function("CanPractise", &CanPractiseRoutine);
 }

@@ -8,6 +8,8 @@
 
 #include <emscripten/bind.h>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -32,8 +34,7 @@ std::string FooterPartsJson() {
 }
 
 bool IsSeedText(const std::string& text) {
-    return !text.empty() && static_cast<int>(text.size()) <= MostSeedDigits &&
-           text.find_first_not_of("0123456789") == std::string::npos;
+    return SeedOfText(text).has_value();
 }
 
 // A worksheet of `count` exercises in the mode of `digits` from `seed`
@@ -41,11 +42,12 @@ bool IsSeedText(const std::string& text) {
 std::string WorksheetJson(int digits, int count, const std::string& seed, bool answerKey) {
     Worksheet sheet;
     try {
-        if (!IsSeedText(seed)) {
+        const std::optional<std::uint64_t> value = SeedOfText(seed);
+        if (!value) {
             throw std::invalid_argument("The seed is a whole number of up to " +
                                         std::to_string(MostSeedDigits) + " digits.");
         }
-        sheet = MakeWorksheet(ModeOf(digits), count, std::stoull(seed), answerKey);
+        sheet = MakeWorksheet(ModeOf(digits), count, *value, answerKey);
     } catch (const std::exception& error) {
         return "{\"error\":" + JsonString(error.what()) + "}";
     }

@@ -77,14 +77,10 @@ PracticeWindow::PracticeWindow(const TMode& mode, int count, std::uint64_t seed,
 
 PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t seed,
                                QWidget* parent)
-    : QWidget(parent, Qt::Window), m_routine(routine), m_count(count) {
-    for (const TMode& mode : Modes) {
-        if (routine == Routine{10, mode.DigitCount}) {
-            m_mode = mode;
-        }
-    }
-    setWindowTitle(m_mode ? tr("Practice")
-                          : tr("Practice: %1").arg(QString::fromStdString(RoutineName(routine))));
+    : QWidget(parent, Qt::Window), m_routine(routine), m_count(count), m_set(routine, count, seed) {
+    setWindowTitle(m_set.IsTableRoutine()
+                       ? tr("Practice")
+                       : tr("Practice: %1").arg(QString::fromStdString(RoutineName(routine))));
     Heading = new QLabel(this);
     SeedLabel = new QLabel(this);
     NewButton = new QPushButton(tr("New exercises"), this);
@@ -162,9 +158,7 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
 }
 
 void PracticeWindow::Start(std::uint64_t seed) {
-    m_seed = seed;
-    m_exercises = MakeExercises(m_routine, m_count, seed);
-    m_current = 0;
+    m_set = PracticeSet(m_routine, m_count, seed);
     SeedLabel->setText(QString::fromStdString(SeedText(seed)));
     Summary->clear();
     PrintSummaryButton->setVisible(false);
@@ -172,10 +166,10 @@ void PracticeWindow::Start(std::uint64_t seed) {
 }
 
 void PracticeWindow::ShowExercise() {
-    const PracticeExercise& exercise = Current();
+    const PracticeExercise& exercise = m_set.Current();
     Heading->setText(tr("Exercise %1 of %2: start with %3")
-                         .arg(m_current + 1)
-                         .arg(m_exercises.size())
+                         .arg(m_set.CurrentIndex() + 1)
+                         .arg(m_set.Exercises().size())
                          .arg(QString::fromStdString(exercise.Start())));
     Lines->setText(QString());
     From->setText(tr("From %1:").arg(QString::fromStdString(exercise.Number())));
@@ -192,12 +186,7 @@ void PracticeWindow::ShowExercise() {
 }
 
 bool PracticeWindow::HasUnfinishedWork() const {
-    const bool begun = std::any_of(m_exercises.begin(), m_exercises.end(), [](const auto& e) {
-        return e.StepsTaken() > 0 || e.Hints() > 0;
-    });
-    const bool finished = std::all_of(m_exercises.begin(), m_exercises.end(),
-                                      [](const auto& e) { return e.IsFinished(); });
-    return begun && !finished;
+    return m_set.HasUnfinishedWork();
 }
 
 void PracticeWindow::Say(const QString& sentence, QLineEdit* wrong) {
@@ -213,13 +202,13 @@ void PracticeWindow::Say(const QString& sentence, QLineEdit* wrong) {
 }
 
 void PracticeWindow::CheckStep() {
-    PracticeExercise& exercise = Current();
-    if (exercise.IsDone()) {
+    if (m_set.Current().IsDone()) {
         return;
     }
     const ExerciseVerdict verdict =
-        exercise.Step(LargestFirst->text().toStdString(), SmallestFirst->text().toStdString(),
-                      Difference->text().toStdString());
+        m_set.Step(LargestFirst->text().toStdString(), SmallestFirst->text().toStdString(),
+                   Difference->text().toStdString());
+    const PracticeExercise& exercise = m_set.Current();
     const QString sentence = QString::fromStdString(verdict.Sentence);
     if (verdict.Mistake != ExerciseMistake::None) {
         Say(sentence, nullptr);
@@ -271,11 +260,10 @@ void PracticeWindow::ShowWorking(int column) {
 }
 
 void PracticeWindow::DoneClick() {
-    PracticeExercise& exercise = Current();
-    if (exercise.IsDone()) {
+    if (m_set.Current().IsDone()) {
         return;
     }
-    const ExerciseVerdict verdict = exercise.Done();
+    const ExerciseVerdict verdict = m_set.Done();
     if (!verdict.Right()) {
         Say(QString::fromStdString(verdict.Sentence), nullptr);
         LargestFirst->setFocus(Qt::OtherFocusReason);
@@ -291,37 +279,27 @@ void PracticeWindow::DoneClick() {
 }
 
 void PracticeWindow::CheckSteps() {
-    PracticeExercise& exercise = Current();
-    const ExerciseVerdict verdict = exercise.Steps(StepsNeeded->text().toStdString());
+    const ExerciseVerdict verdict = m_set.Steps(StepsNeeded->text().toStdString());
     if (!verdict.Right()) {
         Say(QString::fromStdString(verdict.Sentence), StepsNeeded);
         return;
     }
-    if (m_current + 1 < m_exercises.size()) {
-        ++m_current;
-        ShowExercise();
+    if (m_set.IsFinished()) {
+        ShowSummary();
         return;
     }
-    ShowSummary();
+    ShowExercise();
 }
 
 void PracticeWindow::ShowHint() {
-    PracticeExercise& exercise = Current();
-    if (exercise.IsDone() || exercise.Ended()) {
+    const std::optional<FieldHint> hint =
+        m_set.Hint(LargestFirst->text().toStdString(), SmallestFirst->text().toStdString());
+    if (!hint) {
         return;
     }
-    const RightStep step = exercise.Hint();
-    // The next field not yet right.
-    QLineEdit* field = Difference;
-    std::string text = step.Difference;
-    if (LargestFirst->text().toUpper().toStdString() != step.LargestFirst) {
-        field = LargestFirst;
-        text = step.LargestFirst;
-    } else if (SmallestFirst->text().toUpper().toStdString() != step.SmallestFirst) {
-        field = SmallestFirst;
-        text = step.SmallestFirst;
-    }
-    field->setText(QString::fromStdString(text));
+    QLineEdit* const fields[] = {LargestFirst, SmallestFirst, Difference};
+    QLineEdit* field = fields[static_cast<int>(hint->Field)];
+    field->setText(QString::fromStdString(hint->Text));
     Unmark(field);
     field->setFocus(Qt::OtherFocusReason);
 }
@@ -337,7 +315,7 @@ void PracticeWindow::ShowSummary() {
     for (QLineEdit* field : {LargestFirst, SmallestFirst, Difference, StepsNeeded}) {
         field->setEnabled(false);
     }
-    Summary->setText(QString::fromStdString(SummaryText(SummaryOf(m_exercises, m_seed))));
+    Summary->setText(QString::fromStdString(SummaryText(m_set.Summary())));
     QAccessibleEvent said(Summary, QAccessible::Alert);
     QAccessible::updateAccessibility(&said);
     PrintSummaryButton->setVisible(true);

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "model/Mode.h"
-#include "practice/Exercise.h"
+#include "practice/PracticeSet.h"
 
 #include <QWidget>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 class QLabel;
@@ -30,8 +29,8 @@ public:
     // A seed for a new set, short enough to copy, as Print draws its own.
     static std::uint64_t FreshSeed();
 
-    std::uint64_t Seed() const { return m_seed; }
-    const std::vector<PracticeExercise>& Exercises() const { return m_exercises; }
+    std::uint64_t Seed() const { return m_set.Seed(); }
+    const std::vector<PracticeExercise>& Exercises() const { return m_set.Exercises(); }
     // Steps or exercises begun and the set not finished: closing asks first.
     bool HasUnfinishedWork() const;
 
@@ -72,12 +71,8 @@ private:
     void ShowSummary();
     void ShowWorking(int column);
     void PrintSummary();
-    PracticeExercise& Current() { return m_exercises[m_current]; }
 
     Routine m_routine;
-    std::optional<TMode> m_mode; // the table's routines: the worksheet's draw
     int m_count;
-    std::uint64_t m_seed = 0;
-    std::vector<PracticeExercise> m_exercises;
-    std::size_t m_current = 0;
+    PracticeSet m_set;
 };

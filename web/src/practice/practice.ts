@@ -7,7 +7,7 @@
 // reload or a closed tab loses nothing; nothing is sent anywhere.
 import { Element, Made } from '../shared/dom';
 import { Filled, Tr } from '../shared/language';
-import type { ExploreModule, PracticeSet, PracticeShown, PracticeVerdict } from '../shared/numora';
+import type { ExploreModule, FieldHint, PracticeSet, PracticeShown, PracticeVerdict } from '../shared/numora';
 
 export interface PracticeState {
   base: number;
@@ -17,7 +17,9 @@ export interface PracticeState {
 }
 
 // What the pupil did, in order: replayed, it gives the set back as it was.
-type Action = ['step', string, string, string] | ['done'] | ['steps', string] | ['hint'];
+// A hint keeps the first two fields as they were, which decide the field it
+// fills; sets kept before it did replay with them empty.
+type Action = ['step', string, string, string] | ['done'] | ['steps', string] | ['hint', string?, string?];
 
 interface Kept {
   actions: Action[];
@@ -168,7 +170,7 @@ export class PracticeView {
   }
 
   // An action taken, as it was first taken or replayed from storage.
-  private Apply(action: Action): PracticeVerdict | string[] {
+  private Apply(action: Action): PracticeVerdict | FieldHint | null {
     this.actions.push(action);
     const set = this.set!;
     switch (action[0]) {
@@ -179,7 +181,7 @@ export class PracticeView {
       case 'steps':
         return JSON.parse(set.Steps(action[1])) as PracticeVerdict;
       case 'hint':
-        return JSON.parse(set.Hint()) as string[];
+        return JSON.parse(set.Hint(action[1] ?? '', action[2] ?? '')) as FieldHint | null;
     }
   }
 
@@ -332,14 +334,13 @@ export class PracticeView {
   }
 
   private ShowHint(): void {
-    const shown = this.Shown();
-    if (shown.done || shown.ended) {
+    const hint = this.Apply(['hint', this.LargestFirst.value, this.SmallestFirst.value]) as FieldHint | null;
+    if (hint === null) {
+      this.actions.pop(); // nothing hinted, nothing to replay
       return;
     }
-    const step = this.Apply(['hint']) as string[];
-    // The next field not yet right.
-    const field = this.stepFields.find((candidate, i) => i === 2 || candidate.value.toUpperCase() !== step[i])!;
-    field.value = step[this.stepFields.indexOf(field)];
+    const field = this.stepFields[hint.field];
+    field.value = hint.text;
     this.Unmark(field);
     this.Keep();
     field.focus();

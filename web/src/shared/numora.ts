@@ -77,7 +77,7 @@ export interface PracticeSet {
   Step(largestFirst: string, smallestFirst: string, difference: string): string; // a PracticeVerdict
   Done(): string;
   Steps(typed: string): string;
-  Hint(): string; // [largest first, smallest first, difference]
+  Hint(largestFirst: string, smallestFirst: string): string; // a FieldHint, or null once the routine has ended
   StateJson(): string; // a PracticeShown
   delete(): void;
 }
@@ -87,6 +87,13 @@ export interface PracticeVerdict {
   field: number; // the step's first wrong field: 0 largest first, 1 smallest first, 2 the difference
   column: number; // the difference's first wrong column from the right; 0 none
   sentence: string;
+}
+
+// The field a hint fills (0 largest first, 1 smallest first, 2 the
+// difference) and what goes in it.
+export interface FieldHint {
+  field: number;
+  text: string;
 }
 
 export interface PracticeShown {

@@ -145,6 +145,7 @@ describe('Practice', () => {
     expect(await page.locator('#LargestFirst').inputValue()).toBe(next);
     expect(await Focused(page)).toBe('SmallestFirst');
 
+
     // The rest of the first exercise, Done, the steps needed.
     await page.locator('#LargestFirst').fill('');
     await page.locator('#LargestFirst').focus();
@@ -158,13 +159,24 @@ describe('Practice', () => {
     // The second exercise whole, and the set's summary.
     const second = await StartOf(page);
     expect(await Focused(page)).toBe('LargestFirst');
+
+    // A hint fills the first field not yet right: here the second.
+    const [secondLargest, secondSmallest] = StepOf(second);
+    await page.keyboard.type(secondLargest);
+    await page.getByRole('button', { name: 'Show a hint' }).click();
+    expect(await page.locator('#SmallestFirst').inputValue()).toBe(secondSmallest);
+    expect(await Focused(page)).toBe('SmallestFirst');
+    await page.locator('#SmallestFirst').fill('');
+    await page.locator('#LargestFirst').fill('');
+    await page.locator('#LargestFirst').focus();
     const secondSteps = await WorkExercise(page, second);
     await PressDone(page);
     await page.keyboard.type(String(secondSteps));
     await page.keyboard.press('Enter');
     const summary = page.locator('#PracticeSummary');
     await expect.poll(() => summary.textContent()).toMatch(/^Exercises finished: 2 of 2\. .*Seed: 7/);
-    expect(await summary.textContent()).toContain(`at the first try: ${steps + secondSteps - 1} of ${steps + secondSteps}`);
+    // The mistaken step and the hinted one were not right at the first try.
+    expect(await summary.textContent()).toContain(`at the first try: ${steps + secondSteps - 2} of ${steps + secondSteps}. Hints: 1.`);
     expect(await Focused(page)).toBe('PracticeSummary');
     expect(await page.getByRole('button', { name: 'Print the summary…' }).isVisible()).toBe(true);
     await context.close();
