@@ -20,6 +20,8 @@ esac
 ./scripts/install-deps.sh --web
 if $full; then
     benchmarks=ON
+    # Tests that can be shortened in the quick lane ask for this.
+    export NUMORA_LANE=full
 else
     benchmarks=OFF
     # A few hundred actions of each face's random run: enough to catch a

@@ -134,14 +134,14 @@ describe('Explore', () => {
     const base = page.getByRole('spinbutton', { name: 'Base' });
     await digits.fill('30');
     await digits.press('Enter');
-    await base.fill('11');
+    await base.fill('9');
     expect(await page.locator('#Summary').textContent()).not.toMatch(/^Base 10, 30 digits:/); // still running
     await Surveyed(page, 'Base 10, 30 digits');
-    expect(await base.inputValue()).toBe('11');
+    expect(await base.inputValue()).toBe('9');
     await base.press('Enter');
-    await Surveyed(page, 'Base 11, 30 digits');
+    await Surveyed(page, 'Base 9, 30 digits');
     expect(await digits.inputValue()).toBe('30');
-    await expect.poll(() => new URL(page.url()).hash).toBe('#explore&base=11&digits=30');
+    await expect.poll(() => new URL(page.url()).hash).toBe('#explore&base=9&digits=30');
     await context.close();
   });
 
@@ -192,10 +192,15 @@ describe('Explore', () => {
         const [context, page] = await Open(hash, { colorScheme, bypassCSP: true });
         await page.waitForSelector(ready);
         await page.addScriptTag({ content: axe });
-        const violations = await page.evaluate(async () => {
-          const result = await (window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }).axe.run();
+        const violations = await page.evaluate(async (wholeTable) => {
+          // The table's pages are alike: the quick lane audits the first
+          // two, the full lane every page (some 40 s more).
+          document.querySelectorAll('.print-page:nth-child(n+3)').forEach((page) => wholeTable || page.setAttribute('data-not-audited', ''));
+          const context = { exclude: [['[data-not-audited]']] };
+          type Axe = { run: (context: object) => Promise<{ violations: { id: string; impact: string }[] }> };
+          const result = await (window as unknown as { axe: Axe }).axe.run(context);
           return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
-        });
+        }, process.env.NUMORA_LANE === 'full');
         expect(violations, `${hash} ${colorScheme}`).toEqual([]);
         await context.close();
       }
