@@ -131,5 +131,7 @@ void AppendTableExplanation(const TPopulation& population, int column, int row, 
     out += Minus;
     AppendAtWidth(parts.Small, population.DigitCount, out);
     out += " = ";
-    AppendNumber(origin.Cycles[static_cast<std::size_t>(cycle)], out);
+    // At the routine's width too, as the sheets' rule "Keep leading zeros"
+    // asks: the difference is the next step's number ("= 0999").
+    AppendAtWidth(origin.Cycles[static_cast<std::size_t>(cycle)], population.DigitCount, out);
 }

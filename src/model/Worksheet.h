@@ -27,7 +27,7 @@ std::optional<std::uint64_t> SeedOfText(const std::string& text);
 struct Exercise {
     std::int32_t StartValue = 0;
     std::int32_t StepsNeeded = 0;
-    std::vector<std::string> Subtractions; // "9998 − 8999 = 999", one per step (UTF-8)
+    std::vector<std::string> Subtractions; // "9998 − 8999 = 0999", one per step (UTF-8)
 };
 
 struct Worksheet {

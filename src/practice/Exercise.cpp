@@ -54,13 +54,9 @@ ExerciseVerdict PracticeExercise::Step(const std::string& largestFirst,
         ++m_rightFirstTime;
     }
     m_stepWentWrong = false;
-    // The table's routines write the line as its tooltips and the answer
-    // key do, the difference as a number ("9990 − 0999 = 8991", "= 999").
-    std::string shown = right.Difference;
-    if (m_constant) {
-        shown.erase(0, std::min(shown.find_first_not_of('0'), shown.size() - 1));
-    }
-    m_lines.push_back(StepText({right.LargestFirst, right.SmallestFirst, shown}));
+    // Every number at the routine's width, as the tooltips and the answer
+    // key write it ("1000 − 0001 = 0999").
+    m_lines.push_back(StepText({right.LargestFirst, right.SmallestFirst, right.Difference}));
     m_ended = m_constant ? right.Difference == *m_constant
                          : std::find(m_numbers.begin(), m_numbers.end(), right.Difference) !=
                                m_numbers.end();

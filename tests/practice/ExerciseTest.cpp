@@ -18,6 +18,7 @@ void WorkRight(PracticeExercise& exercise) {
 // Every exercise of a worksheet, worked right, ends where its key ends,
 // with the key's steps.
 TEST(ExerciseTest, AWorksheetWorkedRightIsItsKey) {
+    int zeroKept = 0;
     for (const TMode& mode : Modes) {
         const Worksheet sheet = MakeWorksheet(mode, 20, 7);
         const std::string constant = mode.DigitCount == 4 ? "6174" : "495";
@@ -27,8 +28,18 @@ TEST(ExerciseTest, AWorksheetWorkedRightIsItsKey) {
             WorkRight(practice);
             EXPECT_EQ(practice.Lines(), exercise.Subtractions);
             EXPECT_EQ(practice.StepsNeeded(), exercise.StepsNeeded);
+            // Every number at the routine's width, leading zeros kept:
+            // "544 − 445 = 099", never "= 99".
+            const std::string digits(static_cast<std::size_t>(mode.DigitCount), '#');
+            const std::string form = digits + " \u2212 " + digits + " = " + digits;
+            for (std::string line : practice.Lines()) {
+                zeroKept += line.find(" = 0") != std::string::npos ? 1 : 0;
+                std::replace_if(line.begin(), line.end(), ::isdigit, '#');
+                EXPECT_EQ(line, form);
+            }
         }
     }
+    EXPECT_GT(zeroKept, 0); // the sets hold such a difference
 }
 
 TEST(ExerciseTest, StoppingEarlyGoingOnAndCountingWrongAreMistakes) {

@@ -113,9 +113,9 @@ describe('the table', () => {
     const [context, page] = await Open('', { permissions: ['clipboard-read', 'clipboard-write'] });
     const cycle = page.locator('#DataSG [aria-rowindex="2"] [aria-colindex="3"]');
     await cycle.hover();
-    expect(await cycle.getAttribute('title')).toBe('9998 \u2212 8999 = 999');
+    expect(await cycle.getAttribute('title')).toBe('9998 \u2212 8999 = 0999');
     await cycle.click();
-    expect(await page.locator('#Explanation').textContent()).toBe('9998 \u2212 8999 = 999');
+    expect(await page.locator('#Explanation').textContent()).toBe('9998 \u2212 8999 = 0999');
     await page.getByRole('grid').press('Shift+ArrowRight');
     await page.getByRole('grid').press('Shift+ArrowDown');
     await page.getByRole('grid').press('Control+c');
