@@ -75,6 +75,14 @@ TEST_F(PrintTest, PractiseTheseOpensPracticeOnTheWorksheetsExercises) {
     ASSERT_EQ(windows.size(), 1);
     EXPECT_TRUE(windows[0]->isVisible());
     EXPECT_EQ(windows[0]->Seed(), 7u);
+    // Print has made way: nothing modal holds Practice back, and the first
+    // key typed goes into its first field.
+    QTRY_VERIFY(form.PrintWindow() == nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    windows[0]->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), windows[0]->LargestFirst);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    EXPECT_EQ(windows[0]->LargestFirst->text(), "7");
     const Worksheet sheet = MakeWorksheet(FourDigits, 5, 7, false);
     ASSERT_EQ(windows[0]->Exercises().size(), sheet.Exercises.size());
     for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {

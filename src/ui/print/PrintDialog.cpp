@@ -131,8 +131,15 @@ public:
         connect(print, &QPushButton::clicked, this, &PrintWindow::Print);
         connect(close, &QPushButton::clicked, this, &QDialog::close);
         connect(m_practiseButton, &QPushButton::clicked, this, [this] {
-            // The table's window opens Practice; this one stays for printing.
-            m_practise(parentWidget(), m_count->value(), m_seed->text().toULongLong());
+            // Print waits on its window (modal), so it would hold back every
+            // key and click meant for Practice: it closes, as the page's
+            // Print gives way to its Practice, and the table's window opens
+            // Practice, which takes input at once.
+            QWidget* const table = parentWidget();
+            const int count = m_count->value();
+            const unsigned long long seed = m_seed->text().toULongLong();
+            QDialog::close();
+            m_practise(table, count, seed);
         });
         ShowOptions();
         resize(760, 720);

@@ -699,20 +699,24 @@ void Desktop::ApplyPrint(const Action& action, DesktopModel& model) {
     case Act::PractiseThese:
         if (practise->isEnabled()) {
             const QList<PracticeWindow*> before = m_form->findChildren<PracticeWindow*>();
+            // Print closes as Practice opens: what it showed is read first.
+            const QString shownSeed = seed->text();
+            const int shownCount = count->value();
             Click(practise);
             for (PracticeWindow* window : m_form->findChildren<PracticeWindow*>()) {
                 if (!before.contains(window) &&
-                    (QString::number(window->Seed()) != seed->text() ||
-                     static_cast<int>(window->Exercises().size()) != count->value())) {
+                    (QString::number(window->Seed()) != shownSeed ||
+                     static_cast<int>(window->Exercises().size()) != shownCount)) {
                     m_problems << QStringLiteral("Practise these: seed %1 and %2 exercises, "
                                                  "where Print shows %3 and %4")
                                       .arg(window->Seed())
                                       .arg(window->Exercises().size())
-                                      .arg(seed->text())
-                                      .arg(count->value());
+                                      .arg(shownSeed)
+                                      .arg(shownCount);
                 }
             }
             ++model.otherPractice;
+            model.printOpen = false;
         }
         break;
     case Act::PrintIt:
