@@ -905,6 +905,26 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>%1 ist keine Ziffer zur Basis %2.</translation>
     </message>
     <message>
+        <source>%1 is not a digit.</source>
+        <translation>%1 ist keine Ziffer.</translation>
+    </message>
+    <message>
+        <source>A space is not a digit.</source>
+        <translation>Ein Leerzeichen ist keine Ziffer.</translation>
+    </message>
+    <message>
+        <source>The minus sign is not a digit.</source>
+        <translation>Das Minuszeichen ist keine Ziffer.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: the 1 borrowed by the column to its right was taken off twice.</source>
+        <translation>In Spalte %1 von rechts wurde die 1, die sich die Spalte rechts daneben geborgt hat, zweimal abgezogen.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: the 1 borrowed by the column to its right was not taken off.</source>
+        <translation>In Spalte %1 von rechts wurde die 1, die sich die Spalte rechts daneben geborgt hat, nicht abgezogen.</translation>
+    </message>
+    <message>
         <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
         <translation>Jede Null bleibt: Die Zahlen hier haben %1 Stellen, führende Nullen mitgezählt.</translation>
     </message>

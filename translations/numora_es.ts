@@ -905,6 +905,26 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>%1 no es una cifra de la base %2.</translation>
     </message>
     <message>
+        <source>%1 is not a digit.</source>
+        <translation>%1 no es una cifra.</translation>
+    </message>
+    <message>
+        <source>A space is not a digit.</source>
+        <translation>Un espacio no es una cifra.</translation>
+    </message>
+    <message>
+        <source>The minus sign is not a digit.</source>
+        <translation>El signo menos no es una cifra.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: the 1 borrowed by the column to its right was taken off twice.</source>
+        <translation>En la columna %1 desde la derecha, el 1 que se llevó la columna de su derecha se restó dos veces.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: the 1 borrowed by the column to its right was not taken off.</source>
+        <translation>En la columna %1 desde la derecha, no se restó el 1 que se llevó la columna de su derecha.</translation>
+    </message>
+    <message>
         <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
         <translation>Conserva todos los ceros: aquí los números tienen %1 cifras, contando los ceros a la izquierda.</translation>
     </message>

@@ -905,6 +905,26 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>%1 n&apos;est pas un chiffre de la base %2.</translation>
     </message>
     <message>
+        <source>%1 is not a digit.</source>
+        <translation>%1 n&apos;est pas un chiffre.</translation>
+    </message>
+    <message>
+        <source>A space is not a digit.</source>
+        <translation>Un espace n&apos;est pas un chiffre.</translation>
+    </message>
+    <message>
+        <source>The minus sign is not a digit.</source>
+        <translation>Le signe moins n&apos;est pas un chiffre.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: the 1 borrowed by the column to its right was taken off twice.</source>
+        <translation>Dans la colonne %1 en partant de la droite, la retenue prise par la colonne à sa droite a été soustraite deux fois.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: the 1 borrowed by the column to its right was not taken off.</source>
+        <translation>Dans la colonne %1 en partant de la droite, la retenue prise par la colonne à sa droite n&apos;a pas été soustraite.</translation>
+    </message>
+    <message>
         <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
         <translation>Gardez chaque zéro : ici, les nombres ont %1 chiffres, zéros de tête compris.</translation>
     </message>

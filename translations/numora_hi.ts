@@ -905,6 +905,26 @@ Without options, opens the window with the four-digit table.</source>
         <translation>%1 आधार %2 का अंक नहीं है।</translation>
     </message>
     <message>
+        <source>%1 is not a digit.</source>
+        <translation>%1 अंक नहीं है।</translation>
+    </message>
+    <message>
+        <source>A space is not a digit.</source>
+        <translation>खाली जगह (स्पेस) अंक नहीं है।</translation>
+    </message>
+    <message>
+        <source>The minus sign is not a digit.</source>
+        <translation>ऋण चिह्न अंक नहीं है।</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: the 1 borrowed by the column to its right was taken off twice.</source>
+        <translation>दाएँ से स्तंभ %1: दाईं ओर के स्तंभ ने जो 1 उधार लिया था, वह दो बार घटाया गया।</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: the 1 borrowed by the column to its right was not taken off.</source>
+        <translation>दाएँ से स्तंभ %1: दाईं ओर के स्तंभ ने जो 1 उधार लिया था, वह घटाया नहीं गया।</translation>
+    </message>
+    <message>
         <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
         <translation>हर शून्य रखें: यहाँ संख्याओं में %1 अंक होते हैं, आगे के शून्य मिलाकर।</translation>
     </message>

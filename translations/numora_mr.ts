@@ -905,6 +905,26 @@ Without options, opens the window with the four-digit table.</source>
         <translation>%1 हा पाया %2 मधील अंक नाही.</translation>
     </message>
     <message>
+        <source>%1 is not a digit.</source>
+        <translation>%1 हा अंक नाही.</translation>
+    </message>
+    <message>
+        <source>A space is not a digit.</source>
+        <translation>रिकामी जागा (स्पेस) हा अंक नाही.</translation>
+    </message>
+    <message>
+        <source>The minus sign is not a digit.</source>
+        <translation>ऋण चिन्ह हा अंक नाही.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: the 1 borrowed by the column to its right was taken off twice.</source>
+        <translation>उजवीकडून स्तंभ %1: उजवीकडच्या स्तंभाने घेतलेला हातचा 1 दोनदा वजा केला आहे.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: the 1 borrowed by the column to its right was not taken off.</source>
+        <translation>उजवीकडून स्तंभ %1: उजवीकडच्या स्तंभाने घेतलेला हातचा 1 वजा केलेला नाही.</translation>
+    </message>
+    <message>
         <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
         <translation>प्रत्येक शून्य ठेवा: येथे संख्यांना %1 अंक असतात, सुरुवातीच्या शून्यांसह.</translation>
     </message>

@@ -905,6 +905,26 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>%1 não é algarismo da base %2.</translation>
     </message>
     <message>
+        <source>%1 is not a digit.</source>
+        <translation>%1 não é algarismo.</translation>
+    </message>
+    <message>
+        <source>A space is not a digit.</source>
+        <translation>Um espaço não é algarismo.</translation>
+    </message>
+    <message>
+        <source>The minus sign is not a digit.</source>
+        <translation>O sinal de menos não é algarismo.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: the 1 borrowed by the column to its right was taken off twice.</source>
+        <translation>Na coluna %1 a partir da direita, o 1 emprestado à coluna da direita foi descontado duas vezes.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: the 1 borrowed by the column to its right was not taken off.</source>
+        <translation>Na coluna %1 a partir da direita, o 1 emprestado à coluna da direita não foi descontado.</translation>
+    </message>
+    <message>
         <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
         <translation>Mantenha todos os zeros: aqui os números têm %1 algarismos, contando os zeros à esquerda.</translation>
     </message>

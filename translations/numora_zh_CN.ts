@@ -903,6 +903,26 @@ Without options, opens the window with the four-digit table.</source>
         <translation>%1 不是 %2 进制的数字。</translation>
     </message>
     <message>
+        <source>%1 is not a digit.</source>
+        <translation>%1 不是数字。</translation>
+    </message>
+    <message>
+        <source>A space is not a digit.</source>
+        <translation>空格不是数字。</translation>
+    </message>
+    <message>
+        <source>The minus sign is not a digit.</source>
+        <translation>减号不是数字。</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: the 1 borrowed by the column to its right was taken off twice.</source>
+        <translation>从右数第 %1 列：右边一列借走的 1 被减了两次。</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: the 1 borrowed by the column to its right was not taken off.</source>
+        <translation>从右数第 %1 列：右边一列借走的 1 没有减去。</translation>
+    </message>
+    <message>
         <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
         <translation>每个零都要保留：这里的数都是 %1 位，开头的零也算在内。</translation>
     </message>

@@ -77,7 +77,9 @@ ExerciseVerdict PracticeExercise::Done() {
     return {};
 }
 
-ExerciseVerdict PracticeExercise::Steps(const std::string& typed) {
+ExerciseVerdict PracticeExercise::Steps(const std::string& typedText) {
+    // "5 " and a full-width "５" are 5, as a teacher reads them.
+    const std::string typed = ReadField(typedText);
     if (typed.empty() || typed.size() > 4 ||
         typed.find_first_not_of("0123456789") != std::string::npos) {
         return Mistaken(ExerciseMistake::StepsNotANumber,

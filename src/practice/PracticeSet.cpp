@@ -33,10 +33,10 @@ std::optional<FieldHint> PracticeSet::Hint(const std::string& largestFirst,
         return std::nullopt;
     }
     const RightStep step = exercise.Hint();
-    if (InUpperCase(largestFirst) != step.LargestFirst) {
+    if (ReadField(largestFirst) != step.LargestFirst) {
         return FieldHint{StepField::LargestFirst, step.LargestFirst};
     }
-    if (InUpperCase(smallestFirst) != step.SmallestFirst) {
+    if (ReadField(smallestFirst) != step.SmallestFirst) {
         return FieldHint{StepField::SmallestFirst, step.SmallestFirst};
     }
     return FieldHint{StepField::Difference, step.Difference};

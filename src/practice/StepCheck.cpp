@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <vector>
 
 std::string InUpperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](char c) {
@@ -18,7 +19,62 @@ namespace {
 
 StepVerdict Wrong(StepField field, StepMistake mistake, std::string sentence, char digit = 0,
                   int column = 0) {
-    return {mistake, field, digit, column, std::move(sentence)};
+    StepVerdict verdict;
+    verdict.Mistake = mistake;
+    verdict.Field = field;
+    verdict.Digit = digit;
+    verdict.Column = column;
+    verdict.Sentence = std::move(sentence);
+    return verdict;
+}
+
+// One character of a field: its bytes as typed, and the digit or letter it
+// reads as (0 when it is neither).
+struct TypedCharacter {
+    std::string Typed;
+    char Read = 0;
+};
+
+std::size_t CharacterLength(unsigned char lead) {
+    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+bool IsSpace(const std::string& c) {
+    return c == " " || c == "\t" || c == "\u00A0" || c == "\u3000";
+}
+
+bool IsMinus(const std::string& c) {
+    return c == "-" || c == "\u2212" || c == "\u2013" || c == "\u2012" || c == "\u2010" ||
+           c == "\u2011" || c == "\uFF0D";
+}
+
+// A field's characters, the spaces at either end left out.
+std::vector<TypedCharacter> CharactersOf(const std::string& typed) {
+    std::vector<TypedCharacter> characters;
+    for (std::size_t i = 0; i < typed.size();) {
+        const std::size_t length =
+            std::min(CharacterLength(static_cast<unsigned char>(typed[i])), typed.size() - i);
+        TypedCharacter c{typed.substr(i, length)};
+        i += length;
+        const auto last = static_cast<unsigned char>(c.Typed.back());
+        if (length == 1 && std::isalnum(static_cast<unsigned char>(c.Typed[0]))) {
+            c.Read = static_cast<char>(std::toupper(static_cast<unsigned char>(c.Typed[0])));
+        } else if (length == 3 && c.Typed.starts_with("\xEF\xBC") && last >= 0x90 && last <= 0x99) {
+            c.Read = static_cast<char>('0' + (last - 0x90)); // U+FF10 to U+FF19
+        } else if (length == 3 && c.Typed.starts_with("\xEF\xBC") && last >= 0xA1 && last <= 0xBA) {
+            c.Read = static_cast<char>('A' + (last - 0xA1)); // U+FF21 to U+FF3A
+        } else if (length == 3 && c.Typed.starts_with("\xEF\xBD") && last >= 0x81 && last <= 0x9A) {
+            c.Read = static_cast<char>('A' + (last - 0x81)); // U+FF41 to U+FF5A
+        }
+        characters.push_back(std::move(c));
+    }
+    while (!characters.empty() && IsSpace(characters.back().Typed)) {
+        characters.pop_back();
+    }
+    const auto first = std::find_if(characters.begin(), characters.end(),
+                                    [](const TypedCharacter& c) { return !IsSpace(c.Typed); });
+    characters.erase(characters.begin(), first);
+    return characters;
 }
 
 std::string Digits(int digits) {
@@ -28,20 +84,30 @@ std::string Digits(int digits) {
 // What is wrong with the characters or the width of a field; nothing when
 // it has the routine's digits, each a digit of the base.
 std::optional<StepVerdict> FormProblem(const Routine& routine, StepField field,
-                                       const std::string& text, const std::string& right) {
-    if (text.empty()) {
+                                       const std::string& typed, const std::string& right) {
+    const std::vector<TypedCharacter> characters = CharactersOf(typed);
+    if (characters.empty()) {
         return Wrong(field, StepMistake::Empty,
                      field == StepField::Difference
                          ? Translate("StepCheck", "Write the difference here.")
                          : Format(Translate("StepCheck", "Write the digits of %1 here."), {right}));
     }
-    for (const char c : text) {
-        if (!DigitValue(c, routine.Base)) {
-            return Wrong(field, StepMistake::NotADigit,
-                         Format(Translate("StepCheck", "%1 is not a digit of base %2."),
-                                {std::string(1, c), std::to_string(routine.Base)}),
-                         c);
+    for (const TypedCharacter& c : characters) {
+        if (c.Read != 0 && DigitValue(c.Read, routine.Base)) {
+            continue;
         }
+        // Named plainly where a child could not see it; "of base 10" is
+        // said only where another base is practised.
+        std::string sentence =
+            IsSpace(c.Typed)     ? Translate("StepCheck", "A space is not a digit.")
+            : IsMinus(c.Typed)   ? Translate("StepCheck", "The minus sign is not a digit.")
+            : routine.Base == 10 ? Format(Translate("StepCheck", "%1 is not a digit."), {c.Typed})
+                                 : Format(Translate("StepCheck", "%1 is not a digit of base %2."),
+                                          {c.Typed, std::to_string(routine.Base)});
+        StepVerdict verdict = Wrong(field, StepMistake::NotADigit, std::move(sentence),
+                                    c.Typed.size() == 1 ? c.Typed[0] : '\0');
+        verdict.Character = c.Typed;
+        return verdict;
     }
     return std::nullopt;
 }
@@ -77,11 +143,12 @@ std::optional<StepVerdict> WidthProblem(const Routine& routine, StepField field,
 
 // One of the two arrangements of `number`'s digits.
 std::optional<StepVerdict> ArrangementProblem(const Routine& routine, const std::string& number,
-                                              StepField field, const std::string& text,
+                                              StepField field, const std::string& typed,
                                               const std::string& right) {
-    if (auto problem = FormProblem(routine, field, text, number)) {
+    if (auto problem = FormProblem(routine, field, typed, number)) {
         return problem;
     }
+    const std::string text = ReadField(typed);
     const Counts written = CountsOf(text, routine.Base);
     const Counts digits = CountsOf(number, routine.Base);
     if (auto problem = WidthProblem(routine, field, written, digits, text.size())) {
@@ -126,11 +193,12 @@ std::optional<StepVerdict> ArrangementProblem(const Routine& routine, const std:
 // The difference of the right arrangements, column by column from the
 // right as it is written, borrows and all.
 std::optional<StepVerdict> DifferenceProblem(const Routine& routine, const RightStep& right,
-                                             const std::string& text) {
+                                             const std::string& typed) {
     const StepField field = StepField::Difference;
-    if (auto problem = FormProblem(routine, field, text, right.Difference)) {
+    if (auto problem = FormProblem(routine, field, typed, right.Difference)) {
         return problem;
     }
+    const std::string text = ReadField(typed);
     const auto digits = static_cast<std::size_t>(routine.Digits);
     std::string written = text;
     if (written.size() != digits) {
@@ -162,17 +230,34 @@ std::optional<StepVerdict> DifferenceProblem(const Routine& routine, const Right
         if (pupil != digit) {
             const int column = static_cast<int>(i) + 1;
             const std::string where = std::to_string(column);
+            // Off by one, round the base too (0 where 9 belongs): told as
+            // the borrow it is, not as "1 too large".
+            const bool wrapped = pupil == 0;
             if (borrow == 1 && pupil == (digit + 1) % routine.Base) {
                 return Wrong(
                     field, StepMistake::BorrowMissed,
-                    Format(Translate("StepCheck", "Column %1 from the right is 1 too large: the 1 "
-                                                  "borrowed by the column to its right was not "
-                                                  "taken off."),
+                    Format(wrapped ? Translate("StepCheck",
+                                               "Column %1 from the right: the 1 borrowed by the "
+                                               "column to its right was not taken off.")
+                                   : Translate("StepCheck",
+                                               "Column %1 from the right is 1 too large: the 1 "
+                                               "borrowed by the column to its right was not "
+                                               "taken off."),
                            {where}),
                     0, column);
             }
             if (pupil == (digit + routine.Base - 1) % routine.Base) {
-                return Wrong(field, StepMistake::BorrowTwice,
+                if (borrow == 1) {
+                    return Wrong(field, StepMistake::BorrowTwice,
+                                 Format(Translate("StepCheck",
+                                                  "Column %1 from the right: the 1 borrowed by "
+                                                  "the column to its right was taken off twice."),
+                                        {where}),
+                                 0, column);
+                }
+                // (Never round the base: a column that lends nothing to
+                // the left of the middle is never 0.)
+                return Wrong(field, StepMistake::BorrowNotLent,
                              Format(Translate("StepCheck",
                                               "Column %1 from the right is 1 too small: a 1 was "
                                               "taken off that was not borrowed."),
@@ -191,6 +276,14 @@ std::optional<StepVerdict> DifferenceProblem(const Routine& routine, const Right
 
 } // namespace
 
+std::string ReadField(const std::string& typed) {
+    std::string text;
+    for (const TypedCharacter& c : CharactersOf(typed)) {
+        text += c.Read != 0 ? std::string(1, c.Read) : c.Typed;
+    }
+    return text;
+}
+
 RightStep StepFrom(const Routine& routine, const std::string& number) {
     const Counts counts = CountsOf(InUpperCase(number), routine.Base);
     Counts next;
@@ -204,15 +297,15 @@ StepVerdict CheckStep(const Routine& routine, const std::string& number,
                       const std::string& difference) {
     const std::string from = InUpperCase(number);
     const RightStep right = StepFrom(routine, from);
-    if (auto problem = ArrangementProblem(routine, from, StepField::LargestFirst,
-                                          InUpperCase(largestFirst), right.LargestFirst)) {
+    if (auto problem = ArrangementProblem(routine, from, StepField::LargestFirst, largestFirst,
+                                          right.LargestFirst)) {
         return *problem;
     }
-    if (auto problem = ArrangementProblem(routine, from, StepField::SmallestFirst,
-                                          InUpperCase(smallestFirst), right.SmallestFirst)) {
+    if (auto problem = ArrangementProblem(routine, from, StepField::SmallestFirst, smallestFirst,
+                                          right.SmallestFirst)) {
         return *problem;
     }
-    if (auto problem = DifferenceProblem(routine, right, InUpperCase(difference))) {
+    if (auto problem = DifferenceProblem(routine, right, difference)) {
         return *problem;
     }
     return {};

@@ -14,14 +14,15 @@ enum class StepField { LargestFirst, SmallestFirst, Difference };
 enum class StepMistake {
     None,
     Empty,              // nothing written
-    NotADigit,          // a character the base has no digit for
+    NotADigit,          // a character the base has no digit for (Character names it)
     LeadingZeroDropped, // fewer digits than the routine's: a zero left out
     LeadingZeroAdded,   // more digits than the routine's
     DigitMissing,       // a digit of the number left out (Digit says which)
     DigitExtra,         // a digit the number has fewer of (Digit says which)
     NotInOrder,         // the number's digits, not in the order asked
-    BorrowMissed,       // Column is 1 too large: the borrow it gave was not taken off
-    BorrowTwice,        // Column is 1 too small: a 1 taken off that was not borrowed
+    BorrowMissed,       // Column: the 1 its right-hand neighbour borrowed was not taken off
+    BorrowTwice,        // Column: the 1 its right-hand neighbour borrowed was taken off twice
+    BorrowNotLent,      // Column: a 1 was taken off though nothing was borrowed
     ColumnWrong,        // Column is wrong otherwise
 };
 
@@ -29,6 +30,7 @@ struct StepVerdict {
     StepMistake Mistake = StepMistake::None;
     StepField Field = StepField::LargestFirst; // the first field that is wrong
     char Digit = 0;                            // for a digit missing, extra or not a digit
+    std::string Character;                     // for not a digit: the character as typed
     int Column = 0;                            // the first wrong column, from the right: 1 = units
     std::string Sentence;                      // what is wrong, in the user's language
 
@@ -36,7 +38,7 @@ struct StepVerdict {
 };
 
 // The step from `number` (written with the routine's digits, leading zeros
-// kept) as the pupil wrote its three fields, letters in either case. The
+// kept) as the pupil wrote its three fields, each read by ReadField. The
 // fields are checked in order, the first wrong one reported: the difference
 // is checked against the right arrangements only once they are written.
 StepVerdict CheckStep(const Routine& routine, const std::string& number,
@@ -54,3 +56,9 @@ RightStep StepFrom(const Routine& routine, const std::string& number);
 
 // A field as written, its letters in upper case as the routine's digits are.
 std::string InUpperCase(std::string text);
+
+// A field as a pupil typed it (UTF-8), read as a teacher reads handwriting:
+// spaces at either end ignored, full-width digits and letters (from a
+// Chinese or Japanese keyboard) taken for the digits they are, letters in
+// upper case. Characters that are no digit stay as typed.
+std::string ReadField(const std::string& typed);

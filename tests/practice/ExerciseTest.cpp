@@ -65,7 +65,7 @@ TEST(ExerciseTest, StoppingEarlyGoingOnAndCountingWrongAreMistakes) {
     EXPECT_EQ(exercise.Steps("three").Mistake, ExerciseMistake::StepsNotANumber);
     EXPECT_EQ(exercise.Steps("4").Sentence, "Not 4: count the subtractions up to the first 6174.");
     EXPECT_FALSE(exercise.IsFinished());
-    EXPECT_TRUE(exercise.Steps("3").Right());
+    EXPECT_TRUE(exercise.Steps("\uFF13 ").Right()); // a full-width 3, a space after it
     EXPECT_TRUE(exercise.IsFinished());
 
     PracticeExercise untouched({10, 4}, "2111", std::string("6174"));

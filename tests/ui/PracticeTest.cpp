@@ -86,7 +86,7 @@ TEST_F(PracticeTest, AnExerciseWorkedByKeyboardAloneWithAMistakeToldAndSaid) {
         Press(Qt::Key_Tab);
     }
     ASSERT_EQ(QApplication::focusWidget(), window.DoneButton);
-    Press(Qt::Key_Space);
+    Press(Qt::Key_Return); // Enter presses the focused button, as Space does
     ASSERT_EQ(QApplication::focusWidget(), window.StepsNeeded);
     Type(QString::number(sheet.Exercises[0].StepsNeeded + 1));
     Press(Qt::Key_Return);
@@ -97,6 +97,39 @@ TEST_F(PracticeTest, AnExerciseWorkedByKeyboardAloneWithAMistakeToldAndSaid) {
     Press(Qt::Key_Return);
     EXPECT_TRUE(window.Heading->text().startsWith("Exercise 2 of 2: start with "));
     EXPECT_EQ(QApplication::focusWidget(), window.LargestFirst);
+}
+
+// Whatever a pupil types gets in and is told plainly; spaces at the ends,
+// as a paste brings them, are nothing.
+TEST_F(PracticeTest, EveryCharacterTypedGetsInAndIsTold) {
+    const RightStep step = StepFrom({10, 4}, window.Exercises()[0].Start());
+    const QString largest = QString::fromStdString(step.LargestFirst);
+    const struct {
+        QString typed;
+        QString said;
+    } cases[] = {
+        {QStringLiteral("-") + largest, QStringLiteral("The minus sign is not a digit.")},
+        {largest.left(2) + QStringLiteral(" ") + largest.mid(2),
+         QStringLiteral("A space is not a digit.")},
+        {QStringLiteral("x"), QStringLiteral("x is not a digit.")},
+    };
+    for (const auto& c : cases) {
+        window.LargestFirst->clear();
+        window.LargestFirst->setFocus();
+        Type(c.typed);
+        EXPECT_EQ(window.LargestFirst->text(), c.typed);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(window.Verdict->text(), c.said);
+        EXPECT_EQ(QApplication::focusWidget(), window.LargestFirst);
+    }
+    window.LargestFirst->clear();
+    Type(largest + QStringLiteral(" "));
+    Press(Qt::Key_Tab);
+    Type(QStringLiteral(" ") + QString::fromStdString(step.SmallestFirst));
+    Press(Qt::Key_Tab);
+    Type(QString::fromStdString(step.Difference) + QStringLiteral(" "));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(window.Exercises()[0].StepsTaken(), 1) << window.Verdict->text().toStdString();
 }
 
 // Done too early is said; closing with work begun asks, and No keeps it.

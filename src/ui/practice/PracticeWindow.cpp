@@ -19,7 +19,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,15 +34,21 @@ PracticeWindow::Confirmer& CurrentConfirmer() {
     return confirmer;
 }
 
+// Whatever a pupil types gets in, and the check says what is wrong with
+// it (a minus, a space, a letter of no digit): nothing vanishes unsaid.
+// Only the length is bounded, well past any number with stray spaces.
 QLineEdit* NewStepField(const QString& name, int digits, QWidget* parent) {
     auto* field = new QLineEdit(parent);
     field->setAccessibleName(name);
-    // Digits of bases up to 16, either case; a zero dropped or added is a
-    // mistake to tell, so a digit more than the routine's is let in.
-    field->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,%1}").arg(digits + 1)), field));
+    field->setMaxLength(2 * digits + 8);
     field->setMaximumWidth(90);
     return field;
+}
+
+// A field as the check reads it, for drawing the pupil's subtraction:
+// full-width digits as digits, spaces at the ends left out.
+QString AsRead(const QLineEdit* field) {
+    return QString::fromStdString(ReadField(field->text().toStdString()));
 }
 
 // A wrong field: marked for the eye and, in its description, for screen
@@ -148,6 +153,9 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
         connect(field, &QLineEdit::textEdited, field, [field] { Unmark(field); });
     }
     Difference->installEventFilter(this);
+    for (QPushButton* button : {HintButton, DoneButton, NewButton, PrintSummaryButton}) {
+        button->installEventFilter(this);
+    }
     connect(StepsNeeded, &QLineEdit::returnPressed, this, &PracticeWindow::CheckSteps);
     connect(StepsNeeded, &QLineEdit::textEdited, StepsNeeded, [this] { Unmark(StepsNeeded); });
     connect(DoneButton, &QPushButton::clicked, this, &PracticeWindow::DoneClick);
@@ -244,7 +252,7 @@ void PracticeWindow::ShowWorking(int column) {
         return;
     }
     const int digits = m_routine.Digits;
-    QString difference = Difference->text().toUpper().rightJustified(digits, QLatin1Char('0'));
+    QString difference = AsRead(Difference).rightJustified(digits, QLatin1Char('0'));
     const int at = digits - column;
     difference = difference.left(at) +
                  QStringLiteral("<span style=\"color:%1; text-decoration:underline\"><b>%2"
@@ -254,8 +262,8 @@ void PracticeWindow::ShowWorking(int column) {
                  difference.mid(at + 1);
     Working->setText(
         QStringLiteral("<pre style=\"font-size:large\">  %1\n\u2212 %2\n  %3\n  %4</pre>")
-            .arg(LargestFirst->text().toUpper(), SmallestFirst->text().toUpper(),
-                 QString(digits, QChar(0x2500)), difference));
+            .arg(AsRead(LargestFirst), AsRead(SmallestFirst), QString(digits, QChar(0x2500)),
+                 difference));
     Working->setVisible(true);
 }
 
@@ -348,11 +356,21 @@ void PracticeWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// Tab out of the difference checks the step, as Enter does.
+// Tab out of the difference checks the step, as Enter does; Enter presses
+// the focused button, as Space does (a window, unlike a dialog, has no
+// default button to take Enter).
 bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Difference && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab && !Difference->text().isEmpty()) {
+    if (event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == Difference && key == Qt::Key_Tab && !Difference->text().isEmpty()) {
         CheckStep();
+        return true;
+    }
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        button->click();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -289,11 +289,13 @@ export class PracticeView {
       return;
     }
     const digits = this.shown.digits;
-    const difference = this.Difference.value.toUpperCase().padStart(digits, '0');
+    // As the check reads the fields: full-width digits as digits, no spaces at the ends.
+    const read = (field: HTMLInputElement): string => field.value.normalize('NFKC').trim().toUpperCase();
+    const difference = read(this.Difference).padStart(digits, '0');
     const at = digits - column;
     const marked = Made('mark', '', difference[at]);
     this.Working.replaceChildren(
-      `  ${this.LargestFirst.value.toUpperCase()}\n\u2212 ${this.SmallestFirst.value.toUpperCase()}\n  ${'\u2500'.repeat(digits)}\n  ${difference.slice(0, at)}`,
+      `  ${read(this.LargestFirst)}\n\u2212 ${read(this.SmallestFirst)}\n  ${'\u2500'.repeat(digits)}\n  ${difference.slice(0, at)}`,
       marked,
       difference.slice(at + 1),
     );

@@ -106,6 +106,12 @@ describe('Practice', () => {
     const start = await StartOf(page);
     expect(await Focused(page)).toBe('LargestFirst');
 
+    // A character outside ASCII is named as typed.
+    await page.keyboard.type('é');
+    await page.keyboard.press('Enter');
+    expect(await page.locator('#StepVerdict').textContent()).toBe('é is not a digit.');
+    await page.locator('#LargestFirst').fill('');
+
     // A first step with a wrong difference, then put right.
     const [largest, smallest, difference] = StepOf(start);
     const wrong = difference.slice(0, 3) + String((Number(difference[3]) + 5) % 10);
