@@ -617,6 +617,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Die Subtraktion, wie sie geschrieben wurde</translation>
     </message>
     <message>
+        <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
+        <translation>Diese Reihe wurde in einem anderen Tab geändert, deshalb speichert dieser Tab seine Arbeit nicht mehr. Lade die Seite neu, um mit der Arbeit aus dem anderen Tab weiterzumachen.</translation>
+    </message>
+    <message>
         <source>A new version of Numora is ready.</source>
         <translation>Eine neue Version von Numora ist bereit.</translation>
     </message>

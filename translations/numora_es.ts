@@ -617,6 +617,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>La resta tal como se escribió</translation>
     </message>
     <message>
+        <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
+        <translation>Esta serie se cambió en otra pestaña, así que esta pestaña ya no guarda su trabajo. Recarga la página para seguir con el trabajo de la otra pestaña.</translation>
+    </message>
+    <message>
         <source>A new version of Numora is ready.</source>
         <translation>Ya hay una nueva versión de Numora.</translation>
     </message>

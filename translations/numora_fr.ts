@@ -617,6 +617,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>La soustraction telle qu&apos;elle a été posée</translation>
     </message>
     <message>
+        <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
+        <translation>Cette série a été modifiée dans un autre onglet : cet onglet n&apos;enregistre donc plus son travail. Rechargez la page pour reprendre le travail de l&apos;autre onglet.</translation>
+    </message>
+    <message>
         <source>A new version of Numora is ready.</source>
         <translation>Une nouvelle version de Numora est prête.</translation>
     </message>

@@ -617,6 +617,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>जैसा लिखा गया, वैसा घटाव</translation>
     </message>
     <message>
+        <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
+        <translation>यह सेट किसी दूसरे टैब में बदला गया है, इसलिए यह टैब अब अपना काम नहीं सहेजता। दूसरे टैब के काम से आगे बढ़ने के लिए पेज फिर से लोड करें।</translation>
+    </message>
+    <message>
         <source>A new version of Numora is ready.</source>
         <translation>Numora का नया संस्करण तैयार है।</translation>
     </message>

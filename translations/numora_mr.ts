@@ -617,6 +617,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>लिहिल्याप्रमाणे वजाबाकी</translation>
     </message>
     <message>
+        <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
+        <translation>हा संच दुसऱ्या टॅबमध्ये बदलला गेला आहे, म्हणून हा टॅब आता आपले काम जतन करत नाही. दुसऱ्या टॅबमधील कामापासून पुढे जाण्यासाठी पान पुन्हा लोड करा.</translation>
+    </message>
+    <message>
         <source>A new version of Numora is ready.</source>
         <translation>Numora ची नवीन आवृत्ती तयार आहे.</translation>
     </message>

@@ -617,6 +617,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>A subtração como foi armada</translation>
     </message>
     <message>
+        <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
+        <translation>Esta série foi alterada em outra aba, então esta aba não guarda mais o seu trabalho. Recarregue a página para continuar do trabalho da outra aba.</translation>
+    </message>
+    <message>
         <source>A new version of Numora is ready.</source>
         <translation>Uma nova versão do Numora está pronta.</translation>
     </message>

@@ -616,6 +616,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>写出的减法竖式</translation>
     </message>
     <message>
+        <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
+        <translation>这组练习已在另一个标签页中更改，因此本标签页不再保存它的内容。请重新加载页面，从另一个标签页的进度继续。</translation>
+    </message>
+    <message>
         <source>A new version of Numora is ready.</source>
         <translation>Numora 的新版本已就绪。</translation>
     </message>

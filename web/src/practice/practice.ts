@@ -46,7 +46,8 @@ function ReadKept(key: string): Kept | undefined {
   }
 }
 
-function WriteKept(key: string, kept: Kept): void {
+// False when the browser refuses to keep it.
+function WriteKept(key: string, kept: Kept): boolean {
   try {
     localStorage.setItem(key, JSON.stringify(kept));
     const keys = Object.keys(localStorage).filter((name) => name.startsWith(KeptPrefix));
@@ -57,8 +58,10 @@ function WriteKept(key: string, kept: Kept): void {
         localStorage.removeItem(name);
       }
     }
+    return true;
   } catch {
     // Not kept: the work on screen goes on.
+    return false;
   }
 }
 
@@ -80,10 +83,16 @@ export class PracticeView {
   private readonly StepsNeeded = Element<HTMLInputElement>('StepsNeeded');
   private readonly SummaryArea = Element<HTMLElement>('SummaryArea');
   private readonly Summary = Element<HTMLElement>('PracticeSummary');
+  private readonly Notice = Element<HTMLElement>('PracticeNotice');
   private readonly stepFields: HTMLInputElement[];
   private set: PracticeSet | undefined;
   private shown: PracticeState = { base: 10, digits: 4, count: 12, seed: '0' };
   private actions: Action[] = [];
+  // When the work kept for this set was last read or written by this tab:
+  // a kept record with another time was written by another tab, and is not
+  // overwritten.
+  private keptAt = 0;
+  private otherTab = false;
   onChanged: () => void = () => {};
   freshSeed: () => string = () => '0';
 
@@ -125,6 +134,13 @@ export class PracticeView {
       window.print();
     });
     window.addEventListener('afterprint', () => document.body.classList.remove('printing-summary'));
+    // Another tab on the same set: said at once, before either tab's next
+    // keeping could overwrite the other's work.
+    window.addEventListener('storage', (event) => {
+      if (this.set !== undefined && event.key === KeyOf(this.shown) && (ReadKept(event.key)?.at ?? 0) !== this.keptAt) {
+        this.SayOtherTab();
+      }
+    });
   }
 
   state(): PracticeState {
@@ -144,6 +160,9 @@ export class PracticeView {
     this.shown = { ...state };
     this.actions = [];
     const kept = ReadKept(KeyOf(state));
+    this.keptAt = kept?.at ?? 0;
+    this.otherTab = false;
+    this.Notice.hidden = true;
     for (const action of kept?.actions ?? []) {
       this.Apply(action);
     }
@@ -186,14 +205,24 @@ export class PracticeView {
   }
 
   private Keep(): void {
-    if (this.set === undefined) {
+    if (this.set === undefined || this.otherTab) {
       return;
     }
-    WriteKept(KeyOf(this.shown), {
-      actions: this.actions,
-      fields: [...this.stepFields, this.StepsNeeded].map((field) => field.value),
-      at: Date.now(),
-    });
+    const key = KeyOf(this.shown);
+    if ((ReadKept(key)?.at ?? 0) !== this.keptAt) {
+      this.SayOtherTab();
+      return;
+    }
+    const at = Math.max(Date.now(), this.keptAt + 1);
+    if (WriteKept(key, { actions: this.actions, fields: [...this.stepFields, this.StepsNeeded].map((field) => field.value), at })) {
+      this.keptAt = at;
+    }
+  }
+
+  private SayOtherTab(): void {
+    this.otherTab = true;
+    this.Notice.textContent = Tr('changedInAnotherTab');
+    this.Notice.hidden = false;
   }
 
   // The current exercise as the C++ has it: its steps so far, the fields

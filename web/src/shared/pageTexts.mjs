@@ -84,4 +84,5 @@ export const PageTexts = {
     stepsNeeded: QT_TRANSLATE_NOOP("PracticeWindow", "Steps needed"),
     printSummary: QT_TRANSLATE_NOOP("PracticeWindow", "Print the summary\u2026"),
     workingOut: QT_TRANSLATE_NOOP("Page", "The subtraction as written"),
+    changedInAnotherTab: QT_TRANSLATE_NOOP("Page", "This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab's work."),
 };

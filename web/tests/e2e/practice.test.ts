@@ -188,6 +188,33 @@ describe('Practice', () => {
     await context.close();
   });
 
+  it('says so when another tab on the same set kept work, and does not overwrite it', async () => {
+    const [context, first] = await Open('#practice&digits=4&count=2&seed=11');
+    const second = await context.newPage();
+    await second.goto(`${origin}/#practice&digits=4&count=2&seed=11`);
+    await second.waitForSelector('body[data-ready]');
+    const notice = (page: Page) => page.locator('#PracticeNotice');
+    expect(await notice(second).isVisible()).toBe(false);
+
+    // A step in the first tab: the second says so at once.
+    const [largest, smallest, difference] = StepOf(await StartOf(first));
+    await first.locator('#LargestFirst').fill(largest);
+    await first.locator('#SmallestFirst').fill(smallest);
+    await first.locator('#Difference').fill(difference);
+    await first.locator('#Difference').press('Enter');
+    await expect.poll(() => notice(second).textContent()).toMatch(/^This set was changed in another tab/);
+    expect(await notice(first).isVisible()).toBe(false);
+
+    // What the second tab does now is not kept over the first's step.
+    await second.locator('#LargestFirst').fill('9');
+    await second.getByRole('button', { name: 'Show a hint' }).click();
+    await second.reload();
+    await second.waitForSelector('#StepLines li');
+    expect(await second.locator('#StepLines li').allTextContents()).toEqual([`${largest} − ${smallest} = ${difference}`]);
+    expect(await notice(second).isVisible()).toBe(false);
+    await context.close();
+  });
+
   it('finds no serious or critical accessibility fault, light or dark, with a mistake shown', async () => {
     const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
     for (const colorScheme of ['light', 'dark'] as const) {
