@@ -682,6 +682,66 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
         <translation>Aufgaben fertig: %1 von %2. Schritte beim ersten Versuch richtig: %3 von %4. Hinweise: %5. Startwert des Zufalls: %6.</translation>
     </message>
+    <message>
+        <source>a step after the end</source>
+        <translation>ein Schritt nach dem Ende</translation>
+    </message>
+    <message>
+        <source>Done too soon</source>
+        <translation>zu früh „Fertig“</translation>
+    </message>
+    <message>
+        <source>the steps needed counted wrong</source>
+        <translation>die benötigten Schritte falsch gezählt</translation>
+    </message>
+    <message>
+        <source>the steps needed not written as a number</source>
+        <translation>die benötigten Schritte nicht als Zahl geschrieben</translation>
+    </message>
+    <message>
+        <source>a character that is no digit</source>
+        <translation>ein Zeichen, das keine Ziffer ist</translation>
+    </message>
+    <message>
+        <source>a leading zero left out</source>
+        <translation>eine führende Null weggelassen</translation>
+    </message>
+    <message>
+        <source>a digit too many</source>
+        <translation>eine Ziffer zu viel</translation>
+    </message>
+    <message>
+        <source>a digit missing</source>
+        <translation>eine fehlende Ziffer</translation>
+    </message>
+    <message>
+        <source>a digit written too often</source>
+        <translation>eine Ziffer zu oft geschrieben</translation>
+    </message>
+    <message>
+        <source>digits out of order</source>
+        <translation>Ziffern nicht in der richtigen Reihenfolge</translation>
+    </message>
+    <message>
+        <source>a borrow not taken off</source>
+        <translation>eine geborgte 1 nicht abgezogen</translation>
+    </message>
+    <message>
+        <source>a borrow taken off twice</source>
+        <translation>eine geborgte 1 zweimal abgezogen</translation>
+    </message>
+    <message>
+        <source>a 1 taken off that was not borrowed</source>
+        <translation>eine 1 abgezogen, die nicht geborgt war</translation>
+    </message>
+    <message>
+        <source>a column of the difference wrong</source>
+        <translation>eine Stelle der Differenz falsch</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2.</source>
+        <translation>Aufgabe %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

@@ -682,6 +682,66 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
         <translation>Ejercicios terminados: %1 de %2. Pasos bien a la primera: %3 de %4. Pistas: %5. Semilla: %6.</translation>
     </message>
+    <message>
+        <source>a step after the end</source>
+        <translation>un paso después del final</translation>
+    </message>
+    <message>
+        <source>Done too soon</source>
+        <translation>«Listo» antes de tiempo</translation>
+    </message>
+    <message>
+        <source>the steps needed counted wrong</source>
+        <translation>los pasos necesarios mal contados</translation>
+    </message>
+    <message>
+        <source>the steps needed not written as a number</source>
+        <translation>los pasos necesarios no escritos como número</translation>
+    </message>
+    <message>
+        <source>a character that is no digit</source>
+        <translation>un carácter que no es una cifra</translation>
+    </message>
+    <message>
+        <source>a leading zero left out</source>
+        <translation>un cero a la izquierda omitido</translation>
+    </message>
+    <message>
+        <source>a digit too many</source>
+        <translation>una cifra de más</translation>
+    </message>
+    <message>
+        <source>a digit missing</source>
+        <translation>una cifra que falta</translation>
+    </message>
+    <message>
+        <source>a digit written too often</source>
+        <translation>una cifra escrita demasiadas veces</translation>
+    </message>
+    <message>
+        <source>digits out of order</source>
+        <translation>cifras desordenadas</translation>
+    </message>
+    <message>
+        <source>a borrow not taken off</source>
+        <translation>una llevada sin restar</translation>
+    </message>
+    <message>
+        <source>a borrow taken off twice</source>
+        <translation>una llevada restada dos veces</translation>
+    </message>
+    <message>
+        <source>a 1 taken off that was not borrowed</source>
+        <translation>un 1 restado que no se llevaba</translation>
+    </message>
+    <message>
+        <source>a column of the difference wrong</source>
+        <translation>una columna de la diferencia mal</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2.</source>
+        <translation>Ejercicio %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

@@ -682,6 +682,66 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
         <translation>Exercices terminés : %1 sur %2. Étapes justes du premier coup : %3 sur %4. Indices : %5. Graine : %6.</translation>
     </message>
+    <message>
+        <source>a step after the end</source>
+        <translation>une étape après la fin</translation>
+    </message>
+    <message>
+        <source>Done too soon</source>
+        <translation>« Terminé » trop tôt</translation>
+    </message>
+    <message>
+        <source>the steps needed counted wrong</source>
+        <translation>les étapes nécessaires mal comptées</translation>
+    </message>
+    <message>
+        <source>the steps needed not written as a number</source>
+        <translation>les étapes nécessaires pas écrites en nombre</translation>
+    </message>
+    <message>
+        <source>a character that is no digit</source>
+        <translation>un caractère qui n&apos;est pas un chiffre</translation>
+    </message>
+    <message>
+        <source>a leading zero left out</source>
+        <translation>un zéro à gauche oublié</translation>
+    </message>
+    <message>
+        <source>a digit too many</source>
+        <translation>un chiffre de trop</translation>
+    </message>
+    <message>
+        <source>a digit missing</source>
+        <translation>un chiffre manquant</translation>
+    </message>
+    <message>
+        <source>a digit written too often</source>
+        <translation>un chiffre écrit trop souvent</translation>
+    </message>
+    <message>
+        <source>digits out of order</source>
+        <translation>des chiffres dans le désordre</translation>
+    </message>
+    <message>
+        <source>a borrow not taken off</source>
+        <translation>une retenue non soustraite</translation>
+    </message>
+    <message>
+        <source>a borrow taken off twice</source>
+        <translation>une retenue soustraite deux fois</translation>
+    </message>
+    <message>
+        <source>a 1 taken off that was not borrowed</source>
+        <translation>une retenue soustraite sans raison</translation>
+    </message>
+    <message>
+        <source>a column of the difference wrong</source>
+        <translation>une colonne de la différence fausse</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2.</source>
+        <translation>Exercice %1 : %2.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

@@ -682,6 +682,66 @@ Without options, opens the window with the four-digit table.</source>
         <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
         <translation>पूरे किए गए प्रश्न: %2 में से %1। पहली बार में सही चरण: %4 में से %3। संकेत: %5। बीज: %6।</translation>
     </message>
+    <message>
+        <source>a step after the end</source>
+        <translation>अंत के बाद एक और चरण</translation>
+    </message>
+    <message>
+        <source>Done too soon</source>
+        <translation>बहुत जल्दी “हो गया”</translation>
+    </message>
+    <message>
+        <source>the steps needed counted wrong</source>
+        <translation>लगने वाले चरण ग़लत गिने</translation>
+    </message>
+    <message>
+        <source>the steps needed not written as a number</source>
+        <translation>लगने वाले चरण संख्या में नहीं लिखे</translation>
+    </message>
+    <message>
+        <source>a character that is no digit</source>
+        <translation>ऐसा चिह्न जो अंक नहीं है</translation>
+    </message>
+    <message>
+        <source>a leading zero left out</source>
+        <translation>आगे का शून्य छोड़ दिया</translation>
+    </message>
+    <message>
+        <source>a digit too many</source>
+        <translation>एक अंक ज़्यादा</translation>
+    </message>
+    <message>
+        <source>a digit missing</source>
+        <translation>एक अंक छूट गया</translation>
+    </message>
+    <message>
+        <source>a digit written too often</source>
+        <translation>एक अंक ज़्यादा बार लिखा</translation>
+    </message>
+    <message>
+        <source>digits out of order</source>
+        <translation>अंक क्रम में नहीं</translation>
+    </message>
+    <message>
+        <source>a borrow not taken off</source>
+        <translation>उधार का 1 नहीं घटाया</translation>
+    </message>
+    <message>
+        <source>a borrow taken off twice</source>
+        <translation>उधार का 1 दो बार घटाया</translation>
+    </message>
+    <message>
+        <source>a 1 taken off that was not borrowed</source>
+        <translation>बिना उधार के 1 घटाया</translation>
+    </message>
+    <message>
+        <source>a column of the difference wrong</source>
+        <translation>अंतर का एक स्तंभ ग़लत</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2.</source>
+        <translation>प्रश्न %1: %2।</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

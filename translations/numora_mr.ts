@@ -682,6 +682,66 @@ Without options, opens the window with the four-digit table.</source>
         <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
         <translation>पूर्ण झालेले प्रश्न: %2 पैकी %1. पहिल्या प्रयत्नात बरोबर पायऱ्या: %4 पैकी %3. सूचना: %5. बीज: %6.</translation>
     </message>
+    <message>
+        <source>a step after the end</source>
+        <translation>शेवटानंतर आणखी एक पायरी</translation>
+    </message>
+    <message>
+        <source>Done too soon</source>
+        <translation>फार लवकर “झाले”</translation>
+    </message>
+    <message>
+        <source>the steps needed counted wrong</source>
+        <translation>लागणाऱ्या पायऱ्या चुकीच्या मोजल्या</translation>
+    </message>
+    <message>
+        <source>the steps needed not written as a number</source>
+        <translation>लागणाऱ्या पायऱ्या संख्येत लिहिल्या नाहीत</translation>
+    </message>
+    <message>
+        <source>a character that is no digit</source>
+        <translation>अंक नसलेले चिन्ह</translation>
+    </message>
+    <message>
+        <source>a leading zero left out</source>
+        <translation>सुरुवातीचे शून्य सोडले</translation>
+    </message>
+    <message>
+        <source>a digit too many</source>
+        <translation>एक अंक जास्त</translation>
+    </message>
+    <message>
+        <source>a digit missing</source>
+        <translation>एक अंक राहिला</translation>
+    </message>
+    <message>
+        <source>a digit written too often</source>
+        <translation>एक अंक जास्त वेळा लिहिला</translation>
+    </message>
+    <message>
+        <source>digits out of order</source>
+        <translation>अंक क्रमाने नाहीत</translation>
+    </message>
+    <message>
+        <source>a borrow not taken off</source>
+        <translation>हातचा 1 वजा केला नाही</translation>
+    </message>
+    <message>
+        <source>a borrow taken off twice</source>
+        <translation>हातचा 1 दोनदा वजा केला</translation>
+    </message>
+    <message>
+        <source>a 1 taken off that was not borrowed</source>
+        <translation>हातचा नसताना 1 वजा केला</translation>
+    </message>
+    <message>
+        <source>a column of the difference wrong</source>
+        <translation>फरकाचा एक स्तंभ चुकीचा</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2.</source>
+        <translation>प्रश्न %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

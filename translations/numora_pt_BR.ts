@@ -682,6 +682,66 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
         <translation>Exercícios concluídos: %1 de %2. Passos certos na primeira tentativa: %3 de %4. Dicas: %5. Semente: %6.</translation>
     </message>
+    <message>
+        <source>a step after the end</source>
+        <translation>um passo depois do fim</translation>
+    </message>
+    <message>
+        <source>Done too soon</source>
+        <translation>“Concluído” cedo demais</translation>
+    </message>
+    <message>
+        <source>the steps needed counted wrong</source>
+        <translation>os passos necessários contados errado</translation>
+    </message>
+    <message>
+        <source>the steps needed not written as a number</source>
+        <translation>os passos necessários não escritos como número</translation>
+    </message>
+    <message>
+        <source>a character that is no digit</source>
+        <translation>um caractere que não é algarismo</translation>
+    </message>
+    <message>
+        <source>a leading zero left out</source>
+        <translation>um zero à esquerda omitido</translation>
+    </message>
+    <message>
+        <source>a digit too many</source>
+        <translation>um algarismo a mais</translation>
+    </message>
+    <message>
+        <source>a digit missing</source>
+        <translation>um algarismo faltando</translation>
+    </message>
+    <message>
+        <source>a digit written too often</source>
+        <translation>um algarismo escrito vezes demais</translation>
+    </message>
+    <message>
+        <source>digits out of order</source>
+        <translation>algarismos fora de ordem</translation>
+    </message>
+    <message>
+        <source>a borrow not taken off</source>
+        <translation>um empréstimo não descontado</translation>
+    </message>
+    <message>
+        <source>a borrow taken off twice</source>
+        <translation>um empréstimo descontado duas vezes</translation>
+    </message>
+    <message>
+        <source>a 1 taken off that was not borrowed</source>
+        <translation>um 1 descontado sem ter sido emprestado</translation>
+    </message>
+    <message>
+        <source>a column of the difference wrong</source>
+        <translation>uma coluna da diferença errada</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2.</source>
+        <translation>Exercício %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

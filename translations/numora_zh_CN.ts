@@ -681,6 +681,66 @@ Without options, opens the window with the four-digit table.</source>
         <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
         <translation>完成的题目：%1/%2。第一次就做对的步骤：%3/%4。提示：%5。种子：%6。</translation>
     </message>
+    <message>
+        <source>a step after the end</source>
+        <translation>结束后又多写了一步</translation>
+    </message>
+    <message>
+        <source>Done too soon</source>
+        <translation>过早按“完成”</translation>
+    </message>
+    <message>
+        <source>the steps needed counted wrong</source>
+        <translation>所需步数数错</translation>
+    </message>
+    <message>
+        <source>the steps needed not written as a number</source>
+        <translation>所需步数没有写成数</translation>
+    </message>
+    <message>
+        <source>a character that is no digit</source>
+        <translation>一个不是数字的字符</translation>
+    </message>
+    <message>
+        <source>a leading zero left out</source>
+        <translation>漏写了开头的零</translation>
+    </message>
+    <message>
+        <source>a digit too many</source>
+        <translation>多写了一位</translation>
+    </message>
+    <message>
+        <source>a digit missing</source>
+        <translation>漏了一个数字</translation>
+    </message>
+    <message>
+        <source>a digit written too often</source>
+        <translation>一个数字写多了</translation>
+    </message>
+    <message>
+        <source>digits out of order</source>
+        <translation>数字顺序不对</translation>
+    </message>
+    <message>
+        <source>a borrow not taken off</source>
+        <translation>借位后没有减 1</translation>
+    </message>
+    <message>
+        <source>a borrow taken off twice</source>
+        <translation>借位的 1 减了两次</translation>
+    </message>
+    <message>
+        <source>a 1 taken off that was not borrowed</source>
+        <translation>没有借位却减了 1</translation>
+    </message>
+    <message>
+        <source>a column of the difference wrong</source>
+        <translation>差的某一位算错</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2.</source>
+        <translation>第 %1 题：%2。</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

@@ -32,7 +32,7 @@ ExerciseVerdict PracticeExercise::Step(const std::string& largestFirst,
                                        const std::string& smallestFirst,
                                        const std::string& difference) {
     if (m_ended) {
-        m_stepWentWrong = true;
+        RecordExercise(ExerciseMistake::WentOn);
         return Mistaken(
             ExerciseMistake::WentOn,
             m_constant ? Format(Translate("Practice", "The routine ended at %1: "
@@ -45,8 +45,25 @@ ExerciseVerdict PracticeExercise::Step(const std::string& largestFirst,
     ExerciseVerdict verdict;
     verdict.Step = CheckStep(m_routine, Number(), largestFirst, smallestFirst, difference);
     verdict.Sentence = verdict.Step.Sentence;
+    if (m_firstAnswers.size() == m_lines.size()) {
+        m_firstAnswers.push_back({largestFirst, smallestFirst, difference});
+    }
+    // The fields are checked in order up to the first wrong one: those
+    // before it were right when checked.
+    const int wrong = verdict.Step.Right() ? 3 : static_cast<int>(verdict.Step.Field);
+    for (int f = 0; f < wrong; ++f) {
+        m_fieldChecked[f] = true;
+    }
     if (!verdict.Step.Right()) {
-        m_stepWentWrong = true;
+        if (verdict.Step.Mistake != StepMistake::Empty) { // an empty field is not yet written
+            m_stepWentWrong = m_stepWentWrong || !m_fieldChecked[wrong];
+            m_fieldChecked[wrong] = true;
+            Record({StepsTaken(), verdict.Step.Mistake, ExerciseMistake::None, verdict.Step.Field,
+                    verdict.Step.Column,
+                    !verdict.Step.Character.empty() ? verdict.Step.Character
+                    : verdict.Step.Digit != 0       ? std::string(1, verdict.Step.Digit)
+                                                    : std::string()});
+        }
         return verdict;
     }
     const RightStep right = StepFrom(m_routine, Number());
@@ -54,6 +71,7 @@ ExerciseVerdict PracticeExercise::Step(const std::string& largestFirst,
         ++m_rightFirstTime;
     }
     m_stepWentWrong = false;
+    std::fill(std::begin(m_fieldChecked), std::end(m_fieldChecked), false);
     // Every number at the routine's width, as the tooltips and the answer
     // key write it ("1000 − 0001 = 0999").
     m_lines.push_back(StepText({right.LargestFirst, right.SmallestFirst, right.Difference}));
@@ -66,6 +84,7 @@ ExerciseVerdict PracticeExercise::Step(const std::string& largestFirst,
 
 ExerciseVerdict PracticeExercise::Done() {
     if (!m_ended) {
+        RecordExercise(ExerciseMistake::StoppedEarly);
         return Mistaken(
             ExerciseMistake::StoppedEarly,
             m_constant ? Format(Translate("Practice", "Not yet: go on until the difference is %1."),
@@ -80,13 +99,16 @@ ExerciseVerdict PracticeExercise::Done() {
 ExerciseVerdict PracticeExercise::Steps(const std::string& typedText) {
     // "5 " and a full-width "５" are 5, as a teacher reads them.
     const std::string typed = ReadField(typedText);
+    m_stepsAnswers.push_back(typed);
     if (typed.empty() || typed.size() > 4 ||
         typed.find_first_not_of("0123456789") != std::string::npos) {
+        RecordExercise(ExerciseMistake::StepsNotANumber);
         return Mistaken(ExerciseMistake::StepsNotANumber,
                         Translate("Practice", "Write how many steps were needed, as a whole "
                                               "number."));
     }
     if (std::stoi(typed) != m_stepsNeeded) {
+        RecordExercise(ExerciseMistake::StepsWrong);
         return Mistaken(
             ExerciseMistake::StepsWrong,
             Format(m_constant
@@ -99,10 +121,38 @@ ExerciseVerdict PracticeExercise::Steps(const std::string& typedText) {
     return {};
 }
 
-RightStep PracticeExercise::Hint() {
-    ++m_hints;
-    m_stepWentWrong = true; // a step shown is not a step found
-    return StepFrom(m_routine, Number());
+std::optional<FieldHint> PracticeExercise::Hint(const std::string& largestFirst,
+                                                const std::string& smallestFirst,
+                                                const std::string& difference) {
+    if (m_done || m_ended) {
+        return std::nullopt;
+    }
+    const RightStep step = StepFrom(m_routine, Number());
+    FieldHint hint{StepField::Difference, step.Difference};
+    std::string written = ReadField(difference);
+    if (ReadField(largestFirst) != step.LargestFirst) {
+        hint = {StepField::LargestFirst, step.LargestFirst};
+        written = ReadField(largestFirst);
+    } else if (ReadField(smallestFirst) != step.SmallestFirst) {
+        hint = {StepField::SmallestFirst, step.SmallestFirst};
+        written = ReadField(smallestFirst);
+    }
+    if (written != hint.Text) { // a step shown is not a step found
+        ++m_hints;
+        m_stepWentWrong = true;
+    }
+    return hint;
+}
+
+void PracticeExercise::Record(RecordedMistake mistake) {
+    m_mistakes.push_back(std::move(mistake));
+}
+
+void PracticeExercise::RecordExercise(ExerciseMistake kind) {
+    RecordedMistake mistake;
+    mistake.Step = StepsTaken();
+    mistake.ExerciseKind = kind;
+    Record(std::move(mistake));
 }
 
 bool CanPractise(const Routine& routine) {
@@ -134,6 +184,45 @@ std::vector<std::string> DrawStarts(const Routine& routine, int count, std::uint
     return starts;
 }
 
+namespace {
+
+// A line for each exercise with mistakes, in the order they were made.
+std::string MistakeLines(const PracticeSummary& summary) {
+    std::string lines;
+    for (std::size_t e = 0; e < summary.Mistakes.size(); ++e) {
+        // Each kind once, in the order first made, counted when repeated.
+        std::vector<std::pair<std::string, int>> counted;
+        for (const RecordedMistake& mistake : summary.Mistakes[e]) {
+            const std::string kind = MistakeKindText(mistake);
+            auto found = std::find_if(counted.begin(), counted.end(),
+                                      [&kind](const auto& c) { return c.first == kind; });
+            if (found == counted.end()) {
+                counted.emplace_back(kind, 1);
+            } else {
+                ++found->second;
+            }
+        }
+        std::string kinds;
+        for (const auto& [kind, count] : counted) {
+            if (!kinds.empty()) {
+                kinds += ", ";
+            }
+            kinds += kind;
+            if (count > 1) {
+                kinds += " (" + std::to_string(count) + ")";
+            }
+        }
+        if (!kinds.empty()) {
+            lines += '\n';
+            lines +=
+                Format(Translate("Practice", "Exercise %1: %2."), {std::to_string(e + 1), kinds});
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
 PracticeSummary SummaryOf(const std::vector<PracticeExercise>& exercises, std::uint64_t seed) {
     PracticeSummary summary;
     summary.Exercises = static_cast<int>(exercises.size());
@@ -143,8 +232,50 @@ PracticeSummary SummaryOf(const std::vector<PracticeExercise>& exercises, std::u
         summary.Steps += exercise.StepsTaken();
         summary.StepsRightFirstTime += exercise.StepsRightFirstTime();
         summary.Hints += exercise.Hints();
+        summary.Mistakes.push_back(exercise.Mistakes());
     }
     return summary;
+}
+
+std::string MistakeKindText(const RecordedMistake& mistake) {
+    switch (mistake.ExerciseKind) {
+    case ExerciseMistake::WentOn:
+        return Translate("Practice", "a step after the end");
+    case ExerciseMistake::StoppedEarly:
+        return Translate("Practice", "Done too soon");
+    case ExerciseMistake::StepsWrong:
+        return Translate("Practice", "the steps needed counted wrong");
+    case ExerciseMistake::StepsNotANumber:
+        return Translate("Practice", "the steps needed not written as a number");
+    case ExerciseMistake::None:
+        break;
+    }
+    switch (mistake.StepKind) {
+    case StepMistake::NotADigit:
+        return Translate("Practice", "a character that is no digit");
+    case StepMistake::LeadingZeroDropped:
+        return Translate("Practice", "a leading zero left out");
+    case StepMistake::LeadingZeroAdded:
+        return Translate("Practice", "a digit too many");
+    case StepMistake::DigitMissing:
+        return Translate("Practice", "a digit missing");
+    case StepMistake::DigitExtra:
+        return Translate("Practice", "a digit written too often");
+    case StepMistake::NotInOrder:
+        return Translate("Practice", "digits out of order");
+    case StepMistake::BorrowMissed:
+        return Translate("Practice", "a borrow not taken off");
+    case StepMistake::BorrowTwice:
+        return Translate("Practice", "a borrow taken off twice");
+    case StepMistake::BorrowNotLent:
+        return Translate("Practice", "a 1 taken off that was not borrowed");
+    case StepMistake::ColumnWrong:
+        return Translate("Practice", "a column of the difference wrong");
+    case StepMistake::None:
+    case StepMistake::Empty:
+        break;
+    }
+    return {};
 }
 
 std::string SummaryText(const PracticeSummary& summary) {
@@ -152,7 +283,8 @@ std::string SummaryText(const PracticeSummary& summary) {
                                         "try: %3 of %4. Hints: %5. Seed: %6."),
                   {std::to_string(summary.Finished), std::to_string(summary.Exercises),
                    std::to_string(summary.StepsRightFirstTime), std::to_string(summary.Steps),
-                   std::to_string(summary.Hints), std::to_string(summary.Seed)});
+                   std::to_string(summary.Hints), std::to_string(summary.Seed)}) +
+           MistakeLines(summary);
 }
 
 std::vector<PracticeExercise> MakeExercises(const Routine& routine, int count, std::uint64_t seed) {

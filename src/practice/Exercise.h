@@ -31,6 +31,30 @@ struct ExerciseVerdict {
     bool Right() const { return Step.Right() && Mistake == ExerciseMistake::None; }
 };
 
+// A hint fills the first field not yet right, else the difference.
+struct FieldHint {
+    StepField Field = StepField::Difference;
+    std::string Text;
+};
+
+// One mistake as the record keeps it: enough to say again what was wrong.
+struct RecordedMistake {
+    int Step =
+        0; // the step under way (0: the first); for Done and the steps needed, the steps taken
+    StepMistake StepKind = StepMistake::None;             // a step's mistake, or
+    ExerciseMistake ExerciseKind = ExerciseMistake::None; // the exercise's own
+    StepField Field = StepField::LargestFirst;
+    int Column = 0;        // of the difference, from the right
+    std::string Character; // the digit or character named, as typed
+};
+
+// A step's three fields as the pupil first had them checked.
+struct StepAnswer {
+    std::string LargestFirst;
+    std::string SmallestFirst;
+    std::string Difference;
+};
+
 class PracticeExercise {
 public:
     // `constant`: the mode's, for the table's routines; none for others.
@@ -57,15 +81,28 @@ public:
     ExerciseVerdict Done();
     // The steps needed, as typed, once Done; right, the exercise is finished.
     ExerciseVerdict Steps(const std::string& typed);
-    // The next step's arrangements, shown to the pupil: counted.
-    RightStep Hint();
+    // The field to fill for the next step, given the three as written;
+    // none once the routine has ended. Counted only where it shows the
+    // pupil something the field did not already hold.
+    std::optional<FieldHint> Hint(const std::string& largestFirst, const std::string& smallestFirst,
+                                  const std::string& difference);
 
     int Hints() const { return m_hints; }
     int StepsTaken() const { return static_cast<int>(m_lines.size()); }
-    // Steps right when first checked: a step with a mistake first is not.
+    // Steps right at the first try: no field's first check found a mistake
+    // (an empty field is none) and no hint showed anything.
     int StepsRightFirstTime() const { return m_rightFirstTime; }
 
+    // The record: every mistake in order, each step's first answer, and
+    // every answer given to the steps needed.
+    const std::vector<RecordedMistake>& Mistakes() const { return m_mistakes; }
+    const std::vector<StepAnswer>& FirstAnswers() const { return m_firstAnswers; }
+    const std::vector<std::string>& StepsAnswers() const { return m_stepsAnswers; }
+
 private:
+    void Record(RecordedMistake mistake);
+    void RecordExercise(ExerciseMistake kind);
+
     Routine m_routine;
     std::string m_start;
     std::optional<std::string> m_constant;
@@ -75,7 +112,11 @@ private:
     bool m_ended = false;
     bool m_done = false;
     bool m_finished = false;
-    bool m_stepWentWrong = false; // the step under way had a mistake
+    bool m_stepWentWrong = false; // the step under way is not right at the first try
+    bool m_fieldChecked[3] = {};  // the step under way's fields, checked once already
+    std::vector<RecordedMistake> m_mistakes;
+    std::vector<StepAnswer> m_firstAnswers;
+    std::vector<std::string> m_stepsAnswers;
     int m_hints = 0;
     int m_rightFirstTime = 0;
 };
@@ -103,8 +144,13 @@ struct PracticeSummary {
     int StepsRightFirstTime = 0;
     int Hints = 0;
     std::uint64_t Seed = 0;
+    // Each exercise's mistakes, in order (empty for one without).
+    std::vector<std::vector<RecordedMistake>> Mistakes;
 };
 PracticeSummary SummaryOf(const std::vector<PracticeExercise>& exercises, std::uint64_t seed);
 // "Exercises finished: 8 of 10. Steps right at the first try: 31 of 35.
-// Hints: 2. Seed: 7."
+// Hints: 2. Seed: 7.", then a line for each exercise with mistakes:
+// "Exercise 3: a borrow not taken off, Done too soon."
 std::string SummaryText(const PracticeSummary& summary);
+// A mistake's kind in a few words: "a borrow taken off twice".
+std::string MistakeKindText(const RecordedMistake& mistake);

@@ -27,19 +27,9 @@ ExerciseVerdict PracticeSet::Steps(const std::string& typed) {
 }
 
 std::optional<FieldHint> PracticeSet::Hint(const std::string& largestFirst,
-                                           const std::string& smallestFirst) {
-    PracticeExercise& exercise = m_exercises[m_current];
-    if (exercise.IsDone() || exercise.Ended()) {
-        return std::nullopt;
-    }
-    const RightStep step = exercise.Hint();
-    if (ReadField(largestFirst) != step.LargestFirst) {
-        return FieldHint{StepField::LargestFirst, step.LargestFirst};
-    }
-    if (ReadField(smallestFirst) != step.SmallestFirst) {
-        return FieldHint{StepField::SmallestFirst, step.SmallestFirst};
-    }
-    return FieldHint{StepField::Difference, step.Difference};
+                                           const std::string& smallestFirst,
+                                           const std::string& difference) {
+    return m_exercises[m_current].Hint(largestFirst, smallestFirst, difference);
 }
 
 bool PracticeSet::IsFinished() const {

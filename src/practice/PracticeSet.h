@@ -12,12 +12,6 @@
 // needed are right, the hint and the field it fills, and the summary.
 // Plain C++, no Qt.
 
-// A hint fills the first field not yet right, else the difference.
-struct FieldHint {
-    StepField Field = StepField::Difference;
-    std::string Text;
-};
-
 class PracticeSet {
 public:
     // The worksheet's exercises for the table's routines, drawn from the
@@ -37,10 +31,10 @@ public:
     ExerciseVerdict Done();
     // Right, the next exercise (if any) is the one under way.
     ExerciseVerdict Steps(const std::string& typed);
-    // The next step's field to fill, given what the pupil has written in
-    // the first two; none once the routine has ended (nothing to hint).
-    std::optional<FieldHint> Hint(const std::string& largestFirst,
-                                  const std::string& smallestFirst);
+    // The next step's field to fill, given the three as written; none once
+    // the routine has ended (nothing to hint).
+    std::optional<FieldHint> Hint(const std::string& largestFirst, const std::string& smallestFirst,
+                                  const std::string& difference);
 
     // Every exercise finished.
     bool IsFinished() const;

@@ -49,8 +49,9 @@ TEST(ExerciseTest, StoppingEarlyGoingOnAndCountingWrongAreMistakes) {
     // A mistake first, then the step right: not right at the first try.
     EXPECT_FALSE(exercise.Step("5432", "2345", "3097").Right());
     EXPECT_TRUE(exercise.Step("5432", "2345", "3087").Right());
-    const RightStep hint = exercise.Hint();
-    EXPECT_EQ(hint.LargestFirst, "8730");
+    const std::optional<FieldHint> hint = exercise.Hint("", "", "");
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->Text, "8730");
     EXPECT_TRUE(exercise.Step("8730", "0378", "8352").Right());
     EXPECT_TRUE(exercise.Step("8532", "2358", "6174").Right());
     EXPECT_TRUE(exercise.Ended());
@@ -70,8 +71,10 @@ TEST(ExerciseTest, StoppingEarlyGoingOnAndCountingWrongAreMistakes) {
 
     PracticeExercise untouched({10, 4}, "2111", std::string("6174"));
     const PracticeSummary summary = SummaryOf({exercise, untouched}, 7);
-    EXPECT_EQ(SummaryText(summary), "Exercises finished: 1 of 2. Steps right at the first try: 1 "
-                                    "of 3. Hints: 1. Seed: 7.");
+    EXPECT_EQ(SummaryText(summary),
+              "Exercises finished: 1 of 2. Steps right at the first try: 1 of 3. Hints: 1. Seed: "
+              "7.\nExercise 1: Done too soon (2), a borrow not taken off, a step after the end, "
+              "the steps needed not written as a number, the steps needed counted wrong.");
 }
 
 // Another routine ends when a number comes again; 6174 itself needs 1,

@@ -49,8 +49,9 @@ public:
 
     // {"field": which, "text": what goes in it}, or null once the routine
     // has ended.
-    std::string Hint(const std::string& largestFirst, const std::string& smallestFirst) {
-        const std::optional<FieldHint> hint = m_set->Hint(largestFirst, smallestFirst);
+    std::string Hint(const std::string& largestFirst, const std::string& smallestFirst,
+                     const std::string& difference) {
+        const std::optional<FieldHint> hint = m_set->Hint(largestFirst, smallestFirst, difference);
         if (!hint) {
             return "null";
         }

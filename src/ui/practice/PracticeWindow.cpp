@@ -301,7 +301,8 @@ void PracticeWindow::CheckSteps() {
 
 void PracticeWindow::ShowHint() {
     const std::optional<FieldHint> hint =
-        m_set.Hint(LargestFirst->text().toStdString(), SmallestFirst->text().toStdString());
+        m_set.Hint(LargestFirst->text().toStdString(), SmallestFirst->text().toStdString(),
+                   Difference->text().toStdString());
     if (!hint) {
         return;
     }

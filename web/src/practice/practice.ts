@@ -17,9 +17,10 @@ export interface PracticeState {
 }
 
 // What the pupil did, in order: replayed, it gives the set back as it was.
-// A hint keeps the first two fields as they were, which decide the field it
-// fills; sets kept before it did replay with them empty.
-type Action = ['step', string, string, string] | ['done'] | ['steps', string] | ['hint', string?, string?];
+// A hint keeps the fields as they were, which decide the field it fills
+// and whether it showed anything; sets kept before it did replay with them
+// empty.
+type Action = ['step', string, string, string] | ['done'] | ['steps', string] | ['hint', string?, string?, string?];
 
 interface Kept {
   actions: Action[];
@@ -200,7 +201,7 @@ export class PracticeView {
       case 'steps':
         return JSON.parse(set.Steps(action[1])) as PracticeVerdict;
       case 'hint':
-        return JSON.parse(set.Hint(action[1] ?? '', action[2] ?? '')) as FieldHint | null;
+        return JSON.parse(set.Hint(action[1] ?? '', action[2] ?? '', action[3] ?? '')) as FieldHint | null;
     }
   }
 
@@ -365,7 +366,7 @@ export class PracticeView {
   }
 
   private ShowHint(): void {
-    const hint = this.Apply(['hint', this.LargestFirst.value, this.SmallestFirst.value]) as FieldHint | null;
+    const hint = this.Apply(['hint', this.LargestFirst.value, this.SmallestFirst.value, this.Difference.value]) as FieldHint | null;
     if (hint === null) {
       this.actions.pop(); // nothing hinted, nothing to replay
       return;

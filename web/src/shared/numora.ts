@@ -77,7 +77,7 @@ export interface PracticeSet {
   Step(largestFirst: string, smallestFirst: string, difference: string): string; // a PracticeVerdict
   Done(): string;
   Steps(typed: string): string;
-  Hint(largestFirst: string, smallestFirst: string): string; // a FieldHint, or null once the routine has ended
+  Hint(largestFirst: string, smallestFirst: string, difference: string): string; // a FieldHint, or null once the routine has ended
   StateJson(): string; // a PracticeShown
   delete(): void;
 }

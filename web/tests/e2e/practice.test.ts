@@ -183,6 +183,8 @@ describe('Practice', () => {
     await expect.poll(() => summary.textContent()).toMatch(/^Exercises finished: 2 of 2\. .*Seed: 7/);
     // The mistaken step and the hinted one were not right at the first try.
     expect(await summary.textContent()).toContain(`at the first try: ${steps + secondSteps - 2} of ${steps + secondSteps}. Hints: 1.`);
+    // Each exercise's mistakes, by kind, on a line of their own.
+    expect(await summary.innerText()).toMatch(/\nExercise 1: a character that is no digit, a column of the difference wrong\.$/);
     expect(await Focused(page)).toBe('PracticeSummary');
     expect(await page.getByRole('button', { name: 'Print the summary…' }).isVisible()).toBe(true);
     await context.close();
