@@ -794,6 +794,22 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Aufgabe %1 von %2: Beginne mit %3</translation>
     </message>
     <message>
+        <source>Largest first</source>
+        <translation>Größte zuerst</translation>
+    </message>
+    <message>
+        <source>Smallest first</source>
+        <translation>Kleinste zuerst</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next exercise.</source>
+        <translation>Richtig! Hier ist die nächste Aufgabe.</translation>
+    </message>
+    <message>
+        <source>The routine ends when a number of this exercise comes again: then press Done.</source>
+        <translation>Die Routine endet, wenn eine Zahl dieser Aufgabe wiederkommt: Dann drücke „Fertig“.</translation>
+    </message>
+    <message>
         <source>From %1:</source>
         <translation>Von %1:</translation>
     </message>

@@ -794,6 +794,22 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Ejercicio %1 de %2: empieza con %3</translation>
     </message>
     <message>
+        <source>Largest first</source>
+        <translation>Mayor primero</translation>
+    </message>
+    <message>
+        <source>Smallest first</source>
+        <translation>Menor primero</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next exercise.</source>
+        <translation>¡Bien! Aquí tienes el siguiente ejercicio.</translation>
+    </message>
+    <message>
+        <source>The routine ends when a number of this exercise comes again: then press Done.</source>
+        <translation>La rutina termina cuando vuelve a salir un número de este ejercicio: entonces pulsa «Listo».</translation>
+    </message>
+    <message>
         <source>From %1:</source>
         <translation>Desde %1:</translation>
     </message>

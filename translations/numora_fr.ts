@@ -794,6 +794,22 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Exercice %1 sur %2 : commencez par %3</translation>
     </message>
     <message>
+        <source>Largest first</source>
+        <translation>Du plus grand</translation>
+    </message>
+    <message>
+        <source>Smallest first</source>
+        <translation>Du plus petit</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next exercise.</source>
+        <translation>Bravo ! Voici l&apos;exercice suivant.</translation>
+    </message>
+    <message>
+        <source>The routine ends when a number of this exercise comes again: then press Done.</source>
+        <translation>La routine s&apos;arrête quand un nombre de cet exercice revient : appuyez alors sur « Terminé ».</translation>
+    </message>
+    <message>
         <source>From %1:</source>
         <translation>À partir de %1 :</translation>
     </message>

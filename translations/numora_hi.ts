@@ -794,6 +794,22 @@ Without options, opens the window with the four-digit table.</source>
         <translation>प्रश्न %2 में से %1: %3 से शुरू करें</translation>
     </message>
     <message>
+        <source>Largest first</source>
+        <translation>बड़े से छोटा</translation>
+    </message>
+    <message>
+        <source>Smallest first</source>
+        <translation>छोटे से बड़ा</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next exercise.</source>
+        <translation>सही! यह रहा अगला प्रश्न।</translation>
+    </message>
+    <message>
+        <source>The routine ends when a number of this exercise comes again: then press Done.</source>
+        <translation>जब इस प्रश्न की कोई संख्या फिर से आए, तब प्रक्रिया समाप्त होती है: तब “हो गया” दबाएँ।</translation>
+    </message>
+    <message>
         <source>From %1:</source>
         <translation>%1 से:</translation>
     </message>

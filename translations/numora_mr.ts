@@ -794,6 +794,22 @@ Without options, opens the window with the four-digit table.</source>
         <translation>प्रश्न %2 पैकी %1: %3 पासून सुरुवात करा</translation>
     </message>
     <message>
+        <source>Largest first</source>
+        <translation>मोठ्याकडून लहान</translation>
+    </message>
+    <message>
+        <source>Smallest first</source>
+        <translation>लहानाकडून मोठा</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next exercise.</source>
+        <translation>बरोबर! हा पुढचा प्रश्न.</translation>
+    </message>
+    <message>
+        <source>The routine ends when a number of this exercise comes again: then press Done.</source>
+        <translation>या प्रश्नातील एखादी संख्या पुन्हा आली की प्रक्रिया थांबते: तेव्हा “झाले” दाबा.</translation>
+    </message>
+    <message>
         <source>From %1:</source>
         <translation>%1 पासून:</translation>
     </message>

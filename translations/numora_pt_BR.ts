@@ -794,6 +794,22 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Exercício %1 de %2: comece com %3</translation>
     </message>
     <message>
+        <source>Largest first</source>
+        <translation>Maior primeiro</translation>
+    </message>
+    <message>
+        <source>Smallest first</source>
+        <translation>Menor primeiro</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next exercise.</source>
+        <translation>Certo! Aqui está o próximo exercício.</translation>
+    </message>
+    <message>
+        <source>The routine ends when a number of this exercise comes again: then press Done.</source>
+        <translation>A rotina termina quando um número deste exercício aparece de novo: então pressione “Concluído”.</translation>
+    </message>
+    <message>
         <source>From %1:</source>
         <translation>A partir de %1:</translation>
     </message>

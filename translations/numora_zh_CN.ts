@@ -793,6 +793,22 @@ Without options, opens the window with the four-digit table.</source>
         <translation>第 %1 题（共 %2 题）：从 %3 开始</translation>
     </message>
     <message>
+        <source>Largest first</source>
+        <translation>从大到小</translation>
+    </message>
+    <message>
+        <source>Smallest first</source>
+        <translation>从小到大</translation>
+    </message>
+    <message>
+        <source>Right! Here is the next exercise.</source>
+        <translation>对了！下面是下一题。</translation>
+    </message>
+    <message>
+        <source>The routine ends when a number of this exercise comes again: then press Done.</source>
+        <translation>本题中的某个数再次出现时，运算就结束了：这时请按“完成”。</translation>
+    </message>
+    <message>
         <source>From %1:</source>
         <translation>从 %1 开始：</translation>
     </message>

@@ -96,6 +96,7 @@ TEST_F(PracticeTest, AnExerciseWorkedByKeyboardAloneWithAMistakeToldAndSaid) {
     Type(QString::number(sheet.Exercises[0].StepsNeeded));
     Press(Qt::Key_Return);
     EXPECT_TRUE(window.Heading->text().startsWith("Exercise 2 of 2: start with "));
+    EXPECT_EQ(window.Verdict->text(), "Right! Here is the next exercise.");
     EXPECT_EQ(QApplication::focusWidget(), window.LargestFirst);
 }
 

@@ -90,6 +90,13 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     SeedLabel = new QLabel(this);
     NewButton = new QPushButton(tr("New exercises"), this);
     NewButton->setToolTip(tr("Draw new exercises from a fresh seed"));
+    Rule = new QLabel(QString::fromStdString(WorksheetRule()), this);
+    Rule->setWordWrap(true);
+    Ending = new QLabel(tr("The routine ends when a number of this exercise comes again: then "
+                           "press Done."),
+                        this);
+    Ending->setWordWrap(true);
+    Ending->setVisible(!m_set.IsTableRoutine());
     Lines = new QLabel(this);
     Lines->setTextInteractionFlags(Qt::TextSelectableByMouse);
     From = new QLabel(this);
@@ -118,13 +125,23 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     top->addWidget(Heading, 1);
     top->addWidget(SeedLabel);
     top->addWidget(NewButton);
+    // Each field under a short label a pupil reads at a glance; the longer
+    // accessible names stay for screen readers.
+    const auto labelled = [this](const QString& text, QLineEdit* field) {
+        auto* column = new QVBoxLayout;
+        auto* label = new QLabel(text, this);
+        label->setBuddy(field);
+        column->addWidget(label);
+        column->addWidget(field);
+        return column;
+    };
     auto* row = new QHBoxLayout;
-    row->addWidget(From);
-    row->addWidget(LargestFirst);
-    row->addWidget(new QLabel(QStringLiteral("\u2212"), this));
-    row->addWidget(SmallestFirst);
-    row->addWidget(new QLabel(QStringLiteral("="), this));
-    row->addWidget(Difference);
+    row->addWidget(From, 0, Qt::AlignBottom);
+    row->addLayout(labelled(tr("Largest first"), LargestFirst));
+    row->addWidget(new QLabel(QStringLiteral("\u2212"), this), 0, Qt::AlignBottom);
+    row->addLayout(labelled(tr("Smallest first"), SmallestFirst));
+    row->addWidget(new QLabel(QStringLiteral("="), this), 0, Qt::AlignBottom);
+    row->addLayout(labelled(tr("Difference"), Difference));
     row->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(HintButton);
@@ -135,6 +152,8 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(Rule);
+    layout->addWidget(Ending);
     layout->addWidget(Lines);
     layout->addLayout(row);
     layout->addWidget(Verdict);
@@ -297,6 +316,7 @@ void PracticeWindow::CheckSteps() {
         return;
     }
     ShowExercise();
+    Say(tr("Right! Here is the next exercise."), nullptr);
 }
 
 void PracticeWindow::ShowHint() {

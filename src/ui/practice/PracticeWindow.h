@@ -36,8 +36,10 @@ public:
 
     QLabel* Heading;
     QLabel* SeedLabel;
-    QLabel* Lines; // the steps done, one a line
-    QLabel* From;  // "From 3087:"
+    QLabel* Rule;   // the sheet's rule: sort, subtract, keep leading zeros
+    QLabel* Ending; // other routines: where the routine ends
+    QLabel* Lines;  // the steps done, one a line
+    QLabel* From;   // "From 3087:"
     QLineEdit* LargestFirst;
     QLineEdit* SmallestFirst;
     QLineEdit* Difference;

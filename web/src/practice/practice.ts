@@ -85,6 +85,7 @@ export class PracticeView {
   private readonly SummaryArea = Element<HTMLElement>('SummaryArea');
   private readonly Summary = Element<HTMLElement>('PracticeSummary');
   private readonly Notice = Element<HTMLElement>('PracticeNotice');
+  private readonly Ending = Element<HTMLElement>('PracticeEnding');
   private readonly stepFields: HTMLInputElement[];
   private set: PracticeSet | undefined;
   private shown: PracticeState = { base: 10, digits: 4, count: 12, seed: '0' };
@@ -233,6 +234,7 @@ export class PracticeView {
     this.Title.textContent = shown.routine === '' ? Tr('practiceTitle') : Filled(Tr('practiceOf'), shown.routine);
     this.SeedText.textContent = shown.seed;
     this.Heading.textContent = Filled(Tr('exerciseOf'), shown.current + 1, shown.count, shown.start);
+    this.Ending.hidden = shown.routine === '';
     this.ShowLines(shown);
     for (const field of [...this.stepFields, this.StepsNeeded]) {
       field.value = '';
@@ -361,6 +363,9 @@ export class PracticeView {
       return;
     }
     this.ShowExercise();
+    if (!this.Shown().finished) {
+      this.Say(Tr('nextExercise'));
+    }
     this.Keep();
     this.FocusWhereWorkGoesOn();
   }

@@ -97,6 +97,8 @@ describe('Practice', () => {
     await page.getByRole('button', { name: 'Practise this routine' }).click();
     expect(await StartOf(page)).toMatch(/^[0-9AB]{3}$/);
     expect(await page.locator('#PracticeTitle').textContent()).toMatch(/^Practice: .*12/);
+    // Where such a routine ends is said where the pupil meets it.
+    expect(await page.locator('#PracticeEnding').isVisible()).toBe(true);
     await expect.poll(() => new URL(page.url()).hash).toMatch(/^#practice&base=12&digits=3&count=\d+&seed=\d+$/);
     await context.close();
   });
@@ -162,7 +164,9 @@ describe('Practice', () => {
     await page.keyboard.type(String(steps));
     await page.keyboard.press('Enter');
 
-    // The second exercise whole, and the set's summary.
+    // A word of praise, then the second exercise whole, and the set's summary.
+    expect(await page.locator('#StepVerdict').textContent()).toBe('Right! Here is the next exercise.');
+    expect(await page.locator('#PracticeEnding').isVisible()).toBe(false); // 6174 ends it, as the heading says
     const second = await StartOf(page);
     expect(await Focused(page)).toBe('LargestFirst');
 
