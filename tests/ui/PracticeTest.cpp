@@ -74,17 +74,18 @@ TEST_F(PracticeTest, AnExerciseWorkedByKeyboardAloneWithAMistakeToldAndSaid) {
         Type(QString::fromStdString(step.Difference));
         Press(Qt::Key_Tab); // out of the last field: checked
         EXPECT_FALSE(window.Difference->property("invalid").toBool());
-        EXPECT_EQ(QApplication::focusWidget(), window.LargestFirst);
+        // The next step's first field, or Done once 6174 is reached: no
+        // row then offers a step from it.
+        const bool ended = window.Exercises()[0].Ended();
+        EXPECT_EQ(QApplication::focusWidget(),
+                  ended ? static_cast<QWidget*>(window.DoneButton) : window.LargestFirst);
+        EXPECT_EQ(window.StepRow->isVisible(), !ended);
         EXPECT_FALSE(window.Working->isVisible());
         number = step.Difference;
     }
     EXPECT_EQ(window.Lines->text().split('\n').size(),
               static_cast<qsizetype>(sheet.Exercises[0].Subtractions.size()));
 
-    // Tab past the empty fields and the hint to Done.
-    for (int i = 0; i < 4; ++i) {
-        Press(Qt::Key_Tab);
-    }
     ASSERT_EQ(QApplication::focusWidget(), window.DoneButton);
     Press(Qt::Key_Return); // Enter presses the focused button, as Space does
     ASSERT_EQ(QApplication::focusWidget(), window.StepsNeeded);

@@ -135,7 +135,9 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
         column->addWidget(field);
         return column;
     };
-    auto* row = new QHBoxLayout;
+    StepRow = new QWidget(this);
+    auto* row = new QHBoxLayout(StepRow);
+    row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(From, 0, Qt::AlignBottom);
     row->addLayout(labelled(tr("Largest first"), LargestFirst));
     row->addWidget(new QLabel(QStringLiteral("\u2212"), this), 0, Qt::AlignBottom);
@@ -155,7 +157,7 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     layout->addWidget(Rule);
     layout->addWidget(Ending);
     layout->addWidget(Lines);
-    layout->addLayout(row);
+    layout->addWidget(StepRow);
     layout->addWidget(Verdict);
     layout->addWidget(Working);
     layout->addLayout(buttons);
@@ -207,6 +209,7 @@ void PracticeWindow::ShowExercise() {
     }
     Verdict->clear();
     Working->setVisible(false);
+    StepRow->setVisible(true);
     StepsLabel->setVisible(false);
     StepsNeeded->setVisible(false);
     LargestFirst->setFocus(Qt::OtherFocusReason);
@@ -260,7 +263,10 @@ void PracticeWindow::CheckStep() {
     }
     Verdict->clear();
     Working->setVisible(false);
-    LargestFirst->setFocus(Qt::OtherFocusReason);
+    // Ended: no row invites a step from the constant; Done is next.
+    StepRow->setVisible(!exercise.Ended());
+    (exercise.Ended() ? static_cast<QWidget*>(DoneButton) : LargestFirst)
+        ->setFocus(Qt::OtherFocusReason);
 }
 
 // The pupil's subtraction as written on paper, the first wrong column of the

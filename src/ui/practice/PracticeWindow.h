@@ -36,10 +36,11 @@ public:
 
     QLabel* Heading;
     QLabel* SeedLabel;
-    QLabel* Rule;   // the sheet's rule: sort, subtract, keep leading zeros
-    QLabel* Ending; // other routines: where the routine ends
-    QLabel* Lines;  // the steps done, one a line
-    QLabel* From;   // "From 3087:"
+    QLabel* Rule;     // the sheet's rule: sort, subtract, keep leading zeros
+    QLabel* Ending;   // other routines: where the routine ends
+    QLabel* Lines;    // the steps done, one a line
+    QWidget* StepRow; // "From 3087:" and the three fields, gone once the routine has ended
+    QLabel* From;     // "From 3087:"
     QLineEdit* LargestFirst;
     QLineEdit* SmallestFirst;
     QLineEdit* Difference;

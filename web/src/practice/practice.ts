@@ -73,6 +73,7 @@ export class PracticeView {
   private readonly Heading = Element<HTMLElement>('ExerciseHeading');
   private readonly Lines = Element<HTMLOListElement>('StepLines');
   private readonly From = Element<HTMLElement>('StepFrom');
+  private readonly StepFields = Element<HTMLElement>('StepFields');
   private readonly LargestFirst = Element<HTMLInputElement>('LargestFirst');
   private readonly SmallestFirst = Element<HTMLInputElement>('SmallestFirst');
   private readonly Difference = Element<HTMLInputElement>('Difference');
@@ -254,6 +255,8 @@ export class PracticeView {
   private ShowLines(shown: PracticeShown): void {
     this.Lines.replaceChildren(...shown.lines.map((line) => Made('li', '', line)));
     this.From.textContent = Filled(Tr('fromNumber'), shown.number);
+    // Ended: no row invites a step from the constant; Done is next.
+    this.StepFields.hidden = shown.ended;
   }
 
   private FocusWhereWorkGoesOn(): void {
@@ -262,6 +265,8 @@ export class PracticeView {
       this.Summary.focus();
     } else if (shown.done) {
       this.StepsNeeded.focus();
+    } else if (shown.ended) {
+      this.DoneButton.focus();
     } else {
       (this.stepFields.find((field) => field.value === '') ?? this.Difference).focus();
     }
@@ -311,7 +316,7 @@ export class PracticeView {
     }
     this.Say('');
     this.Keep();
-    this.LargestFirst.focus();
+    this.FocusWhereWorkGoesOn();
   }
 
   // The pupil's subtraction as written on paper, the first wrong column of

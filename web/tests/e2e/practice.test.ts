@@ -64,12 +64,10 @@ async function WorkExercise(page: Page, start: string): Promise<number> {
   }
 }
 
-// From the first step field to Done, past the two others and the hint.
+// Once the last step is taken, Done has the focus and the step row is gone.
 async function PressDone(page: Page): Promise<void> {
-  for (let i = 0; i < 4; ++i) {
-    await page.keyboard.press('Tab');
-  }
   expect(await Focused(page)).toBe('DoneButton');
+  expect(await page.locator('#StepFields').isVisible()).toBe(false);
   await page.keyboard.press('Enter');
 }
 
@@ -104,7 +102,8 @@ describe('Practice', () => {
   });
 
   it('works a set by keyboard alone: a mistake marked and said, the work kept across a reload, the summary', async () => {
-    const [context, page] = await Open('#practice&digits=4&count=2&seed=7');
+    // Seed 1: a first exercise of seven steps, a second of one.
+    const [context, page] = await Open('#practice&digits=4&count=2&seed=1');
     const start = await StartOf(page);
     expect(await Focused(page)).toBe('LargestFirst');
 
@@ -158,7 +157,6 @@ describe('Practice', () => {
     await page.locator('#LargestFirst').fill('');
     await page.locator('#LargestFirst').focus();
     const steps = 1 + (difference === '6174' ? 0 : await WorkExercise(page, difference));
-    expect(await Focused(page)).toBe('LargestFirst');
     await PressDone(page);
     expect(await Focused(page)).toBe('StepsNeeded');
     await page.keyboard.type(String(steps));
@@ -184,7 +182,7 @@ describe('Practice', () => {
     await page.keyboard.type(String(secondSteps));
     await page.keyboard.press('Enter');
     const summary = page.locator('#PracticeSummary');
-    await expect.poll(() => summary.textContent()).toMatch(/^Exercises finished: 2 of 2\. .*Seed: 7/);
+    await expect.poll(() => summary.textContent()).toMatch(/^Exercises finished: 2 of 2\. .*Seed: 1/);
     // The mistaken step and the hinted one were not right at the first try.
     expect(await summary.textContent()).toContain(`at the first try: ${steps + secondSteps - 2} of ${steps + secondSteps}. Hints: 1.`);
     // Each exercise's mistakes, by kind, on a line of their own.
