@@ -179,6 +179,29 @@ TEST(PracticeOtherRoutineTest, TakesLettersInEitherCaseAndEndsWhereANumberComesA
     EXPECT_TRUE(window.StepsNeeded->isVisibleTo(&window));
 }
 
+// A wrong count put right on the last exercise: the summary stands alone,
+// the count no longer marked wrong nor its sentence shown.
+TEST(PracticeSummaryTest, AWrongCountPutRightLeavesOnlyTheSummary) {
+    PracticeWindow window(ThreeDigits, 1, 1);
+    while (!window.Exercises()[0].Ended()) {
+        const RightStep step = StepFrom({10, 3}, window.Exercises()[0].Number());
+        window.LargestFirst->setText(QString::fromStdString(step.LargestFirst));
+        window.SmallestFirst->setText(QString::fromStdString(step.SmallestFirst));
+        window.Difference->setText(QString::fromStdString(step.Difference));
+        QTest::keyClick(window.Difference, Qt::Key_Return);
+    }
+    QTest::mouseClick(window.DoneButton, Qt::LeftButton);
+    const int steps = window.Exercises()[0].StepsNeeded();
+    window.StepsNeeded->setText(QString::number(steps + 1));
+    QTest::keyClick(window.StepsNeeded, Qt::Key_Return);
+    ASSERT_TRUE(window.StepsNeeded->property("invalid").toBool());
+    window.StepsNeeded->setText(QString::number(steps));
+    QTest::keyClick(window.StepsNeeded, Qt::Key_Return);
+    EXPECT_FALSE(window.Summary->text().isEmpty());
+    EXPECT_FALSE(window.StepsNeeded->property("invalid").toBool());
+    EXPECT_TRUE(window.Verdict->text().isEmpty()) << window.Verdict->text().toStdString();
+}
+
 // F2 opens Practice on the table's mode, one window however often.
 TEST_F(MainFormTest, FTwoOpensPracticeOnTheTablesMode) {
     QTest::mouseClick(form.D3RadioButton, Qt::LeftButton);

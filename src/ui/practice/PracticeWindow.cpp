@@ -317,6 +317,8 @@ void PracticeWindow::CheckSteps() {
         Say(QString::fromStdString(verdict.Sentence), StepsNeeded);
         return;
     }
+    Unmark(StepsNeeded); // the wrong count before, put right
+    Verdict->clear();
     if (m_set.IsFinished()) {
         ShowSummary();
         return;
