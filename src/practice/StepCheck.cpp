@@ -8,14 +8,14 @@
 #include <optional>
 #include <vector>
 
+namespace {
+
 std::string InUpperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](char c) {
         return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     });
     return text;
 }
-
-namespace {
 
 StepVerdict Wrong(StepField field, StepMistake mistake, std::string sentence, char digit = 0,
                   int column = 0) {

@@ -54,9 +54,6 @@ struct RightStep {
 };
 RightStep StepFrom(const Routine& routine, const std::string& number);
 
-// A field as written, its letters in upper case as the routine's digits are.
-std::string InUpperCase(std::string text);
-
 // A field as a pupil typed it (UTF-8), read as a teacher reads handwriting:
 // spaces at either end ignored, full-width digits and letters (from a
 // Chinese or Japanese keyboard) taken for the digits they are, letters in

@@ -98,4 +98,5 @@ EMSCRIPTEN_BINDINGS(practice) {
         .function("Hint", &PracticeSetOnPage::Hint)
         .function("StateJson", &PracticeSetOnPage::StateJson);
     emscripten::function("CanPractise", &CanPractiseRoutine);
+    emscripten::function("ReadField", &ReadField);
 }

@@ -82,7 +82,7 @@ PracticeWindow::PracticeWindow(const TMode& mode, int count, std::uint64_t seed,
 
 PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t seed,
                                QWidget* parent)
-    : QWidget(parent, Qt::Window), m_routine(routine), m_count(count), m_set(routine, count, seed) {
+    : QWidget(parent, Qt::Window), m_count(count), m_set(routine, count, seed) {
     setWindowTitle(m_set.IsTableRoutine()
                        ? tr("Practice")
                        : tr("Practice: %1").arg(QString::fromStdString(RoutineName(routine))));
@@ -183,12 +183,11 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     connect(HintButton, &QPushButton::clicked, this, &PracticeWindow::ShowHint);
     connect(NewButton, &QPushButton::clicked, this, &PracticeWindow::NewExercises);
     connect(PrintSummaryButton, &QPushButton::clicked, this, &PracticeWindow::PrintSummary);
-    Start(seed);
+    ShowSet();
 }
 
-void PracticeWindow::Start(std::uint64_t seed) {
-    m_set = PracticeSet(m_routine, m_count, seed);
-    SeedLabel->setText(QString::fromStdString(SeedText(seed)));
+void PracticeWindow::ShowSet() {
+    SeedLabel->setText(QString::fromStdString(SeedText(m_set.Seed())));
     Summary->clear();
     PrintSummaryButton->setVisible(false);
     ShowExercise();
@@ -276,7 +275,7 @@ void PracticeWindow::ShowWorking(int column) {
         Working->setVisible(false);
         return;
     }
-    const int digits = m_routine.Digits;
+    const int digits = m_set.Of().Digits;
     QString difference = AsRead(Difference).rightJustified(digits, QLatin1Char('0'));
     const int at = digits - column;
     difference = difference.left(at) +
@@ -345,7 +344,8 @@ void PracticeWindow::NewExercises() {
     if (HasUnfinishedWork() && !CurrentConfirmer()(this)) {
         return;
     }
-    Start(FreshSeed());
+    m_set = PracticeSet(m_set.Of(), m_count, FreshSeed());
+    ShowSet();
 }
 
 void PracticeWindow::ShowSummary() {

@@ -63,7 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Start(std::uint64_t seed);
+    void ShowSet();
     void ShowExercise();
     void CheckStep();
     void DoneClick();
@@ -75,7 +75,6 @@ private:
     void ShowWorking(int column);
     void PrintSummary();
 
-    Routine m_routine;
     int m_count;
     PracticeSet m_set;
 };

@@ -326,8 +326,7 @@ export class PracticeView {
       return;
     }
     const digits = this.shown.digits;
-    // As the check reads the fields: full-width digits as digits, no spaces at the ends.
-    const read = (field: HTMLInputElement): string => field.value.normalize('NFKC').trim().toUpperCase();
+    const read = (field: HTMLInputElement): string => this.numora.ReadField(field.value); // as the check reads it
     const difference = read(this.Difference).padStart(digits, '0');
     const at = digits - column;
     const marked = Made('mark', '', difference[at]);

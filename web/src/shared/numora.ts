@@ -115,6 +115,7 @@ export interface ExploreModule extends Speaking {
   SurveyJob: new () => SurveyJob;
   PracticeSet: new (base: number, digits: number, count: number, seed: string) => PracticeSet;
   CanPractise(base: number, digits: number): boolean;
+  ReadField(typed: string): string; // a step field as the check reads it
   ExploreLimitsJson(): string;
   CycleProblem(base: number, digits: number): string; // empty: its cycles at least can be listed
   FollowProblem(base: number, digits: number): string; // empty: a path can be followed
