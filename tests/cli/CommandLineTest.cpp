@@ -18,11 +18,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -248,7 +250,9 @@ TEST_F(NumoraProcess, PrintsAPathOneSubtractionALine) {
 
 // A survey run from a terminal window: standard error on a pseudo-terminal,
 // standard output on a pipe. With `interrupt`, Ctrl+C's signal goes to it as
-// soon as the terminal shows anything.
+// soon as the terminal shows anything. The run is held to one core, so that
+// its length, and whether the bar shows at all, does not hang on how many
+// cores the machine has.
 struct TerminalRun {
     int status = -1; // the exit code, or -1 when killed by a signal
     std::string out;
@@ -271,6 +275,10 @@ TerminalRun RunOnTerminal(std::vector<std::string> arguments, bool interrupt) {
     argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(static_cast<std::size_t>(std::max(sched_getcpu(), 0)), &one);
+        sched_setaffinity(0, sizeof one, &one);
         dup2(device, STDERR_FILENO);
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(terminal);
@@ -314,7 +322,7 @@ TerminalRun RunOnTerminal(std::vector<std::string> arguments, bool interrupt) {
     return run;
 }
 
-// Base 10 with 36 digits: 4.7 million gap vectors, a few seconds on two cores.
+// Base 10 with 36 digits: 4.7 million gap vectors, a few seconds on one core.
 TEST(SurveyProgressTest, ALongSurveyShowsItsProgressOnATerminalOnly) {
     const TerminalRun run = RunOnTerminal({"--survey", "--digits", "36"}, false);
     EXPECT_EQ(run.status, 0);

@@ -157,7 +157,8 @@ describe('Find', () => {
     expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('OK');
     await page.keyboard.press('Enter');
     expect(await alert.isVisible()).toBe(false);
-    expect(await page.evaluate(() => document.activeElement?.id)).toBe('NumIO');
+    // The field takes the focus on the dialog's close event, a task later.
+    await expect.poll(() => page.evaluate(() => document.activeElement?.id)).toBe('NumIO');
     expect(await page.getByRole('status').textContent()).toBe('The numora is 6174');
     await context.close();
   });
