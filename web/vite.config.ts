@@ -55,6 +55,32 @@ function PreloadWasm(): Plugin {
   };
 }
 
+// The service worker's start (scripts/sw-start.js, run before Workbox's
+// code): the page and the files its head names, kept under a name that
+// changes with the page, so that a load from the cache does not wait for
+// the service worker.
+function ServiceWorkerStart(): Plugin {
+  return {
+    name: 'numora-sw-start',
+    generateBundle: {
+      order: 'post',
+      handler(_options, bundle) {
+        const page = bundle['index.html'];
+        if (page === undefined || page.type !== 'asset') {
+          return;
+        }
+        const html = String(page.source);
+        const files = [...html.matchAll(/<(?:link|script)\b[^>]*\b(?:href|src)="\.\/(assets\/[^"]+)"/g)].map((match) => match[1]);
+        const cache = `numora-start-${createHash('sha256').update(html).digest('hex').slice(0, 10)}`;
+        const source = readFileSync(new URL('scripts/sw-start.js', import.meta.url), 'utf8')
+          .replace('__START_CACHE__', JSON.stringify(cache))
+          .replace('__START_FILES__', JSON.stringify(files));
+        this.emitFile({ type: 'asset', fileName: 'sw-start.js', source });
+      },
+    },
+  };
+}
+
 // A static folder any web host serves as it is: relative paths, no inline
 // scripts or styles (the page's Content Security Policy allows none), and a
 // service worker that keeps every file for offline use.
@@ -73,6 +99,7 @@ export default defineConfig({
     FirstPaint(),
     PreloadWasm(),
     Catalogues(),
+    ServiceWorkerStart(),
     VitePWA({
       injectRegister: null,
       // A new version waits until the person reloads (the page offers it):
@@ -96,6 +123,7 @@ export default defineConfig({
       workbox: {
         globPatterns: ['**/*.{html,js,css,wasm,png,webmanifest}'],
         navigateFallback: 'index.html',
+        importScripts: ['sw-start.js'],
         // A language is kept once the page has spoken it, not fetched for
         // all; its name changes with its content.
         runtimeCaching: [{ urlPattern: /\/lang\/[\w-]+\.json$/, handler: 'CacheFirst', options: { cacheName: 'numora-languages', expiration: { maxEntries: 16 } } }],

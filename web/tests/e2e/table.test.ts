@@ -275,6 +275,24 @@ describe('the page as a site', () => {
     await context.close();
   });
 
+  it('comes from its cache without waiting for the service worker, once visited', async () => {
+    const [context, page] = await Open();
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+    });
+    await expect.poll(() => page.evaluate(() => navigator.serviceWorker.controller !== null)).toBe(true);
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    // The page and the files its head names, each by the browser's own route to the cache.
+    const sources = await page.evaluate(() =>
+      [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+        .filter((entry) => entry.entryType === 'navigation' || /\/assets\/index-|\/assets\/numora-[\w-]+\.wasm$/.test(entry.name))
+        .map((entry) => (entry as PerformanceResourceTiming & { workerFinalSourceType?: string }).workerFinalSourceType),
+    );
+    expect(sources).toEqual(['cache', 'cache', 'cache', 'cache']);
+    await context.close();
+  });
+
   it('opens again with the network cut, once visited', async () => {
     const [context, page] = await Open();
     await page.evaluate(async () => {
