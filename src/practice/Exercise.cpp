@@ -108,7 +108,7 @@ ExerciseVerdict PracticeExercise::Steps(const std::string& typedText) {
                                               "number."));
     }
     if (std::stoi(typed) != m_stepsNeeded) {
-        RecordExercise(ExerciseMistake::StepsWrong);
+        RecordExercise(ExerciseMistake::StepsWrong, typed);
         return Mistaken(
             ExerciseMistake::StepsWrong,
             Format(m_constant
@@ -148,10 +148,11 @@ void PracticeExercise::Record(RecordedMistake mistake) {
     m_mistakes.push_back(std::move(mistake));
 }
 
-void PracticeExercise::RecordExercise(ExerciseMistake kind) {
+void PracticeExercise::RecordExercise(ExerciseMistake kind, std::string named) {
     RecordedMistake mistake;
     mistake.Step = StepsTaken();
     mistake.ExerciseKind = kind;
+    mistake.Character = std::move(named);
     Record(std::move(mistake));
 }
 

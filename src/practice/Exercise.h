@@ -45,7 +45,9 @@ struct RecordedMistake {
     ExerciseMistake ExerciseKind = ExerciseMistake::None; // the exercise's own
     StepField Field = StepField::LargestFirst;
     int Column = 0;        // of the difference, from the right
-    std::string Character; // the digit or character named, as typed
+    std::string Character; // the digit or character named, as typed; the count, if wrong
+
+    friend bool operator==(const RecordedMistake&, const RecordedMistake&) = default;
 };
 
 // A step's three fields as the pupil first had them checked.
@@ -101,7 +103,7 @@ public:
 
 private:
     void Record(RecordedMistake mistake);
-    void RecordExercise(ExerciseMistake kind);
+    void RecordExercise(ExerciseMistake kind, std::string named = {});
 
     Routine m_routine;
     std::string m_start;

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "PracticeSet.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A pupil's work on a Practice set as a short code the pupil shows or
+// types, and back: the set (routine, count, seed, variant), the pupil's
+// number, and for each exercise begun how far it got and every mistake.
+// The set itself is not carried: it is made again from its seed, and the
+// routine worked again says what each mistake was about. Plain C++, no Qt.
+//
+// The text is in groups of five characters from an alphabet without
+// look-alikes (no 0, O, 1, I or L): four carry the work, the fifth checks
+// them and the group's place, so a character mistyped or misread is found
+// and its group named. The last group may be shorter.
+
+inline constexpr int FewestPupil = 1;
+inline constexpr int MostPupil = 999;
+// The code's own version: a newer Numora may write what this one cannot read.
+inline constexpr int HandInVersion = 1;
+inline constexpr char HandInAlphabet[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+inline constexpr int HandInGroup = 5; // four characters of work and their check
+static_assert(sizeof HandInAlphabet - 1 == 31, "a prime number of characters");
+
+// One exercise's work as handed in.
+struct HandInWork {
+    int StepsTaken = 0;
+    bool Done = false;
+    bool Finished = false;
+    int StepsRightFirstTime = 0;
+    int Hints = 0;
+    std::vector<RecordedMistake> Mistakes;
+
+    friend bool operator==(const HandInWork&, const HandInWork&) = default;
+};
+
+struct HandIn {
+    Routine Of;
+    int Count = 0;
+    std::uint64_t Seed = 0;
+    int Variant = 0; // 0: a sheet without variants
+    int Pupil = 0;   // FewestPupil ... MostPupil
+    // The exercises begun, from the first; those after are untouched.
+    std::vector<HandInWork> Work;
+
+    friend bool operator==(const HandIn&, const HandIn&) = default;
+};
+
+// The work on `set` so far, handed in by pupil number `pupil`.
+HandIn HandInOf(const PracticeSet& set, int pupil);
+
+// The code, groups apart by a space: "7KQ2M 9XPA3 …". (Another `version`
+// only makes the code a newer Numora would write, for the tests.)
+std::string HandInCode(const HandIn& handIn, int version = HandInVersion);
+
+enum class CodeProblem {
+    None,
+    Empty,
+    NotACodeCharacter, // Group and Character name it
+    GroupDamaged,      // Group: its check does not hold
+    Incomplete,        // a group or more missing at the end
+    NotACode,          // every group holds, yet it reads as no work (Group: 0)
+    Newer,             // written by a newer Numora
+};
+
+struct ReadCode {
+    std::optional<HandIn> Work;
+    CodeProblem Problem = CodeProblem::None;
+    int Group = 0;         // the first group at fault, from 1
+    std::string Character; // for a character no code has, as typed
+    std::string Sentence;  // what is wrong, in the user's language
+};
+
+// A code as typed, pasted or read from a QR code: spaces, hyphens and line
+// breaks between characters ignored, letters in either case.
+ReadCode ReadHandInCode(const std::string& text);
