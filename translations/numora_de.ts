@@ -436,6 +436,33 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
 </context>
 <context>
+    <name>HandIn</name>
+    <message>
+        <source>Type or paste a hand-in code.</source>
+        <translation>Gib einen Abgabecode ein oder füge ihn ein.</translation>
+    </message>
+    <message>
+        <source>Group %1: %2 is not a character of a hand-in code.</source>
+        <translation>Gruppe %1: %2 kommt in keinem Abgabecode vor.</translation>
+    </message>
+    <message>
+        <source>Group %1 does not check: a character in it was typed or read wrong.</source>
+        <translation>Gruppe %1 stimmt nicht: Ein Zeichen darin wurde falsch getippt oder gelesen.</translation>
+    </message>
+    <message>
+        <source>The code ends too early: a group is missing.</source>
+        <translation>Der Code endet zu früh: Eine Gruppe fehlt.</translation>
+    </message>
+    <message>
+        <source>This is not a hand-in code of Numora.</source>
+        <translation>Das ist kein Abgabecode von Numora.</translation>
+    </message>
+    <message>
+        <source>This code was made by a newer Numora: update Numora to read it.</source>
+        <translation>Dieser Code stammt von einer neueren Version von Numora: Aktualisiere Numora, um ihn zu lesen.</translation>
+    </message>
+</context>
+<context>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>

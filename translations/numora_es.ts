@@ -436,6 +436,33 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
 </context>
 <context>
+    <name>HandIn</name>
+    <message>
+        <source>Type or paste a hand-in code.</source>
+        <translation>Escribe o pega un código de entrega.</translation>
+    </message>
+    <message>
+        <source>Group %1: %2 is not a character of a hand-in code.</source>
+        <translation>Grupo %1: %2 no es un carácter de los códigos de entrega.</translation>
+    </message>
+    <message>
+        <source>Group %1 does not check: a character in it was typed or read wrong.</source>
+        <translation>El grupo %1 no cuadra: uno de sus caracteres se escribió o se leyó mal.</translation>
+    </message>
+    <message>
+        <source>The code ends too early: a group is missing.</source>
+        <translation>El código termina demasiado pronto: falta un grupo.</translation>
+    </message>
+    <message>
+        <source>This is not a hand-in code of Numora.</source>
+        <translation>Esto no es un código de entrega de Numora.</translation>
+    </message>
+    <message>
+        <source>This code was made by a newer Numora: update Numora to read it.</source>
+        <translation>Este código lo hizo una versión más reciente de Numora: actualiza Numora para leerlo.</translation>
+    </message>
+</context>
+<context>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>

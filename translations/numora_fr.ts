@@ -436,6 +436,33 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
 </context>
 <context>
+    <name>HandIn</name>
+    <message>
+        <source>Type or paste a hand-in code.</source>
+        <translation>Saisissez ou collez un code de rendu.</translation>
+    </message>
+    <message>
+        <source>Group %1: %2 is not a character of a hand-in code.</source>
+        <translation>Groupe %1 : %2 n'est pas un caractère des codes de rendu.</translation>
+    </message>
+    <message>
+        <source>Group %1 does not check: a character in it was typed or read wrong.</source>
+        <translation>Le groupe %1 ne se vérifie pas : un de ses caractères a été mal saisi ou mal lu.</translation>
+    </message>
+    <message>
+        <source>The code ends too early: a group is missing.</source>
+        <translation>Le code s'arrête trop tôt : il manque un groupe.</translation>
+    </message>
+    <message>
+        <source>This is not a hand-in code of Numora.</source>
+        <translation>Ce n'est pas un code de rendu de Numora.</translation>
+    </message>
+    <message>
+        <source>This code was made by a newer Numora: update Numora to read it.</source>
+        <translation>Ce code vient d'une version plus récente de Numora : mettez Numora à jour pour le lire.</translation>
+    </message>
+</context>
+<context>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>

@@ -436,6 +436,33 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>HandIn</name>
+    <message>
+        <source>Type or paste a hand-in code.</source>
+        <translation>जमा करने का कोड लिखें या चिपकाएँ।</translation>
+    </message>
+    <message>
+        <source>Group %1: %2 is not a character of a hand-in code.</source>
+        <translation>समूह %1: %2 जमा करने के कोड का चिह्न नहीं है।</translation>
+    </message>
+    <message>
+        <source>Group %1 does not check: a character in it was typed or read wrong.</source>
+        <translation>समूह %1 जाँच में सही नहीं बैठता: उसका कोई चिह्न गलत लिखा या पढ़ा गया है।</translation>
+    </message>
+    <message>
+        <source>The code ends too early: a group is missing.</source>
+        <translation>कोड बहुत जल्दी खत्म हो जाता है: एक समूह छूट गया है।</translation>
+    </message>
+    <message>
+        <source>This is not a hand-in code of Numora.</source>
+        <translation>यह Numora का जमा करने का कोड नहीं है।</translation>
+    </message>
+    <message>
+        <source>This code was made by a newer Numora: update Numora to read it.</source>
+        <translation>यह कोड Numora के नए संस्करण ने बनाया है: इसे पढ़ने के लिए Numora को अपडेट करें।</translation>
+    </message>
+</context>
+<context>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>

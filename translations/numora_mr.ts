@@ -436,6 +436,33 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>HandIn</name>
+    <message>
+        <source>Type or paste a hand-in code.</source>
+        <translation>जमा करण्याचा कोड लिहा किंवा चिकटवा.</translation>
+    </message>
+    <message>
+        <source>Group %1: %2 is not a character of a hand-in code.</source>
+        <translation>गट %1: %2 हे जमा करण्याच्या कोडचे चिन्ह नाही.</translation>
+    </message>
+    <message>
+        <source>Group %1 does not check: a character in it was typed or read wrong.</source>
+        <translation>गट %1 तपासणीत जुळत नाही: त्यातील एखादे चिन्ह चुकीचे लिहिले किंवा वाचले गेले आहे.</translation>
+    </message>
+    <message>
+        <source>The code ends too early: a group is missing.</source>
+        <translation>कोड खूप लवकर संपतो: एक गट राहिला आहे.</translation>
+    </message>
+    <message>
+        <source>This is not a hand-in code of Numora.</source>
+        <translation>हा Numora चा जमा करण्याचा कोड नाही.</translation>
+    </message>
+    <message>
+        <source>This code was made by a newer Numora: update Numora to read it.</source>
+        <translation>हा कोड Numora च्या नवीन आवृत्तीने बनवला आहे: तो वाचण्यासाठी Numora अद्ययावत करा.</translation>
+    </message>
+</context>
+<context>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>

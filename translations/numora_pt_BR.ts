@@ -436,6 +436,33 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
 </context>
 <context>
+    <name>HandIn</name>
+    <message>
+        <source>Type or paste a hand-in code.</source>
+        <translation>Digite ou cole um código de entrega.</translation>
+    </message>
+    <message>
+        <source>Group %1: %2 is not a character of a hand-in code.</source>
+        <translation>Grupo %1: %2 não é um caractere dos códigos de entrega.</translation>
+    </message>
+    <message>
+        <source>Group %1 does not check: a character in it was typed or read wrong.</source>
+        <translation>O grupo %1 não confere: um de seus caracteres foi digitado ou lido errado.</translation>
+    </message>
+    <message>
+        <source>The code ends too early: a group is missing.</source>
+        <translation>O código termina cedo demais: falta um grupo.</translation>
+    </message>
+    <message>
+        <source>This is not a hand-in code of Numora.</source>
+        <translation>Este não é um código de entrega do Numora.</translation>
+    </message>
+    <message>
+        <source>This code was made by a newer Numora: update Numora to read it.</source>
+        <translation>Este código foi feito por uma versão mais nova do Numora: atualize o Numora para lê-lo.</translation>
+    </message>
+</context>
+<context>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>

@@ -435,6 +435,33 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>HandIn</name>
+    <message>
+        <source>Type or paste a hand-in code.</source>
+        <translation>请输入或粘贴提交码。</translation>
+    </message>
+    <message>
+        <source>Group %1: %2 is not a character of a hand-in code.</source>
+        <translation>第 %1 组：%2 不是提交码中的字符。</translation>
+    </message>
+    <message>
+        <source>Group %1 does not check: a character in it was typed or read wrong.</source>
+        <translation>第 %1 组校验不符：其中有字符输错或认错了。</translation>
+    </message>
+    <message>
+        <source>The code ends too early: a group is missing.</source>
+        <translation>代码过早结束：缺少一组。</translation>
+    </message>
+    <message>
+        <source>This is not a hand-in code of Numora.</source>
+        <translation>这不是 Numora 的提交码。</translation>
+    </message>
+    <message>
+        <source>This code was made by a newer Numora: update Numora to read it.</source>
+        <translation>此代码由更新版本的 Numora 生成：请更新 Numora 后再读取。</translation>
+    </message>
+</context>
+<context>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>

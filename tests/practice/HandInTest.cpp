@@ -105,7 +105,8 @@ TEST(HandInTest, TenExercisesWithTenMistakesFitInAboutAHundredCharacters) {
     const HandIn handIn = HandInOf(set, 17);
     ASSERT_EQ(handIn.Work.size(), 10u);
     EXPECT_EQ(handIn.Work[9].Mistakes.size(), 1u);
-    EXPECT_EQ(handIn.Work[9].Mistakes[0].Character, std::to_string(set.Current().StepsNeeded() + 1));
+    EXPECT_EQ(handIn.Work[9].Mistakes[0].Character,
+              std::to_string(set.Current().StepsNeeded() + 1));
     const std::string code = HandInCode(handIn);
     EXPECT_LE(code.size(), 100u) << code;
     EXPECT_EQ(code.find_first_of("01OIL"), std::string::npos) << code;
