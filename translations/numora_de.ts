@@ -461,6 +461,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>This code was made by a newer Numora: update Numora to read it.</source>
         <translation>Dieser Code stammt von einer neueren Version von Numora: Aktualisiere Numora, um ihn zu lesen.</translation>
     </message>
+    <message>
+        <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
+        <translation>Deine Nummer ist eine ganze Zahl von %1 bis %2: die, die dir deine Lehrkraft gegeben hat.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerConversion</name>
@@ -847,6 +851,42 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Print the summary…</source>
         <translation>Zusammenfassung drucken …</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Abgeben</translation>
+    </message>
+    <message>
+        <source>Show your work so far as a code for your teacher</source>
+        <translation>Deine bisherige Arbeit als Code für deine Lehrkraft zeigen</translation>
+    </message>
+    <message>
+        <source>Your number:</source>
+        <translation>Deine Nummer:</translation>
+    </message>
+    <message>
+        <source>Your number</source>
+        <translation>Deine Nummer</translation>
+    </message>
+    <message>
+        <source>Hand-in code</source>
+        <translation>Abgabecode</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>A QR code of the same hand-in code, for your teacher&apos;s camera</source>
+        <translation>Ein QR-Code mit demselben Abgabecode, für die Kamera deiner Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Show your teacher this code, or let them scan it.</source>
+        <translation>Zeige deiner Lehrkraft diesen Code oder lass sie ihn scannen.</translation>
+    </message>
+    <message>
+        <source>Hand-in code: %1</source>
+        <translation>Abgabecode: %1</translation>
     </message>
 </context>
 <context>

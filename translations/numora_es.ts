@@ -461,6 +461,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>This code was made by a newer Numora: update Numora to read it.</source>
         <translation>Este código lo hizo una versión más reciente de Numora: actualiza Numora para leerlo.</translation>
     </message>
+    <message>
+        <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
+        <translation>Tu número es un número entero del %1 al %2: el que te dio tu docente.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerConversion</name>
@@ -847,6 +851,42 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Print the summary…</source>
         <translation>Imprimir el resumen…</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Entregar</translation>
+    </message>
+    <message>
+        <source>Show your work so far as a code for your teacher</source>
+        <translation>Mostrar tu trabajo hasta ahora como un código para tu docente</translation>
+    </message>
+    <message>
+        <source>Your number:</source>
+        <translation>Tu número:</translation>
+    </message>
+    <message>
+        <source>Your number</source>
+        <translation>Tu número</translation>
+    </message>
+    <message>
+        <source>Hand-in code</source>
+        <translation>Código de entrega</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>A QR code of the same hand-in code, for your teacher&apos;s camera</source>
+        <translation>Un código QR con el mismo código de entrega, para la cámara de tu docente</translation>
+    </message>
+    <message>
+        <source>Show your teacher this code, or let them scan it.</source>
+        <translation>Enseña este código a tu docente o deja que lo escanee.</translation>
+    </message>
+    <message>
+        <source>Hand-in code: %1</source>
+        <translation>Código de entrega: %1</translation>
     </message>
 </context>
 <context>

@@ -443,7 +443,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Group %1: %2 is not a character of a hand-in code.</source>
-        <translation>Groupe %1 : %2 n'est pas un caractère des codes de rendu.</translation>
+        <translation>Groupe %1 : %2 n&apos;est pas un caractère des codes de rendu.</translation>
     </message>
     <message>
         <source>Group %1 does not check: a character in it was typed or read wrong.</source>
@@ -451,15 +451,19 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The code ends too early: a group is missing.</source>
-        <translation>Le code s'arrête trop tôt : il manque un groupe.</translation>
+        <translation>Le code s&apos;arrête trop tôt : il manque un groupe.</translation>
     </message>
     <message>
         <source>This is not a hand-in code of Numora.</source>
-        <translation>Ce n'est pas un code de rendu de Numora.</translation>
+        <translation>Ce n&apos;est pas un code de rendu de Numora.</translation>
     </message>
     <message>
         <source>This code was made by a newer Numora: update Numora to read it.</source>
-        <translation>Ce code vient d'une version plus récente de Numora : mettez Numora à jour pour le lire.</translation>
+        <translation>Ce code vient d&apos;une version plus récente de Numora : mettez Numora à jour pour le lire.</translation>
+    </message>
+    <message>
+        <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
+        <translation>Votre numéro est un nombre entier de %1 à %2 : celui que votre professeur vous a donné.</translation>
     </message>
 </context>
 <context>
@@ -847,6 +851,42 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Print the summary…</source>
         <translation>Imprimer le bilan…</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Rendre</translation>
+    </message>
+    <message>
+        <source>Show your work so far as a code for your teacher</source>
+        <translation>Afficher votre travail jusqu'ici sous forme de code pour votre professeur</translation>
+    </message>
+    <message>
+        <source>Your number:</source>
+        <translation>Votre numéro :</translation>
+    </message>
+    <message>
+        <source>Your number</source>
+        <translation>Votre numéro</translation>
+    </message>
+    <message>
+        <source>Hand-in code</source>
+        <translation>Code de rendu</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>A QR code of the same hand-in code, for your teacher&apos;s camera</source>
+        <translation>Un code QR qui porte le même code de rendu, pour la caméra de votre professeur</translation>
+    </message>
+    <message>
+        <source>Show your teacher this code, or let them scan it.</source>
+        <translation>Montrez ce code à votre professeur, ou laissez-le le scanner.</translation>
+    </message>
+    <message>
+        <source>Hand-in code: %1</source>
+        <translation>Code de rendu : %1</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>This code was made by a newer Numora: update Numora to read it.</source>
         <translation>यह कोड Numora के नए संस्करण ने बनाया है: इसे पढ़ने के लिए Numora को अपडेट करें।</translation>
     </message>
+    <message>
+        <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
+        <translation>आपका क्रमांक %1 से %2 तक की एक पूर्ण संख्या है: वही जो आपके शिक्षक ने आपको दिया है।</translation>
+    </message>
 </context>
 <context>
     <name>IntegerConversion</name>
@@ -847,6 +851,42 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Print the summary…</source>
         <translation>सारांश छापें…</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>जमा करें</translation>
+    </message>
+    <message>
+        <source>Show your work so far as a code for your teacher</source>
+        <translation>अब तक का अपना काम शिक्षक के लिए एक कोड के रूप में दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Your number:</source>
+        <translation>आपका क्रमांक:</translation>
+    </message>
+    <message>
+        <source>Your number</source>
+        <translation>आपका क्रमांक</translation>
+    </message>
+    <message>
+        <source>Hand-in code</source>
+        <translation>जमा करने का कोड</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR कोड</translation>
+    </message>
+    <message>
+        <source>A QR code of the same hand-in code, for your teacher&apos;s camera</source>
+        <translation>इसी जमा करने के कोड वाला QR कोड, शिक्षक के कैमरे के लिए</translation>
+    </message>
+    <message>
+        <source>Show your teacher this code, or let them scan it.</source>
+        <translation>यह कोड अपने शिक्षक को दिखाएँ, या उन्हें इसे स्कैन करने दें।</translation>
+    </message>
+    <message>
+        <source>Hand-in code: %1</source>
+        <translation>जमा करने का कोड: %1</translation>
     </message>
 </context>
 <context>

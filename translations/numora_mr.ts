@@ -461,6 +461,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>This code was made by a newer Numora: update Numora to read it.</source>
         <translation>हा कोड Numora च्या नवीन आवृत्तीने बनवला आहे: तो वाचण्यासाठी Numora अद्ययावत करा.</translation>
     </message>
+    <message>
+        <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
+        <translation>तुमचा क्रमांक %1 ते %2 मधील पूर्ण संख्या आहे: तुमच्या शिक्षकांनी दिलेला तोच.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerConversion</name>
@@ -847,6 +851,42 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Print the summary…</source>
         <translation>सारांश छापा…</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>जमा करा</translation>
+    </message>
+    <message>
+        <source>Show your work so far as a code for your teacher</source>
+        <translation>आतापर्यंतचे तुमचे काम शिक्षकांसाठी कोडच्या रूपात दाखवा</translation>
+    </message>
+    <message>
+        <source>Your number:</source>
+        <translation>तुमचा क्रमांक:</translation>
+    </message>
+    <message>
+        <source>Your number</source>
+        <translation>तुमचा क्रमांक</translation>
+    </message>
+    <message>
+        <source>Hand-in code</source>
+        <translation>जमा करण्याचा कोड</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR कोड</translation>
+    </message>
+    <message>
+        <source>A QR code of the same hand-in code, for your teacher&apos;s camera</source>
+        <translation>याच जमा करण्याच्या कोडचा QR कोड, शिक्षकांच्या कॅमेऱ्यासाठी</translation>
+    </message>
+    <message>
+        <source>Show your teacher this code, or let them scan it.</source>
+        <translation>हा कोड तुमच्या शिक्षकांना दाखवा, किंवा त्यांना तो स्कॅन करू द्या.</translation>
+    </message>
+    <message>
+        <source>Hand-in code: %1</source>
+        <translation>जमा करण्याचा कोड: %1</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>This code was made by a newer Numora: update Numora to read it.</source>
         <translation>Este código foi feito por uma versão mais nova do Numora: atualize o Numora para lê-lo.</translation>
     </message>
+    <message>
+        <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
+        <translation>Seu número é um número inteiro de %1 a %2: o que o professor lhe deu.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerConversion</name>
@@ -847,6 +851,42 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Print the summary…</source>
         <translation>Imprimir o resumo…</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Entregar</translation>
+    </message>
+    <message>
+        <source>Show your work so far as a code for your teacher</source>
+        <translation>Mostrar o trabalho feito até agora como um código para o professor</translation>
+    </message>
+    <message>
+        <source>Your number:</source>
+        <translation>Seu número:</translation>
+    </message>
+    <message>
+        <source>Your number</source>
+        <translation>Seu número</translation>
+    </message>
+    <message>
+        <source>Hand-in code</source>
+        <translation>Código de entrega</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>A QR code of the same hand-in code, for your teacher&apos;s camera</source>
+        <translation>Um código QR com o mesmo código de entrega, para a câmera do professor</translation>
+    </message>
+    <message>
+        <source>Show your teacher this code, or let them scan it.</source>
+        <translation>Mostre este código ao professor ou deixe que ele o escaneie.</translation>
+    </message>
+    <message>
+        <source>Hand-in code: %1</source>
+        <translation>Código de entrega: %1</translation>
     </message>
 </context>
 <context>

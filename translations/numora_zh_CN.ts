@@ -460,6 +460,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>This code was made by a newer Numora: update Numora to read it.</source>
         <translation>此代码由更新版本的 Numora 生成：请更新 Numora 后再读取。</translation>
     </message>
+    <message>
+        <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
+        <translation>编号须是 %1 到 %2 之间的整数，即老师给的编号。</translation>
+    </message>
 </context>
 <context>
     <name>IntegerConversion</name>
@@ -846,6 +850,42 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Print the summary…</source>
         <translation>打印总结…</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Show your work so far as a code for your teacher</source>
+        <translation>把目前的作答显示为提交码，交给老师</translation>
+    </message>
+    <message>
+        <source>Your number:</source>
+        <translation>编号：</translation>
+    </message>
+    <message>
+        <source>Your number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Hand-in code</source>
+        <translation>提交码</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>二维码</translation>
+    </message>
+    <message>
+        <source>A QR code of the same hand-in code, for your teacher&apos;s camera</source>
+        <translation>含同一提交码的二维码，供老师用摄像头扫描</translation>
+    </message>
+    <message>
+        <source>Show your teacher this code, or let them scan it.</source>
+        <translation>把这个提交码给老师看，或让老师扫描。</translation>
+    </message>
+    <message>
+        <source>Hand-in code: %1</source>
+        <translation>提交码：%1</translation>
     </message>
 </context>
 <context>

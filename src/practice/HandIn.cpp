@@ -464,3 +464,45 @@ ReadCode ReadHandInCode(const std::string& text) {
     good.Work = std::move(work);
     return good;
 }
+
+std::string HandInCodeLines(const std::string& code, int groups) {
+    std::string lines = code;
+    int seen = 0;
+    for (char& c : lines) {
+        if (c == ' ' && ++seen % groups == 0) {
+            c = '\n';
+        }
+    }
+    return lines;
+}
+
+std::string HandInCodeSpoken(const std::string& code) {
+    std::string spoken;
+    for (const char c : code) {
+        if (c == ' ') {
+            spoken.push_back(',');
+            continue;
+        }
+        if (!spoken.empty()) {
+            spoken.push_back(' ');
+        }
+        spoken.push_back(c);
+    }
+    return spoken;
+}
+
+std::optional<int> PupilOfText(const std::string& typed) {
+    const std::string text = ReadField(typed);
+    if (text.empty() || text.size() > 3 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const int pupil = std::stoi(text);
+    return pupil >= FewestPupil && pupil <= MostPupil ? std::optional<int>(pupil) : std::nullopt;
+}
+
+std::string PupilNumberRule() {
+    return Format(Translate("HandIn", "Your number is a whole number from %1 to %2: the one your "
+                                      "teacher gave you."),
+                  {std::to_string(FewestPupil), std::to_string(MostPupil)});
+}

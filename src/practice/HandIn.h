@@ -57,6 +57,18 @@ HandIn HandInOf(const PracticeSet& set, int pupil);
 // only makes the code a newer Numora would write, for the tests.)
 std::string HandInCode(const HandIn& handIn, int version = HandInVersion);
 
+// The code in lines of `groups` groups, for a screen or a sheet.
+std::string HandInCodeLines(const std::string& code, int groups = 4);
+// The code as a screen reader should say it, group by group and character
+// by character: "4 6 2 3 Q, E B 7 2 X, …".
+std::string HandInCodeSpoken(const std::string& code);
+
+// A pupil's number as typed (full-width digits and spaces at the ends as a
+// field reads them); none unless FewestPupil ... MostPupil.
+std::optional<int> PupilOfText(const std::string& typed);
+// What a number must be, said when it is not.
+std::string PupilNumberRule();
+
 enum class CodeProblem {
     None,
     Empty,

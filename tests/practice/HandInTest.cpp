@@ -208,6 +208,30 @@ TEST(HandInTest, ReadsACodeHoweverItIsSpaced) {
     EXPECT_EQ(*read.Work, handIn);
 }
 
+TEST(HandInTest, ShowsAndSaysTheCodeGroupByGroup) {
+    EXPECT_EQ(HandInCodeLines("AAAAA BBBBB CCCCC DDDDD EEEEE FF", 2),
+              "AAAAA BBBBB\nCCCCC DDDDD\nEEEEE FF");
+    EXPECT_EQ(HandInCodeSpoken("4623Q EB7"), "4 6 2 3 Q, E B 7");
+}
+
+TEST(HandInTest, APupilsNumberIsOneTo999) {
+    const struct {
+        const char* typed;
+        std::optional<int> pupil;
+    } cases[] = {{"1", 1},
+                 {" 999 ", 999},
+                 {"007", 7},
+                 {"\uff11\uff12", 12},
+                 {"0", std::nullopt},
+                 {"1000", std::nullopt},
+                 {"", std::nullopt},
+                 {"-3", std::nullopt},
+                 {"2.5", std::nullopt}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PupilOfText(c.typed), c.pupil) << c.typed;
+    }
+}
+
 // Nothing a pupil could type reads as another pupil's work: a code whose
 // checks all pass by chance still fails its hash or its shape.
 TEST(HandInTest, ARandomStringOfCodeCharactersIsNoCode) {

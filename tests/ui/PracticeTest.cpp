@@ -1,9 +1,11 @@
 #include "model/Worksheet.h"
+#include "practice/HandIn.h"
 #include "ui/UiTestSupport.h"
 #include "ui/practice/PracticeWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,6 +156,50 @@ TEST_F(PracticeTest, DoneTooEarlyIsAMistakeAndClosingAsksFirst) {
     EXPECT_TRUE(window.isVisible());
     PracticeWindow::SetConfirmer([](QWidget*) { return true; });
     EXPECT_TRUE(window.close());
+}
+
+// Hand in asks for the pupil's number first, then shows the code of the
+// work so far as text and as a QR code, and keeps it current as the pupil
+// goes on; a new set is handed in anew.
+TEST_F(PracticeTest, HandInAsksTheNumberThenShowsTheCodeOfTheWorkSoFar) {
+    QTest::mouseClick(window.HandInButton, Qt::LeftButton);
+    EXPECT_TRUE(window.NumberRow->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window.PupilNumber);
+    EXPECT_EQ(window.Verdict->text(),
+              "Your number is a whole number from 1 to 999: the one your teacher gave you.");
+    EXPECT_FALSE(window.HandInBox->isVisible());
+    Type("1000");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(window.PupilNumber->property("invalid").toBool());
+    EXPECT_TRUE(window.HandInCodeText().isEmpty());
+
+    window.PupilNumber->selectAll();
+    Type("17");
+    Press(Qt::Key_Return);
+    PracticeSet same({10, 4}, 2, 7);
+    ASSERT_TRUE(window.HandInBox->isVisible());
+    EXPECT_EQ(window.HandInCodeText().toStdString(), HandInCode(HandInOf(same, 17)));
+    EXPECT_EQ(QApplication::focusWidget(), window.HandInText);
+    EXPECT_EQ(window.HandInText->accessibleDescription().toStdString(),
+              HandInCodeSpoken(window.HandInCodeText().toStdString()));
+    EXPECT_GE(window.HandInQr->pixmap().width(), 150);
+
+    // A step worked after handing in is in the code shown.
+    const RightStep step = StepFrom({10, 4}, window.Exercises()[0].Start());
+    window.LargestFirst->setText(QString::fromStdString(step.LargestFirst));
+    window.SmallestFirst->setText(QString::fromStdString(step.SmallestFirst));
+    window.Difference->setText(QStringLiteral("0000"));
+    QTest::keyClick(window.Difference, Qt::Key_Return);
+    same.Step(step.LargestFirst, step.SmallestFirst, "0000");
+    const ReadCode read = ReadHandInCode(window.HandInCodeText().toStdString());
+    ASSERT_TRUE(read.Work.has_value());
+    EXPECT_EQ(*read.Work, HandInOf(same, 17));
+    EXPECT_EQ(read.Work->Work.at(0).Mistakes.size(), 1u);
+
+    PracticeWindow::SetConfirmer([](QWidget*) { return true; });
+    QTest::mouseClick(window.NewButton, Qt::LeftButton);
+    EXPECT_FALSE(window.HandInBox->isVisible());
+    EXPECT_EQ(window.PupilNumber->text(), "17");
 }
 
 } // namespace

@@ -5,21 +5,27 @@
 #include "model/PrintText.h"
 #include "model/Worksheet.h"
 #include "pictures/Contrast.h"
+#include "pictures/QrPicture.h"
+#include "practice/HandIn.h"
 #include "ui/print/PrintDialog.h"
 #include "ui/shared/ErrorDisplay.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -120,10 +126,47 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     Summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     PrintSummaryButton = new QPushButton(tr("Print the summary\u2026"), this);
     PrintSummaryButton->setVisible(false);
+    HandInButton = new QPushButton(tr("Hand in"), this);
+    HandInButton->setToolTip(tr("Show your work so far as a code for your teacher"));
+    NumberRow = new QWidget(this);
+    auto* numberLabel = new QLabel(tr("Your number:"), NumberRow);
+    PupilNumber = new QLineEdit(NumberRow);
+    PupilNumber->setAccessibleName(tr("Your number"));
+    PupilNumber->setMaxLength(8);
+    PupilNumber->setMaximumWidth(60);
+    numberLabel->setBuddy(PupilNumber);
+    auto* numberLayout = new QHBoxLayout(NumberRow);
+    numberLayout->setContentsMargins(0, 0, 0, 0);
+    numberLayout->addWidget(numberLabel);
+    numberLayout->addWidget(PupilNumber);
+    numberLayout->addStretch();
+    NumberRow->setVisible(false);
+    HandInBox = new QGroupBox(tr("Hand-in code"), this);
+    HandInBox->setAccessibleName(tr("Hand-in code"));
+    HandInText = new QLabel(HandInBox);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(fixed.pointSizeF() * 1.5);
+    fixed.setBold(true);
+    HandInText->setFont(fixed);
+    HandInText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    HandInText->setAccessibleName(tr("Hand-in code"));
+    HandInQr = new QLabel(HandInBox);
+    HandInQr->setAccessibleName(tr("QR code"));
+    HandInQr->setAccessibleDescription(tr("A QR code of the same hand-in code, for your "
+                                          "teacher's camera"));
+    auto* handInNote =
+        new QLabel(tr("Show your teacher this code, or let them scan it."), HandInBox);
+    handInNote->setWordWrap(true);
+    auto* handInLayout = new QVBoxLayout(HandInBox);
+    handInLayout->addWidget(HandInText);
+    handInLayout->addWidget(HandInQr, 0, Qt::AlignHCenter);
+    handInLayout->addWidget(handInNote);
+    HandInBox->setVisible(false);
 
     auto* top = new QHBoxLayout;
     top->addWidget(Heading, 1);
     top->addWidget(SeedLabel);
+    top->addWidget(HandInButton);
     top->addWidget(NewButton);
     // Each field under a short label a pupil reads at a glance; the longer
     // accessible names stay for screen readers.
@@ -152,7 +195,7 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     buttons->addWidget(StepsLabel);
     buttons->addWidget(StepsNeeded);
     buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addLayout(top);
     layout->addWidget(Rule);
     layout->addWidget(Ending);
@@ -164,30 +207,58 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     layout->addWidget(Summary);
     layout->addWidget(PrintSummaryButton, 0, Qt::AlignLeft);
     layout->addStretch();
+    // The code beside the work, so that both stay in view as the pupil goes on.
+    auto* handIn = new QVBoxLayout;
+    handIn->addWidget(NumberRow);
+    handIn->addWidget(HandInBox);
+    handIn->addStretch();
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(layout, 1);
+    columns->addLayout(handIn);
     setMinimumWidth(520);
     // Room for a whole exercise's steps, the working and the summary: a
     // wrapped sentence does not grow a window that is already shown.
     resize(640, 480);
 
+    // Once handed in, the code shown follows every answer.
     for (QLineEdit* field : {LargestFirst, SmallestFirst, Difference}) {
-        connect(field, &QLineEdit::returnPressed, this, &PracticeWindow::CheckStep);
+        connect(field, &QLineEdit::returnPressed, this, [this] {
+            CheckStep();
+            ShowHandIn();
+        });
         connect(field, &QLineEdit::textEdited, field, [field] { Unmark(field); });
     }
     Difference->installEventFilter(this);
-    for (QPushButton* button : {HintButton, DoneButton, NewButton, PrintSummaryButton}) {
+    for (QPushButton* button :
+         {HintButton, DoneButton, NewButton, PrintSummaryButton, HandInButton}) {
         button->installEventFilter(this);
     }
-    connect(StepsNeeded, &QLineEdit::returnPressed, this, &PracticeWindow::CheckSteps);
+    connect(StepsNeeded, &QLineEdit::returnPressed, this, [this] {
+        CheckSteps();
+        ShowHandIn();
+    });
     connect(StepsNeeded, &QLineEdit::textEdited, StepsNeeded, [this] { Unmark(StepsNeeded); });
-    connect(DoneButton, &QPushButton::clicked, this, &PracticeWindow::DoneClick);
-    connect(HintButton, &QPushButton::clicked, this, &PracticeWindow::ShowHint);
+    connect(DoneButton, &QPushButton::clicked, this, [this] {
+        DoneClick();
+        ShowHandIn();
+    });
+    connect(HintButton, &QPushButton::clicked, this, [this] {
+        ShowHint();
+        ShowHandIn();
+    });
     connect(NewButton, &QPushButton::clicked, this, &PracticeWindow::NewExercises);
     connect(PrintSummaryButton, &QPushButton::clicked, this, &PracticeWindow::PrintSummary);
+    connect(HandInButton, &QPushButton::clicked, this, &PracticeWindow::HandInClick);
+    connect(PupilNumber, &QLineEdit::returnPressed, this, &PracticeWindow::HandInClick);
+    connect(PupilNumber, &QLineEdit::textEdited, PupilNumber, [this] { Unmark(PupilNumber); });
     ShowSet();
 }
 
 void PracticeWindow::ShowSet() {
     SeedLabel->setText(QString::fromStdString(SeedText(m_set.Seed())));
+    // A new set is handed in anew; the number typed stays for the same pupil.
+    m_pupil.reset();
+    HandInBox->setVisible(false);
     Summary->clear();
     PrintSummaryButton->setVisible(false);
     ShowExercise();
@@ -369,12 +440,55 @@ void PracticeWindow::PrintSummary() {
                                .arg(QString::fromStdString(loadError)));
         return;
     }
+    QString summary = Summary->text();
+    if (m_pupil) {
+        summary += QStringLiteral("\n\n") + tr("Hand-in code: %1").arg(HandInCodeText());
+    }
     print(
-        this, windowTitle().toUtf8().constData(), Summary->text().toUtf8().constData(),
+        this, windowTitle().toUtf8().constData(), summary.toUtf8().constData(),
         [](const char* message) { ErrorDisplay::Show(QString::fromUtf8(message)); },
         [](const char* context, const char* source, const char* other, int count) {
             return Translated(context, source, other, count);
         });
+}
+
+QString PracticeWindow::HandInCodeText() const {
+    return m_pupil ? QString::fromStdString(HandInCode(HandInOf(m_set, *m_pupil))) : QString();
+}
+
+// The number first: asked for at the first Hand in, and said again when it
+// is none a teacher gives.
+void PracticeWindow::HandInClick() {
+    NumberRow->setVisible(true);
+    const std::optional<int> pupil = PupilOfText(PupilNumber->text().toStdString());
+    if (!pupil) {
+        const bool empty = PupilNumber->text().trimmed().isEmpty();
+        Say(QString::fromStdString(PupilNumberRule()), empty ? nullptr : PupilNumber);
+        PupilNumber->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Unmark(PupilNumber);
+    Verdict->clear();
+    m_pupil = pupil;
+    ShowHandIn();
+    HandInText->setFocus(Qt::OtherFocusReason);
+    QAccessibleEvent said(HandInText, QAccessible::Alert);
+    QAccessible::updateAccessibility(&said);
+}
+
+void PracticeWindow::ShowHandIn() {
+    if (!m_pupil) {
+        return;
+    }
+    const std::string code = HandInCodeText().toStdString();
+    HandInText->setText(QString::fromStdString(HandInCodeLines(code)));
+    HandInText->setAccessibleDescription(QString::fromStdString(HandInCodeSpoken(code)));
+    HandInQr->setPixmap(QPixmap::fromImage(QrCodeImage(code, 6)));
+    if (!HandInBox->isVisible()) {
+        HandInBox->setVisible(true);
+        // Room for the code beside the work.
+        resize(std::max(width(), sizeHint().width()), std::max(height(), sizeHint().height()));
+    }
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event) {
@@ -395,6 +509,7 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (watched == Difference && key == Qt::Key_Tab && !Difference->text().isEmpty()) {
         CheckStep();
+        ShowHandIn();
         return true;
     }
     auto* button = qobject_cast<QPushButton*>(watched);

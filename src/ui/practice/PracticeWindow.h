@@ -5,8 +5,10 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,7 +17,9 @@ class QPushButton;
 // checked as it is written. Three fields a step, Enter (or Tab out of the
 // last) checks it; a wrong field is marked, keeps the focus, and one
 // sentence under the row says what is wrong. Done once the routine has
-// ended, then the steps needed; a set ends in its summary.
+// ended, then the steps needed; a set ends in its summary. Hand in, at any
+// moment, shows the work as a hand-in code, in text and as a QR code, for
+// the pupil's number (asked the first time, kept for the set).
 class PracticeWindow : public QWidget {
     Q_OBJECT
 
@@ -53,6 +57,14 @@ public:
     QPushButton* NewButton;
     QLabel* Summary;
     QPushButton* PrintSummaryButton;
+    QPushButton* HandInButton;
+    QWidget* NumberRow; // "Your number:", shown from the first Hand in
+    QLineEdit* PupilNumber;
+    QGroupBox* HandInBox; // "Hand-in code": the code as text and as a QR code
+    QLabel* HandInText;
+    QLabel* HandInQr;
+    // The code shown, empty until handed in.
+    QString HandInCodeText() const;
 
     // Asks whether to drop unfinished work; a test answers in its place.
     using Confirmer = bool (*)(QWidget* parent);
@@ -74,7 +86,10 @@ private:
     void ShowSummary();
     void ShowWorking(int column);
     void PrintSummary();
+    void HandInClick();
+    void ShowHandIn();
 
     int m_count;
     PracticeSet m_set;
+    std::optional<int> m_pupil; // the number handed in with, for this set
 };
