@@ -483,7 +483,7 @@ void PracticeWindow::ShowHandIn() {
     const std::string code = HandInCodeText().toStdString();
     HandInText->setText(QString::fromStdString(HandInCodeLines(code)));
     HandInText->setAccessibleDescription(QString::fromStdString(HandInCodeSpoken(code)));
-    HandInQr->setPixmap(QPixmap::fromImage(QrCodeImage(code, 6)));
+    HandInQr->setPixmap(QPixmap::fromImage(QrCodeImage(code, 8)));
     if (!HandInBox->isVisible()) {
         HandInBox->setVisible(true);
         // Room for the code beside the work.
