@@ -208,6 +208,16 @@ TEST(HandInTest, ReadsACodeHoweverItIsSpaced) {
     EXPECT_EQ(*read.Work, handIn);
 }
 
+// The same work gives the same code on any machine and on either face: the
+// page's browser suite expects these two as well.
+TEST(HandInTest, TheSameWorkGivesTheSameCodeOnEitherFace) {
+    PracticeSet set({10, 4}, 2, 7);
+    EXPECT_EQ(HandInCode(HandInOf(set, 17)), "86883 TWQ36 2T");
+    const RightStep step = StepFrom(set.Of(), set.Current().Number());
+    set.Step(step.LargestFirst, step.SmallestFirst, "0000");
+    EXPECT_EQ(HandInCode(HandInOf(set, 17)), "8YYNK ND5KA E3XYM BB");
+}
+
 TEST(HandInTest, ShowsAndSaysTheCodeGroupByGroup) {
     EXPECT_EQ(HandInCodeLines("AAAAA BBBBB CCCCC DDDDD EEEEE FF", 2),
               "AAAAA BBBBB\nCCCCC DDDDD\nEEEEE FF");

@@ -1,11 +1,13 @@
 // What the page's Practice view asks of the practice library: a set of
 // exercises (the worksheet's for the table's routines, drawn from the seed
 // for others), each step checked and said as the desktop says it, and the
-// set's state as JSON for the view to show and to keep.
+// set's state as JSON for the view to show and to keep; and the work so far
+// as a hand-in code.
 
 #include "Json.h"
 #include "model/PrintText.h"
 #include "model/Worksheet.h"
+#include "practice/HandIn.h"
 #include "practice/PracticeSet.h"
 
 #include <emscripten/bind.h>
@@ -59,6 +61,9 @@ public:
                ",\"text\":" + JsonString(hint->Text) + "}";
     }
 
+    // The work so far handed in by pupil `pupil`, as the desktop writes it.
+    std::string HandInCodeOf(int pupil) const { return HandInCode(HandInOf(*m_set, pupil)); }
+
     // What the view shows: the titles, the current exercise and its steps,
     // the summary once every exercise is finished.
     std::string StateJson() const {
@@ -86,6 +91,15 @@ bool CanPractiseRoutine(int base, int digits) {
     return CanPractise(Routine{base, digits});
 }
 
+// 0 when the text is no pupil's number.
+int PupilOfTyped(const std::string& typed) {
+    return PupilOfText(typed).value_or(0);
+}
+
+std::string CodeLines(const std::string& code) {
+    return HandInCodeLines(code);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(practice) {
@@ -96,7 +110,12 @@ EMSCRIPTEN_BINDINGS(practice) {
         .function("Done", &PracticeSetOnPage::Done)
         .function("Steps", &PracticeSetOnPage::Steps)
         .function("Hint", &PracticeSetOnPage::Hint)
-        .function("StateJson", &PracticeSetOnPage::StateJson);
+        .function("StateJson", &PracticeSetOnPage::StateJson)
+        .function("HandInCode", &PracticeSetOnPage::HandInCodeOf);
     emscripten::function("CanPractise", &CanPractiseRoutine);
     emscripten::function("ReadField", &ReadField);
+    emscripten::function("PupilOfText", &PupilOfTyped);
+    emscripten::function("PupilNumberRule", &PupilNumberRule);
+    emscripten::function("HandInCodeLines", &CodeLines);
+    emscripten::function("HandInCodeSpoken", &HandInCodeSpoken);
 }

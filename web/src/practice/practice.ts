@@ -4,7 +4,10 @@
 // Tab out of the last, checks it. A wrong field is marked invalid, keeps
 // the focus, and one sentence under the row says what is wrong, read out as
 // it appears. The pupil's work is kept in the browser for this link, so a
-// reload or a closed tab loses nothing; nothing is sent anywhere.
+// reload or a closed tab loses nothing; nothing is sent anywhere. Hand in
+// shows the work as a hand-in code, in text and as a QR code, for the
+// pupil's number (asked the first time, kept with the work).
+import qrcode from 'qrcode-generator';
 import { Element, Made } from '../shared/dom';
 import { Filled, Tr } from '../shared/language';
 import type { ExploreModule, FieldHint, PracticeSet, PracticeShown, PracticeVerdict } from '../shared/numora';
@@ -26,6 +29,7 @@ interface Kept {
   actions: Action[];
   fields: string[]; // the three step fields and the steps needed, as left
   at: number; // when last kept, for dropping the oldest
+  pupil?: number; // the number handed in with
 }
 
 const KeptPrefix = 'numora.practice.';
@@ -87,10 +91,16 @@ export class PracticeView {
   private readonly Summary = Element<HTMLElement>('PracticeSummary');
   private readonly Notice = Element<HTMLElement>('PracticeNotice');
   private readonly Ending = Element<HTMLElement>('PracticeEnding');
+  private readonly NumberRow = Element<HTMLElement>('NumberRow');
+  private readonly PupilNumber = Element<HTMLInputElement>('PupilNumber');
+  private readonly HandInArea = Element<HTMLElement>('HandInArea');
+  private readonly HandInText = Element<HTMLElement>('HandInText');
+  private readonly HandInQr = Element<HTMLCanvasElement>('HandInQr');
   private readonly stepFields: HTMLInputElement[];
   private set: PracticeSet | undefined;
   private shown: PracticeState = { base: 10, digits: 4, count: 12, seed: '0' };
   private actions: Action[] = [];
+  private pupil = 0; // handed in with; 0 not yet
   // When the work kept for this set was last read or written by this tab:
   // a kept record with another time was written by another tab, and is not
   // overwritten.
@@ -129,6 +139,14 @@ export class PracticeView {
         this.CheckSteps();
       }
     });
+    this.PupilNumber.addEventListener('input', () => this.Unmark(this.PupilNumber));
+    this.PupilNumber.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        this.HandInClick();
+      }
+    });
+    Element('HandInButton').addEventListener('click', () => this.HandInClick());
     this.DoneButton.addEventListener('click', () => this.DoneClick());
     this.HintButton.addEventListener('click', () => this.ShowHint());
     Element('NewExercisesButton').addEventListener('click', () => this.open({ ...this.shown, seed: this.freshSeed() }));
@@ -169,11 +187,19 @@ export class PracticeView {
     for (const action of kept?.actions ?? []) {
       this.Apply(action);
     }
+    // A new set is handed in anew; the number typed stays for the same pupil.
+    this.pupil = kept?.pupil ?? 0;
+    if (this.pupil !== 0) {
+      this.PupilNumber.value = String(this.pupil);
+    }
+    this.NumberRow.hidden = this.PupilNumber.value === '';
+    this.Unmark(this.PupilNumber);
     const numeric = state.base <= 10 ? 'numeric' : 'text';
     for (const field of this.stepFields) {
       field.inputMode = numeric;
     }
     this.ShowExercise();
+    this.ShowHandIn();
     if (kept !== undefined) {
       [...this.stepFields, this.StepsNeeded].forEach((field, i) => (field.value = field.disabled ? '' : (kept.fields[i] ?? '')));
     }
@@ -217,9 +243,45 @@ export class PracticeView {
       return;
     }
     const at = Math.max(Date.now(), this.keptAt + 1);
-    if (WriteKept(key, { actions: this.actions, fields: [...this.stepFields, this.StepsNeeded].map((field) => field.value), at })) {
+    const fields = [...this.stepFields, this.StepsNeeded].map((field) => field.value);
+    if (WriteKept(key, { actions: this.actions, fields, at, ...(this.pupil !== 0 ? { pupil: this.pupil } : {}) })) {
       this.keptAt = at;
     }
+    // Once handed in, the code shown follows every answer.
+    this.ShowHandIn();
+  }
+
+  // The number first: asked for at the first Hand in, and said again when
+  // it is none a teacher gives.
+  private HandInClick(): void {
+    this.NumberRow.hidden = false;
+    const pupil = this.numora.PupilOfText(this.PupilNumber.value);
+    if (pupil === 0) {
+      this.Say(this.numora.PupilNumberRule());
+      if (this.PupilNumber.value.trim() !== '') {
+        this.MarkWrong(this.PupilNumber);
+      } else {
+        this.PupilNumber.focus();
+      }
+      return;
+    }
+    this.Unmark(this.PupilNumber);
+    this.Say('');
+    this.pupil = pupil;
+    this.Keep();
+    this.ShowHandIn();
+    this.HandInText.focus();
+  }
+
+  private ShowHandIn(): void {
+    this.HandInArea.hidden = this.pupil === 0;
+    if (this.set === undefined || this.pupil === 0) {
+      return;
+    }
+    const code = this.set.HandInCode(this.pupil);
+    Element('HandInShown').textContent = this.numora.HandInCodeLines(code);
+    Element('HandInSpoken').textContent = this.numora.HandInCodeSpoken(code);
+    DrawQrCode(this.HandInQr, code);
   }
 
   private SayOtherTab(): void {
@@ -385,5 +447,33 @@ export class PracticeView {
     this.Unmark(field);
     this.Keep();
     field.focus();
+  }
+}
+
+// `code` as a standard QR code (medium error correction, the quiet zone of
+// four modules), 8 CSS pixels a module: about 360 pixels for a hundred
+// characters, which a laptop's camera reads across a desk. Drawn at the
+// screen's density, so it stays sharp.
+function DrawQrCode(canvas: HTMLCanvasElement, code: string): void {
+  const qr = qrcode(0, 'M');
+  qr.addData(code, 'Alphanumeric');
+  qr.make();
+  const quiet = 4;
+  const modules = qr.getModuleCount() + 2 * quiet;
+  const module = 8;
+  const scale = Math.max(1, Math.round(window.devicePixelRatio));
+  canvas.width = canvas.height = modules * module * scale;
+  canvas.style.width = canvas.style.height = `${modules * module}px`;
+  const context = canvas.getContext('2d')!;
+  context.fillStyle = '#fff';
+  context.fillRect(0, 0, canvas.width, canvas.height);
+  context.fillStyle = '#000';
+  const size = module * scale;
+  for (let row = 0; row < qr.getModuleCount(); ++row) {
+    for (let column = 0; column < qr.getModuleCount(); ++column) {
+      if (qr.isDark(row, column)) {
+        context.fillRect((column + quiet) * size, (row + quiet) * size, size, size);
+      }
+    }
   }
 }

@@ -79,6 +79,7 @@ export interface PracticeSet {
   Steps(typed: string): string;
   Hint(largestFirst: string, smallestFirst: string, difference: string): string; // a FieldHint, or null once the routine has ended
   StateJson(): string; // a PracticeShown
+  HandInCode(pupil: number): string; // the work so far, handed in by that pupil
   delete(): void;
 }
 
@@ -116,6 +117,10 @@ export interface ExploreModule extends Speaking {
   PracticeSet: new (base: number, digits: number, count: number, seed: string) => PracticeSet;
   CanPractise(base: number, digits: number): boolean;
   ReadField(typed: string): string; // a step field as the check reads it
+  PupilOfText(typed: string): number; // 0 when no pupil's number
+  PupilNumberRule(): string;
+  HandInCodeLines(code: string): string;
+  HandInCodeSpoken(code: string): string; // group by group, character by character
   ExploreLimitsJson(): string;
   CycleProblem(base: number, digits: number): string; // empty: its cycles at least can be listed
   FollowProblem(base: number, digits: number): string; // empty: a path can be followed

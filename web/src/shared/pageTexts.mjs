@@ -88,6 +88,13 @@ export const PageTexts = {
     stepsNeededLabel: QT_TRANSLATE_NOOP("PracticeWindow", "Steps needed:"),
     stepsNeeded: QT_TRANSLATE_NOOP("PracticeWindow", "Steps needed"),
     printSummary: QT_TRANSLATE_NOOP("PracticeWindow", "Print the summary\u2026"),
+    handIn: QT_TRANSLATE_NOOP("PracticeWindow", "Hand in"),
+    handInTip: QT_TRANSLATE_NOOP("PracticeWindow", "Show your work so far as a code for your teacher"),
+    yourNumberLabel: QT_TRANSLATE_NOOP("PracticeWindow", "Your number:"),
+    yourNumber: QT_TRANSLATE_NOOP("PracticeWindow", "Your number"),
+    handInCode: QT_TRANSLATE_NOOP("PracticeWindow", "Hand-in code"),
+    handInQr: QT_TRANSLATE_NOOP("PracticeWindow", "A QR code of the same hand-in code, for your teacher's camera"),
+    handInNote: QT_TRANSLATE_NOOP("PracticeWindow", "Show your teacher this code, or let them scan it."),
     workingOut: QT_TRANSLATE_NOOP("Page", "The subtraction as written"),
     changedInAnotherTab: QT_TRANSLATE_NOOP("Page", "This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab's work."),
 };

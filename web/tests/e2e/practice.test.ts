@@ -71,6 +71,45 @@ async function PressDone(page: Page): Promise<void> {
   await page.keyboard.press('Enter');
 }
 
+describe('Hand in', () => {
+  // The codes the desktop's library makes for the same work (its
+  // HandInTest holds the same two).
+  it('asks the pupil’s number, then shows the work as a code read group by group and a QR code, kept with the work', async () => {
+    const [context, page] = await Open('#practice&digits=4&count=2&seed=7');
+    const start = await StartOf(page);
+    await page.getByRole('button', { name: 'Hand in' }).click();
+    const number = page.getByRole('textbox', { name: 'Your number' });
+    expect(await Focused(page)).toBe('PupilNumber');
+    expect(await page.locator('#StepVerdict').textContent()).toBe('Your number is a whole number from 1 to 999: the one your teacher gave you.');
+    const region = page.getByRole('region', { name: 'Hand-in code' });
+    expect(await region.isVisible()).toBe(false);
+    await number.fill('1000');
+    await number.press('Enter');
+    expect(await number.getAttribute('aria-invalid')).toBe('true');
+    await number.fill('17');
+    await number.press('Enter');
+    expect(await region.isVisible()).toBe(true);
+    expect(await Focused(page)).toBe('HandInText');
+    expect(await page.locator('#HandInShown').textContent()).toBe('86883 TWQ36 2T');
+    expect(await page.locator('#HandInSpoken').textContent()).toBe('8 6 8 8 3, T W Q 3 6, 2 T');
+    const qr = region.getByRole('img', { name: "A QR code of the same hand-in code, for your teacher's camera" });
+    expect((await qr.boundingBox())!.width).toBeGreaterThanOrEqual(200);
+
+    // A wrong step after handing in is in the code at once, and in it after a reload.
+    const [largest, smallest] = StepOf(start);
+    await page.getByRole('textbox', { name: 'Digits largest first' }).fill(largest);
+    await page.getByRole('textbox', { name: 'Digits smallest first' }).fill(smallest);
+    await page.getByRole('textbox', { name: 'Difference' }).fill('0000');
+    await page.getByRole('textbox', { name: 'Difference' }).press('Enter');
+    expect(await page.locator('#HandInShown').textContent()).toBe('8YYNK ND5KA E3XYM BB');
+    await page.reload();
+    await page.waitForSelector('#HandInArea:not([hidden])');
+    expect(await page.locator('#HandInShown').textContent()).toBe('8YYNK ND5KA E3XYM BB');
+    expect(await number.inputValue()).toBe('17');
+    await context.close();
+  });
+});
+
 describe('Practice', () => {
   it('holds the worksheet’s exercises: Print’s Practise these opens them, the address follows', async () => {
     const [context, page] = await Open('#worksheet&digits=4&count=3&seed=7');
@@ -219,11 +258,16 @@ describe('Practice', () => {
     await context.close();
   });
 
-  it('finds no serious or critical accessibility fault, light or dark, with a mistake shown', async () => {
+  it('finds no serious or critical accessibility fault, light or dark, with a mistake and a hand-in code shown', async () => {
     const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
     for (const colorScheme of ['light', 'dark'] as const) {
       const [context, page] = await Open('#practice&digits=3&count=2&seed=7', { colorScheme, bypassCSP: true });
       await StartOf(page);
+      await page.getByRole('button', { name: 'Hand in' }).click();
+      await page.keyboard.type('4');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#HandInArea:not([hidden])');
+      await page.getByRole('textbox', { name: 'Digits largest first' }).focus();
       await page.keyboard.type('1');
       await page.keyboard.press('Enter');
       await page.waitForSelector('#StepVerdict:not(:empty)');
