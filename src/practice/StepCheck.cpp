@@ -17,14 +17,13 @@ std::string InUpperCase(std::string text) {
     return text;
 }
 
-StepVerdict Wrong(StepField field, StepMistake mistake, std::string sentence, char digit = 0,
-                  int column = 0) {
+// The sentence is said at the end, from the verdict alone (StepSentence).
+StepVerdict Wrong(StepField field, StepMistake mistake, char digit = 0, int column = 0) {
     StepVerdict verdict;
     verdict.Mistake = mistake;
     verdict.Field = field;
     verdict.Digit = digit;
     verdict.Column = column;
-    verdict.Sentence = std::move(sentence);
     return verdict;
 }
 
@@ -84,39 +83,25 @@ std::string Digits(int digits) {
 // What is wrong with the characters or the width of a field; nothing when
 // it has the routine's digits, each a digit of the base.
 std::optional<StepVerdict> FormProblem(const Routine& routine, StepField field,
-                                       const std::string& typed, const std::string& right) {
+                                       const std::string& typed) {
     const std::vector<TypedCharacter> characters = CharactersOf(typed);
     if (characters.empty()) {
-        return Wrong(field, StepMistake::Empty,
-                     field == StepField::Difference
-                         ? Translate("StepCheck", "Write the difference here.")
-                         : Format(Translate("StepCheck", "Write the digits of %1 here."), {right}));
+        return Wrong(field, StepMistake::Empty);
     }
     for (const TypedCharacter& c : characters) {
         if (c.Read != 0 && DigitValue(c.Read, routine.Base)) {
             continue;
         }
-        // Named plainly where a child could not see it; "of base 10" is
-        // said only where another base is practised.
-        std::string sentence =
-            IsSpace(c.Typed)     ? Translate("StepCheck", "A space is not a digit.")
-            : IsMinus(c.Typed)   ? Translate("StepCheck", "The minus sign is not a digit.")
-            : routine.Base == 10 ? Format(Translate("StepCheck", "%1 is not a digit."), {c.Typed})
-                                 : Format(Translate("StepCheck", "%1 is not a digit of base %2."),
-                                          {c.Typed, std::to_string(routine.Base)});
-        StepVerdict verdict = Wrong(field, StepMistake::NotADigit, std::move(sentence),
-                                    c.Typed.size() == 1 ? c.Typed[0] : '\0');
+        StepVerdict verdict =
+            Wrong(field, StepMistake::NotADigit, c.Typed.size() == 1 ? c.Typed[0] : '\0');
         verdict.Character = c.Typed;
         return verdict;
     }
     return std::nullopt;
 }
 
-StepVerdict TooManyDigits(const Routine& routine, StepField field) {
-    return Wrong(field, StepMistake::LeadingZeroAdded,
-                 Format(Translate("StepCheck", "Too many digits: the numbers here have %1 digits, "
-                                               "leading zeros included."),
-                        {Digits(routine.Digits)}));
+StepVerdict TooManyDigits(StepField field) {
+    return Wrong(field, StepMistake::LeadingZeroAdded);
 }
 
 // A zero left out or one too many: the field is the right one once zeros
@@ -133,19 +118,14 @@ std::optional<StepVerdict> WidthProblem(const Routine& routine, StepField field,
     if (zerosAside != right) {
         return std::nullopt; // other digits are wrong too: said as such
     }
-    return length < digits
-               ? Wrong(field, StepMistake::LeadingZeroDropped,
-                       Format(Translate("StepCheck", "Keep every zero: the numbers here have %1 "
-                                                     "digits, leading zeros included."),
-                              {Digits(routine.Digits)}))
-               : TooManyDigits(routine, field);
+    return length < digits ? Wrong(field, StepMistake::LeadingZeroDropped) : TooManyDigits(field);
 }
 
 // One of the two arrangements of `number`'s digits.
 std::optional<StepVerdict> ArrangementProblem(const Routine& routine, const std::string& number,
                                               StepField field, const std::string& typed,
                                               const std::string& right) {
-    if (auto problem = FormProblem(routine, field, typed, number)) {
+    if (auto problem = FormProblem(routine, field, typed)) {
         return problem;
     }
     const std::string text = ReadField(typed);
@@ -159,33 +139,17 @@ std::optional<StepVerdict> ArrangementProblem(const Routine& routine, const std:
     for (std::size_t d = 0; d < digits.size(); ++d) {
         const std::string digit(1, DigitChar(static_cast<int>(d)));
         if (written[d] < digits[d]) {
-            return Wrong(
-                field, StepMistake::DigitMissing,
-                Format(Translate("StepCheck", "The digit %1 of %2 is missing."), {digit, number}),
-                digit[0]);
+            return Wrong(field, StepMistake::DigitMissing, digit[0]);
         }
     }
     for (std::size_t d = 0; d < digits.size(); ++d) {
         const std::string digit(1, DigitChar(static_cast<int>(d)));
         if (written[d] > digits[d]) {
-            return Wrong(
-                field, StepMistake::DigitExtra,
-                digits[d] == 0
-                    ? Format(Translate("StepCheck", "%1 has no digit %2."), {number, digit})
-                    : Format(Translate("StepCheck",
-                                       "The digit %1 is written more often than %2 has it."),
-                             {digit, number}),
-                digit[0]);
+            return Wrong(field, StepMistake::DigitExtra, digit[0]);
         }
     }
     if (text != right) {
-        return Wrong(field, StepMistake::NotInOrder,
-                     Format(field == StepField::LargestFirst
-                                ? Translate("StepCheck", "These are the digits of %1, but not "
-                                                         "from the largest to the smallest.")
-                                : Translate("StepCheck", "These are the digits of %1, but not "
-                                                         "from the smallest to the largest."),
-                            {number}));
+        return Wrong(field, StepMistake::NotInOrder);
     }
     return std::nullopt;
 }
@@ -195,7 +159,7 @@ std::optional<StepVerdict> ArrangementProblem(const Routine& routine, const std:
 std::optional<StepVerdict> DifferenceProblem(const Routine& routine, const RightStep& right,
                                              const std::string& typed) {
     const StepField field = StepField::Difference;
-    if (auto problem = FormProblem(routine, field, typed, right.Difference)) {
+    if (auto problem = FormProblem(routine, field, typed)) {
         return problem;
     }
     const std::string text = ReadField(typed);
@@ -215,7 +179,7 @@ std::optional<StepVerdict> DifferenceProblem(const Routine& routine, const Right
             }
         }
         if (written.size() > digits) {
-            return TooManyDigits(routine, field);
+            return TooManyDigits(field);
         }
         written.insert(0, digits - written.size(), '0');
     }
@@ -229,45 +193,19 @@ std::optional<StepVerdict> DifferenceProblem(const Routine& routine, const Right
         const int digit = (raw + routine.Base) % routine.Base;
         if (pupil != digit) {
             const int column = static_cast<int>(i) + 1;
-            const std::string where = std::to_string(column);
             // Off by one, round the base too (0 where 9 belongs): told as
             // the borrow it is, not as "1 too large".
-            const bool wrapped = pupil == 0;
             if (borrow == 1 && pupil == (digit + 1) % routine.Base) {
-                return Wrong(
-                    field, StepMistake::BorrowMissed,
-                    Format(wrapped ? Translate("StepCheck",
-                                               "Column %1 from the right: the 1 borrowed by the "
-                                               "column to its right was not taken off.")
-                                   : Translate("StepCheck",
-                                               "Column %1 from the right is 1 too large: the 1 "
-                                               "borrowed by the column to its right was not "
-                                               "taken off."),
-                           {where}),
-                    0, column);
+                return Wrong(field, StepMistake::BorrowMissed, 0, column);
             }
             if (pupil == (digit + routine.Base - 1) % routine.Base) {
-                if (borrow == 1) {
-                    return Wrong(field, StepMistake::BorrowTwice,
-                                 Format(Translate("StepCheck",
-                                                  "Column %1 from the right: the 1 borrowed by "
-                                                  "the column to its right was taken off twice."),
-                                        {where}),
-                                 0, column);
-                }
                 // (Never round the base: a column that lends nothing to
                 // the left of the middle is never 0.)
-                return Wrong(field, StepMistake::BorrowNotLent,
-                             Format(Translate("StepCheck",
-                                              "Column %1 from the right is 1 too small: a 1 was "
-                                              "taken off that was not borrowed."),
-                                    {where}),
-                             0, column);
+                return Wrong(field,
+                             borrow == 1 ? StepMistake::BorrowTwice : StepMistake::BorrowNotLent, 0,
+                             column);
             }
-            return Wrong(
-                field, StepMistake::ColumnWrong,
-                Format(Translate("StepCheck", "Column %1 from the right is wrong."), {where}), 0,
-                column);
+            return Wrong(field, StepMistake::ColumnWrong, 0, column);
         }
         borrow = raw < 0 ? 1 : 0;
     }
@@ -297,16 +235,90 @@ StepVerdict CheckStep(const Routine& routine, const std::string& number,
                       const std::string& difference) {
     const std::string from = InUpperCase(number);
     const RightStep right = StepFrom(routine, from);
-    if (auto problem = ArrangementProblem(routine, from, StepField::LargestFirst, largestFirst,
-                                          right.LargestFirst)) {
-        return *problem;
+    std::optional<StepVerdict> problem = ArrangementProblem(routine, from, StepField::LargestFirst,
+                                                            largestFirst, right.LargestFirst);
+    if (!problem) {
+        problem = ArrangementProblem(routine, from, StepField::SmallestFirst, smallestFirst,
+                                     right.SmallestFirst);
     }
-    if (auto problem = ArrangementProblem(routine, from, StepField::SmallestFirst, smallestFirst,
-                                          right.SmallestFirst)) {
-        return *problem;
+    if (!problem) {
+        problem = DifferenceProblem(routine, right, difference);
     }
-    if (auto problem = DifferenceProblem(routine, right, difference)) {
-        return *problem;
+    if (!problem) {
+        return {};
+    }
+    problem->Sentence = StepSentence(routine, from, *problem);
+    return *problem;
+}
+
+std::string StepSentence(const Routine& routine, const std::string& number,
+                         const StepVerdict& verdict) {
+    const std::string from = InUpperCase(number);
+    const std::string digit(1, verdict.Digit);
+    const std::string where = std::to_string(verdict.Column);
+    const std::string& typed = verdict.Character;
+    switch (verdict.Mistake) {
+    case StepMistake::None:
+        break;
+    case StepMistake::Empty:
+        return verdict.Field == StepField::Difference
+                   ? Translate("StepCheck", "Write the difference here.")
+                   : Format(Translate("StepCheck", "Write the digits of %1 here."), {from});
+    case StepMistake::NotADigit:
+        // Named plainly where a child could not see it; "of base 10" is
+        // said only where another base is practised.
+        return IsSpace(typed)   ? Translate("StepCheck", "A space is not a digit.")
+               : IsMinus(typed) ? Translate("StepCheck", "The minus sign is not a digit.")
+               : routine.Base == 10
+                   ? Format(Translate("StepCheck", "%1 is not a digit."), {typed})
+                   : Format(Translate("StepCheck", "%1 is not a digit of base %2."),
+                            {typed, std::to_string(routine.Base)});
+    case StepMistake::LeadingZeroDropped:
+        return Format(Translate("StepCheck", "Keep every zero: the numbers here have %1 "
+                                             "digits, leading zeros included."),
+                      {Digits(routine.Digits)});
+    case StepMistake::LeadingZeroAdded:
+        return Format(Translate("StepCheck", "Too many digits: the numbers here have %1 digits, "
+                                             "leading zeros included."),
+                      {Digits(routine.Digits)});
+    case StepMistake::DigitMissing:
+        return Format(Translate("StepCheck", "The digit %1 of %2 is missing."), {digit, from});
+    case StepMistake::DigitExtra:
+        return from.find(verdict.Digit) == std::string::npos
+                   ? Format(Translate("StepCheck", "%1 has no digit %2."), {from, digit})
+                   : Format(Translate("StepCheck",
+                                      "The digit %1 is written more often than %2 has it."),
+                            {digit, from});
+    case StepMistake::NotInOrder:
+        return Format(verdict.Field == StepField::LargestFirst
+                          ? Translate("StepCheck", "These are the digits of %1, but not "
+                                                   "from the largest to the smallest.")
+                          : Translate("StepCheck", "These are the digits of %1, but not "
+                                                   "from the smallest to the largest."),
+                      {from});
+    case StepMistake::BorrowMissed: {
+        // 0 written where the base's highest digit belongs: no "1 too large".
+        const std::string right = StepFrom(routine, from).Difference;
+        const bool wrapped = right[right.size() - static_cast<std::size_t>(verdict.Column)] ==
+                             DigitChar(routine.Base - 1);
+        return Format(
+            wrapped ? Translate("StepCheck", "Column %1 from the right: the 1 borrowed by the "
+                                             "column to its right was not taken off.")
+                    : Translate("StepCheck", "Column %1 from the right is 1 too large: the 1 "
+                                             "borrowed by the column to its right was not "
+                                             "taken off."),
+            {where});
+    }
+    case StepMistake::BorrowTwice:
+        return Format(Translate("StepCheck", "Column %1 from the right: the 1 borrowed by "
+                                             "the column to its right was taken off twice."),
+                      {where});
+    case StepMistake::BorrowNotLent:
+        return Format(Translate("StepCheck", "Column %1 from the right is 1 too small: a 1 was "
+                                             "taken off that was not borrowed."),
+                      {where});
+    case StepMistake::ColumnWrong:
+        return Format(Translate("StepCheck", "Column %1 from the right is wrong."), {where});
     }
     return {};
 }

@@ -45,6 +45,12 @@ StepVerdict CheckStep(const Routine& routine, const std::string& number,
                       const std::string& largestFirst, const std::string& smallestFirst,
                       const std::string& difference);
 
+// The sentence a verdict on a step from `number` says, from the verdict's
+// mistake, field, digit, character and column alone: what CheckStep says,
+// and what a hand-in code's mistake said to the pupil.
+std::string StepSentence(const Routine& routine, const std::string& number,
+                         const StepVerdict& verdict);
+
 // The right step from `number`: its digits largest first, smallest first,
 // and their difference, with the routine's digits.
 struct RightStep {
