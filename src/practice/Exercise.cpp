@@ -10,6 +10,38 @@
 
 namespace {
 
+// What an exercise's own mistake says: `number` is where the routine ended
+// (for a step after the end), `typed` the count as written.
+std::string ExerciseSentence(ExerciseMistake mistake, const std::optional<std::string>& constant,
+                             const std::string& number, const std::string& typed) {
+    switch (mistake) {
+    case ExerciseMistake::WentOn:
+        return constant ? Format(Translate("Practice", "The routine ended at %1: "
+                                                       "press Done and count the steps."),
+                                 {number})
+                        : Format(Translate("Practice", "%1 came again, so the routine ended "
+                                                       "there: press Done and count the steps."),
+                                 {number});
+    case ExerciseMistake::StoppedEarly:
+        return constant
+                   ? Format(Translate("Practice", "Not yet: go on until the difference is %1."),
+                            {*constant})
+                   : Translate("Practice", "Not yet: go on until a number of "
+                                           "this exercise comes again.");
+    case ExerciseMistake::StepsNotANumber:
+        return Translate("Practice", "Write how many steps were needed, as a whole number.");
+    case ExerciseMistake::StepsWrong:
+        return Format(
+            constant ? Translate("Practice", "Not %1: count the subtractions up to the first %2.")
+                     : Translate("Practice", "Not %1: count the steps until the "
+                                             "numbers reach their cycle."),
+            {typed, constant.value_or("")});
+    case ExerciseMistake::None:
+        break;
+    }
+    return {};
+}
+
 ExerciseVerdict Mistaken(ExerciseMistake mistake, std::string sentence) {
     ExerciseVerdict verdict;
     verdict.Mistake = mistake;
@@ -33,14 +65,8 @@ ExerciseVerdict PracticeExercise::Step(const std::string& largestFirst,
                                        const std::string& difference) {
     if (m_ended) {
         RecordExercise(ExerciseMistake::WentOn);
-        return Mistaken(
-            ExerciseMistake::WentOn,
-            m_constant ? Format(Translate("Practice", "The routine ended at %1: "
-                                                      "press Done and count the steps."),
-                                {Number()})
-                       : Format(Translate("Practice", "%1 came again, so the routine ended "
-                                                      "there: press Done and count the steps."),
-                                {Number()}));
+        return Mistaken(ExerciseMistake::WentOn,
+                        ExerciseSentence(ExerciseMistake::WentOn, m_constant, Number(), {}));
     }
     ExerciseVerdict verdict;
     verdict.Step = CheckStep(m_routine, Number(), largestFirst, smallestFirst, difference);
@@ -82,15 +108,33 @@ ExerciseVerdict PracticeExercise::Step(const std::string& largestFirst,
     return verdict;
 }
 
+std::string PracticeExercise::NumberAt(int step) const {
+    std::string number = m_start;
+    for (int s = 0; s < step; ++s) {
+        number = StepFrom(m_routine, number).Difference;
+    }
+    return number;
+}
+
+std::string PracticeExercise::SentenceOf(const RecordedMistake& mistake) const {
+    if (mistake.ExerciseKind != ExerciseMistake::None) {
+        return ExerciseSentence(mistake.ExerciseKind, m_constant, NumberAt(mistake.Step),
+                                mistake.Character);
+    }
+    StepVerdict verdict;
+    verdict.Mistake = mistake.StepKind;
+    verdict.Field = mistake.Field;
+    verdict.Column = mistake.Column;
+    verdict.Character = mistake.Character;
+    verdict.Digit = mistake.Character.size() == 1 ? mistake.Character[0] : '\0';
+    return StepSentence(m_routine, NumberAt(mistake.Step), verdict);
+}
+
 ExerciseVerdict PracticeExercise::Done() {
     if (!m_ended) {
         RecordExercise(ExerciseMistake::StoppedEarly);
-        return Mistaken(
-            ExerciseMistake::StoppedEarly,
-            m_constant ? Format(Translate("Practice", "Not yet: go on until the difference is %1."),
-                                {*m_constant})
-                       : Translate("Practice", "Not yet: go on until a number of "
-                                               "this exercise comes again."));
+        return Mistaken(ExerciseMistake::StoppedEarly,
+                        ExerciseSentence(ExerciseMistake::StoppedEarly, m_constant, {}, {}));
     }
     m_done = true;
     return {};
@@ -104,18 +148,12 @@ ExerciseVerdict PracticeExercise::Steps(const std::string& typedText) {
         typed.find_first_not_of("0123456789") != std::string::npos) {
         RecordExercise(ExerciseMistake::StepsNotANumber);
         return Mistaken(ExerciseMistake::StepsNotANumber,
-                        Translate("Practice", "Write how many steps were needed, as a whole "
-                                              "number."));
+                        ExerciseSentence(ExerciseMistake::StepsNotANumber, m_constant, {}, {}));
     }
     if (std::stoi(typed) != m_stepsNeeded) {
         RecordExercise(ExerciseMistake::StepsWrong, typed);
-        return Mistaken(
-            ExerciseMistake::StepsWrong,
-            Format(m_constant
-                       ? Translate("Practice", "Not %1: count the subtractions up to the first %2.")
-                       : Translate("Practice", "Not %1: count the steps until the numbers reach "
-                                               "their cycle."),
-                   {typed, m_constant.value_or("")}));
+        return Mistaken(ExerciseMistake::StepsWrong,
+                        ExerciseSentence(ExerciseMistake::StepsWrong, m_constant, {}, typed));
     }
     m_finished = true;
     return {};

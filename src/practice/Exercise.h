@@ -101,6 +101,12 @@ public:
     const std::vector<StepAnswer>& FirstAnswers() const { return m_firstAnswers; }
     const std::vector<std::string>& StepsAnswers() const { return m_stepsAnswers; }
 
+    // The number step `step` starts from on the right way (0: the start).
+    std::string NumberAt(int step) const;
+    // What a recorded mistake of this exercise said to the pupil, made
+    // again from the record alone (a hand-in code carries no sentences).
+    std::string SentenceOf(const RecordedMistake& mistake) const;
+
 private:
     void Record(RecordedMistake mistake);
     void RecordExercise(ExerciseMistake kind, std::string named = {});
