@@ -55,6 +55,256 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
 </context>
 <context>
+    <name>ClassRecord</name>
+    <message>
+        <source>%1 with %2 digits, seed %3</source>
+        <translation>%1 mit %2 Stellen, Startwert des Zufalls: %3</translation>
+    </message>
+    <message>
+        <source>%1 in base %2 with %3 digits, seed %4</source>
+        <translation>%1 zur Basis %2 mit %3 Stellen, Startwert des Zufalls: %4</translation>
+    </message>
+    <message>
+        <source>%1, variant %2</source>
+        <translation>%1, Variante %2</translation>
+    </message>
+    <message>
+        <source>This code is of another set (%1); the class works on %2.</source>
+        <translation>Dieser Code gehört zu einer anderen Reihe (%1); die Klasse arbeitet an %2.</translation>
+    </message>
+    <message>
+        <source>This code of pupil %1 has been added already.</source>
+        <translation>Dieser Code von Nummer %1 ist schon hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
+        <translation>Nummer %1 hat schon einmal abgegeben: Beide Codes bleiben erhalten und sind markiert, nicht zusammengezählt.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: %2 of %3 finished.</source>
+        <translation>Nummer %1: %2 von %3 fertig.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Exercises finished (of %1)</source>
+        <translation>Aufgaben fertig (von %1)</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>Schritte beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anmerkung</translation>
+    </message>
+    <message>
+        <source>number handed in twice</source>
+        <translation>Nummer zweimal abgegeben</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Wie oft</translation>
+    </message>
+    <message>
+        <source>Example: pupil</source>
+        <translation>Beispiel: Nummer</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Geschrieben</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>What Practice said</source>
+        <translation>Was „Üben“ sagte</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Pupils with a mistake</source>
+        <translation>Lernende mit Fehler</translation>
+    </message>
+    <message>
+        <source>Finished by</source>
+        <translation>Fertig bei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exercise</source>
+        <comment>%n exercises</comment>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Read QR codes</source>
+        <translation>QR-Codes lesen</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>Open a class</source>
+        <translation>Klasse öffnen</translation>
+    </message>
+    <message>
+        <source>Numora class (*.json)</source>
+        <translation>Numora-Klasse (*.json)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>This class&apos;s codes are in no file. Close it, and lose them?</source>
+        <translation>Die Codes dieser Klasse sind in keiner Datei gespeichert. Schließen und sie verlieren?</translation>
+    </message>
+    <message>
+        <source>&amp;Codes</source>
+        <translation>&amp;Codes</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; hand-in codes, one a line, typed or pasted; Ctrl+Enter adds them</source>
+        <translation>Die Abgabecodes der Lernenden, einer pro Zeile, getippt oder eingefügt; Strg+Eingabe fügt sie hinzu</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Read QR codes…</source>
+        <translation>QR-Codes lesen …</translation>
+    </message>
+    <message>
+        <source>Read hand-in codes from pictures of their QR codes: photos or screenshots</source>
+        <translation>Abgabecodes aus Bildern ihrer QR-Codes lesen: Fotos oder Bildschirmfotos</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Klassenbericht</translation>
+    </message>
+    <message>
+        <source>Mistakes across the class</source>
+        <translation>Fehler in der ganzen Klasse</translation>
+    </message>
+    <message>
+        <source>Exercises most missed</source>
+        <translation>Aufgaben mit den meisten Fehlern</translation>
+    </message>
+    <message>
+        <source>New class</source>
+        <translation>Neue Klasse</translation>
+    </message>
+    <message>
+        <source>Open class…</source>
+        <translation>Klasse öffnen …</translation>
+    </message>
+    <message>
+        <source>Save class…</source>
+        <translation>Klasse speichern …</translation>
+    </message>
+    <message>
+        <source>Save the report…</source>
+        <translation>Bericht speichern …</translation>
+    </message>
+    <message>
+        <source>As CSV for a gradebook, or as a workbook</source>
+        <translation>Als CSV für das Notenbuch oder als Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>Print the report…</source>
+        <translation>Bericht drucken …</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Codes added: %1.</source>
+        <translation>Hinzugefügte Codes: %1.</translation>
+    </message>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1: Darin ließ sich kein QR-Code lesen.</translation>
+    </message>
+    <message>
+        <source>The class works on %1.</source>
+        <translation>Die Klasse arbeitet an %1.</translation>
+    </message>
+    <message>
+        <source>No codes yet: the first good code sets the class&apos;s set.</source>
+        <translation>Noch keine Codes: Der erste gültige Code legt die Reihe der Klasse fest.</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <translation>Klasse: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora class file.</source>
+        <translation>%1 ist keine Klassendatei von Numora.</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
+        <translation>%1 wurde von einer neueren Version von Numora gespeichert: Aktualisiere Numora, um die Datei zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Numora class (*.json)|*.json</source>
+        <translation>Numora-Klasse (*.json)|*.json</translation>
+    </message>
+    <message>
+        <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
+        <translation>CSV, UTF-8 (*.csv)|*.csv|Microsoft-Excel-Datei (*.xlsx)|*.xlsx</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -1274,6 +1524,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Work the routine step by step, each step checked (F2)</source>
         <translation>Die Routine Schritt für Schritt rechnen, jeder Schritt wird geprüft (F2)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; hand-in codes and the class report</source>
+        <translation>Die Abgabecodes der Lernenden und der Klassenbericht</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,256 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
 </context>
 <context>
+    <name>ClassRecord</name>
+    <message>
+        <source>%1 with %2 digits, seed %3</source>
+        <translation>%1 de %2 cifras, semilla %3</translation>
+    </message>
+    <message>
+        <source>%1 in base %2 with %3 digits, seed %4</source>
+        <translation>%1 en base %2 de %3 cifras, semilla %4</translation>
+    </message>
+    <message>
+        <source>%1, variant %2</source>
+        <translation>%1, variante %2</translation>
+    </message>
+    <message>
+        <source>This code is of another set (%1); the class works on %2.</source>
+        <translation>Este código es de otra serie (%1); la clase trabaja en %2.</translation>
+    </message>
+    <message>
+        <source>This code of pupil %1 has been added already.</source>
+        <translation>Este código del alumno n.º %1 ya se ha añadido.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
+        <translation>El alumno n.º %1 ya había entregado: se guardan los dos códigos, marcados y sin sumarlos.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: %2 of %3 finished.</source>
+        <translation>Alumno n.º %1: %2 de %3 terminados.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Exercises finished (of %1)</source>
+        <translation>Ejercicios terminados (de %1)</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>Pasos bien a la primera</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>number handed in twice</source>
+        <translation>número entregado dos veces</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Veces</translation>
+    </message>
+    <message>
+        <source>Example: pupil</source>
+        <translation>Ejemplo: alumno</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Escrito</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>What Practice said</source>
+        <translation>Lo que dijo «Práctica»</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>Pupils with a mistake</source>
+        <translation>Alumnos con algún error</translation>
+    </message>
+    <message>
+        <source>Finished by</source>
+        <translation>Terminado por</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exercise</source>
+        <comment>%n exercises</comment>
+        <translation>
+            <numerusform>%n ejercicio</numerusform>
+            <numerusform>%n ejercicios</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Read QR codes</source>
+        <translation>Leer códigos QR</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Imágenes (%1)</translation>
+    </message>
+    <message>
+        <source>Open a class</source>
+        <translation>Abrir una clase</translation>
+    </message>
+    <message>
+        <source>Numora class (*.json)</source>
+        <translation>Clase de Numora (*.json)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>This class&apos;s codes are in no file. Close it, and lose them?</source>
+        <translation>Los códigos de esta clase no están en ningún archivo. ¿Cerrarla y perderlos?</translation>
+    </message>
+    <message>
+        <source>&amp;Codes</source>
+        <translation>&amp;Códigos</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Códigos</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; hand-in codes, one a line, typed or pasted; Ctrl+Enter adds them</source>
+        <translation>Los códigos de entrega de los alumnos, uno por línea, escritos o pegados; Ctrl+Intro los añade</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Read QR codes…</source>
+        <translation>Leer códigos QR…</translation>
+    </message>
+    <message>
+        <source>Read hand-in codes from pictures of their QR codes: photos or screenshots</source>
+        <translation>Leer códigos de entrega de imágenes de sus códigos QR: fotos o capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Informe de la clase</translation>
+    </message>
+    <message>
+        <source>Mistakes across the class</source>
+        <translation>Errores en toda la clase</translation>
+    </message>
+    <message>
+        <source>Exercises most missed</source>
+        <translation>Ejercicios con más errores</translation>
+    </message>
+    <message>
+        <source>New class</source>
+        <translation>Nueva clase</translation>
+    </message>
+    <message>
+        <source>Open class…</source>
+        <translation>Abrir clase…</translation>
+    </message>
+    <message>
+        <source>Save class…</source>
+        <translation>Guardar clase…</translation>
+    </message>
+    <message>
+        <source>Save the report…</source>
+        <translation>Guardar el informe…</translation>
+    </message>
+    <message>
+        <source>As CSV for a gradebook, or as a workbook</source>
+        <translation>Como CSV para el cuaderno de calificaciones, o como libro de cálculo</translation>
+    </message>
+    <message>
+        <source>Print the report…</source>
+        <translation>Imprimir el informe…</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Codes added: %1.</source>
+        <translation>Códigos añadidos: %1.</translation>
+    </message>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1: no se pudo leer ningún código QR.</translation>
+    </message>
+    <message>
+        <source>The class works on %1.</source>
+        <translation>La clase trabaja en %1.</translation>
+    </message>
+    <message>
+        <source>No codes yet: the first good code sets the class&apos;s set.</source>
+        <translation>Aún no hay códigos: el primer código válido fija la serie de la clase.</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <translation>Clase: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora class file.</source>
+        <translation>%1 no es un archivo de clase de Numora.</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
+        <translation>%1 se guardó con una versión más reciente de Numora: actualiza Numora para abrirlo.</translation>
+    </message>
+    <message>
+        <source>Numora class (*.json)|*.json</source>
+        <translation>Clase de Numora (*.json)|*.json</translation>
+    </message>
+    <message>
+        <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
+        <translation>CSV, UTF-8 (*.csv)|*.csv|Archivo de Microsoft Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -1274,6 +1524,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Work the routine step by step, each step checked (F2)</source>
         <translation>Hacer la rutina paso a paso, con cada paso comprobado (F2)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; hand-in codes and the class report</source>
+        <translation>Los códigos de entrega de los alumnos y el informe de la clase</translation>
     </message>
 </context>
 <context>

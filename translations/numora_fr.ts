@@ -30,7 +30,7 @@ Avec 3 chiffres, les nombres de moins de 3 chiffres sont traités comme des nomb
 
 De même, avec 4 chiffres, les nombres de moins de 4 chiffres sont traités comme des nombres à 4 chiffres. Par exemple, le nombre 75 est traité comme 0075. Il y a %2 valeurs de départ pour les nombres à 4 chiffres.
 
-Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des résultats intermédiaires qui ont moins de chiffres ; ils sont eux aussi traités comme des nombres à 3 ou 4 chiffres.
+Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des résultats intermédiaires qui ont moins de chiffres&#x202f;; ils sont eux aussi traités comme des nombres à 3 ou 4 chiffres.
 
 </translation>
     </message>
@@ -43,15 +43,265 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>%1 is no slice of a survey; keep the slices in a folder of their own.</source>
-        <translation>%1 n&apos;est pas une tranche d&apos;étude ; rangez les tranches dans un dossier à part.</translation>
+        <translation>%1 n&apos;est pas une tranche d&apos;étude&#x202f;; rangez les tranches dans un dossier à part.</translation>
     </message>
     <message>
         <source>%1 is damaged; its slice is counted again.</source>
-        <translation>%1 est endommagé ; sa tranche est comptée à nouveau.</translation>
+        <translation>%1 est endommagé&#x202f;; sa tranche est comptée à nouveau.</translation>
     </message>
     <message>
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
-        <translation>%1 est une tranche d&apos;une autre étude ; rangez chaque étude dans un dossier à part.</translation>
+        <translation>%1 est une tranche d&apos;une autre étude&#x202f;; rangez chaque étude dans un dossier à part.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRecord</name>
+    <message>
+        <source>%1 with %2 digits, seed %3</source>
+        <translation>%1 à %2 chiffres, graine %3</translation>
+    </message>
+    <message>
+        <source>%1 in base %2 with %3 digits, seed %4</source>
+        <translation>%1 en base %2 à %3 chiffres, graine %4</translation>
+    </message>
+    <message>
+        <source>%1, variant %2</source>
+        <translation>%1, variante %2</translation>
+    </message>
+    <message>
+        <source>This code is of another set (%1); the class works on %2.</source>
+        <translation>Ce code est d&apos;une autre série (%1) ; la classe travaille sur %2.</translation>
+    </message>
+    <message>
+        <source>This code of pupil %1 has been added already.</source>
+        <translation>Ce code de l&apos;élève n° %1 a déjà été ajouté.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
+        <translation>L&apos;élève n° %1 a déjà rendu un code : les deux sont gardés et signalés, sans être additionnés.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: %2 of %3 finished.</source>
+        <translation>Élève n° %1 : %2 sur %3 terminés.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Exercises finished (of %1)</source>
+        <translation>Exercices terminés (sur %1)</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>Étapes justes du premier coup</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>number handed in twice</source>
+        <translation>numéro rendu deux fois</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Fois</translation>
+    </message>
+    <message>
+        <source>Example: pupil</source>
+        <translation>Exemple : élève</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Écrit</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>What Practice said</source>
+        <translation>Ce qu&apos;a dit « Entraînement »</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>Valeur de départ</translation>
+    </message>
+    <message>
+        <source>Pupils with a mistake</source>
+        <translation>Élèves avec une erreur</translation>
+    </message>
+    <message>
+        <source>Finished by</source>
+        <translation>Terminé par</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exercise</source>
+        <comment>%n exercises</comment>
+        <translation>
+            <numerusform>%n exercice</numerusform>
+            <numerusform>%n exercices</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Read QR codes</source>
+        <translation>Lire des codes QR</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>Open a class</source>
+        <translation>Ouvrir une classe</translation>
+    </message>
+    <message>
+        <source>Numora class (*.json)</source>
+        <translation>Classe Numora (*.json)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>This class&apos;s codes are in no file. Close it, and lose them?</source>
+        <translation>Les codes de cette classe ne sont dans aucun fichier. La fermer et les perdre ?</translation>
+    </message>
+    <message>
+        <source>&amp;Codes</source>
+        <translation>&amp;Codes</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; hand-in codes, one a line, typed or pasted; Ctrl+Enter adds them</source>
+        <translation>Les codes de rendu des élèves, un par ligne, saisis ou collés ; Ctrl+Entrée les ajoute</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Read QR codes…</source>
+        <translation>Lire des codes QR…</translation>
+    </message>
+    <message>
+        <source>Read hand-in codes from pictures of their QR codes: photos or screenshots</source>
+        <translation>Lire des codes de rendu sur des images de leurs codes QR : photos ou captures d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Bilan de la classe</translation>
+    </message>
+    <message>
+        <source>Mistakes across the class</source>
+        <translation>Erreurs dans toute la classe</translation>
+    </message>
+    <message>
+        <source>Exercises most missed</source>
+        <translation>Exercices les plus manqués</translation>
+    </message>
+    <message>
+        <source>New class</source>
+        <translation>Nouvelle classe</translation>
+    </message>
+    <message>
+        <source>Open class…</source>
+        <translation>Ouvrir une classe…</translation>
+    </message>
+    <message>
+        <source>Save class…</source>
+        <translation>Enregistrer la classe…</translation>
+    </message>
+    <message>
+        <source>Save the report…</source>
+        <translation>Enregistrer le bilan…</translation>
+    </message>
+    <message>
+        <source>As CSV for a gradebook, or as a workbook</source>
+        <translation>En CSV pour le carnet de notes, ou en classeur</translation>
+    </message>
+    <message>
+        <source>Print the report…</source>
+        <translation>Imprimer le bilan…</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Codes added: %1.</source>
+        <translation>Codes ajoutés : %1.</translation>
+    </message>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1 : aucun code QR n&apos;a pu y être lu.</translation>
+    </message>
+    <message>
+        <source>The class works on %1.</source>
+        <translation>La classe travaille sur %1.</translation>
+    </message>
+    <message>
+        <source>No codes yet: the first good code sets the class&apos;s set.</source>
+        <translation>Pas encore de code : le premier code valable fixe la série de la classe.</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <translation>Classe : %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora class file.</source>
+        <translation>%1 n&apos;est pas un fichier de classe Numora.</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
+        <translation>%1 a été enregistré par une version plus récente de Numora : mettez Numora à jour pour l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>Numora class (*.json)|*.json</source>
+        <translation>Classe Numora (*.json)|*.json</translation>
+    </message>
+    <message>
+        <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
+        <translation>CSV, UTF-8 (*.csv)|*.csv|Fichier Microsoft Excel (*.xlsx)|*.xlsx</translation>
     </message>
 </context>
 <context>
@@ -76,7 +326,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
-        <translation>La table des nombres à &lt;n&gt; chiffres : %1 (par défaut %2). Avec --survey, tout nombre de chiffres dans les limites de l&apos;étude ; avec --path, jusqu&apos;à 1000.</translation>
+        <translation>La table des nombres à &lt;n&gt; chiffres : %1 (par défaut %2). Avec --survey, tout nombre de chiffres dans les limites de l&apos;étude&#x202f;; avec --path, jusqu&apos;à 1000.</translation>
     </message>
     <message>
         <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
@@ -100,7 +350,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>With --worksheet: the seed the starting values are drawn from; the same seed gives the same sheet (default: a new one, printed on the sheet).</source>
-        <translation>Avec --worksheet : la graine dont sont tirées les valeurs de départ ; la même graine donne la même fiche (par défaut : une nouvelle, imprimée sur la fiche).</translation>
+        <translation>Avec --worksheet : la graine dont sont tirées les valeurs de départ&#x202f;; la même graine donne la même fiche (par défaut : une nouvelle, imprimée sur la fiche).</translation>
     </message>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
@@ -108,7 +358,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
-        <translation>La base de --survey et --path : de %1 à %2 (par défaut 10) ; chiffres 0-9, puis A-Z.</translation>
+        <translation>La base de --survey et --path : de %1 à %2 (par défaut 10)&#x202f;; chiffres 0-9, puis A-Z.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -170,7 +420,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Find every cycle of the routine of --base and --digits, far past the survey&apos;s limits, without counting starting values; --digits may be a range such as 5-100, for a table of one line per digit count. Prints a report and exits.</source>
-        <translation>Trouve tous les cycles de la routine de --base et --digits, bien au-delà des limites de l&apos;étude, sans compter les valeurs de départ ; --digits peut être un intervalle comme 5-100, pour un tableau d&apos;une ligne par nombre de chiffres. Affiche un rapport et quitte.</translation>
+        <translation>Trouve tous les cycles de la routine de --base et --digits, bien au-delà des limites de l&apos;étude, sans compter les valeurs de départ&#x202f;; --digits peut être un intervalle comme 5-100, pour un tableau d&apos;une ligne par nombre de chiffres. Affiche un rapport et quitte.</translation>
     </message>
     <message>
         <source>With --survey or --cycles: print JSON instead of the report.</source>
@@ -278,11 +528,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
-        <translation>Lignes : les premiers chiffres ; colonnes : les %1 derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la trouver.</translation>
+        <translation>Lignes : les premiers chiffres&#x202f;; colonnes : les %1 derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la trouver.</translation>
     </message>
     <message>
         <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
-        <translation>Lignes : les premiers chiffres ; colonnes : les %1 derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</translation>
+        <translation>Lignes : les premiers chiffres&#x202f;; colonnes : les %1 derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -318,7 +568,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1: %2; starting values are counted up to %3 digits</source>
-        <translation>%1 : %2 ; les valeurs de départ sont comptées jusqu&apos;à %3 chiffres</translation>
+        <translation>%1 : %2&#x202f;; les valeurs de départ sont comptées jusqu&apos;à %3 chiffres</translation>
     </message>
     <message numerus="yes">
         <source>%n attractor</source>
@@ -676,7 +926,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1 has %2 digits; %3 takes at most %4.</source>
-        <translation>%1 a %2 chiffres ; %3 en accepte au plus %4.</translation>
+        <translation>%1 a %2 chiffres&#x202f;; %3 en accepte au plus %4.</translation>
     </message>
 </context>
 <context>
@@ -782,7 +1032,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>This set is not finished. Close it, and lose its work?</source>
-        <translation>Cette série n&apos;est pas terminée. La fermer et perdre le travail fait ?</translation>
+        <translation>Cette série n&apos;est pas terminée. La fermer et perdre le travail fait&#x202f;?</translation>
     </message>
     <message>
         <source>New exercises</source>
@@ -858,7 +1108,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Show your work so far as a code for your teacher</source>
-        <translation>Afficher votre travail jusqu'ici sous forme de code pour votre professeur</translation>
+        <translation>Afficher votre travail jusqu&apos;ici sous forme de code pour votre professeur</translation>
     </message>
     <message>
         <source>Your number:</source>
@@ -1225,7 +1475,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>A starting value to find, e.g. 6174, or in hexadecimal after $, e.g. $3E7; press Enter to find it (Ctrl+F)</source>
-        <translation>Une valeur de départ à chercher, p. ex. 6174, ou en hexadécimal après $, p. ex. $3E7 ; Entrée pour la chercher (Ctrl+F)</translation>
+        <translation>Une valeur de départ à chercher, p. ex. 6174, ou en hexadécimal après $, p. ex. $3E7&#x202f;; Entrée pour la chercher (Ctrl+F)</translation>
     </message>
     <message>
         <source>3 Digits</source>
@@ -1274,6 +1524,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Work the routine step by step, each step checked (F2)</source>
         <translation>Faire la routine étape par étape, chaque étape vérifiée (F2)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; hand-in codes and the class report</source>
+        <translation>Les codes de rendu des élèves et le bilan de la classe</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,256 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>ClassRecord</name>
+    <message>
+        <source>%1 with %2 digits, seed %3</source>
+        <translation>%1, %2 अंकों वाले, बीज %3</translation>
+    </message>
+    <message>
+        <source>%1 in base %2 with %3 digits, seed %4</source>
+        <translation>%1, आधार %2, %3 अंकों वाले, बीज %4</translation>
+    </message>
+    <message>
+        <source>%1, variant %2</source>
+        <translation>%1, रूप %2</translation>
+    </message>
+    <message>
+        <source>This code is of another set (%1); the class works on %2.</source>
+        <translation>यह कोड किसी दूसरे सेट का है (%1); कक्षा %2 पर काम कर रही है।</translation>
+    </message>
+    <message>
+        <source>This code of pupil %1 has been added already.</source>
+        <translation>क्रमांक %1 के विद्यार्थी का यह कोड पहले ही जोड़ा जा चुका है।</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
+        <translation>क्रमांक %1 के विद्यार्थी ने पहले भी जमा किया है: दोनों कोड रखे गए हैं और चिह्नित हैं, जोड़े नहीं गए।</translation>
+    </message>
+    <message>
+        <source>Pupil %1: %2 of %3 finished.</source>
+        <translation>क्रमांक %1: कुल %3, पूरे किए गए %2।</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>विद्यार्थी क्रमांक</translation>
+    </message>
+    <message>
+        <source>Exercises finished (of %1)</source>
+        <translation>पूरे किए गए प्रश्न (%1 में से)</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>चरण</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>पहली बार में सही चरण</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>संकेत</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>गलतियाँ</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>टिप्पणी</translation>
+    </message>
+    <message>
+        <source>number handed in twice</source>
+        <translation>क्रमांक दो बार जमा</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>गलती</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>कितनी बार</translation>
+    </message>
+    <message>
+        <source>Example: pupil</source>
+        <translation>उदाहरण: विद्यार्थी क्रमांक</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>प्रश्न</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>चरण</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>लिखा गया</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>सही</translation>
+    </message>
+    <message>
+        <source>What Practice said</source>
+        <translation>“अभ्यास” ने क्या कहा</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>आरंभिक मान</translation>
+    </message>
+    <message>
+        <source>Pupils with a mistake</source>
+        <translation>गलती करने वाले विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Finished by</source>
+        <translation>पूरा करने वाले</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exercise</source>
+        <comment>%n exercises</comment>
+        <translation>
+            <numerusform>%n प्रश्न</numerusform>
+            <numerusform>%n प्रश्न</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Read QR codes</source>
+        <translation>QR कोड पढ़ें</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>चित्र (%1)</translation>
+    </message>
+    <message>
+        <source>Open a class</source>
+        <translation>कक्षा खोलें</translation>
+    </message>
+    <message>
+        <source>Numora class (*.json)</source>
+        <translation>Numora कक्षा (*.json)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>कक्षा</translation>
+    </message>
+    <message>
+        <source>This class&apos;s codes are in no file. Close it, and lose them?</source>
+        <translation>इस कक्षा के कोड किसी फ़ाइल में नहीं हैं। इसे बंद करें और उन्हें खो दें?</translation>
+    </message>
+    <message>
+        <source>&amp;Codes</source>
+        <translation>कोड (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>कोड</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; hand-in codes, one a line, typed or pasted; Ctrl+Enter adds them</source>
+        <translation>विद्यार्थियों के जमा करने के कोड, हर पंक्ति में एक, टाइप किए या चिपकाए हुए; Ctrl+Enter उन्हें जोड़ता है</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message>
+        <source>Read QR codes…</source>
+        <translation>QR कोड पढ़ें…</translation>
+    </message>
+    <message>
+        <source>Read hand-in codes from pictures of their QR codes: photos or screenshots</source>
+        <translation>QR कोड के चित्रों से जमा करने के कोड पढ़ें: फ़ोटो या स्क्रीनशॉट</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>कक्षा रिपोर्ट</translation>
+    </message>
+    <message>
+        <source>Mistakes across the class</source>
+        <translation>पूरी कक्षा की गलतियाँ</translation>
+    </message>
+    <message>
+        <source>Exercises most missed</source>
+        <translation>सबसे ज़्यादा गलत हुए प्रश्न</translation>
+    </message>
+    <message>
+        <source>New class</source>
+        <translation>नई कक्षा</translation>
+    </message>
+    <message>
+        <source>Open class…</source>
+        <translation>कक्षा खोलें…</translation>
+    </message>
+    <message>
+        <source>Save class…</source>
+        <translation>कक्षा सहेजें…</translation>
+    </message>
+    <message>
+        <source>Save the report…</source>
+        <translation>रिपोर्ट सहेजें…</translation>
+    </message>
+    <message>
+        <source>As CSV for a gradebook, or as a workbook</source>
+        <translation>अंक-पंजी के लिए CSV के रूप में, या वर्कबुक के रूप में</translation>
+    </message>
+    <message>
+        <source>Print the report…</source>
+        <translation>रिपोर्ट छापें…</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>पंक्ति %1: %2</translation>
+    </message>
+    <message>
+        <source>Codes added: %1.</source>
+        <translation>जोड़े गए कोड: %1।</translation>
+    </message>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1: इसमें कोई QR कोड पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The class works on %1.</source>
+        <translation>कक्षा %1 पर काम कर रही है।</translation>
+    </message>
+    <message>
+        <source>No codes yet: the first good code sets the class&apos;s set.</source>
+        <translation>अभी कोई कोड नहीं: पहला सही कोड कक्षा का सेट तय करता है।</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <translation>कक्षा: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 नहीं खुल सकी: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora class file.</source>
+        <translation>%1 Numora की कक्षा फ़ाइल नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
+        <translation>%1 को Numora के नए संस्करण ने सहेजा है: इसे खोलने के लिए Numora को अपडेट करें।</translation>
+    </message>
+    <message>
+        <source>Numora class (*.json)|*.json</source>
+        <translation>Numora कक्षा (*.json)|*.json</translation>
+    </message>
+    <message>
+        <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
+        <translation>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel फ़ाइल (*.xlsx)|*.xlsx</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -1274,6 +1524,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Work the routine step by step, each step checked (F2)</source>
         <translation>प्रक्रिया चरण-दर-चरण करें, हर चरण जाँचा जाता है (F2)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>कक्षा</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; hand-in codes and the class report</source>
+        <translation>विद्यार्थियों के जमा करने के कोड और कक्षा रिपोर्ट</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,256 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>ClassRecord</name>
+    <message>
+        <source>%1 with %2 digits, seed %3</source>
+        <translation>%1, %2 अंकी, बीज %3</translation>
+    </message>
+    <message>
+        <source>%1 in base %2 with %3 digits, seed %4</source>
+        <translation>%1, पाया %2, %3 अंकी, बीज %4</translation>
+    </message>
+    <message>
+        <source>%1, variant %2</source>
+        <translation>%1, प्रकार %2</translation>
+    </message>
+    <message>
+        <source>This code is of another set (%1); the class works on %2.</source>
+        <translation>हा कोड दुसऱ्या संचाचा आहे (%1); वर्ग %2 वर काम करत आहे.</translation>
+    </message>
+    <message>
+        <source>This code of pupil %1 has been added already.</source>
+        <translation>क्रमांक %1 च्या विद्यार्थ्याचा हा कोड आधीच जोडला आहे.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
+        <translation>क्रमांक %1 च्या विद्यार्थ्याने आधीही जमा केले आहे: दोन्ही कोड ठेवले आहेत आणि चिन्हांकित केले आहेत, त्यांची बेरीज केलेली नाही.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: %2 of %3 finished.</source>
+        <translation>क्रमांक %1: एकूण %3, पूर्ण झालेले %2.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>विद्यार्थी क्रमांक</translation>
+    </message>
+    <message>
+        <source>Exercises finished (of %1)</source>
+        <translation>पूर्ण झालेले प्रश्न (%1 पैकी)</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>पायऱ्या</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>पहिल्या प्रयत्नात बरोबर पायऱ्या</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>सूचना</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>चुका</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>टीप</translation>
+    </message>
+    <message>
+        <source>number handed in twice</source>
+        <translation>क्रमांक दोनदा जमा</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>चूक</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>किती वेळा</translation>
+    </message>
+    <message>
+        <source>Example: pupil</source>
+        <translation>उदाहरण: विद्यार्थी क्रमांक</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>प्रश्न</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>पायरी</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>लिहिलेले</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>बरोबर</translation>
+    </message>
+    <message>
+        <source>What Practice said</source>
+        <translation>“सराव” ने काय सांगितले</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>सुरुवातीची संख्या</translation>
+    </message>
+    <message>
+        <source>Pupils with a mistake</source>
+        <translation>चूक केलेले विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Finished by</source>
+        <translation>पूर्ण करणारे</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exercise</source>
+        <comment>%n exercises</comment>
+        <translation>
+            <numerusform>%n प्रश्न</numerusform>
+            <numerusform>%n प्रश्न</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Read QR codes</source>
+        <translation>QR कोड वाचा</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>चित्रे (%1)</translation>
+    </message>
+    <message>
+        <source>Open a class</source>
+        <translation>वर्ग उघडा</translation>
+    </message>
+    <message>
+        <source>Numora class (*.json)</source>
+        <translation>Numora वर्ग (*.json)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>वर्ग</translation>
+    </message>
+    <message>
+        <source>This class&apos;s codes are in no file. Close it, and lose them?</source>
+        <translation>या वर्गाचे कोड कोणत्याही फाइलमध्ये नाहीत. वर्ग बंद करून ते गमवायचे?</translation>
+    </message>
+    <message>
+        <source>&amp;Codes</source>
+        <translation>कोड (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>कोड</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; hand-in codes, one a line, typed or pasted; Ctrl+Enter adds them</source>
+        <translation>विद्यार्थ्यांचे जमा करण्याचे कोड, प्रत्येक ओळीत एक, टाइप केलेले किंवा चिकटवलेले; Ctrl+Enter ने ते जोडले जातात</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>जोडा</translation>
+    </message>
+    <message>
+        <source>Read QR codes…</source>
+        <translation>QR कोड वाचा…</translation>
+    </message>
+    <message>
+        <source>Read hand-in codes from pictures of their QR codes: photos or screenshots</source>
+        <translation>QR कोडच्या चित्रांमधून जमा करण्याचे कोड वाचा: फोटो किंवा स्क्रीनशॉट</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>वर्ग अहवाल</translation>
+    </message>
+    <message>
+        <source>Mistakes across the class</source>
+        <translation>संपूर्ण वर्गातील चुका</translation>
+    </message>
+    <message>
+        <source>Exercises most missed</source>
+        <translation>सर्वाधिक चुकलेले प्रश्न</translation>
+    </message>
+    <message>
+        <source>New class</source>
+        <translation>नवीन वर्ग</translation>
+    </message>
+    <message>
+        <source>Open class…</source>
+        <translation>वर्ग उघडा…</translation>
+    </message>
+    <message>
+        <source>Save class…</source>
+        <translation>वर्ग जतन करा…</translation>
+    </message>
+    <message>
+        <source>Save the report…</source>
+        <translation>अहवाल जतन करा…</translation>
+    </message>
+    <message>
+        <source>As CSV for a gradebook, or as a workbook</source>
+        <translation>गुणपत्रकासाठी CSV म्हणून, किंवा वर्कबुक म्हणून</translation>
+    </message>
+    <message>
+        <source>Print the report…</source>
+        <translation>अहवाल छापा…</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>ओळ %1: %2</translation>
+    </message>
+    <message>
+        <source>Codes added: %1.</source>
+        <translation>जोडलेले कोड: %1.</translation>
+    </message>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1: यात कोणताही QR कोड वाचता आला नाही.</translation>
+    </message>
+    <message>
+        <source>The class works on %1.</source>
+        <translation>वर्ग %1 वर काम करत आहे.</translation>
+    </message>
+    <message>
+        <source>No codes yet: the first good code sets the class&apos;s set.</source>
+        <translation>अजून कोड नाहीत: पहिला योग्य कोड वर्गाचा संच ठरवतो.</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <translation>वर्ग: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 उघडता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora class file.</source>
+        <translation>%1 ही Numora ची वर्ग फाइल नाही.</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
+        <translation>%1 Numora च्या नवीन आवृत्तीने जतन केली आहे: ती उघडण्यासाठी Numora अद्ययावत करा.</translation>
+    </message>
+    <message>
+        <source>Numora class (*.json)|*.json</source>
+        <translation>Numora वर्ग (*.json)|*.json</translation>
+    </message>
+    <message>
+        <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
+        <translation>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel फाइल (*.xlsx)|*.xlsx</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -1274,6 +1524,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Work the routine step by step, each step checked (F2)</source>
         <translation>प्रक्रिया पायरी-पायरीने करा, प्रत्येक पायरी तपासली जाते (F2)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>वर्ग</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; hand-in codes and the class report</source>
+        <translation>विद्यार्थ्यांचे जमा करण्याचे कोड आणि वर्ग अहवाल</translation>
     </message>
 </context>
 <context>

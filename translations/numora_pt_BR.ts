@@ -55,6 +55,256 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
 </context>
 <context>
+    <name>ClassRecord</name>
+    <message>
+        <source>%1 with %2 digits, seed %3</source>
+        <translation>%1 com %2 algarismos, semente %3</translation>
+    </message>
+    <message>
+        <source>%1 in base %2 with %3 digits, seed %4</source>
+        <translation>%1 na base %2 com %3 algarismos, semente %4</translation>
+    </message>
+    <message>
+        <source>%1, variant %2</source>
+        <translation>%1, variante %2</translation>
+    </message>
+    <message>
+        <source>This code is of another set (%1); the class works on %2.</source>
+        <translation>Este código é de outra série (%1); a turma trabalha em %2.</translation>
+    </message>
+    <message>
+        <source>This code of pupil %1 has been added already.</source>
+        <translation>Este código do aluno nº %1 já foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
+        <translation>O aluno nº %1 já tinha entregado: os dois códigos ficam guardados e marcados, sem serem somados.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: %2 of %3 finished.</source>
+        <translation>Aluno nº %1: %2 de %3 concluídos.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Exercises finished (of %1)</source>
+        <translation>Exercícios concluídos (de %1)</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Passos</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>Passos certos na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Dicas</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>number handed in twice</source>
+        <translation>número entregue duas vezes</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alunos</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Vezes</translation>
+    </message>
+    <message>
+        <source>Example: pupil</source>
+        <translation>Exemplo: aluno</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Escrito</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Certo</translation>
+    </message>
+    <message>
+        <source>What Practice said</source>
+        <translation>O que a “Prática” disse</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>Pupils with a mistake</source>
+        <translation>Alunos com algum erro</translation>
+    </message>
+    <message>
+        <source>Finished by</source>
+        <translation>Concluído por</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exercise</source>
+        <comment>%n exercises</comment>
+        <translation>
+            <numerusform>%n exercício</numerusform>
+            <numerusform>%n exercícios</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Read QR codes</source>
+        <translation>Ler códigos QR</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Imagens (%1)</translation>
+    </message>
+    <message>
+        <source>Open a class</source>
+        <translation>Abrir uma turma</translation>
+    </message>
+    <message>
+        <source>Numora class (*.json)</source>
+        <translation>Turma do Numora (*.json)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>This class&apos;s codes are in no file. Close it, and lose them?</source>
+        <translation>Os códigos desta turma não estão em nenhum arquivo. Fechá-la e perdê-los?</translation>
+    </message>
+    <message>
+        <source>&amp;Codes</source>
+        <translation>&amp;Códigos</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Códigos</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; hand-in codes, one a line, typed or pasted; Ctrl+Enter adds them</source>
+        <translation>Os códigos de entrega dos alunos, um por linha, digitados ou colados; Ctrl+Enter os adiciona</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Read QR codes…</source>
+        <translation>Ler códigos QR…</translation>
+    </message>
+    <message>
+        <source>Read hand-in codes from pictures of their QR codes: photos or screenshots</source>
+        <translation>Ler códigos de entrega de imagens dos seus códigos QR: fotos ou capturas de tela</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Relatório da turma</translation>
+    </message>
+    <message>
+        <source>Mistakes across the class</source>
+        <translation>Erros na turma toda</translation>
+    </message>
+    <message>
+        <source>Exercises most missed</source>
+        <translation>Exercícios com mais erros</translation>
+    </message>
+    <message>
+        <source>New class</source>
+        <translation>Nova turma</translation>
+    </message>
+    <message>
+        <source>Open class…</source>
+        <translation>Abrir turma…</translation>
+    </message>
+    <message>
+        <source>Save class…</source>
+        <translation>Salvar turma…</translation>
+    </message>
+    <message>
+        <source>Save the report…</source>
+        <translation>Salvar o relatório…</translation>
+    </message>
+    <message>
+        <source>As CSV for a gradebook, or as a workbook</source>
+        <translation>Como CSV para o diário de classe, ou como pasta de trabalho</translation>
+    </message>
+    <message>
+        <source>Print the report…</source>
+        <translation>Imprimir o relatório…</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Codes added: %1.</source>
+        <translation>Códigos adicionados: %1.</translation>
+    </message>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1: não foi possível ler nenhum código QR.</translation>
+    </message>
+    <message>
+        <source>The class works on %1.</source>
+        <translation>A turma trabalha em %1.</translation>
+    </message>
+    <message>
+        <source>No codes yet: the first good code sets the class&apos;s set.</source>
+        <translation>Ainda não há códigos: o primeiro código válido define a série da turma.</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <translation>Turma: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora class file.</source>
+        <translation>%1 não é um arquivo de turma do Numora.</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
+        <translation>%1 foi salvo por uma versão mais nova do Numora: atualize o Numora para abri-lo.</translation>
+    </message>
+    <message>
+        <source>Numora class (*.json)|*.json</source>
+        <translation>Turma do Numora (*.json)|*.json</translation>
+    </message>
+    <message>
+        <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
+        <translation>CSV, UTF-8 (*.csv)|*.csv|Arquivo do Microsoft Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -1274,6 +1524,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Work the routine step by step, each step checked (F2)</source>
         <translation>Fazer a rotina passo a passo, com cada passo conferido (F2)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; hand-in codes and the class report</source>
+        <translation>Os códigos de entrega dos alunos e o relatório da turma</translation>
     </message>
 </context>
 <context>

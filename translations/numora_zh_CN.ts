@@ -55,6 +55,255 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>ClassRecord</name>
+    <message>
+        <source>%1 with %2 digits, seed %3</source>
+        <translation>%1，%2 位数，种子 %3</translation>
+    </message>
+    <message>
+        <source>%1 in base %2 with %3 digits, seed %4</source>
+        <translation>%1，%2 进制，%3 位数，种子 %4</translation>
+    </message>
+    <message>
+        <source>%1, variant %2</source>
+        <translation>%1，第 %2 套</translation>
+    </message>
+    <message>
+        <source>This code is of another set (%1); the class works on %2.</source>
+        <translation>此代码属于另一组练习（%1）；本班做的是 %2。</translation>
+    </message>
+    <message>
+        <source>This code of pupil %1 has been added already.</source>
+        <translation>%1 号学生的这个代码已经添加过了。</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
+        <translation>%1 号学生之前已经提交过：两个代码都保留并标出，不合并计算。</translation>
+    </message>
+    <message>
+        <source>Pupil %1: %2 of %3 finished.</source>
+        <translation>%1 号学生：%3中已完成 %2 道。</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>学生编号</translation>
+    </message>
+    <message>
+        <source>Exercises finished (of %1)</source>
+        <translation>完成的题目（共 %1 道）</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>步骤</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>第一次就做对的步骤</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>number handed in twice</source>
+        <translation>编号提交了两次</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>错误类型</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>学生数</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>Example: pupil</source>
+        <translation>示例：学生编号</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>题号</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步骤</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>所写</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>正确答案</translation>
+    </message>
+    <message>
+        <source>What Practice said</source>
+        <translation>“练习”的提示</translation>
+    </message>
+    <message>
+        <source>Starting value</source>
+        <translation>起始值</translation>
+    </message>
+    <message>
+        <source>Pupils with a mistake</source>
+        <translation>出错的学生数</translation>
+    </message>
+    <message>
+        <source>Finished by</source>
+        <translation>完成人数</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exercise</source>
+        <comment>%n exercises</comment>
+        <translation>
+            <numerusform>%n 道题</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Read QR codes</source>
+        <translation>读取二维码</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>图片 (%1)</translation>
+    </message>
+    <message>
+        <source>Open a class</source>
+        <translation>打开班级</translation>
+    </message>
+    <message>
+        <source>Numora class (*.json)</source>
+        <translation>Numora 班级 (*.json)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>班级</translation>
+    </message>
+    <message>
+        <source>This class&apos;s codes are in no file. Close it, and lose them?</source>
+        <translation>本班的代码还没有保存到文件。关闭并丢弃这些代码吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Codes</source>
+        <translation>代码(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; hand-in codes, one a line, typed or pasted; Ctrl+Enter adds them</source>
+        <translation>学生的提交码，每行一个，可输入或粘贴；按 Ctrl+Enter 添加</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Read QR codes…</source>
+        <translation>读取二维码…</translation>
+    </message>
+    <message>
+        <source>Read hand-in codes from pictures of their QR codes: photos or screenshots</source>
+        <translation>从二维码的图片读取提交码：照片或截图</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>班级报告</translation>
+    </message>
+    <message>
+        <source>Mistakes across the class</source>
+        <translation>全班的错误</translation>
+    </message>
+    <message>
+        <source>Exercises most missed</source>
+        <translation>错得最多的题目</translation>
+    </message>
+    <message>
+        <source>New class</source>
+        <translation>新建班级</translation>
+    </message>
+    <message>
+        <source>Open class…</source>
+        <translation>打开班级…</translation>
+    </message>
+    <message>
+        <source>Save class…</source>
+        <translation>保存班级…</translation>
+    </message>
+    <message>
+        <source>Save the report…</source>
+        <translation>保存报告…</translation>
+    </message>
+    <message>
+        <source>As CSV for a gradebook, or as a workbook</source>
+        <translation>存为 CSV 供成绩册使用，或存为工作簿</translation>
+    </message>
+    <message>
+        <source>Print the report…</source>
+        <translation>打印报告…</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>Codes added: %1.</source>
+        <translation>已添加的代码：%1。</translation>
+    </message>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1：未能读取到二维码。</translation>
+    </message>
+    <message>
+        <source>The class works on %1.</source>
+        <translation>本班做的是 %1。</translation>
+    </message>
+    <message>
+        <source>No codes yet: the first good code sets the class&apos;s set.</source>
+        <translation>还没有代码：第一个有效的代码决定本班的练习。</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <translation>班级：%1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora class file.</source>
+        <translation>%1 不是 Numora 班级文件。</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
+        <translation>%1 由更新版本的 Numora 保存：请更新 Numora 后再打开。</translation>
+    </message>
+    <message>
+        <source>Numora class (*.json)|*.json</source>
+        <translation>Numora 班级 (*.json)|*.json</translation>
+    </message>
+    <message>
+        <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
+        <translation>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel 文件 (*.xlsx)|*.xlsx</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> or </source>
@@ -1270,6 +1519,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Work the routine step by step, each step checked (F2)</source>
         <translation>逐步做运算，每一步都会检查（F2）</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>班级</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; hand-in codes and the class report</source>
+        <translation>学生的提交码和班级报告</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "QrPicture.h"
 
+// Result::text() in UTF-8, as the newer zxing-cpp has it.
+#define ZX_USE_UTF8 1
+#include <ZXing/ReadBarcode.h>
 #include <qrcodegen.hpp>
 
 QImage QrCodeImage(const std::string& text, int modulePixels) {
@@ -23,4 +26,26 @@ QImage QrCodeImage(const std::string& text, int modulePixels) {
         }
     }
     return image;
+}
+
+std::vector<std::string> QrCodesIn(const QImage& image) {
+    if (image.isNull()) {
+        return {};
+    }
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
+                                ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
+    // A photo across a desk is small and tilted: look harder than for a
+    // screenshot, only for QR codes.
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::QRCode);
+    hints.setTryHarder(true);
+    hints.setTryRotate(true);
+    std::vector<std::string> texts;
+    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
+        if (result.isValid()) {
+            texts.push_back(result.text());
+        }
+    }
+    return texts;
 }

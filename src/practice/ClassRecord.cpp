@@ -15,8 +15,9 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\"") - first + 1);
 }
 
-std::string CountOf(const char* one, const char* other, int count) {
-    return PutCount(TranslateCount("ClassRecord", one, other, count), std::to_string(count));
+std::string ExercisesText(int count) {
+    return PutCount(TranslateCount("ClassRecord", "%n exercise", "%n exercises", count),
+                    std::to_string(count));
 }
 
 char DigitAt(int value) {
@@ -131,7 +132,7 @@ ClassSet SetOf(const HandIn& handIn) {
 }
 
 std::string SetName(const ClassSet& set) {
-    const std::string exercises = CountOf("%n exercise", "%n exercises", set.Count);
+    const std::string exercises = ExercisesText(set.Count);
     const std::string seed = std::to_string(set.Seed);
     std::string name =
         set.Of.Base == 10
@@ -199,8 +200,7 @@ std::vector<ClassLine> ClassRecord::Add(const std::string& text) {
                                                          "up."),
                                 {pupil})
                        : Format(Translate("ClassRecord", "Pupil %1: %2 of %3 finished."),
-                                {pupil, std::to_string(finished),
-                                 CountOf("%n exercise", "%n exercises", work.Count)});
+                                {pupil, std::to_string(finished), ExercisesText(work.Count)});
         }
         lines.push_back(std::move(line));
     }

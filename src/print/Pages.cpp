@@ -316,6 +316,104 @@ void PaintSummary(QPagedPaintDevice& device, const QString& title, const QString
               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, summary);
 }
 
+void PaintTables(QPagedPaintDevice& device, const QString& title, const QString& subtitle,
+                 const std::vector<PrintedTable>& tables) {
+    QPainter painter(&device);
+    PageText text(painter);
+    const QFont font(PageFontFamily, 9);
+    QFont bold = font;
+    bold.setBold(true);
+    QFont heading(PageFontFamily, 12);
+    heading.setBold(true);
+    const double width = device.width();
+    const double height = device.height();
+    const QFontMetricsF metrics(font, &device);
+    const double line = metrics.height() * 1.25;
+    const double pad = line * 0.25;
+    const int wrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+    painter.setFont(heading);
+    text.draw(QRectF(0, 0, width, 2 * line), Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.setFont(font);
+    text.draw(QRectF(0, 2 * line, width, line), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+    double y = 4 * line;
+
+    for (const PrintedTable& table : tables) {
+        if (table.Rows.size() < 2) {
+            continue; // a header alone says nothing
+        }
+        const std::size_t columns = table.Rows.front().size();
+        // Each column as wide as its longest cell, the widest ones
+        // narrowed to share the page; their cells wrap.
+        std::vector<double> widths(columns, 0);
+        for (const auto& row : table.Rows) {
+            for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
+                widths[c] = std::max(widths[c],
+                                     QFontMetricsF(bold, &device).horizontalAdvance(Text(row[c])) +
+                                         2 * pad);
+            }
+        }
+        double total = 0;
+        for (double w : widths) {
+            total += w;
+        }
+        for (double cap = width / static_cast<double>(columns); total > width;) {
+            double over = 0;
+            for (double& w : widths) {
+                if (w > cap) {
+                    over += w - cap;
+                    w = cap;
+                }
+            }
+            total -= over;
+            cap *= 0.9;
+            if (over == 0) {
+                break;
+            }
+        }
+        const auto rowHeight = [&](const std::vector<std::string>& row, const QFont& f) {
+            double tallest = line;
+            for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
+                const QRectF box = QFontMetricsF(f, &device)
+                                       .boundingRect(QRectF(0, 0, widths[c] - 2 * pad, height),
+                                                     wrap, Text(row[c]));
+                tallest = std::max(tallest, box.height() + 2 * pad);
+            }
+            return tallest;
+        };
+        const auto drawRow = [&](const std::vector<std::string>& row, const QFont& f, double h) {
+            painter.setFont(f);
+            double x = 0;
+            for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
+                text.draw(QRectF(x + pad, y + pad, widths[c] - 2 * pad, h - 2 * pad), wrap,
+                          Text(row[c]));
+                x += widths[c];
+            }
+            painter.drawLine(QPointF(0, y + h), QPointF(x, y + h));
+            y += h;
+        };
+        const double headerHeight = rowHeight(table.Rows.front(), bold);
+        if (y + 2 * line + headerHeight + line > height) {
+            device.newPage();
+            y = 0;
+        }
+        painter.setFont(bold);
+        text.draw(QRectF(0, y + line, width, line), Qt::AlignLeft | Qt::AlignVCenter,
+                  table.Caption);
+        y += 2.5 * line;
+        drawRow(table.Rows.front(), bold, headerHeight);
+        for (std::size_t r = 1; r < table.Rows.size(); ++r) {
+            const double h = rowHeight(table.Rows[r], font);
+            if (y + h > height) {
+                device.newPage();
+                y = 0;
+                drawRow(table.Rows.front(), bold, headerHeight);
+            }
+            drawRow(table.Rows[r], font, h);
+        }
+    }
+}
+
 void WritePdf(const QString& path, const std::function<void(QPagedPaintDevice&)>& paint) {
     QByteArray pdf;
     {

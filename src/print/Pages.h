@@ -6,6 +6,8 @@
 #include <QPageSize>
 #include <QString>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -21,6 +23,16 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet);
 
 // A page of Practice: the window's title and a set's summary, as shown.
 void PaintSummary(QPagedPaintDevice& device, const QString& title, const QString& summary);
+
+// A report's tables on pages, as a teacher's sheet: the title, a line
+// under it, then each table under its caption, cells wrapped to their
+// column, the header row repeated on every page the table runs onto.
+struct PrintedTable {
+    QString Caption;
+    std::vector<std::vector<std::string>> Rows; // the header row first
+};
+void PaintTables(QPagedPaintDevice& device, const QString& title, const QString& subtitle,
+                 const std::vector<PrintedTable>& tables);
 
 // "Kaprekar routine, four digits: 9990 starting values"
 QString TableTitle(const TMode& mode);

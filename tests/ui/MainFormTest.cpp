@@ -105,7 +105,8 @@ TEST_F(MainFormTest, TabVisitsTheToolBarThenTheGrid) {
     // keys move between them.
     const QList<QWidget*> expected = {form.SaveBitBtn,    form.PrintButton,   form.NumIO,
                                       form.D4RadioButton, form.ExploreButton, form.PracticeButton,
-                                      form.AboutButton,   form.DataSG,        form.FindButton};
+                                      form.ClassButton,   form.AboutButton,   form.DataSG,
+                                      form.FindButton};
     form.FindButton->setFocus();
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

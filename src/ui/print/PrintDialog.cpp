@@ -212,3 +212,15 @@ void NumoraPrintSummary(QWidget* parent, const char* title, const char* summary,
         printer, parent,
         [&](QPagedPaintDevice& device) { PaintSummary(device, titleText, summaryText); }, report);
 }
+
+void NumoraPrintTables(QWidget* parent, const QString& title, const QString& subtitle,
+                       const std::vector<PrintedTable>& tables, PrintFailureReport report,
+                       const Translator& translate) {
+    SpeakTheProgramsLanguage(translate);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(LocalePaperSize());
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    PrintWith(
+        printer, parent,
+        [&](QPagedPaintDevice& device) { PaintTables(device, title, subtitle, tables); }, report);
+}

@@ -2,6 +2,7 @@
 
 #include "export/ModuleLoader.h"
 #include "language/Translation.h"
+#include "print/Pages.h"
 
 class QDialog;
 class QWidget;
@@ -28,3 +29,10 @@ NUMORA_MODULE_ENTRY QDialog* NumoraOpenPrintDialog(QWidget* parent, const TPopul
 // PDF file. Failures go to `report`.
 NUMORA_MODULE_ENTRY void NumoraPrintSummary(QWidget* parent, const char* title, const char* summary,
                                             PrintFailureReport report, const Translator& translate);
+
+// A report's tables on pages (PaintTables): the print dialog, then the
+// printer or a PDF file.
+NUMORA_MODULE_ENTRY void NumoraPrintTables(QWidget* parent, const QString& title,
+                                           const QString& subtitle,
+                                           const std::vector<PrintedTable>& tables,
+                                           PrintFailureReport report, const Translator& translate);

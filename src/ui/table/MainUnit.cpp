@@ -13,6 +13,7 @@
 #include "pictures/Contrast.h"
 #include "pictures/Pictures.h"
 #include "reports/SurveyedRoutine.h"
+#include "ui/classview/ClassWindow.h"
 #include "ui/explore/ExploreWindow.h"
 #include "ui/practice/PracticeWindow.h"
 #include "ui/print/PrintDialog.h"
@@ -89,7 +90,8 @@ TMainForm::TMainForm(const TMode& mode, QWidget* parent) : QWidget(parent), Save
     setTabOrder(D3RadioButton, D4RadioButton);
     setTabOrder(D4RadioButton, ExploreButton);
     setTabOrder(ExploreButton, PracticeButton); // the other windows, side by side
-    setTabOrder(PracticeButton, AboutButton);
+    setTabOrder(PracticeButton, ClassButton);
+    setTabOrder(ClassButton, AboutButton);
     setTabOrder(AboutButton, DataSG);
     ConnectHandlers();
     ConnectKeys();
@@ -137,6 +139,8 @@ void TMainForm::BuildToolPanel(const TMode& mode) {
         connect(button, &QRadioButton::toggled, button, tabStopIfChecked);
     }
 
+    ClassButton = Place(new QPushButton(tr("Class"), ToolPanel), 392, 8, 75, 25);
+    ClassButton->setToolTip(tr("The pupils' hand-in codes and the class report"));
     PracticeButton = Place(new QPushButton(tr("Practice"), ToolPanel), 472, 8, 75, 25);
     PracticeButton->setToolTip(tr("Work the routine step by step, each step checked (F2)"));
     PrintButton = IconButton(PrinterIcon(), tr("Print"),
@@ -184,6 +188,10 @@ void TMainForm::FitTexts() {
     const int grow = std::max(0, needed(PracticeButton) - PracticeButton->width());
     PracticeButton->setGeometry(PracticeButton->x() - shift - grow, PracticeButton->y(),
                                 PracticeButton->width() + grow, PracticeButton->height());
+    shift += grow;
+    const int classGrow = std::max(0, needed(ClassButton) - ClassButton->width());
+    ClassButton->setGeometry(ClassButton->x() - shift - classGrow, ClassButton->y(),
+                             ClassButton->width() + classGrow, ClassButton->height());
 }
 
 void TMainForm::BuildClientPanel() {
@@ -233,11 +241,12 @@ void TMainForm::ConnectHandlers() {
     connect(ExploreButton, &QPushButton::clicked, this, Guarded([this] { ExploreButtonClick(); }));
     connect(PracticeButton, &QPushButton::clicked, this,
             Guarded([this] { PracticeButtonClick(); }));
+    connect(ClassButton, &QPushButton::clicked, this, Guarded([this] { ClassButtonClick(); }));
 }
 
 void TMainForm::ConnectKeys() {
-    for (QPushButton* button :
-         {SaveBitBtn, FindButton, PracticeButton, PrintButton, ExploreButton, AboutButton}) {
+    for (QPushButton* button : {SaveBitBtn, FindButton, PracticeButton, ClassButton, PrintButton,
+                                ExploreButton, AboutButton}) {
         ActivateOnEnter(button);
     }
     for (QRadioButton* button : {D3RadioButton, D4RadioButton}) {
@@ -419,6 +428,20 @@ void TMainForm::PracticeButtonClick() {
     m_practiceWindow->show();
     m_practiceWindow->raise();
     m_practiceWindow->activateWindow();
+}
+
+ClassWindow* TMainForm::Class() const {
+    return m_classWindow;
+}
+
+void TMainForm::ClassButtonClick() {
+    if (m_classWindow == nullptr) {
+        m_classWindow = new ClassWindow(this);
+        m_classWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_classWindow->show();
+    m_classWindow->raise();
+    m_classWindow->activateWindow();
 }
 
 void TMainForm::ExploreButtonClick() {

@@ -12,6 +12,7 @@
 class ExploreWindow;
 class NumericEdit;
 class PracticeWindow;
+class ClassWindow;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -40,6 +41,7 @@ public:
     QRadioButton* D3RadioButton;
     QRadioButton* D4RadioButton;
     QPushButton* PracticeButton;
+    QPushButton* ClassButton;
     QPushButton* PrintButton;
     QPushButton* ExploreButton;
     QPushButton* AboutButton;
@@ -63,6 +65,7 @@ public:
     void PrintButtonClick();
     void ExploreButtonClick();
     void PracticeButtonClick();
+    void ClassButtonClick();
     // Practice on a worksheet's exercises: Print's "Practise these".
     void PractiseWorksheet(int count, std::uint64_t seed);
     void SaveSurveyClick();
@@ -75,6 +78,8 @@ public:
     ExploreWindow* Explore() const { return m_exploreWindow.get(); }
     // The Practice window once it has been asked for.
     PracticeWindow* Practice() const;
+    // The class view once it has been asked for.
+    ClassWindow* Class() const;
 
 signals:
     // The table was rebuilt, e.g. for the other mode.
@@ -101,4 +106,5 @@ private:
     std::unique_ptr<ExploreWindow> m_exploreWindow;
     QPointer<QDialog> m_printWindow;
     QPointer<PracticeWindow> m_practiceWindow;
+    QPointer<ClassWindow> m_classWindow;
 };

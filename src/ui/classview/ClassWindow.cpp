@@ -1,0 +1,465 @@
+#include "ClassWindow.h"
+
+#include "errors/ErrorText.h"
+#include "export/ModuleLoader.h"
+#include "export/WorkbookWriter.h"
+#include "language/Translation.h"
+#include "pictures/QrPicture.h"
+#include "ui/print/PrintDialog.h"
+#include "ui/shared/ErrorDisplay.h"
+#include "ui/shared/KeyboardNavigation.h"
+#include "ui/shared/SaveFileDialog.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace {
+
+// What a class file says it is: a file of another kind is never taken.
+const QString FileKind = QStringLiteral("numora-class");
+constexpr int FileVersion = 1;
+
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QStringList ChooseFiles(QWidget* parent, bool pictures) {
+    if (pictures) {
+        QStringList patterns;
+        for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+            patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+        }
+        return QFileDialog::getOpenFileNames(
+            parent, ClassWindow::tr("Read QR codes"), QString(),
+            ClassWindow::tr("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))));
+    }
+    const QString path =
+        QFileDialog::getOpenFileName(parent, ClassWindow::tr("Open a class"), QString(),
+                                     ClassWindow::tr("Numora class (*.json)"));
+    return path.isEmpty() ? QStringList() : QStringList{path};
+}
+
+ClassWindow::OpenChooser& ClassOpenChooser() {
+    static ClassWindow::OpenChooser chooser = ChooseFiles;
+    return chooser;
+}
+
+bool AskToClose(QWidget* parent) {
+    return QMessageBox::question(parent, ClassWindow::tr("Class"),
+                                 ClassWindow::tr("This class's codes are in no file. Close it, "
+                                                 "and lose them?")) == QMessageBox::Yes;
+}
+
+ClassWindow::Confirmer& ClassConfirmer() {
+    static ClassWindow::Confirmer confirmer = AskToClose;
+    return confirmer;
+}
+
+QTableWidget* NewTable(const QString& name, QWidget* parent) {
+    auto* table = new QTableWidget(parent);
+    table->setAccessibleName(name);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false); // Tab leaves the table; the arrows move in it
+    table->verticalHeader()->setVisible(false);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->setWordWrap(true);
+    return table;
+}
+
+void Fill(QTableWidget* table, const std::vector<std::vector<std::string>>& rows) {
+    table->clear();
+    table->setColumnCount(static_cast<int>(rows.front().size()));
+    table->setRowCount(static_cast<int>(rows.size()) - 1);
+    QStringList header;
+    for (const std::string& title : rows.front()) {
+        header << Utf8(title);
+    }
+    table->setHorizontalHeaderLabels(header);
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            auto* item = new QTableWidgetItem(Utf8(rows[r][c]));
+            // Numbers right-aligned, as a spreadsheet shows them.
+            bool number = false;
+            Utf8(rows[r][c]).toInt(&number);
+            item->setTextAlignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+            table->setItem(static_cast<int>(r) - 1, static_cast<int>(c), item);
+        }
+    }
+    table->resizeColumnsToContents();
+    if (table->horizontalHeader()->stretchLastSection()) {
+        // resized to its words, the sentence would not wrap
+        table->setColumnWidth(table->columnCount() - 1, 0);
+    }
+    table->resizeRowsToContents();
+}
+
+void SayAloud(QLabel* label) {
+    QAccessibleEvent said(label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&said);
+}
+
+} // namespace
+
+ClassWindow::OpenChooser ClassWindow::SetOpenChooser(OpenChooser chooser) {
+    return std::exchange(ClassOpenChooser(),
+                         chooser ? std::move(chooser) : OpenChooser(ChooseFiles));
+}
+
+ClassWindow::Confirmer ClassWindow::SetConfirmer(Confirmer confirmer) {
+    return std::exchange(ClassConfirmer(), confirmer != nullptr ? confirmer : AskToClose);
+}
+
+ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(tr("Class"));
+    resize(900, 680);
+
+    auto* codesLabel = new QLabel(tr("&Codes"), this);
+    Codes = new QPlainTextEdit(this);
+    Codes->setAccessibleName(tr("Codes"));
+    Codes->setToolTip(tr("The pupils' hand-in codes, one a line, typed or pasted; Ctrl+Enter "
+                         "adds them"));
+    Codes->setTabChangesFocus(true);
+    Codes->setFixedHeight(Codes->fontMetrics().lineSpacing() * 5 + 12);
+    codesLabel->setBuddy(Codes);
+    AddButton = new QPushButton(tr("Add"), this);
+    ReadImagesButton = new QPushButton(tr("Read QR codes\u2026"), this);
+    ReadImagesButton->setToolTip(tr("Read hand-in codes from pictures of their QR codes: photos "
+                                    "or screenshots"));
+    Outcome = new QLabel(this);
+    Outcome->setWordWrap(true);
+    Outcome->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Outcome->setFocusPolicy(Qt::StrongFocus);
+    SetLabel = new QLabel(this);
+    SetLabel->setWordWrap(true);
+
+    auto* reportLabel = new QLabel(tr("Class report"), this);
+    Report = NewTable(tr("Class report"), this);
+    reportLabel->setBuddy(Report);
+    auto* kindsLabel = new QLabel(tr("Mistakes across the class"), this);
+    Kinds = NewTable(tr("Mistakes across the class"), this);
+    // The example's sentence takes the room left and wraps in it.
+    Kinds->horizontalHeader()->setStretchLastSection(true);
+    connect(Kinds->horizontalHeader(), &QHeaderView::sectionResized, Kinds,
+            [this] { Kinds->resizeRowsToContents(); });
+    kindsLabel->setBuddy(Kinds);
+    auto* missedLabel = new QLabel(tr("Exercises most missed"), this);
+    Missed = NewTable(tr("Exercises most missed"), this);
+    missedLabel->setBuddy(Missed);
+    for (QLabel* heading : {reportLabel, kindsLabel, missedLabel}) {
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+    }
+
+    NewButton = new QPushButton(tr("New class"), this);
+    OpenButton = new QPushButton(tr("Open class\u2026"), this);
+    SaveButton = new QPushButton(tr("Save class\u2026"), this);
+    SaveReportButton = new QPushButton(tr("Save the report\u2026"), this);
+    SaveReportButton->setToolTip(tr("As CSV for a gradebook, or as a workbook"));
+    PrintButton = new QPushButton(tr("Print the report\u2026"), this);
+
+    auto* addRow = new QHBoxLayout;
+    addRow->addWidget(AddButton);
+    addRow->addWidget(ReadImagesButton);
+    addRow->addStretch();
+    auto* fileRow = new QHBoxLayout;
+    for (QPushButton* button : {NewButton, OpenButton, SaveButton, SaveReportButton, PrintButton}) {
+        fileRow->addWidget(button);
+    }
+    fileRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fileRow);
+    layout->addWidget(codesLabel);
+    layout->addWidget(Codes);
+    layout->addLayout(addRow);
+    layout->addWidget(Outcome);
+    layout->addWidget(SetLabel);
+    layout->addWidget(reportLabel);
+    layout->addWidget(Report, 3);
+    layout->addWidget(kindsLabel);
+    layout->addWidget(Kinds, 2);
+    layout->addWidget(missedLabel);
+    layout->addWidget(Missed, 1);
+
+    setTabOrder(Codes, AddButton);
+    setTabOrder(AddButton, ReadImagesButton);
+    setTabOrder(ReadImagesButton, Outcome);
+    setTabOrder(Outcome, Report);
+    setTabOrder(Report, Kinds);
+    setTabOrder(Kinds, Missed);
+    setTabOrder(Missed, NewButton);
+
+    for (QPushButton* button : {AddButton, ReadImagesButton, NewButton, OpenButton, SaveButton,
+                                SaveReportButton, PrintButton}) {
+        ActivateOnEnter(button);
+    }
+    connect(AddButton, &QPushButton::clicked, this, Guarded([this] { AddClick(); }));
+    connect(ReadImagesButton, &QPushButton::clicked, this, Guarded([this] { ReadImagesClick(); }));
+    connect(NewButton, &QPushButton::clicked, this, Guarded([this] { NewClick(); }));
+    connect(OpenButton, &QPushButton::clicked, this, Guarded([this] { OpenClick(); }));
+    connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveClick(); }));
+    connect(SaveReportButton, &QPushButton::clicked, this, Guarded([this] { SaveReportClick(); }));
+    connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { PrintClick(); }));
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(keys, Codes);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, AddButton, &QPushButton::click);
+    }
+    ShowReport();
+    Codes->setFocus(Qt::OtherFocusReason);
+}
+
+void ClassWindow::AddClick() {
+    Add(Codes->toPlainText());
+}
+
+// The lines refused stay in the field, to be mended; those added leave it.
+void ClassWindow::Add(const QString& text, const QStringList& before) {
+    const std::vector<ClassLine> lines = m_record.Add(text.toStdString());
+    QStringList said = before;
+    QStringList refused;
+    int added = 0;
+    for (const ClassLine& line : lines) {
+        added += line.Added ? 1 : 0;
+        if (!line.Added) {
+            refused << Utf8(line.Text);
+        }
+        if (!line.Added || line.Flagged) {
+            said << tr("Line %1: %2").arg(line.Line).arg(Utf8(line.Sentence));
+        }
+    }
+    if (lines.empty() && before.isEmpty()) {
+        said << Utf8(ReadHandInCode("").Sentence);
+    }
+    said.prepend(tr("Codes added: %1.").arg(added));
+    Codes->setPlainText(refused.join(QLatin1Char('\n')));
+    Outcome->setText(said.join(QLatin1Char('\n')));
+    SayAloud(Outcome);
+    if (added > 0) {
+        m_kept = false;
+        ShowReport();
+        Keep();
+    }
+    if (!refused.isEmpty()) {
+        Codes->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ClassWindow::ReadImagesClick() {
+    const QStringList files = ClassOpenChooser()(this, true);
+    QStringList codes;
+    QStringList unread;
+    for (const QString& file : files) {
+        QImageReader reader(file);
+        reader.setAutoTransform(true); // a phone's photo, upright
+        const std::vector<std::string> found = QrCodesIn(reader.read());
+        if (found.empty()) {
+            unread << tr("%1: no QR code could be read in it.").arg(QFileInfo(file).fileName());
+        }
+        for (const std::string& code : found) {
+            codes << Utf8(code);
+        }
+    }
+    if (files.isEmpty()) {
+        return;
+    }
+    Add(codes.join(QLatin1Char('\n')), unread);
+}
+
+void ClassWindow::ShowReport() {
+    const ClassReport report = ReportOf(m_record);
+    SetLabel->setText(report.Set ? tr("The class works on %1.").arg(Utf8(SetName(*report.Set)))
+                                 : tr("No codes yet: the first good code sets the class's set."));
+    Fill(Report, PupilTable(report));
+    Fill(Kinds, KindTable(report));
+    Fill(Missed, ExerciseTable(report));
+    for (QPushButton* button : {SaveReportButton, PrintButton}) {
+        button->setEnabled(report.Set.has_value());
+    }
+}
+
+// Once the class has a file, every code added is in it at once.
+void ClassWindow::Keep() {
+    if (!m_path.isEmpty()) {
+        SaveClass(m_path);
+    }
+}
+
+void ClassWindow::SaveClass(const QString& path) {
+    QJsonArray codes;
+    for (const ClassEntry& entry : m_record.Entries()) {
+        codes.append(Utf8(entry.Code));
+    }
+    const QByteArray json = QJsonDocument(QJsonObject{{QStringLiteral("kind"), FileKind},
+                                                      {QStringLiteral("version"), FileVersion},
+                                                      {QStringLiteral("codes"), codes}})
+                                .toJson();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
+        throw CannotSave(path.toStdString(), file.errorString().toStdString());
+    }
+    m_path = path;
+    m_kept = true;
+    setWindowTitle(tr("Class: %1").arg(QFileInfo(path).fileName()));
+}
+
+bool ClassWindow::OpenClass(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ErrorDisplay::Show(tr("Cannot open %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonObject object = document.object();
+    if (object.value(QStringLiteral("kind")).toString() != FileKind ||
+        !object.value(QStringLiteral("codes")).isArray()) {
+        ErrorDisplay::Show(tr("%1 is not a Numora class file.").arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    if (object.value(QStringLiteral("version")).toInt() > FileVersion) {
+        ErrorDisplay::Show(tr("%1 was saved by a newer Numora: update Numora to open it.")
+                               .arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    QStringList codes;
+    for (const QJsonValue& code : object.value(QStringLiteral("codes")).toArray()) {
+        codes << code.toString();
+    }
+    m_record = ClassRecord();
+    m_path.clear();
+    Codes->clear();
+    Add(codes.join(QLatin1Char('\n')));
+    // Opening is not a change: the file is kept as it was.
+    m_path = path;
+    m_kept = true;
+    setWindowTitle(tr("Class: %1").arg(QFileInfo(path).fileName()));
+    ShowReport();
+    return true;
+}
+
+void ClassWindow::SaveReport(const QString& path) {
+    const ClassReport report = ReportOf(m_record);
+    if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+        std::vector<WorkbookSheet> sheets;
+        for (const auto& [name, rows] : {std::pair{tr("Class report"), PupilTable(report)},
+                                         {tr("Mistakes across the class"), KindTable(report)},
+                                         {tr("Exercises most missed"), ExerciseTable(report)}}) {
+            const auto table = std::make_shared<std::vector<std::vector<std::string>>>(rows);
+            // A worksheet's name is at most 31 characters.
+            sheets.push_back({name.left(31).toStdString(), static_cast<int>(rows.front().size()),
+                              static_cast<int>(rows.size()),
+                              [table](int column, int row, std::string& text) {
+                                  const auto& cells = (*table)[static_cast<std::size_t>(row)];
+                                  text = static_cast<std::size_t>(column) < cells.size()
+                                             ? cells[static_cast<std::size_t>(column)]
+                                             : std::string();
+                              }});
+        }
+        SaveWorkbook(path.toStdString(), sheets);
+        return;
+    }
+    const std::string csv = ClassCsv(report);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
+            static_cast<qint64>(csv.size()) ||
+        !file.commit()) {
+        throw CannotSave(path.toStdString(), file.errorString().toStdString());
+    }
+}
+
+void ClassWindow::NewClick() {
+    if (!m_kept && !m_record.Entries().empty() && !ClassConfirmer()(this)) {
+        return;
+    }
+    m_record = ClassRecord();
+    m_path.clear();
+    m_kept = true;
+    Codes->clear();
+    Outcome->clear();
+    setWindowTitle(tr("Class"));
+    ShowReport();
+    Codes->setFocus(Qt::OtherFocusReason);
+}
+
+void ClassWindow::OpenClick() {
+    if (!m_kept && !m_record.Entries().empty() && !ClassConfirmer()(this)) {
+        return;
+    }
+    const QStringList files = ClassOpenChooser()(this, false);
+    if (!files.isEmpty()) {
+        OpenClass(files.front());
+    }
+}
+
+void ClassWindow::SaveClick() {
+    SaveFileDialog dialog(this);
+    dialog.FileName = m_path.isEmpty() ? tr("Class") : m_path;
+    dialog.DefaultExt = QStringLiteral("*.json");
+    dialog.Filter = tr("Numora class (*.json)|*.json");
+    if (dialog.Execute()) {
+        SaveClass(dialog.FileName);
+    }
+}
+
+void ClassWindow::SaveReportClick() {
+    SaveFileDialog dialog(this);
+    dialog.FileName = tr("Class report");
+    dialog.DefaultExt = QStringLiteral("*.csv");
+    dialog.Filter = tr("CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx");
+    if (dialog.Execute()) {
+        SaveReport(dialog.FileName);
+    }
+}
+
+void ClassWindow::PrintClick() {
+    // Qt Print Support is loaded only now, with the module that uses it.
+    static std::string loadError;
+    static const auto print = reinterpret_cast<decltype(&NumoraPrintTables)>(
+        ModuleFunction(NUMORA_PRINT_MODULE, "NumoraPrintTables", loadError));
+    if (print == nullptr) {
+        ErrorDisplay::Show(QCoreApplication::translate("TMainForm", "Cannot print: %1")
+                               .arg(QString::fromStdString(loadError)));
+        return;
+    }
+    const ClassReport report = ReportOf(m_record);
+    print(
+        this, tr("Class report"), SetLabel->text(),
+        {{tr("Class report"), PupilTable(report)},
+         {tr("Mistakes across the class"), KindTable(report)},
+         {tr("Exercises most missed"), ExerciseTable(report)}},
+        [](const char* message) { ErrorDisplay::Show(QString::fromUtf8(message)); },
+        [](const char* context, const char* source, const char* other, int count) {
+            return Translated(context, source, other, count);
+        });
+}
+
+void ClassWindow::closeEvent(QCloseEvent* event) {
+    if (!m_kept && !m_record.Entries().empty() && !ClassConfirmer()(this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
