@@ -1,3 +1,4 @@
+#include "practice/ClassRecord.h"
 #include "practice/HandIn.h"
 
 #include <benchmark/benchmark.h>
@@ -6,7 +7,7 @@ namespace {
 
 // Ten exercises of the four-digit table worked to the end, each with its
 // steps needed first counted one too many: the code a pupil hands in.
-HandIn TenExercisesWithTenMistakes() {
+HandIn TenExercisesWithTenMistakes(int pupil = 17) {
     PracticeSet set({10, 4}, 10, 7);
     for (int e = 0; e < 10; ++e) {
         while (!set.Current().Ended()) {
@@ -17,7 +18,7 @@ HandIn TenExercisesWithTenMistakes() {
         set.Steps(std::to_string(set.Current().StepsNeeded() + 1));
         set.Steps(std::to_string(set.Current().StepsNeeded()));
     }
-    return HandInOf(set, 17);
+    return HandInOf(set, pupil);
 }
 
 void BM_MakeHandInCode(benchmark::State& state) {
@@ -35,5 +36,22 @@ void BM_ReadHandInCode(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadHandInCode);
+
+// A class of thirty handing in at once: every code read and checked, then
+// the report made (the set worked again from its seed, every example said).
+void BM_ClassReportOfThirty(benchmark::State& state) {
+    std::string codes;
+    for (int pupil = 1; pupil <= 30; ++pupil) {
+        codes += HandInCode(TenExercisesWithTenMistakes(pupil)) + "\n";
+    }
+    for (auto _ : state) {
+        ClassRecord record;
+        record.Add(codes);
+        const ClassReport report = ReportOf(record);
+        benchmark::DoNotOptimize(PupilTable(report));
+        benchmark::DoNotOptimize(KindTable(report));
+    }
+}
+BENCHMARK(BM_ClassReportOfThirty)->Unit(benchmark::kMicrosecond);
 
 } // namespace
