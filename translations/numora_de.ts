@@ -909,6 +909,50 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Reload</source>
         <translation>Neu laden</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Read hand-in codes with the camera, which is asked for only now</source>
+        <translation>Abgabecodes mit der Kamera lesen; die Kamera wird erst jetzt angefragt</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Scannen beenden</translation>
+    </message>
+    <message>
+        <source>What the camera sees</source>
+        <translation>Was die Kamera sieht</translation>
+    </message>
+    <message>
+        <source>Hold each pupil&apos;s QR code up to the camera; every code read is added.</source>
+        <translation>Halte die QR-Codes der Lernenden nacheinander vor die Kamera; jeder gelesene Code wird hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used here: %1 Codes can still be typed, pasted or read from pictures.</source>
+        <translation>Die Kamera kann hier nicht benutzt werden: %1 Codes lassen sich weiterhin tippen, einfügen oder aus Bildern lesen.</translation>
+    </message>
+    <message>
+        <source>Start a new class? This class&apos;s codes leave this browser.</source>
+        <translation>Eine neue Klasse beginnen? Die Codes dieser Klasse werden aus diesem Browser entfernt.</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>For a gradebook or a spreadsheet: one row a pupil, the counts as numbers</source>
+        <translation>Für das Notenbuch oder eine Tabellenkalkulation: eine Zeile pro Nummer, die Anzahlen als Zahlen</translation>
+    </message>
+    <message>
+        <source>Save as a workbook</source>
+        <translation>Als Arbeitsmappe speichern</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the codes: save the report before closing the page.</source>
+        <translation>Dieser Browser speichert die Codes nicht: Speichere den Bericht, bevor du die Seite schließt.</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

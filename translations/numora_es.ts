@@ -909,6 +909,50 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Reload</source>
         <translation>Recargar</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>Escanear</translation>
+    </message>
+    <message>
+        <source>Read hand-in codes with the camera, which is asked for only now</source>
+        <translation>Leer códigos de entrega con la cámara, que solo se pide ahora</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Dejar de escanear</translation>
+    </message>
+    <message>
+        <source>What the camera sees</source>
+        <translation>Lo que ve la cámara</translation>
+    </message>
+    <message>
+        <source>Hold each pupil&apos;s QR code up to the camera; every code read is added.</source>
+        <translation>Acerca a la cámara el código QR de cada alumno; cada código leído se añade.</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used here: %1 Codes can still be typed, pasted or read from pictures.</source>
+        <translation>No se puede usar la cámara aquí: %1 Los códigos se pueden seguir escribiendo, pegando o leyendo de imágenes.</translation>
+    </message>
+    <message>
+        <source>Start a new class? This class&apos;s codes leave this browser.</source>
+        <translation>¿Empezar una clase nueva? Los códigos de esta clase se borran de este navegador.</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>For a gradebook or a spreadsheet: one row a pupil, the counts as numbers</source>
+        <translation>Para el cuaderno de calificaciones o una hoja de cálculo: una fila por alumno, los recuentos como números</translation>
+    </message>
+    <message>
+        <source>Save as a workbook</source>
+        <translation>Guardar como libro de cálculo</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the codes: save the report before closing the page.</source>
+        <translation>Este navegador no guarda los códigos: guarda el informe antes de cerrar la página.</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

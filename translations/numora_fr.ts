@@ -909,6 +909,50 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Reload</source>
         <translation>Recharger</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Read hand-in codes with the camera, which is asked for only now</source>
+        <translation>Lire des codes de rendu avec la caméra, demandée seulement maintenant</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Arrêter de scanner</translation>
+    </message>
+    <message>
+        <source>What the camera sees</source>
+        <translation>Ce que voit la caméra</translation>
+    </message>
+    <message>
+        <source>Hold each pupil&apos;s QR code up to the camera; every code read is added.</source>
+        <translation>Présentez à la caméra le code QR de chaque élève ; chaque code lu est ajouté.</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used here: %1 Codes can still be typed, pasted or read from pictures.</source>
+        <translation>La caméra ne peut pas être utilisée ici : %1 Les codes peuvent toujours être saisis, collés ou lus sur des images.</translation>
+    </message>
+    <message>
+        <source>Start a new class? This class&apos;s codes leave this browser.</source>
+        <translation>Commencer une nouvelle classe ? Les codes de cette classe seront effacés de ce navigateur.</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>For a gradebook or a spreadsheet: one row a pupil, the counts as numbers</source>
+        <translation>Pour le carnet de notes ou un tableur : une ligne par élève, les nombres comme nombres</translation>
+    </message>
+    <message>
+        <source>Save as a workbook</source>
+        <translation>Enregistrer en classeur</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the codes: save the report before closing the page.</source>
+        <translation>Ce navigateur ne garde pas les codes : enregistrez le bilan avant de fermer la page.</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -909,6 +909,50 @@ Without options, opens the window with the four-digit table.</source>
         <source>Reload</source>
         <translation>फिर से लोड करें</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>स्कैन करें</translation>
+    </message>
+    <message>
+        <source>Read hand-in codes with the camera, which is asked for only now</source>
+        <translation>कैमरे से जमा करने के कोड पढ़ें; कैमरा अभी ही माँगा जाता है</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>स्कैन करना बंद करें</translation>
+    </message>
+    <message>
+        <source>What the camera sees</source>
+        <translation>कैमरा क्या देख रहा है</translation>
+    </message>
+    <message>
+        <source>Hold each pupil&apos;s QR code up to the camera; every code read is added.</source>
+        <translation>हर विद्यार्थी का QR कोड कैमरे के सामने रखें; पढ़ा गया हर कोड जुड़ जाता है।</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used here: %1 Codes can still be typed, pasted or read from pictures.</source>
+        <translation>यहाँ कैमरा इस्तेमाल नहीं हो सकता: %1 कोड अब भी टाइप किए, चिपकाए या चित्रों से पढ़े जा सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Start a new class? This class&apos;s codes leave this browser.</source>
+        <translation>नई कक्षा शुरू करें? इस कक्षा के कोड इस ब्राउज़र से हट जाएँगे।</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>CSV के रूप में सहेजें</translation>
+    </message>
+    <message>
+        <source>For a gradebook or a spreadsheet: one row a pupil, the counts as numbers</source>
+        <translation>अंक-पंजी या स्प्रेडशीट के लिए: हर विद्यार्थी की एक पंक्ति, गिनतियाँ संख्याओं के रूप में</translation>
+    </message>
+    <message>
+        <source>Save as a workbook</source>
+        <translation>वर्कबुक के रूप में सहेजें</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the codes: save the report before closing the page.</source>
+        <translation>यह ब्राउज़र कोड नहीं रखता: पेज बंद करने से पहले रिपोर्ट सहेजें।</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -909,6 +909,50 @@ Without options, opens the window with the four-digit table.</source>
         <source>Reload</source>
         <translation>पुन्हा लोड करा</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>स्कॅन करा</translation>
+    </message>
+    <message>
+        <source>Read hand-in codes with the camera, which is asked for only now</source>
+        <translation>कॅमेऱ्याने जमा करण्याचे कोड वाचा; कॅमेरा आत्ताच मागितला जातो</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>स्कॅन करणे थांबवा</translation>
+    </message>
+    <message>
+        <source>What the camera sees</source>
+        <translation>कॅमेऱ्याला काय दिसते</translation>
+    </message>
+    <message>
+        <source>Hold each pupil&apos;s QR code up to the camera; every code read is added.</source>
+        <translation>प्रत्येक विद्यार्थ्याचा QR कोड कॅमेऱ्यासमोर धरा; वाचलेला प्रत्येक कोड जोडला जातो.</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used here: %1 Codes can still be typed, pasted or read from pictures.</source>
+        <translation>येथे कॅमेरा वापरता येत नाही: %1 कोड अजूनही टाइप करता, चिकटवता किंवा चित्रांमधून वाचता येतात.</translation>
+    </message>
+    <message>
+        <source>Start a new class? This class&apos;s codes leave this browser.</source>
+        <translation>नवीन वर्ग सुरू करायचा? या वर्गाचे कोड या ब्राउझरमधून काढले जातील.</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>CSV म्हणून जतन करा</translation>
+    </message>
+    <message>
+        <source>For a gradebook or a spreadsheet: one row a pupil, the counts as numbers</source>
+        <translation>गुणपत्रक किंवा स्प्रेडशीटसाठी: प्रत्येक विद्यार्थ्याची एक ओळ, मोजण्या संख्यांच्या रूपात</translation>
+    </message>
+    <message>
+        <source>Save as a workbook</source>
+        <translation>वर्कबुक म्हणून जतन करा</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the codes: save the report before closing the page.</source>
+        <translation>हा ब्राउझर कोड ठेवत नाही: पान बंद करण्यापूर्वी अहवाल जतन करा.</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

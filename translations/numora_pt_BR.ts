@@ -909,6 +909,50 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Reload</source>
         <translation>Recarregar</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>Escanear</translation>
+    </message>
+    <message>
+        <source>Read hand-in codes with the camera, which is asked for only now</source>
+        <translation>Ler códigos de entrega com a câmera, que só é pedida agora</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Parar de escanear</translation>
+    </message>
+    <message>
+        <source>What the camera sees</source>
+        <translation>O que a câmera vê</translation>
+    </message>
+    <message>
+        <source>Hold each pupil&apos;s QR code up to the camera; every code read is added.</source>
+        <translation>Aproxime da câmera o código QR de cada aluno; cada código lido é adicionado.</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used here: %1 Codes can still be typed, pasted or read from pictures.</source>
+        <translation>Não é possível usar a câmera aqui: %1 Os códigos ainda podem ser digitados, colados ou lidos de imagens.</translation>
+    </message>
+    <message>
+        <source>Start a new class? This class&apos;s codes leave this browser.</source>
+        <translation>Começar uma turma nova? Os códigos desta turma serão apagados deste navegador.</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Salvar como CSV</translation>
+    </message>
+    <message>
+        <source>For a gradebook or a spreadsheet: one row a pupil, the counts as numbers</source>
+        <translation>Para o diário de classe ou uma planilha: uma linha por aluno, as contagens como números</translation>
+    </message>
+    <message>
+        <source>Save as a workbook</source>
+        <translation>Salvar como pasta de trabalho</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the codes: save the report before closing the page.</source>
+        <translation>Este navegador não guarda os códigos: salve o relatório antes de fechar a página.</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -907,6 +907,50 @@ Without options, opens the window with the four-digit table.</source>
         <source>Reload</source>
         <translation>重新加载</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Read hand-in codes with the camera, which is asked for only now</source>
+        <translation>用摄像头读取提交码；只有此时才会请求使用摄像头</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>停止扫描</translation>
+    </message>
+    <message>
+        <source>What the camera sees</source>
+        <translation>摄像头画面</translation>
+    </message>
+    <message>
+        <source>Hold each pupil&apos;s QR code up to the camera; every code read is added.</source>
+        <translation>把每个学生的二维码对准摄像头；读到的每个代码都会被添加。</translation>
+    </message>
+    <message>
+        <source>The camera cannot be used here: %1 Codes can still be typed, pasted or read from pictures.</source>
+        <translation>此处无法使用摄像头：%1 仍可输入、粘贴代码或从图片读取。</translation>
+    </message>
+    <message>
+        <source>Start a new class? This class&apos;s codes leave this browser.</source>
+        <translation>开始新的班级吗？本班的代码将从此浏览器中删除。</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>保存为 CSV</translation>
+    </message>
+    <message>
+        <source>For a gradebook or a spreadsheet: one row a pupil, the counts as numbers</source>
+        <translation>用于成绩册或电子表格：每个学生一行，计数为数字</translation>
+    </message>
+    <message>
+        <source>Save as a workbook</source>
+        <translation>保存为工作簿</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the codes: save the report before closing the page.</source>
+        <translation>此浏览器不保存这些代码：请在关闭页面前保存报告。</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

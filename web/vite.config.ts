@@ -46,11 +46,23 @@ function PreloadWasm(): Plugin {
     transformIndexHtml: {
       order: 'post',
       handler(_html, context) {
-        const wasm = Object.keys(context.bundle ?? {}).find((name) => name.endsWith('.wasm') && !name.includes('explore'));
+        const wasm = Object.keys(context.bundle ?? {}).find((name) => /^assets\/numora-[\w-]+\.wasm$/.test(name) && !name.includes('explore'));
         return wasm === undefined
           ? []
           : [{ tag: 'link', attrs: { rel: 'preload', href: `./${wasm}`, as: 'fetch', type: 'application/wasm', crossorigin: '' }, injectTo: 'head' }];
       },
+    },
+  };
+}
+
+// zxing-wasm, the QR reader, fetches its WebAssembly from a public CDN
+// unless told otherwise; the class view always hands it the page's own
+// copy, and this leaves no other host's address in what the page ships.
+function QrReaderOwnCopy(): Plugin {
+  return {
+    name: 'numora-qr-reader',
+    transform(code, id) {
+      return /zxing-wasm[\\/]dist[\\/]es[\\/]share\.js$/.test(id) ? code.replace(/`https:\/\/[^`]*`/, 't + e') : undefined;
     },
   };
 }
@@ -100,6 +112,7 @@ export default defineConfig({
     PreloadWasm(),
     Catalogues(),
     ServiceWorkerStart(),
+    QrReaderOwnCopy(),
     VitePWA({
       injectRegister: null,
       // A new version waits until the person reloads (the page offers it):
@@ -122,11 +135,18 @@ export default defineConfig({
       },
       workbox: {
         globPatterns: ['**/*.{html,js,css,wasm,png,webmanifest}'],
+        // The class view (its module, and the QR reader of about 400 KB)
+        // only when a teacher first opens it, then kept: a pupil's offline
+        // page does not carry it.
+        globIgnores: ['**/zxing_reader-*', '**/reader-*.js', '**/numora-class-*', '**/classView-*.js'],
         navigateFallback: 'index.html',
         importScripts: ['sw-start.js'],
         // A language is kept once the page has spoken it, not fetched for
         // all; its name changes with its content.
-        runtimeCaching: [{ urlPattern: /\/lang\/[\w-]+\.json$/, handler: 'CacheFirst', options: { cacheName: 'numora-languages', expiration: { maxEntries: 16 } } }],
+        runtimeCaching: [
+          { urlPattern: /\/lang\/[\w-]+\.json$/, handler: 'CacheFirst', options: { cacheName: 'numora-languages', expiration: { maxEntries: 16 } } },
+          { urlPattern: /\/assets\/((zxing_)?reader|numora-class|classView)-[\w-]+\.(js|wasm)$/, handler: 'CacheFirst', options: { cacheName: 'numora-class-view', expiration: { maxEntries: 12 } } },
+        ],
         cleanupOutdatedCaches: true,
         // The first visit is kept for offline at once; a later version
         // takes over only when the person reloads.

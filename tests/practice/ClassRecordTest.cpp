@@ -3,7 +3,10 @@
 #include "routine/Path.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -242,6 +245,41 @@ TEST(ClassRecordTest, TheCsvIsOneRowAPupilWithNumbersAsNumbers) {
                   "31,1," +
                   std::to_string(worked.Exercises()[0].StepsTaken()) + "," +
                   std::to_string(worked.Exercises()[0].StepsTaken()) + ",0,1,1,\r\n");
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A lesson's thirty codes (ten exercises each, borrows missed, zeros left
+// out, digits missing, counts wrong, hints) make the report the page makes
+// of them: its test holds its CSV against the same file.
+// NUMORA_WRITE_FIXTURES=1 writes the file anew after a deliberate change.
+TEST(ClassRecordTest, AClassOfThirtyGivesTheReportThePageGivesToo) {
+    const std::string folder = NUMORA_FIXTURES;
+    ClassRecord record;
+    const std::vector<ClassLine> lines = record.Add(FileText(folder + "/class-of-thirty.codes"));
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_TRUE(std::all_of(lines.begin(), lines.end(),
+                            [](const ClassLine& l) { return l.Added && !l.Flagged; }));
+    const ClassReport report = ReportOf(record);
+    ASSERT_EQ(report.Pupils.size(), 30u);
+    for (std::size_t p = 0; p < 30; ++p) {
+        EXPECT_EQ(report.Pupils[p].Pupil, static_cast<int>(p) + 1);
+        int byKind = 0;
+        for (int count : report.Pupils[p].ByKind) {
+            byKind += count;
+        }
+        EXPECT_EQ(byKind, report.Pupils[p].Mistakes);
+    }
+    const std::string csv = ClassCsv(report);
+    if (std::getenv("NUMORA_WRITE_FIXTURES") != nullptr) {
+        std::ofstream(folder + "/class-of-thirty.csv", std::ios::binary) << csv;
+    }
+    EXPECT_EQ(csv, FileText(folder + "/class-of-thirty.csv"));
 }
 
 } // namespace

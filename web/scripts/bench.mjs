@@ -13,6 +13,7 @@
 //   node scripts/bench.mjs load   (the loads only, beside a static page)
 //   node scripts/bench.mjs cancel (a survey after a cancelled one only)
 //   node scripts/bench.mjs survey (the surveys in the worker only)
+//   node scripts/bench.mjs class  (a class of thirty's codes added, to the report painted)
 import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -69,6 +70,32 @@ if (process.argv[2] === 'survey') {
     const [first, warm] = await WorkerSurvey(context, digits);
     console.log(`Survey base 10, ${digits} digits in the worker: ${ms(warm)}; a new worker's first, its warm-up included: ${ms(first)}`);
   }
+  await browser.close();
+  await server.close();
+  process.exit(0);
+}
+
+// The class view: a lesson's thirty codes (tests/fixtures) added at once,
+// Add to the report painted; a new class before each run.
+if (process.argv[2] === 'class') {
+  const page = await (await browser.newContext()).newPage();
+  page.on('dialog', (dialog) => void dialog.accept());
+  await page.goto(`${origin}/#class`);
+  await page.waitForSelector('#Codes:focus');
+  const codes = readFileSync(new URL('../../tests/fixtures/class-of-thirty.codes', import.meta.url), 'utf8');
+  const times = [];
+  for (let i = 0; i < Runs; ++i) {
+    await page.click('#NewClassButton');
+    await page.fill('#Codes', codes);
+    times.push(
+      await ToPainted(
+        page,
+        `document.getElementById('Codes').dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', ctrlKey: true, bubbles: true }));
+         if (document.querySelectorAll('#ClassReport tbody tr').length !== 30) throw new Error('no report');`,
+      ),
+    );
+  }
+  console.log(`Thirty codes added, to the class report painted: ${ms(median(times))}   (target 100 ms)`);
   await browser.close();
   await server.close();
   process.exit(0);
@@ -436,6 +463,10 @@ let total = 0;
 let wasm = 0;
 let language = 0;
 for (const file of Files('dist')) {
+  // The class view comes only when a teacher first opens it, and is not kept offline.
+  if (/((zxing_)?reader|numora-class|classView)-[\w-]+\.(js|wasm)$/.test(file)) {
+    continue;
+  }
   const size = file.endsWith('.png') ? statSync(file).size : gzipSync(readFileSync(file), { level: 9 }).length;
   if (/[\\/]lang[\\/]/.test(file)) {
     language = Math.max(language, size);

@@ -8,7 +8,8 @@ import { StringGrid } from './table/grid';
 import { ColumnWidths, RowHeight } from './table/layout';
 import { GuardField, SetFieldText } from './shared/numericField';
 import { CurrentLanguage, Languages, LinkedLanguage, LoadLanguage, PickLanguage, PseudoLanguage, SetLanguage, ShowPageTexts, Tr } from './shared/language';
-import { LoadExplore, LoadNumora, ModesOf, UseLanguage, type ExploreModule, type Mode, type Numora, type Table, type WorksheetLimits } from './shared/numora';
+import { LoadClass, LoadExplore, LoadNumora, ModesOf, UseLanguage, type ExploreModule, type Mode, type Numora, type Table, type WorksheetLimits } from './shared/numora';
+import type { ClassView } from './classview/classView';
 import type { PracticeView } from './practice/practice';
 import type { PrintView } from './print/print';
 import { KeepUpToDate, NewVersionFirst, OfferNewVersion } from './shared/update';
@@ -28,6 +29,7 @@ class TMainForm {
   private readonly ExploreButton = Element<HTMLButtonElement>('ExploreButton');
   private readonly PrintViewButton = Element<HTMLButtonElement>('PrintViewButton');
   private readonly PracticeButton = Element<HTMLButtonElement>('PracticeButton');
+  private readonly ClassButton = Element<HTMLButtonElement>('ClassButton');
   private readonly InfoPanel = Element<HTMLElement>('InfoPanel');
   private readonly Explanation = Element<HTMLElement>('Explanation');
   private readonly DataSG: StringGrid;
@@ -42,6 +44,8 @@ class TMainForm {
   private print: PrintView | undefined;
   private practice: PracticeView | undefined;
   private practising: Promise<PracticeView> | undefined;
+  private classView: ClassView | undefined;
+  private classing: Promise<ClassView> | undefined;
   // The survey's module on this thread, for Explore's texts and Practice's checks.
   private exploreModule: Promise<ExploreModule> | undefined;
   private readonly worksheetLimits: WorksheetLimits;
@@ -90,7 +94,8 @@ class TMainForm {
     this.ExploreButton.addEventListener('click', () => this.ExploreButtonClick());
     this.PrintViewButton.addEventListener('click', () => this.PrintButtonClick());
     this.PracticeButton.addEventListener('click', () => this.PracticeButtonClick());
-    for (const back of ['ExploreBack', 'PrintBack', 'PracticeBack']) {
+    this.ClassButton.addEventListener('click', () => void this.ShowClass());
+    for (const back of ['ExploreBack', 'PrintBack', 'PracticeBack', 'ClassBack']) {
       Element(back).addEventListener('click', () => this.ShowTable());
     }
     Element('CopyLinkButton').addEventListener('click', () => void this.CopyLink());
@@ -145,6 +150,10 @@ class TMainForm {
     }
     if (address.view === 'practice') {
       void this.ShowPractice(address);
+      return;
+    }
+    if (address.view === 'class') {
+      void this.ShowClass();
       return;
     }
     this.ShowView('table');
@@ -215,6 +224,9 @@ class TMainForm {
       const { base, digits, count, seed } = this.practice.state();
       return { view: 'practice', base: base === 10 ? undefined : base, digits, count, seed };
     }
+    if (this.view === 'class') {
+      return { view: 'class' };
+    }
     return { view: 'table', digits: this.Population.DigitCount(), start: this.found };
   }
 
@@ -246,13 +258,20 @@ class TMainForm {
     if (this.view === 'explore') {
       this.explore?.leave();
     }
+    if (this.view === 'class') {
+      this.classView?.leave();
+    }
     this.view = view;
-    const shown = { table: 'TableView', explore: 'ExploreView', print: 'PrintView', worksheet: 'PrintView', practice: 'PracticeView' }[view];
-    for (const id of ['TableView', 'ExploreView', 'PrintView', 'PracticeView']) {
+    const shown = { table: 'TableView', explore: 'ExploreView', print: 'PrintView', worksheet: 'PrintView', practice: 'PracticeView', class: 'ClassView' }[view];
+    for (const id of ['TableView', 'ExploreView', 'PrintView', 'PracticeView', 'ClassView']) {
       Element(id).hidden = id !== shown;
     }
     if (view === 'practice') {
       this.practice?.focus();
+      return;
+    }
+    if (view === 'class') {
+      this.classView?.focus();
       return;
     }
     const focus = { table: 'DataSG', explore: 'Base', print: 'DocumentChoice', worksheet: 'DocumentChoice' }[view];
@@ -365,6 +384,20 @@ class TMainForm {
     }
     this.ShowView('practice');
     practice.focus();
+    this.ShowAddress();
+  }
+
+  // The class view and its module, loaded on first use; the codes it keeps
+  // come back with it.
+  private async ShowClass(): Promise<void> {
+    this.classing ??= Promise.all([LoadClass(), import('./classview/classView')]).then(([module, { ClassView }]) => {
+      UseLanguage(module, CurrentLanguage());
+      this.classView = new ClassView(module);
+      return this.classView;
+    });
+    const view = await this.classing;
+    this.ShowView('class');
+    view.focus();
     this.ShowAddress();
   }
 

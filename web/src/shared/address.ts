@@ -5,6 +5,7 @@
 //   "#worksheet&digits=4&count=12&seed=42&key=0" a worksheet's preview
 //   "#practice&digits=4&count=10&seed=7"        Practice on that worksheet's exercises
 //   "#practice&base=12&digits=3&count=10&seed=7" Practice on another routine
+//   "#class"                                    the class view, its codes kept in the browser
 // and on any of them "&lang=mr", the language the page speaks.
 // A link is outside input: a value that is not of its expected form is
 // dropped quietly, and nothing from it is ever run or inserted as markup.
@@ -12,7 +13,7 @@
 
 import { LinkedLanguage } from './language';
 
-export type View = 'table' | 'explore' | 'print' | 'worksheet' | 'practice';
+export type View = 'table' | 'explore' | 'print' | 'worksheet' | 'practice' | 'class';
 
 export interface Address {
   view: View;
@@ -29,7 +30,7 @@ export interface Address {
 
 const MostStartDigits = 9;
 const MostDigitsText = 4; // digits up to 1000
-const Views: readonly View[] = ['explore', 'print', 'worksheet', 'practice'];
+const Views: readonly View[] = ['explore', 'print', 'worksheet', 'practice', 'class'];
 
 function Whole(text: string | null, mostDigits: number): number | undefined {
   return text !== null && new RegExp(`^[1-9]\\d{0,${mostDigits - 1}}$`).test(text) ? Number(text) : undefined;
@@ -94,5 +95,5 @@ export function WriteAddress(address: Address): string {
     fields.set('key', '0');
   }
   set('lang', address.lang);
-  return `#${fields.toString().replace(/^(explore|print|worksheet|practice)=(&|$)/, '$1$2')}`;
+  return `#${fields.toString().replace(/^(explore|print|worksheet|practice|class)=(&|$)/, '$1$2')}`;
 }

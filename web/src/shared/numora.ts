@@ -112,6 +112,37 @@ export interface PracticeShown {
 }
 
 // The survey's module, which Explore, Practice and the worker load on first use.
+// A line of the codes added, as the class record took it.
+export interface ClassLine {
+  line: number;
+  text: string;
+  added: boolean;
+  flagged: boolean; // added, and a number handed in before
+  sentence: string;
+}
+
+// The class report's tables, each header row first; counts as numbers,
+// as a workbook stores them.
+export interface ClassReportShown {
+  set: string; // the set's name, empty before the first code
+  pupils: (number | string)[][];
+  kinds: (number | string)[][];
+  exercises: (number | string)[][];
+}
+
+export interface ClassRecord {
+  Add(text: string): string; // ClassLine[]
+  CodesJson(): string; // string[]
+  ReportJson(): string; // ClassReportShown
+  Csv(): string;
+  delete(): void;
+}
+
+// The class view's module (numora-class), loaded when the view first opens.
+export interface ClassModule extends Speaking {
+  ClassRecord: new () => ClassRecord;
+}
+
 export interface ExploreModule extends Speaking {
   SurveyJob: new () => SurveyJob;
   PracticeSet: new (base: number, digits: number, count: number, seed: string) => PracticeSet;
@@ -233,6 +264,11 @@ export async function LoadExplore(code: Promise<WebAssembly.Module> = CompileExp
     },
   });
   return (await Promise.race([created, failure])) as ExploreModule;
+}
+
+export async function LoadClass(): Promise<ClassModule> {
+  const [{ default: createClass }, { default: url }] = await Promise.all([import('./wasm/numora-class.js'), import('./wasm/numora-class.wasm?url')]);
+  return (await createClass({ locateFile: () => url })) as ClassModule;
 }
 
 export function UseLanguage(module: Speaking, language: Language): void {

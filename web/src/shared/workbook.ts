@@ -90,11 +90,10 @@ export function WorkbookBytes(sheets: readonly Sheet[]): Uint8Array {
   return zipSync(parts);
 }
 
-// Offers the bytes as a download named `name`.
-export function Download(bytes: Uint8Array, name: string): void {
-  const blob = new Blob([bytes as BlobPart], {
-    type: 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet',
-  });
+// Offers the bytes as a download named `name`: a workbook unless `type`
+// says otherwise.
+export function Download(bytes: Uint8Array, name: string, type = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet'): void {
+  const blob = new Blob([bytes as BlobPart], { type });
   const link = document.createElement('a');
   link.href = URL.createObjectURL(blob);
   link.download = name;

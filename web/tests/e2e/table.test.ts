@@ -179,11 +179,11 @@ describe('the keyboard and screen readers', () => {
     const focused = () => page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? document.activeElement?.id);
     await page.getByRole('button', { name: 'Save' }).focus();
     const order = [];
-    for (let i = 0; i < 9; ++i) {
+    for (let i = 0; i < 10; ++i) {
       await page.keyboard.press('Tab');
       order.push(await focused());
     }
-    expect(order).toEqual(['PrintViewButton', 'FindButton', 'Start value', 'D4RadioButton', 'ExploreButton', 'PracticeButton', 'AboutButton', 'LanguageChoice', 'Table']);
+    expect(order).toEqual(['PrintViewButton', 'FindButton', 'Start value', 'D4RadioButton', 'ExploreButton', 'PracticeButton', 'ClassButton', 'AboutButton', 'LanguageChoice', 'Table']);
 
     const grid = page.getByRole('grid');
     const moves: [string, number][] = [
@@ -318,8 +318,9 @@ describe('sequences the random runs found', () => {
     await page.click('#ExploreBack');
     await page.fill('#NumIO', '3');
     await page.press('#NumIO', 'Enter');
-    const current = await page.$eval('#DataSG', (grid) => document.getElementById(grid.getAttribute('aria-activedescendant') ?? '')?.textContent);
-    expect(current).toBe('3');
+    // The row is drawn a frame after Enter: on a busy machine not yet at once.
+    const current = () => page.$eval('#DataSG', (grid) => document.getElementById(grid.getAttribute('aria-activedescendant') ?? '')?.textContent);
+    await expect.poll(current).toBe('3');
     await context.close();
   });
 

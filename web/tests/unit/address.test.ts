@@ -33,7 +33,7 @@ describe('the address', () => {
     expect(ReadAddress(WriteAddress(address), Modes)).toEqual(address);
   });
 
-  it('opens Explore, a print, a worksheet and Practice by their links, and writes them back', () => {
+  it('opens Explore, a print, a worksheet, Practice and the class view by their links, and writes them back', () => {
     const cases = [
       ['#explore&base=12&digits=4&follow=3AB0', { view: 'explore', base: 12, digits: 4, follow: '3AB0' }],
       ['#explore&base=10&digits=30&colour=attractor', { view: 'explore', base: 10, digits: 30, colour: 'attractor' }],
@@ -41,6 +41,8 @@ describe('the address', () => {
       ['#worksheet&digits=4&count=12&seed=42&key=0', { view: 'worksheet', digits: 4, count: 12, seed: '42', key: false }],
       ['#practice&digits=4&count=10&seed=7', { view: 'practice', digits: 4, count: 10, seed: '7' }],
       ['#practice&base=12&digits=3&count=10&seed=7', { view: 'practice', base: 12, digits: 3, count: 10, seed: '7' }],
+      ['#class', { view: 'class' }],
+      ['#class&lang=de', { view: 'class', lang: 'de' }],
     ] as const;
     for (const [hash, address] of cases) {
       expect(ReadAddress(hash, Modes), hash).toEqual(address);
