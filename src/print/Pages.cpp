@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -357,18 +358,21 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
         for (double w : widths) {
             total += w;
         }
-        for (double cap = width / static_cast<double>(columns); total > width;) {
-            double over = 0;
-            for (double& w : widths) {
-                if (w > cap) {
-                    over += w - cap;
-                    w = cap;
+        if (total > width) {
+            // The widest columns narrowed to one cap, found by halving,
+            // so that the table just fills the page; the others keep theirs.
+            double low = 0;
+            double high = width;
+            for (int i = 0; i < 40; ++i) {
+                const double cap = (low + high) / 2;
+                double sum = 0;
+                for (double w : widths) {
+                    sum += std::min(w, cap);
                 }
+                (sum > width ? high : low) = cap;
             }
-            total -= over;
-            cap *= 0.9;
-            if (over == 0) {
-                break;
+            for (double& w : widths) {
+                w = std::min(w, low);
             }
         }
         const auto rowHeight = [&](const std::vector<std::string>& row, const QFont& f) {
@@ -385,15 +389,20 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
             painter.setFont(f);
             double x = 0;
             for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
-                text.draw(QRectF(x + pad, y + pad, widths[c] - 2 * pad, h - 2 * pad), wrap,
-                          Text(row[c]));
+                // Counts to the right, as a spreadsheet shows them; words to the left.
+                const bool count = &f != &bold && !row[c].empty() &&
+                                   std::all_of(row[c].begin(), row[c].end(),
+                                               [](char d) { return d >= '0' && d <= '9'; });
+                text.draw(QRectF(x + pad, y + pad, widths[c] - 2 * pad, h - 2 * pad),
+                          count ? (wrap & ~Qt::AlignLeft) | Qt::AlignRight : wrap, Text(row[c]));
                 x += widths[c];
             }
             painter.drawLine(QPointF(0, y + h), QPointF(x, y + h));
             y += h;
         };
         const double headerHeight = rowHeight(table.Rows.front(), bold);
-        if (y + 2 * line + headerHeight + line > height) {
+        // The caption and header never stand alone at a page's foot.
+        if (y + 2.5 * line + headerHeight + rowHeight(table.Rows[1], font) > height) {
             device.newPage();
             y = 0;
         }
