@@ -2,10 +2,12 @@
 #include "language/Translation.h"
 #include "model/Mode.h"
 #include "model/TableText.h"
+#include "practice/HandIn.h"
 #include "reports/ExploreText.h"
 #include "reports/SurveyReport.h"
 #include "routine/Routine.h"
 #include "ui/UiTestSupport.h"
+#include "ui/classview/ClassWindow.h"
 #include "ui/explore/ExploreWindow.h"
 #include "ui/practice/PracticeWindow.h"
 #include "ui/shared/NumericEdit.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPlainTextEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -181,6 +184,16 @@ TEST_F(LanguageTest, ThePseudoLanguageReachesEveryTextAndNothingIsCutOff) {
     EXPECT_EQ(Untranslated(TextsOf(form.Practice())), QStringList());
     EXPECT_EQ(CutOff(form.Practice()), QStringList());
     form.Practice()->close();
+
+    // The class view with a code added and a line refused: what it says too.
+    QTest::mouseClick(form.ClassButton, Qt::LeftButton);
+    ASSERT_NE(form.Class(), nullptr);
+    PracticeSet set({10, 4}, 2, 7);
+    form.Class()->Codes->setPlainText(QString::fromStdString(HandInCode(HandInOf(set, 3))) +
+                                      QStringLiteral("\nI1O0"));
+    QTest::mouseClick(form.Class()->AddButton, Qt::LeftButton);
+    EXPECT_EQ(Untranslated(TextsOf(form.Class())), QStringList());
+    EXPECT_EQ(CutOff(form.Class()), QStringList());
 }
 
 TEST_F(LanguageTest, GermanFromItsCatalogue) {
