@@ -341,10 +341,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Schreibt die Tabelle in die PDF-Datei &lt;file&gt; und endet, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
-        <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
-        <translation>Schreibt ein Arbeitsblatt für eine Klasse in die PDF-Datei &lt;file&gt;: Aufgaben mit den Lösungen auf eigenen Seiten.</translation>
-    </message>
-    <message>
         <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
         <translation>Mit --worksheet: die Zahl der Aufgaben, %1 bis %2 (Vorgabe %3).</translation>
     </message>
@@ -449,6 +445,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>--checkpoint goes only with --survey.</source>
         <translation>--checkpoint geht nur mit --survey.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
+        <translation>Schreibt ein Arbeitsblatt für eine Klasse in &lt;file&gt;: als PDF, die Aufgaben mit den Lösungen auf eigenen Seiten; oder, für einen Namen auf .xml oder .gift, die Aufgaben mit ihren Lösungen als Moodle-XML oder GIFT für eine Lernplattform.</translation>
     </message>
 </context>
 <context>
@@ -953,6 +953,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>This browser does not keep the codes: save the report before closing the page.</source>
         <translation>Dieser Browser speichert die Codes nicht: Speichere den Bericht, bevor du die Seite schließt.</translation>
     </message>
+    <message>
+        <source>Save as Moodle XML</source>
+        <translation>Als Moodle-XML speichern</translation>
+    </message>
+    <message>
+        <source>Save as GIFT</source>
+        <translation>Als GIFT speichern</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1287,6 +1295,61 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Work these exercises step by step, each step checked</source>
         <translation>Diese Aufgaben Schritt für Schritt rechnen, jeder Schritt wird geprüft</translation>
+    </message>
+    <message>
+        <source>Save for a &amp;quiz…</source>
+        <translation>Für ein &amp;Quiz speichern …</translation>
+    </message>
+    <message>
+        <source>The exercises and their answers as Moodle XML or GIFT, for the school&apos;s quiz platform</source>
+        <translation>Die Aufgaben und ihre Lösungen als Moodle-XML oder GIFT, für die Lernplattform der Schule</translation>
+    </message>
+    <message>
+        <source>Save for a quiz</source>
+        <translation>Für ein Quiz speichern</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle-XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift)</source>
+        <translation>GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Worksheet %1</source>
+        <translation>Arbeitsblatt %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuizFiles</name>
+    <message>
+        <source>Start with %1.</source>
+        <translation>Beginne mit %1.</translation>
+    </message>
+    <message>
+        <source>Step %1:</source>
+        <translation>Schritt %1:</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>Benötigte Schritte:</translation>
+    </message>
+    <message>
+        <source>Numora: %1, %2</source>
+        <translation>Numora: %1, %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2</source>
+        <translation>Aufgabe %1, Schritt %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1, steps needed</source>
+        <translation>Aufgabe %1, benötigte Schritte</translation>
     </message>
 </context>
 <context>

@@ -341,10 +341,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Escribe la tabla en el archivo PDF &lt;file&gt; y termina, sin abrir ninguna ventana.</translation>
     </message>
     <message>
-        <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
-        <translation>Escribe una hoja de ejercicios para una clase en el archivo PDF &lt;file&gt;: ejercicios con las soluciones en páginas aparte.</translation>
-    </message>
-    <message>
         <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
         <translation>Con --worksheet: el número de ejercicios, de %1 a %2 (por omisión %3).</translation>
     </message>
@@ -449,6 +445,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>--checkpoint goes only with --survey.</source>
         <translation>--checkpoint solo va con --survey.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
+        <translation>Escribe una hoja de ejercicios para una clase en &lt;file&gt;: un PDF, los ejercicios con las soluciones en páginas aparte; o, para un nombre terminado en .xml o .gift, los ejercicios y sus respuestas en Moodle XML o GIFT para una plataforma de cuestionarios.</translation>
     </message>
 </context>
 <context>
@@ -953,6 +953,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>This browser does not keep the codes: save the report before closing the page.</source>
         <translation>Este navegador no guarda los códigos: guarda el informe antes de cerrar la página.</translation>
     </message>
+    <message>
+        <source>Save as Moodle XML</source>
+        <translation>Guardar como Moodle XML</translation>
+    </message>
+    <message>
+        <source>Save as GIFT</source>
+        <translation>Guardar como GIFT</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1287,6 +1295,61 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Work these exercises step by step, each step checked</source>
         <translation>Hacer estos ejercicios paso a paso, con cada paso comprobado</translation>
+    </message>
+    <message>
+        <source>Save for a &amp;quiz…</source>
+        <translation>Guardar para un &amp;cuestionario…</translation>
+    </message>
+    <message>
+        <source>The exercises and their answers as Moodle XML or GIFT, for the school&apos;s quiz platform</source>
+        <translation>Los ejercicios y sus respuestas en Moodle XML o GIFT, para la plataforma de cuestionarios del centro</translation>
+    </message>
+    <message>
+        <source>Save for a quiz</source>
+        <translation>Guardar para un cuestionario</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift)</source>
+        <translation>GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Worksheet %1</source>
+        <translation>Hoja de ejercicios %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuizFiles</name>
+    <message>
+        <source>Start with %1.</source>
+        <translation>Empieza con %1.</translation>
+    </message>
+    <message>
+        <source>Step %1:</source>
+        <translation>Paso %1:</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>Ejercicio %1</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>Pasos necesarios:</translation>
+    </message>
+    <message>
+        <source>Numora: %1, %2</source>
+        <translation>Numora: %1, %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2</source>
+        <translation>Ejercicio %1, paso %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1, steps needed</source>
+        <translation>Ejercicio %1, pasos necesarios</translation>
     </message>
 </context>
 <context>

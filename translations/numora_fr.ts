@@ -341,10 +341,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Écrit la table dans le fichier PDF &lt;file&gt; et quitte, sans ouvrir de fenêtre.</translation>
     </message>
     <message>
-        <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
-        <translation>Écrit une fiche d&apos;exercices pour une classe dans le fichier PDF &lt;file&gt; : des exercices, avec le corrigé sur des pages à part.</translation>
-    </message>
-    <message>
         <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
         <translation>Avec --worksheet : le nombre d&apos;exercices, de %1 à %2 (par défaut %3).</translation>
     </message>
@@ -449,6 +445,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>--checkpoint goes only with --survey.</source>
         <translation>--checkpoint s&apos;emploie seulement avec --survey.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
+        <translation>Écrit une fiche d&apos;exercices pour une classe dans &lt;file&gt; : un PDF, les exercices et le corrigé sur des pages à part ; ou, pour un nom finissant par .xml ou .gift, les exercices et leurs réponses en Moodle XML ou GIFT pour une plateforme de tests.</translation>
     </message>
 </context>
 <context>
@@ -953,6 +953,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>This browser does not keep the codes: save the report before closing the page.</source>
         <translation>Ce navigateur ne garde pas les codes : enregistrez le bilan avant de fermer la page.</translation>
     </message>
+    <message>
+        <source>Save as Moodle XML</source>
+        <translation>Enregistrer en Moodle XML</translation>
+    </message>
+    <message>
+        <source>Save as GIFT</source>
+        <translation>Enregistrer en GIFT</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1287,6 +1295,61 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Work these exercises step by step, each step checked</source>
         <translation>Faire ces exercices étape par étape, chaque étape vérifiée</translation>
+    </message>
+    <message>
+        <source>Save for a &amp;quiz…</source>
+        <translation>Enregistrer pour un test (&amp;Q)…</translation>
+    </message>
+    <message>
+        <source>The exercises and their answers as Moodle XML or GIFT, for the school&apos;s quiz platform</source>
+        <translation>Les exercices et leurs réponses en Moodle XML ou GIFT, pour la plateforme de tests de l&apos;établissement</translation>
+    </message>
+    <message>
+        <source>Save for a quiz</source>
+        <translation>Enregistrer pour un test</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift)</source>
+        <translation>GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Worksheet %1</source>
+        <translation>Fiche %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuizFiles</name>
+    <message>
+        <source>Start with %1.</source>
+        <translation>Partez de %1.</translation>
+    </message>
+    <message>
+        <source>Step %1:</source>
+        <translation>Étape %1 :</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>Exercice %1</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>Étapes nécessaires :</translation>
+    </message>
+    <message>
+        <source>Numora: %1, %2</source>
+        <translation>Numora : %1, %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2</source>
+        <translation>Exercice %1, étape %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1, steps needed</source>
+        <translation>Exercice %1, étapes nécessaires</translation>
     </message>
 </context>
 <context>

@@ -341,10 +341,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>तालिका को PDF फ़ाइल &lt;file&gt; में लिखकर बंद होता है, कोई विंडो खोले बिना।</translation>
     </message>
     <message>
-        <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
-        <translation>कक्षा के लिए एक अभ्यास-पत्र PDF फ़ाइल &lt;file&gt; में लिखता है: प्रश्न, और उत्तर-कुंजी अलग पन्नों पर।</translation>
-    </message>
-    <message>
         <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
         <translation>--worksheet के साथ: प्रश्नों की संख्या, %1 से %2 (डिफ़ॉल्ट %3)।</translation>
     </message>
@@ -449,6 +445,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--checkpoint goes only with --survey.</source>
         <translation>--checkpoint केवल --survey के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
+        <translation>कक्षा के लिए अभ्यास-पत्र &lt;file&gt; में लिखें: PDF, प्रश्न और अलग पन्नों पर उत्तर-कुंजी; या, .xml या .gift पर खत्म होने वाले नाम के लिए, प्रश्न और उनके उत्तर क्विज़ प्लेटफ़ॉर्म के लिए Moodle XML या GIFT में।</translation>
     </message>
 </context>
 <context>
@@ -953,6 +953,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>This browser does not keep the codes: save the report before closing the page.</source>
         <translation>यह ब्राउज़र कोड नहीं रखता: पेज बंद करने से पहले रिपोर्ट सहेजें।</translation>
     </message>
+    <message>
+        <source>Save as Moodle XML</source>
+        <translation>Moodle XML के रूप में सहेजें</translation>
+    </message>
+    <message>
+        <source>Save as GIFT</source>
+        <translation>GIFT के रूप में सहेजें</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1287,6 +1295,61 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Work these exercises step by step, each step checked</source>
         <translation>ये प्रश्न चरण-दर-चरण करें, हर चरण जाँचा जाता है</translation>
+    </message>
+    <message>
+        <source>Save for a &amp;quiz…</source>
+        <translation>क्विज़ के लिए सहेजें… (&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The exercises and their answers as Moodle XML or GIFT, for the school&apos;s quiz platform</source>
+        <translation>प्रश्न और उनके उत्तर Moodle XML या GIFT में, विद्यालय के क्विज़ प्लेटफ़ॉर्म के लिए</translation>
+    </message>
+    <message>
+        <source>Save for a quiz</source>
+        <translation>क्विज़ के लिए सहेजें</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift)</source>
+        <translation>GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Worksheet %1</source>
+        <translation>अभ्यास-पत्र %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuizFiles</name>
+    <message>
+        <source>Start with %1.</source>
+        <translation>%1 से शुरू करें।</translation>
+    </message>
+    <message>
+        <source>Step %1:</source>
+        <translation>चरण %1:</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>प्रश्न %1</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>लगने वाले चरण:</translation>
+    </message>
+    <message>
+        <source>Numora: %1, %2</source>
+        <translation>Numora: %1, %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2</source>
+        <translation>प्रश्न %1, चरण %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1, steps needed</source>
+        <translation>प्रश्न %1, लगने वाले चरण</translation>
     </message>
 </context>
 <context>

@@ -341,10 +341,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>कोष्टक PDF फाइल &lt;file&gt; मध्ये लिहून बंद होतो, खिडकी न उघडता.</translation>
     </message>
     <message>
-        <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
-        <translation>वर्गासाठी एक सरावपत्रिका PDF फाइल &lt;file&gt; मध्ये लिहितो: प्रश्न, आणि उत्तरसूची वेगळ्या पानांवर.</translation>
-    </message>
-    <message>
         <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
         <translation>--worksheet सोबत: प्रश्नांची संख्या, %1 ते %2 (मूळ %3).</translation>
     </message>
@@ -449,6 +445,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--checkpoint goes only with --survey.</source>
         <translation>--checkpoint फक्त --survey सोबत चालतो.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
+        <translation>वर्गासाठी सरावपत्रक &lt;file&gt; मध्ये लिहा: PDF, प्रश्न आणि स्वतंत्र पानांवर उत्तरसूची; किंवा, .xml किंवा .gift ने संपणाऱ्या नावासाठी, प्रश्न आणि त्यांची उत्तरे प्रश्नमंजुषा मंचासाठी Moodle XML किंवा GIFT मध्ये.</translation>
     </message>
 </context>
 <context>
@@ -953,6 +953,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>This browser does not keep the codes: save the report before closing the page.</source>
         <translation>हा ब्राउझर कोड ठेवत नाही: पान बंद करण्यापूर्वी अहवाल जतन करा.</translation>
     </message>
+    <message>
+        <source>Save as Moodle XML</source>
+        <translation>Moodle XML म्हणून जतन करा</translation>
+    </message>
+    <message>
+        <source>Save as GIFT</source>
+        <translation>GIFT म्हणून जतन करा</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1287,6 +1295,61 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Work these exercises step by step, each step checked</source>
         <translation>हे प्रश्न पायरी-पायरीने करा, प्रत्येक पायरी तपासली जाते</translation>
+    </message>
+    <message>
+        <source>Save for a &amp;quiz…</source>
+        <translation>प्रश्नमंजुषेसाठी जतन करा… (&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The exercises and their answers as Moodle XML or GIFT, for the school&apos;s quiz platform</source>
+        <translation>प्रश्न आणि त्यांची उत्तरे Moodle XML किंवा GIFT मध्ये, शाळेच्या प्रश्नमंजुषा मंचासाठी</translation>
+    </message>
+    <message>
+        <source>Save for a quiz</source>
+        <translation>प्रश्नमंजुषेसाठी जतन करा</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift)</source>
+        <translation>GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Worksheet %1</source>
+        <translation>सरावपत्रक %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuizFiles</name>
+    <message>
+        <source>Start with %1.</source>
+        <translation>%1 पासून सुरुवात करा.</translation>
+    </message>
+    <message>
+        <source>Step %1:</source>
+        <translation>पायरी %1:</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>प्रश्न %1</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>लागणाऱ्या पायऱ्या:</translation>
+    </message>
+    <message>
+        <source>Numora: %1, %2</source>
+        <translation>Numora: %1, %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2</source>
+        <translation>प्रश्न %1, पायरी %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1, steps needed</source>
+        <translation>प्रश्न %1, लागणाऱ्या पायऱ्या</translation>
     </message>
 </context>
 <context>

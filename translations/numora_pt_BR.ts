@@ -341,10 +341,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Grava a tabela no arquivo PDF &lt;file&gt; e sai, sem abrir janela.</translation>
     </message>
     <message>
-        <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
-        <translation>Grava uma folha de exercícios para uma turma no arquivo PDF &lt;file&gt;: exercícios com o gabarito em páginas separadas.</translation>
-    </message>
-    <message>
         <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
         <translation>Com --worksheet: a quantidade de exercícios, de %1 a %2 (padrão %3).</translation>
     </message>
@@ -449,6 +445,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>--checkpoint goes only with --survey.</source>
         <translation>--checkpoint só vai com --survey.</translation>
+    </message>
+    <message>
+        <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
+        <translation>Grava uma folha de exercícios para uma turma em &lt;file&gt;: um PDF, os exercícios com o gabarito em páginas à parte; ou, para um nome terminado em .xml ou .gift, os exercícios e suas respostas em Moodle XML ou GIFT para uma plataforma de questionários.</translation>
     </message>
 </context>
 <context>
@@ -953,6 +953,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>This browser does not keep the codes: save the report before closing the page.</source>
         <translation>Este navegador não guarda os códigos: salve o relatório antes de fechar a página.</translation>
     </message>
+    <message>
+        <source>Save as Moodle XML</source>
+        <translation>Salvar como Moodle XML</translation>
+    </message>
+    <message>
+        <source>Save as GIFT</source>
+        <translation>Salvar como GIFT</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1287,6 +1295,61 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Work these exercises step by step, each step checked</source>
         <translation>Fazer estes exercícios passo a passo, com cada passo conferido</translation>
+    </message>
+    <message>
+        <source>Save for a &amp;quiz…</source>
+        <translation>Salvar para um &amp;questionário…</translation>
+    </message>
+    <message>
+        <source>The exercises and their answers as Moodle XML or GIFT, for the school&apos;s quiz platform</source>
+        <translation>Os exercícios e suas respostas em Moodle XML ou GIFT, para a plataforma de questionários da escola</translation>
+    </message>
+    <message>
+        <source>Save for a quiz</source>
+        <translation>Salvar para um questionário</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift)</source>
+        <translation>GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Worksheet %1</source>
+        <translation>Folha de exercícios %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuizFiles</name>
+    <message>
+        <source>Start with %1.</source>
+        <translation>Comece com %1.</translation>
+    </message>
+    <message>
+        <source>Step %1:</source>
+        <translation>Passo %1:</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>Exercício %1</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>Passos necessários:</translation>
+    </message>
+    <message>
+        <source>Numora: %1, %2</source>
+        <translation>Numora: %1, %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2</source>
+        <translation>Exercício %1, passo %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1, steps needed</source>
+        <translation>Exercício %1, passos necessários</translation>
     </message>
 </context>
 <context>

@@ -340,10 +340,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>将表格写入 PDF 文件 &lt;file&gt; 后退出，不打开窗口。</translation>
     </message>
     <message>
-        <source>Write a worksheet for a class to the PDF file &lt;file&gt;: exercises with an answer key on its own pages.</source>
-        <translation>为课堂将一份练习单写入 PDF 文件 &lt;file&gt;：练习题，答案另起一页。</translation>
-    </message>
-    <message>
         <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
         <translation>与 --worksheet 一起：练习题的数量，%1 到 %2（默认 %3）。</translation>
     </message>
@@ -448,6 +444,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--checkpoint goes only with --survey.</source>
         <translation>--checkpoint 只能与 --survey 一起使用。</translation>
+    </message>
+    <message>
+        <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
+        <translation>把供全班使用的练习纸写入 &lt;file&gt;：PDF 文件，练习题在前，答案另起一页；若文件名以 .xml 或 .gift 结尾，则把练习题及答案写成 Moodle XML 或 GIFT，供测验平台使用。</translation>
     </message>
 </context>
 <context>
@@ -951,6 +951,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>This browser does not keep the codes: save the report before closing the page.</source>
         <translation>此浏览器不保存这些代码：请在关闭页面前保存报告。</translation>
     </message>
+    <message>
+        <source>Save as Moodle XML</source>
+        <translation>保存为 Moodle XML</translation>
+    </message>
+    <message>
+        <source>Save as GIFT</source>
+        <translation>保存为 GIFT</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1285,6 +1293,61 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Work these exercises step by step, each step checked</source>
         <translation>逐步做这些练习，每一步都会检查</translation>
+    </message>
+    <message>
+        <source>Save for a &amp;quiz…</source>
+        <translation>保存为测验(&amp;Q)…</translation>
+    </message>
+    <message>
+        <source>The exercises and their answers as Moodle XML or GIFT, for the school&apos;s quiz platform</source>
+        <translation>练习题及答案，存为 Moodle XML 或 GIFT，供学校的测验平台使用</translation>
+    </message>
+    <message>
+        <source>Save for a quiz</source>
+        <translation>保存为测验</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift)</source>
+        <translation>GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Worksheet %1</source>
+        <translation>练习纸 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuizFiles</name>
+    <message>
+        <source>Start with %1.</source>
+        <translation>从 %1 开始。</translation>
+    </message>
+    <message>
+        <source>Step %1:</source>
+        <translation>第 %1 步：</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>第 %1 题</translation>
+    </message>
+    <message>
+        <source>Steps needed:</source>
+        <translation>所需步数：</translation>
+    </message>
+    <message>
+        <source>Numora: %1, %2</source>
+        <translation>Numora：%1，%2</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2</source>
+        <translation>第 %1 题，第 %2 步</translation>
+    </message>
+    <message>
+        <source>Exercise %1, steps needed</source>
+        <translation>第 %1 题，所需步数</translation>
     </message>
 </context>
 <context>

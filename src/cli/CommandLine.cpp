@@ -6,6 +6,7 @@
 #include "export/TableWorkbook.h"
 #include "input/RoutineArguments.h"
 #include "language/Translation.h"
+#include "model/QuizFiles.h"
 #include "model/Worksheet.h"
 #include "print/Pages.h"
 #include "reports/CycleReport.h"
@@ -13,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -130,11 +132,14 @@ void DescribeOptions(QCommandLineParser& parser) {
                           "CommandLine", "Write the table to the PDF file <file> and exit, without "
                                          "opening a window.")),
                       QStringLiteral("file")});
-    parser.addOption({WorksheetOption,
-                      Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                           "Write a worksheet for a class to the PDF file <file>: "
-                                           "exercises with an answer key on its own pages.")),
-                      QStringLiteral("file")});
+    parser.addOption(
+        {WorksheetOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "Write a worksheet for a class to <file>: a PDF, "
+                                             "exercises with an answer key on its own pages; or, "
+                                             "for a name ending in .xml or .gift, the exercises "
+                                             "and their answers as Moodle XML or GIFT for a quiz "
+                                             "platform.")),
+         QStringLiteral("file")});
     parser.addOption(
         {CountOption,
          Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet: the number of exercises, %1 to %2 "
@@ -404,6 +409,17 @@ void WriteRequestedPdf(const CommandLineRequest& request) {
     // A fresh seed when none is asked for; short, since people copy it.
     const quint64 seed = request.seed.value_or(std::random_device()() % FreshSeeds);
     const Worksheet sheet = MakeWorksheet(request.mode, request.count, seed, request.answerKey);
+    // A quiz platform's file by its name's extension; a PDF otherwise, as before.
+    const QuizFormat format = QuizFormatOf(request.pdfPath.toStdString());
+    if (format != QuizFormat::None) {
+        const QByteArray text = QByteArray::fromStdString(
+            format == QuizFormat::MoodleXml ? MoodleXml(sheet) : GiftText(sheet));
+        QSaveFile file(request.pdfPath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+            throw CannotSave(request.pdfPath.toStdString(), file.errorString().toStdString());
+        }
+        return;
+    }
     WritePdf(request.pdfPath,
              [&sheet](QPagedPaintDevice& device) { PaintWorksheet(device, sheet); });
 }

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "export/XlsxReader.h"
+#include "model/QuizFiles.h"
 #include "model/TableText.h"
 #include "model/Worksheet.h"
 #include "ui/UiTestSupport.h"
@@ -564,6 +565,22 @@ TEST_F(NumoraProcess, WritesTheTableAsAPdfEveryRowInOrderUnderItsHeader) {
     EXPECT_EQ(row, 990);
     EXPECT_EQ(lastFooter, QStringLiteral("page %1 of %1").arg(pages));
     EXPECT_GT(pages, 10);
+}
+
+// A worksheet for a quiz platform, by the file's extension: the same
+// exercises as the PDF's for the seed, their answers with them.
+TEST_F(NumoraProcess, WritesAWorksheetForAQuizPlatformByTheFilesExtension) {
+    const Worksheet sheet = MakeWorksheet(ThreeDigits, 4, 9);
+    for (const char* name : {"quiz.xml", "quiz.GIFT"}) {
+        ASSERT_EQ(
+            Run({"--worksheet", PathOf(name), "--digits", "3", "--count", "4", "--seed", "9"}), 0)
+            << err.toStdString();
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().toStdString(),
+                  QString(name).endsWith(".xml") ? MoodleXml(sheet) : GiftText(sheet))
+            << name;
+    }
 }
 
 TEST_F(NumoraProcess, WritesAWorksheetWhoseValuesAndKeyAreTheModels) {

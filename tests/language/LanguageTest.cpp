@@ -20,11 +20,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QPlainTextEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>

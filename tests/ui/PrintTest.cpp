@@ -1,15 +1,21 @@
 #include "UiTestSupport.h"
+#include "model/QuizFiles.h"
 #include "model/Worksheet.h"
 #include "ui/practice/PracticeWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <tuple>
 
 namespace {
 
@@ -90,6 +96,37 @@ TEST_F(PrintTest, PractiseTheseOpensPracticeOnTheWorksheetsExercises) {
             windows[0]->Exercises()[i].Start(),
             QString::number(sheet.Exercises[i].StartValue).rightJustified(4, '0').toStdString());
     }
+}
+
+// The sheet shown, saved for a quiz platform: the type chosen in the
+// dialog gives the format and the name's ending.
+TEST_F(PrintTest, SaveForAQuizWritesTheWorksheetShownInTheTypeChosen) {
+    QTemporaryDir folder;
+    QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+    ASSERT_NE(form.PrintWindow(), nullptr);
+    auto* quiz = Part<QPushButton>("quiz");
+    EXPECT_FALSE(quiz->isEnabled()); // the table has no exercises
+    Part<QComboBox>("document")->setCurrentIndex(1);
+    Part<QSpinBox>("exercises")->setValue(4);
+    Part<QLineEdit>("seed")->setText("12");
+    ASSERT_TRUE(quiz->isEnabled());
+    const Worksheet sheet = MakeWorksheet(FourDigits, 4, 12);
+    for (const auto& [type, file, text] : {std::tuple{1, QStringLiteral("sheet"), GiftText(sheet)},
+                                           {0, QStringLiteral("sheet.xml"), MoodleXml(sheet)}}) {
+        QTimer::singleShot(0, [&, type = type, file = file] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectNameFilter(dialog->nameFilters().at(type));
+            dialog->selectFile(folder.filePath(file));
+            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+        });
+        QTest::mouseClick(quiz, Qt::LeftButton);
+        const QString saved = folder.filePath(type == 1 ? "sheet.gift" : "sheet.xml");
+        QFile written(saved);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << saved.toStdString();
+        EXPECT_EQ(written.readAll().toStdString(), text);
+    }
+    EXPECT_TRUE(errors.shown.isEmpty()) << errors.shown.join('\n').toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "Json.h"
 #include "model/PrintText.h"
+#include "model/QuizFiles.h"
 #include "model/Worksheet.h"
 
 #include <emscripten/bind.h>
@@ -71,6 +72,17 @@ std::string WorksheetJson(int digits, int count, const std::string& seed, bool a
            ",\"keyTitle\":" + JsonString(AnswerKeyTitleText(sheet.Seed)) + ",\"key\":" + key + "]}";
 }
 
+// The worksheet for a quiz platform: Moodle XML (`gift` false) or GIFT;
+// empty for a seed that is none.
+std::string WorksheetQuiz(int digits, int count, const std::string& seed, bool gift) {
+    const std::optional<std::uint64_t> value = SeedOfText(seed);
+    if (!value || count < FewestExercises || count > MostExercises) {
+        return {};
+    }
+    const Worksheet sheet = MakeWorksheet(ModeOf(digits), count, *value);
+    return gift ? GiftText(sheet) : MoodleXml(sheet);
+}
+
 // The printed table's column widths, in shares of the page's width.
 std::string ColumnSharesJson() {
     std::string json = "[";
@@ -96,5 +108,6 @@ EMSCRIPTEN_BINDINGS(print) {
     emscripten::function("ColumnSharesJson", &ColumnSharesJson);
     emscripten::function("IsSeedText", &IsSeedText);
     emscripten::function("WorksheetJson", &WorksheetJson);
+    emscripten::function("WorksheetQuiz", &WorksheetQuiz);
     emscripten::function("WorksheetLimitsJson", &WorksheetLimitsJson);
 }

@@ -1,6 +1,8 @@
 #include "PrintDialog.h"
 
+#include "errors/ErrorText.h"
 #include "language/Translation.h"
+#include "model/QuizFiles.h"
 #include "model/Worksheet.h"
 #include "print/Pages.h"
 
@@ -8,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
+#include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <functional>
@@ -97,6 +101,10 @@ public:
         m_practiseButton = new QPushButton(tr("P&ractise these"), this);
         m_practiseButton->setObjectName(QStringLiteral("practise"));
         m_practiseButton->setToolTip(tr("Work these exercises step by step, each step checked"));
+        m_quizButton = new QPushButton(tr("Save for a &quiz\u2026"), this);
+        m_quizButton->setObjectName(QStringLiteral("quiz"));
+        m_quizButton->setToolTip(tr("The exercises and their answers as Moodle XML or GIFT, for "
+                                    "the school's quiz platform"));
 
         auto* options = new QHBoxLayout;
         options->addWidget(Labelled(tr("&Document:"), m_document));
@@ -110,6 +118,7 @@ public:
         options->addStretch();
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(m_practiseButton);
+        buttons->addWidget(m_quizButton);
         buttons->addStretch();
         buttons->addWidget(print);
         buttons->addWidget(close);
@@ -130,6 +139,7 @@ public:
         connect(m_key, &QCheckBox::toggled, this, changed);
         connect(print, &QPushButton::clicked, this, &PrintWindow::Print);
         connect(close, &QPushButton::clicked, this, &QDialog::close);
+        connect(m_quizButton, &QPushButton::clicked, this, &PrintWindow::SaveQuiz);
         connect(m_practiseButton, &QPushButton::clicked, this, [this] {
             // Print waits on its window (modal), so it would hold back every
             // key and click meant for Practice: it closes, as the page's
@@ -160,6 +170,36 @@ private:
             option->setEnabled(Worksheet());
         }
         m_practiseButton->setEnabled(Worksheet() && !m_seed->text().isEmpty());
+        m_quizButton->setEnabled(m_practiseButton->isEnabled());
+    }
+
+    // The worksheet shown, for a quiz platform: Moodle XML or GIFT by the
+    // type chosen, written whole or not at all.
+    void SaveQuiz() {
+        QFileDialog choose(this, tr("Save for a quiz"));
+        choose.setAcceptMode(QFileDialog::AcceptSave);
+        choose.setOption(QFileDialog::DontUseNativeDialog); // the same on every desktop
+        const QStringList filters = {tr("Moodle XML (*.xml)"), tr("GIFT (*.gift)")};
+        choose.setNameFilters(filters);
+        choose.selectFile(tr("Worksheet %1").arg(m_seed->text()));
+        if (choose.exec() != QDialog::Accepted || choose.selectedFiles().isEmpty()) {
+            return;
+        }
+        // A name without the format's ending gets the one of the type chosen.
+        QString path = choose.selectedFiles().front();
+        if (QuizFormatOf(path.toStdString()) == QuizFormat::None) {
+            path += choose.selectedNameFilter() == filters[1] ? QStringLiteral(".gift")
+                                                              : QStringLiteral(".xml");
+        }
+        const ::Worksheet sheet = MakeWorksheet(*ModeOfDigits(m_population.DigitCount),
+                                                m_count->value(), m_seed->text().toULongLong());
+        const QByteArray text = QByteArray::fromStdString(
+            QuizFormatOf(path.toStdString()) == QuizFormat::Gift ? GiftText(sheet)
+                                                                 : MoodleXml(sheet));
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+            m_report(CannotSave(path.toStdString(), file.errorString().toStdString()).what());
+        }
     }
 
     void Paint(QPagedPaintDevice& device) const {
@@ -187,6 +227,7 @@ private:
     QCheckBox* m_key;
     QPrintPreviewWidget* m_preview;
     QPushButton* m_practiseButton;
+    QPushButton* m_quizButton;
 };
 
 } // namespace

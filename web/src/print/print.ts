@@ -5,7 +5,9 @@
 // keeps an exercise whole and starts the key on a page of its own. Every
 // word and every exercise comes from the C++.
 import { Element, Made } from '../shared/dom';
+import { Filled, Tr } from '../shared/language';
 import type { Numora, Table, Worksheet, WorksheetLimits } from '../shared/numora';
+import { Download } from '../shared/workbook';
 
 export interface PrintState {
   document: 'table' | 'worksheet';
@@ -63,6 +65,19 @@ export class PrintView {
     this.Seed.addEventListener('change', changed);
     Element('PrintButton').addEventListener('click', () => window.print());
     Element('PractiseTheseButton').addEventListener('click', () => this.onPractise(this.state()));
+    for (const [id, gift] of [['MoodleButton', false], ['GiftButton', true]] as const) {
+      Element(id).addEventListener('click', () => this.SaveQuiz(gift));
+    }
+  }
+
+  // The worksheet shown, for the school's quiz platform, as the desktop saves it.
+  private SaveQuiz(gift: boolean): void {
+    const { digits, count, seed } = this.state();
+    const text = this.numora.WorksheetQuiz(digits, count, seed, gift);
+    if (text !== '') {
+      const name = `${Filled(Tr('worksheetFileName'), seed)}.${gift ? 'gift' : 'xml'}`;
+      Download(new TextEncoder().encode(text), name, gift ? 'text/plain;charset=utf-8' : 'application/xml');
+    }
   }
 
   state(): PrintState {
@@ -99,7 +114,9 @@ export class PrintView {
     for (const option of [this.Exercises, this.Seed, this.AnswerKey]) {
       option.disabled = !worksheet;
     }
-    Element<HTMLButtonElement>('PractiseTheseButton').disabled = !worksheet;
+    for (const id of ['PractiseTheseButton', 'MoodleButton', 'GiftButton']) {
+      Element<HTMLButtonElement>(id).disabled = !worksheet;
+    }
   }
 
   private Render(): void {

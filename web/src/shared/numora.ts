@@ -67,6 +67,7 @@ export interface Numora extends Speaking {
   ColumnSharesJson(): string;
   IsSeedText(text: string): boolean;
   WorksheetJson(digits: number, count: number, seed: string, answerKey: boolean): string;
+  WorksheetQuiz(digits: number, count: number, seed: string, gift: boolean): string; // empty: no sheet
   WorksheetLimitsJson(): string;
 }
 

@@ -1,0 +1,184 @@
+#include "QuizFiles.h"
+
+#include "PrintText.h"
+#include "language/Translation.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// The difference of a subtraction line, "9998 − 8999 = 0999": its last word.
+std::string DifferenceOf(const std::string& subtraction) {
+    return subtraction.substr(subtraction.rfind(' ') + 1);
+}
+
+// As a number: "0999" is 999.
+std::string NumberOf(const std::string& digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits.substr(first);
+}
+
+std::string Html(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        // A Cloze question reads braces as a blank, and an answer's
+        // feedback ends at these: written as characters Moodle shows.
+        case '{':
+            out += "&#123;";
+            break;
+        case '}':
+            out += "&#125;";
+            break;
+        case '~':
+            out += "&#126;";
+            break;
+        case '#':
+            out += "&#35;";
+            break;
+        case '=':
+            out += "&#61;";
+            break;
+        case '/':
+            out += "&#47;";
+            break;
+        case '\\':
+            out += "&#92;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Text for an XML element: the markup's own characters escaped.
+std::string Xml(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+    }
+    return out;
+}
+
+// GIFT's special characters, each behind a backslash wherever text stands.
+std::string Gift(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (std::string_view("~=#{}:\\").find(c) != std::string_view::npos) {
+            out += '\\';
+        }
+        out += c == '\n' ? ' ' : c;
+    }
+    return out;
+}
+
+std::string StartText(const Worksheet& sheet, const Exercise& exercise) {
+    return Format(Translate("QuizFiles", "Start with %1."),
+                  {PaddedText(exercise.StartValue, sheet.Mode.DigitCount)});
+}
+
+std::string StepText(std::size_t step) {
+    return Format(Translate("QuizFiles", "Step %1:"), {std::to_string(step)});
+}
+
+std::string ExerciseName(std::size_t number) {
+    return Format(Translate("QuizFiles", "Exercise %1"), {std::to_string(number)});
+}
+
+std::string StepsNeededText() {
+    return Translate("QuizFiles", "Steps needed:");
+}
+
+// "Numora: worksheet, four digits, seed 7": the quiz bank's category.
+std::string CategoryText(const Worksheet& sheet) {
+    return Format(Translate("QuizFiles", "Numora: %1, %2"),
+                  {WorksheetTitleText(sheet.Mode.DigitCount), SeedText(sheet.Seed)});
+}
+
+} // namespace
+
+QuizFormat QuizFormatOf(const std::string& path) {
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.ends_with(".xml")    ? QuizFormat::MoodleXml
+           : lower.ends_with(".gift") ? QuizFormat::Gift
+                                      : QuizFormat::None;
+}
+
+std::string MoodleXml(const Worksheet& sheet) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
+                      "  <question type=\"category\">\n"
+                      "    <category><text>$course$/" +
+                      Xml(CategoryText(sheet)) +
+                      "</text></category>\n"
+                      "  </question>\n";
+    for (std::size_t e = 0; e < sheet.Exercises.size(); ++e) {
+        const Exercise& exercise = sheet.Exercises[e];
+        std::string text =
+            "<p>" + Html(WorksheetRule()) + "</p><p>" + Html(StartText(sheet, exercise)) + "</p>";
+        std::string feedback;
+        for (std::size_t s = 0; s < exercise.Subtractions.size(); ++s) {
+            const std::string& subtraction = exercise.Subtractions[s];
+            const std::string right = Html(subtraction);
+            // A blank of its own for each difference: tolerance 0, the
+            // right subtraction said whatever is written.
+            text += "<p>" + Html(StepText(s + 1)) +
+                    " {1:NUMERICAL:=" + NumberOf(DifferenceOf(subtraction)) + ":0#" + right +
+                    "~*#" + right + "}</p>";
+            feedback += "<p>" + right + "</p>";
+        }
+        const std::string steps = std::to_string(exercise.StepsNeeded);
+        text += "<p>" + Html(StepsNeededText()) + " {1:NUMERICAL:=" + steps + ":0}</p>";
+        feedback += "<p>" + Html(StepsNeededText()) + " " + steps + "</p>";
+        xml += "  <question type=\"cloze\">\n"
+               "    <name><text>" +
+               Xml(ExerciseName(e + 1) + ": " +
+                   PaddedText(exercise.StartValue, sheet.Mode.DigitCount)) +
+               "</text></name>\n"
+               "    <questiontext format=\"html\"><text><![CDATA[" +
+               text +
+               "]]></text></questiontext>\n"
+               "    <generalfeedback format=\"html\"><text><![CDATA[" +
+               feedback + "]]></text></generalfeedback>\n  </question>\n";
+    }
+    return xml + "</quiz>\n";
+}
+
+std::string GiftText(const Worksheet& sheet) {
+    // The category line is read as it stands, without escapes.
+    std::string gift = "$CATEGORY: $course$/" + CategoryText(sheet) + "\n\n";
+    for (std::size_t e = 0; e < sheet.Exercises.size(); ++e) {
+        const Exercise& exercise = sheet.Exercises[e];
+        const std::string start = Gift(WorksheetRule()) + " " + Gift(StartText(sheet, exercise));
+        for (std::size_t s = 0; s < exercise.Subtractions.size(); ++s) {
+            const std::string& subtraction = exercise.Subtractions[s];
+            gift += "::" +
+                    Gift(Format(Translate("QuizFiles", "Exercise %1, step %2"),
+                                {std::to_string(e + 1), std::to_string(s + 1)})) +
+                    "::" + start + " " + Gift(StepText(s + 1)) +
+                    " {#=" + NumberOf(DifferenceOf(subtraction)) + ":0#" + Gift(subtraction) +
+                    "}\n\n";
+        }
+        gift += "::" +
+                Gift(Format(Translate("QuizFiles", "Exercise %1, steps needed"),
+                            {std::to_string(e + 1)})) +
+                "::" + start + " " + Gift(StepsNeededText()) +
+                " {#=" + std::to_string(exercise.StepsNeeded) + ":0}\n\n";
+    }
+    return gift;
+}

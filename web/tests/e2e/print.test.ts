@@ -1,0 +1,51 @@
+// The page's Print saves a worksheet for the school's quiz platform: the
+// desktop's files, byte for byte, for the same sheet.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import type { Browser } from 'playwright-core';
+import type { PreviewServer } from 'vite';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { LaunchChromium, OpenPage, ServePage } from './server';
+
+const Bin = process.env.NUMORA_BIN ?? fileURLToPath(new URL('../../../build/bin/', import.meta.url));
+const folder = mkdtempSync(join(tmpdir(), 'numora-web-print-'));
+
+let server: PreviewServer;
+let origin: string;
+let browser: Browser;
+
+beforeAll(async () => {
+  ({ server, origin } = await ServePage());
+  browser = await LaunchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+describe('Print', () => {
+  it('saves the worksheet shown as Moodle XML and as GIFT, as the desktop writes them', async () => {
+    const [context, page] = await OpenPage(browser, origin, '#worksheet&digits=3&count=5&seed=42');
+    await page.waitForSelector('.exercise-text');
+    for (const [button, file] of [
+      ['Save as Moodle XML', 'Worksheet 42.xml'],
+      ['Save as GIFT', 'Worksheet 42.gift'],
+    ]) {
+      const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: button }).click()]);
+      expect(download.suggestedFilename()).toBe(file);
+      const saved = join(folder, `page-${file}`);
+      await download.saveAs(saved);
+      const desktop = join(folder, `desktop-${file}`);
+      execFileSync(join(Bin, 'numora'), ['--worksheet', desktop, '--digits', '3', '--count', '5', '--seed', '42']);
+      expect(readFileSync(saved, 'utf8')).toBe(readFileSync(desktop, 'utf8'));
+    }
+    // The table has no exercises to save.
+    await page.getByRole('combobox', { name: 'Document:' }).selectOption('table');
+    expect(await page.getByRole('button', { name: 'Save as GIFT' }).isDisabled()).toBe(true);
+    await context.close();
+  });
+});
