@@ -487,6 +487,65 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
 </context>
 <context>
+    <name>Demonstration</name>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2, less the 1 lent, and 1 borrowed from the next column: %3 − %4 = %5.</source>
+        <translation>Stelle %1 von rechts: %2, weniger die verliehene 1, und eine 1 von der nächsten Stelle geborgt: %3 − %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
+        <translation>Stelle %1 von rechts: %2 ist kleiner als %3, also eine 1 von der nächsten Stelle borgen: %4 − %3 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2, less the 1 lent, is %3: %3 − %4 = %5.</source>
+        <translation>Stelle %1 von rechts: %2, weniger die verliehene 1, ist %3: %3 − %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2 − %3 = %4.</source>
+        <translation>Stelle %1 von rechts: %2 − %3 = %4.</translation>
+    </message>
+    <message>
+        <source>All the digits of %1 are the same, so the difference is 0 at once: choose a number with at least two different digits.</source>
+        <translation>Alle Ziffern von %1 sind gleich, die Differenz ist also sofort 0: Wähle eine Zahl mit mindestens zwei verschiedenen Ziffern.</translation>
+    </message>
+    <message>
+        <source>Start with %1.</source>
+        <translation>Beginne mit %1.</translation>
+    </message>
+    <message>
+        <source>The digits of %1 from the largest to the smallest: %2.</source>
+        <translation>Die Ziffern von %1 von der größten zur kleinsten: %2.</translation>
+    </message>
+    <message>
+        <source>And from the smallest to the largest: %1. Subtract: %2 − %1.</source>
+        <translation>Und von der kleinsten zur größten: %1. Subtrahiere: %2 − %1.</translation>
+    </message>
+    <message>
+        <source>The difference, %1, is the next number.</source>
+        <translation>Die Differenz, %1, ist die nächste Zahl.</translation>
+    </message>
+    <message>
+        <source>%1: the routine ends here, after %2.</source>
+        <translation>%1: Hier endet die Routine, nach %2.</translation>
+    </message>
+    <message>
+        <source>%1 came again: the routine ends here, after %2.</source>
+        <translation>%1 kam schon einmal vor: Hier endet die Routine, nach %2.</translation>
+    </message>
+    <message>
+        <source>%1   Steps: %2</source>
+        <translation>%1   Schritte: %2</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Kaprekar Routine Table</source>

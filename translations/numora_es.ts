@@ -487,6 +487,65 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
 </context>
 <context>
+    <name>Demonstration</name>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2, less the 1 lent, and 1 borrowed from the next column: %3 − %4 = %5.</source>
+        <translation>Columna %1 desde la derecha: %2, menos el 1 que prestó, y pidiendo 1 a la columna siguiente: %3 − %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
+        <translation>Columna %1 desde la derecha: %2 es menor que %3, así que se pide 1 a la columna siguiente: %4 − %3 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2, less the 1 lent, is %3: %3 − %4 = %5.</source>
+        <translation>Columna %1 desde la derecha: %2, menos el 1 que prestó, es %3: %3 − %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2 − %3 = %4.</source>
+        <translation>Columna %1 desde la derecha: %2 − %3 = %4.</translation>
+    </message>
+    <message>
+        <source>All the digits of %1 are the same, so the difference is 0 at once: choose a number with at least two different digits.</source>
+        <translation>Todas las cifras de %1 son iguales, así que la diferencia es 0 enseguida: elige un número con al menos dos cifras distintas.</translation>
+    </message>
+    <message>
+        <source>Start with %1.</source>
+        <translation>Empieza con %1.</translation>
+    </message>
+    <message>
+        <source>The digits of %1 from the largest to the smallest: %2.</source>
+        <translation>Las cifras de %1 de la mayor a la menor: %2.</translation>
+    </message>
+    <message>
+        <source>And from the smallest to the largest: %1. Subtract: %2 − %1.</source>
+        <translation>Y de la menor a la mayor: %1. Resta: %2 − %1.</translation>
+    </message>
+    <message>
+        <source>The difference, %1, is the next number.</source>
+        <translation>La diferencia, %1, es el número siguiente.</translation>
+    </message>
+    <message>
+        <source>%1: the routine ends here, after %2.</source>
+        <translation>%1: la rutina termina aquí, tras %2.</translation>
+    </message>
+    <message>
+        <source>%1 came again: the routine ends here, after %2.</source>
+        <translation>%1 ya había salido: la rutina termina aquí, tras %2.</translation>
+    </message>
+    <message>
+        <source>%1   Steps: %2</source>
+        <translation>%1   Pasos: %2</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Kaprekar Routine Table</source>

@@ -487,6 +487,65 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
 </context>
 <context>
+    <name>Demonstration</name>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n étape</numerusform>
+            <numerusform>%n étapes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2, less the 1 lent, and 1 borrowed from the next column: %3 − %4 = %5.</source>
+        <translation>Colonne %1 en partant de la droite : %2, moins le 1 prêté, et 1 emprunté à la colonne suivante : %3 − %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
+        <translation>Colonne %1 en partant de la droite : %2 est plus petit que %3, on emprunte donc 1 à la colonne suivante : %4 − %3 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2, less the 1 lent, is %3: %3 − %4 = %5.</source>
+        <translation>Colonne %1 en partant de la droite : %2, moins le 1 prêté, fait %3 : %3 − %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2 − %3 = %4.</source>
+        <translation>Colonne %1 en partant de la droite : %2 − %3 = %4.</translation>
+    </message>
+    <message>
+        <source>All the digits of %1 are the same, so the difference is 0 at once: choose a number with at least two different digits.</source>
+        <translation>Tous les chiffres de %1 sont les mêmes, la différence vaut donc 0 tout de suite : choisissez un nombre avec au moins deux chiffres différents.</translation>
+    </message>
+    <message>
+        <source>Start with %1.</source>
+        <translation>Partez de %1.</translation>
+    </message>
+    <message>
+        <source>The digits of %1 from the largest to the smallest: %2.</source>
+        <translation>Les chiffres de %1 du plus grand au plus petit : %2.</translation>
+    </message>
+    <message>
+        <source>And from the smallest to the largest: %1. Subtract: %2 − %1.</source>
+        <translation>Et du plus petit au plus grand : %1. Soustrayez : %2 − %1.</translation>
+    </message>
+    <message>
+        <source>The difference, %1, is the next number.</source>
+        <translation>La différence, %1, est le nombre suivant.</translation>
+    </message>
+    <message>
+        <source>%1: the routine ends here, after %2.</source>
+        <translation>%1 : la routine s&apos;arrête ici, après %2.</translation>
+    </message>
+    <message>
+        <source>%1 came again: the routine ends here, after %2.</source>
+        <translation>%1 revient : la routine s&apos;arrête ici, après %2.</translation>
+    </message>
+    <message>
+        <source>%1   Steps: %2</source>
+        <translation>%1   Étapes : %2</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Kaprekar Routine Table</source>

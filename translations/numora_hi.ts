@@ -487,6 +487,65 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>Demonstration</name>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n चरण</numerusform>
+            <numerusform>%n चरणों</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2, less the 1 lent, and 1 borrowed from the next column: %3 − %4 = %5.</source>
+        <translation>दाएँ से स्तंभ %1: %2 में से उधार दिया 1 घटाकर, और अगले स्तंभ से 1 उधार लेकर: %3 − %4 = %5।</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
+        <translation>दाएँ से स्तंभ %1: %2, %3 से छोटा है, इसलिए अगले स्तंभ से 1 उधार लें: %4 − %3 = %5।</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2, less the 1 lent, is %3: %3 − %4 = %5.</source>
+        <translation>दाएँ से स्तंभ %1: %2 में से उधार दिया 1 घटाने पर %3: %3 − %4 = %5।</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2 − %3 = %4.</source>
+        <translation>दाएँ से स्तंभ %1: %2 − %3 = %4।</translation>
+    </message>
+    <message>
+        <source>All the digits of %1 are the same, so the difference is 0 at once: choose a number with at least two different digits.</source>
+        <translation>%1 के सभी अंक एक जैसे हैं, इसलिए अंतर तुरंत 0 हो जाता है: कम से कम दो अलग-अलग अंकों वाली संख्या चुनें।</translation>
+    </message>
+    <message>
+        <source>Start with %1.</source>
+        <translation>%1 से शुरू करें।</translation>
+    </message>
+    <message>
+        <source>The digits of %1 from the largest to the smallest: %2.</source>
+        <translation>%1 के अंक सबसे बड़े से सबसे छोटे तक: %2।</translation>
+    </message>
+    <message>
+        <source>And from the smallest to the largest: %1. Subtract: %2 − %1.</source>
+        <translation>और सबसे छोटे से सबसे बड़े तक: %1। घटाएँ: %2 − %1।</translation>
+    </message>
+    <message>
+        <source>The difference, %1, is the next number.</source>
+        <translation>अंतर, %1, अगली संख्या है।</translation>
+    </message>
+    <message>
+        <source>%1: the routine ends here, after %2.</source>
+        <translation>%1: प्रक्रिया यहाँ %2 के बाद समाप्त होती है।</translation>
+    </message>
+    <message>
+        <source>%1 came again: the routine ends here, after %2.</source>
+        <translation>%1 फिर से आया: प्रक्रिया यहाँ %2 के बाद समाप्त होती है।</translation>
+    </message>
+    <message>
+        <source>%1   Steps: %2</source>
+        <translation>%1   चरण: %2</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Kaprekar Routine Table</source>

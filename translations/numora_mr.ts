@@ -487,6 +487,65 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>Demonstration</name>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n पायरी</numerusform>
+            <numerusform>%n पायऱ्या</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2, less the 1 lent, and 1 borrowed from the next column: %3 − %4 = %5.</source>
+        <translation>उजवीकडून स्तंभ %1: %2 मधून दिलेला हातचा 1 वजा करून, आणि पुढच्या स्तंभाकडून हातचा 1 घेऊन: %3 − %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
+        <translation>उजवीकडून स्तंभ %1: %2 हा %3 पेक्षा लहान आहे, म्हणून पुढच्या स्तंभाकडून हातचा 1 घ्या: %4 − %3 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2, less the 1 lent, is %3: %3 − %4 = %5.</source>
+        <translation>उजवीकडून स्तंभ %1: %2 मधून दिलेला हातचा 1 वजा केल्यावर %3: %3 − %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2 − %3 = %4.</source>
+        <translation>उजवीकडून स्तंभ %1: %2 − %3 = %4.</translation>
+    </message>
+    <message>
+        <source>All the digits of %1 are the same, so the difference is 0 at once: choose a number with at least two different digits.</source>
+        <translation>%1 चे सर्व अंक सारखे आहेत, त्यामुळे फरक लगेच 0 होतो: किमान दोन वेगवेगळे अंक असलेली संख्या निवडा.</translation>
+    </message>
+    <message>
+        <source>Start with %1.</source>
+        <translation>%1 पासून सुरुवात करा.</translation>
+    </message>
+    <message>
+        <source>The digits of %1 from the largest to the smallest: %2.</source>
+        <translation>%1 चे अंक सर्वात मोठ्यापासून सर्वात लहानापर्यंत: %2.</translation>
+    </message>
+    <message>
+        <source>And from the smallest to the largest: %1. Subtract: %2 − %1.</source>
+        <translation>आणि सर्वात लहानापासून सर्वात मोठ्यापर्यंत: %1. वजा करा: %2 − %1.</translation>
+    </message>
+    <message>
+        <source>The difference, %1, is the next number.</source>
+        <translation>फरक, %1, ही पुढची संख्या आहे.</translation>
+    </message>
+    <message>
+        <source>%1: the routine ends here, after %2.</source>
+        <translation>%1: प्रक्रिया येथे %2 नंतर संपते.</translation>
+    </message>
+    <message>
+        <source>%1 came again: the routine ends here, after %2.</source>
+        <translation>%1 पुन्हा आली: प्रक्रिया येथे %2 नंतर संपते.</translation>
+    </message>
+    <message>
+        <source>%1   Steps: %2</source>
+        <translation>%1   पायऱ्या: %2</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Kaprekar Routine Table</source>

@@ -487,6 +487,65 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
 </context>
 <context>
+    <name>Demonstration</name>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n passo</numerusform>
+            <numerusform>%n passos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2, less the 1 lent, and 1 borrowed from the next column: %3 − %4 = %5.</source>
+        <translation>Coluna %1 a partir da direita: %2, menos o 1 emprestado, e pegando 1 emprestado da coluna seguinte: %3 − %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
+        <translation>Coluna %1 a partir da direita: %2 é menor que %3, então pegamos 1 emprestado da coluna seguinte: %4 − %3 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2, less the 1 lent, is %3: %3 − %4 = %5.</source>
+        <translation>Coluna %1 a partir da direita: %2, menos o 1 emprestado, é %3: %3 − %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2 − %3 = %4.</source>
+        <translation>Coluna %1 a partir da direita: %2 − %3 = %4.</translation>
+    </message>
+    <message>
+        <source>All the digits of %1 are the same, so the difference is 0 at once: choose a number with at least two different digits.</source>
+        <translation>Todos os algarismos de %1 são iguais, então a diferença é 0 logo de cara: escolha um número com pelo menos dois algarismos diferentes.</translation>
+    </message>
+    <message>
+        <source>Start with %1.</source>
+        <translation>Comece com %1.</translation>
+    </message>
+    <message>
+        <source>The digits of %1 from the largest to the smallest: %2.</source>
+        <translation>Os algarismos de %1 do maior para o menor: %2.</translation>
+    </message>
+    <message>
+        <source>And from the smallest to the largest: %1. Subtract: %2 − %1.</source>
+        <translation>E do menor para o maior: %1. Subtraia: %2 − %1.</translation>
+    </message>
+    <message>
+        <source>The difference, %1, is the next number.</source>
+        <translation>A diferença, %1, é o número seguinte.</translation>
+    </message>
+    <message>
+        <source>%1: the routine ends here, after %2.</source>
+        <translation>%1: a rotina termina aqui, depois de %2.</translation>
+    </message>
+    <message>
+        <source>%1 came again: the routine ends here, after %2.</source>
+        <translation>%1 apareceu de novo: a rotina termina aqui, depois de %2.</translation>
+    </message>
+    <message>
+        <source>%1   Steps: %2</source>
+        <translation>%1   Passos: %2</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Kaprekar Routine Table</source>

@@ -486,6 +486,64 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>Demonstration</name>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n 步</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2, less the 1 lent, and 1 borrowed from the next column: %3 − %4 = %5.</source>
+        <translation>从右数第 %1 位：%2 减去借出的 1，再向前一位借 1：%3 − %4 = %5。</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
+        <translation>从右数第 %1 位：%2 比 %3 小，向前一位借 1：%4 − %3 = %5。</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2, less the 1 lent, is %3: %3 − %4 = %5.</source>
+        <translation>从右数第 %1 位：%2 减去借出的 1 是 %3：%3 − %4 = %5。</translation>
+    </message>
+    <message>
+        <source>Column %1 from the right: %2 − %3 = %4.</source>
+        <translation>从右数第 %1 位：%2 − %3 = %4。</translation>
+    </message>
+    <message>
+        <source>All the digits of %1 are the same, so the difference is 0 at once: choose a number with at least two different digits.</source>
+        <translation>%1 的各位数字都相同，差立刻就是 0：请选一个至少有两个不同数字的数。</translation>
+    </message>
+    <message>
+        <source>Start with %1.</source>
+        <translation>从 %1 开始。</translation>
+    </message>
+    <message>
+        <source>The digits of %1 from the largest to the smallest: %2.</source>
+        <translation>%1 的各位数字从大到小：%2。</translation>
+    </message>
+    <message>
+        <source>And from the smallest to the largest: %1. Subtract: %2 − %1.</source>
+        <translation>再从小到大：%1。相减：%2 − %1。</translation>
+    </message>
+    <message>
+        <source>The difference, %1, is the next number.</source>
+        <translation>差 %1 就是下一个数。</translation>
+    </message>
+    <message>
+        <source>%1: the routine ends here, after %2.</source>
+        <translation>%1：到这里结束，共 %2。</translation>
+    </message>
+    <message>
+        <source>%1 came again: the routine ends here, after %2.</source>
+        <translation>%1 又出现了：到这里结束，共 %2。</translation>
+    </message>
+    <message>
+        <source>%1   Steps: %2</source>
+        <translation>%1   步数：%2</translation>
+    </message>
+</context>
+<context>
     <name>DesktopEntry</name>
     <message>
         <source>Kaprekar Routine Table</source>

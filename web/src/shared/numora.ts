@@ -144,7 +144,34 @@ export interface ClassModule extends Speaking {
   ClassRecord: new () => ClassRecord;
 }
 
+// One sub-step of Demonstrate, as the practice library makes it.
+export interface DemonstrationSubStep {
+  kind: 'number' | 'largestFirst' | 'smallestFirst' | 'column' | 'next';
+  step: number; // the step under way, from 0
+  number: string; // the number it starts from, at the routine's width
+  largestFirst: string; // shown from largestFirst on
+  smallestFirst: string; // shown from smallestFirst on
+  columns: number; // how many columns of the difference are written
+  difference: string; // its digits written so far
+  route: string[]; // the numbers so far, the start first
+  ended: boolean; // next: the routine ends at this number
+  sentence: string; // what a screen reader hears
+  routeText: string; // the bottom line: "3524 → 3087   Steps: 1"
+}
+
+// A step's written subtraction, its columns from the right (units first).
+export interface DemonstrationColumn {
+  top: string;
+  bottom: string;
+  lent: boolean; // the column to its right borrowed 1 from it
+  borrows: boolean; // it borrows 1 from its left
+  digit: string;
+}
+
+export type DemonstrationShown = { error: string } | { subSteps: DemonstrationSubStep[]; columns: DemonstrationColumn[][] };
+
 export interface ExploreModule extends Speaking {
+  DemonstrationJson(base: number, digits: number, start: string): string; // a DemonstrationShown
   SurveyJob: new () => SurveyJob;
   PracticeSet: new (base: number, digits: number, count: number, seed: string) => PracticeSet;
   CanPractise(base: number, digits: number): boolean;
