@@ -39,14 +39,18 @@ function Catalogues(): Plugin {
 }
 
 // The table's WebAssembly is fetched as soon as the page is read, not only
-// once the script that asks for it has run; the survey's waits for Explore.
+// once the script that asks for it has run; the survey's waits for Explore,
+// the class view's for the class view.
 function PreloadWasm(): Plugin {
   return {
     name: 'numora-preload-wasm',
     transformIndexHtml: {
       order: 'post',
       handler(_html, context) {
-        const wasm = Object.keys(context.bundle ?? {}).find((name) => /^assets\/numora-[\w-]+\.wasm$/.test(name) && !name.includes('explore'));
+        // By the file it was built from: the other modules' names begin alike.
+        const wasm = Object.entries(context.bundle ?? {}).find(
+          ([, file]) => file.type === 'asset' && (file.originalFileNames ?? []).some((name) => name.endsWith('/wasm/numora.wasm')),
+        )?.[0];
         return wasm === undefined
           ? []
           : [{ tag: 'link', attrs: { rel: 'preload', href: `./${wasm}`, as: 'fetch', type: 'application/wasm', crossorigin: '' }, injectTo: 'head' }];
