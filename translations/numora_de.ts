@@ -487,6 +487,29 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
 </context>
 <context>
+    <name>DemonstrateWindow</name>
+    <message>
+        <source>Demonstrate</source>
+        <translation>Vorführen</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>What comes next?</source>
+        <translation>Was kommt als Nächstes?</translation>
+    </message>
+    <message>
+        <source>Hide each result until the next key, so the class answers first (N)</source>
+        <translation>Jedes Ergebnis bis zur nächsten Taste verbergen, damit die Klasse zuerst antwortet (N)</translation>
+    </message>
+</context>
+<context>
     <name>Demonstration</name>
     <message numerus="yes">
         <source>%n step</source>
@@ -723,6 +746,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
         <translation>Diese Routine Schritt für Schritt rechnen, jeder Schritt wird geprüft: Basen bis 16, bis zu 6 Stellen</translation>
+    </message>
+    <message>
+        <source>Demonstrate</source>
+        <translation>Vorführen</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
+        <translation>Die Routine einer Klasse am Beamer zeigen, ein Teilschritt pro Taste, ab der verfolgten Zahl</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1729,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>The pupils&apos; hand-in codes and the class report</source>
         <translation>Die Abgabecodes der Lernenden und der Klassenbericht</translation>
+    </message>
+    <message>
+        <source>Demonstrate</source>
+        <translation>Vorführen</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
+        <translation>Die Routine einer Klasse am Beamer zeigen, ein Teilschritt pro Taste (F11: Vollbild)</translation>
     </message>
 </context>
 <context>

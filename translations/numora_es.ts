@@ -487,6 +487,29 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
 </context>
 <context>
+    <name>DemonstrateWindow</name>
+    <message>
+        <source>Demonstrate</source>
+        <translation>Presentar</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>What comes next?</source>
+        <translation>¿Qué viene ahora?</translation>
+    </message>
+    <message>
+        <source>Hide each result until the next key, so the class answers first (N)</source>
+        <translation>Ocultar cada resultado hasta la siguiente tecla, para que la clase responda antes (N)</translation>
+    </message>
+</context>
+<context>
     <name>Demonstration</name>
     <message numerus="yes">
         <source>%n step</source>
@@ -723,6 +746,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
         <translation>Hacer esta rutina paso a paso, con cada paso comprobado: bases hasta 16, hasta 6 cifras</translation>
+    </message>
+    <message>
+        <source>Demonstrate</source>
+        <translation>Presentar</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
+        <translation>Mostrar la rutina a una clase con el proyector, un paso parcial por tecla, desde el número seguido</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1729,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>The pupils&apos; hand-in codes and the class report</source>
         <translation>Los códigos de entrega de los alumnos y el informe de la clase</translation>
+    </message>
+    <message>
+        <source>Demonstrate</source>
+        <translation>Presentar</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
+        <translation>Mostrar la rutina a una clase con el proyector, un paso parcial por tecla (F11: pantalla completa)</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,29 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
 </context>
 <context>
+    <name>DemonstrateWindow</name>
+    <message>
+        <source>Demonstrate</source>
+        <translation>Présenter</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Départ :</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>What comes next?</source>
+        <translation>Et ensuite ?</translation>
+    </message>
+    <message>
+        <source>Hide each result until the next key, so the class answers first (N)</source>
+        <translation>Cacher chaque résultat jusqu&apos;à la touche suivante, pour que la classe réponde d&apos;abord (N)</translation>
+    </message>
+</context>
+<context>
     <name>Demonstration</name>
     <message numerus="yes">
         <source>%n step</source>
@@ -723,6 +746,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
         <translation>Faire cette routine étape par étape, chaque étape vérifiée : bases jusqu&apos;à 16, jusqu&apos;à 6 chiffres</translation>
+    </message>
+    <message>
+        <source>Demonstrate</source>
+        <translation>Présenter</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
+        <translation>Montrer la routine à une classe au vidéoprojecteur, une étape partielle par touche, à partir du nombre suivi</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1729,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>The pupils&apos; hand-in codes and the class report</source>
         <translation>Les codes de rendu des élèves et le bilan de la classe</translation>
+    </message>
+    <message>
+        <source>Demonstrate</source>
+        <translation>Présenter</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
+        <translation>Montrer la routine à une classe au vidéoprojecteur, une étape partielle par touche (F11 : plein écran)</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,29 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>DemonstrateWindow</name>
+    <message>
+        <source>Demonstrate</source>
+        <translation>प्रदर्शित करें</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>आरंभ:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>आरंभ</translation>
+    </message>
+    <message>
+        <source>What comes next?</source>
+        <translation>आगे क्या आएगा?</translation>
+    </message>
+    <message>
+        <source>Hide each result until the next key, so the class answers first (N)</source>
+        <translation>हर परिणाम को अगली कुंजी तक छिपाएँ, ताकि कक्षा पहले उत्तर दे (N)</translation>
+    </message>
+</context>
+<context>
     <name>Demonstration</name>
     <message numerus="yes">
         <source>%n step</source>
@@ -723,6 +746,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
         <translation>यह प्रक्रिया चरण-दर-चरण करें, हर चरण जाँचा जाता है: आधार 16 तक, अधिकतम 6 अंक</translation>
+    </message>
+    <message>
+        <source>Demonstrate</source>
+        <translation>प्रदर्शित करें</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
+        <translation>प्रोजेक्टर पर कक्षा को प्रक्रिया दिखाएँ, हर कुंजी पर एक उप-चरण, अनुसरण की गई संख्या से</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1729,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>The pupils&apos; hand-in codes and the class report</source>
         <translation>विद्यार्थियों के जमा करने के कोड और कक्षा रिपोर्ट</translation>
+    </message>
+    <message>
+        <source>Demonstrate</source>
+        <translation>प्रदर्शित करें</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
+        <translation>प्रोजेक्टर पर कक्षा को प्रक्रिया दिखाएँ, हर कुंजी पर एक उप-चरण (F11: पूरी स्क्रीन)</translation>
     </message>
 </context>
 <context>

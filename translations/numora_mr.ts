@@ -487,6 +487,29 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>DemonstrateWindow</name>
+    <message>
+        <source>Demonstrate</source>
+        <translation>दाखवा</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>सुरुवात:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>सुरुवात</translation>
+    </message>
+    <message>
+        <source>What comes next?</source>
+        <translation>पुढे काय येईल?</translation>
+    </message>
+    <message>
+        <source>Hide each result until the next key, so the class answers first (N)</source>
+        <translation>प्रत्येक निकाल पुढच्या कळीपर्यंत लपवा, म्हणजे वर्ग आधी उत्तर देईल (N)</translation>
+    </message>
+</context>
+<context>
     <name>Demonstration</name>
     <message numerus="yes">
         <source>%n step</source>
@@ -723,6 +746,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
         <translation>ही प्रक्रिया पायरी-पायरीने करा, प्रत्येक पायरी तपासली जाते: पाया 16 पर्यंत, जास्तीत जास्त 6 अंक</translation>
+    </message>
+    <message>
+        <source>Demonstrate</source>
+        <translation>दाखवा</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
+        <translation>प्रोजेक्टरवर वर्गाला प्रक्रिया दाखवा, प्रत्येक कळीला एक उप-पायरी, पाठपुरावा केलेल्या संख्येपासून</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1729,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>The pupils&apos; hand-in codes and the class report</source>
         <translation>विद्यार्थ्यांचे जमा करण्याचे कोड आणि वर्ग अहवाल</translation>
+    </message>
+    <message>
+        <source>Demonstrate</source>
+        <translation>दाखवा</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
+        <translation>प्रोजेक्टरवर वर्गाला प्रक्रिया दाखवा, प्रत्येक कळीला एक उप-पायरी (F11: पूर्ण स्क्रीन)</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,29 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
 </context>
 <context>
+    <name>DemonstrateWindow</name>
+    <message>
+        <source>Demonstrate</source>
+        <translation>Apresentar</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Início:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>What comes next?</source>
+        <translation>O que vem agora?</translation>
+    </message>
+    <message>
+        <source>Hide each result until the next key, so the class answers first (N)</source>
+        <translation>Esconder cada resultado até a próxima tecla, para a turma responder antes (N)</translation>
+    </message>
+</context>
+<context>
     <name>Demonstration</name>
     <message numerus="yes">
         <source>%n step</source>
@@ -723,6 +746,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
         <translation>Fazer esta rotina passo a passo, com cada passo conferido: bases até 16, até 6 algarismos</translation>
+    </message>
+    <message>
+        <source>Demonstrate</source>
+        <translation>Apresentar</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
+        <translation>Mostrar a rotina a uma turma no projetor, uma etapa por tecla, a partir do número seguido</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +1729,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>The pupils&apos; hand-in codes and the class report</source>
         <translation>Os códigos de entrega dos alunos e o relatório da turma</translation>
+    </message>
+    <message>
+        <source>Demonstrate</source>
+        <translation>Apresentar</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
+        <translation>Mostrar a rotina a uma turma no projetor, uma etapa por tecla (F11: tela cheia)</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,29 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>DemonstrateWindow</name>
+    <message>
+        <source>Demonstrate</source>
+        <translation>演示</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>起始：</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>起始</translation>
+    </message>
+    <message>
+        <source>What comes next?</source>
+        <translation>下一步是什么？</translation>
+    </message>
+    <message>
+        <source>Hide each result until the next key, so the class answers first (N)</source>
+        <translation>每个结果在按下一个键之前先隐藏，让全班先回答（N）</translation>
+    </message>
+</context>
+<context>
     <name>Demonstration</name>
     <message numerus="yes">
         <source>%n step</source>
@@ -720,6 +743,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
         <translation>逐步做这个运算，每一步都会检查：进制最多 16，最多 6 位</translation>
+    </message>
+    <message>
+        <source>Demonstrate</source>
+        <translation>演示</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
+        <translation>用投影仪向全班演示运算，每按一次键走一小步，从跟踪的数开始</translation>
     </message>
 </context>
 <context>
@@ -1692,6 +1723,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>The pupils&apos; hand-in codes and the class report</source>
         <translation>学生的提交码和班级报告</translation>
+    </message>
+    <message>
+        <source>Demonstrate</source>
+        <translation>演示</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
+        <translation>用投影仪向全班演示运算，每按一次键走一小步（F11：全屏）</translation>
     </message>
 </context>
 <context>

@@ -103,9 +103,16 @@ TEST_F(MainFormTest, KeepsItsSize) {
 TEST_F(MainFormTest, TabVisitsTheToolBarThenTheGrid) {
     // Of the two radio buttons only the checked one is a tab stop; the arrow
     // keys move between them.
-    const QList<QWidget*> expected = {form.SaveBitBtn,    form.PrintButton,   form.NumIO,
-                                      form.D4RadioButton, form.ExploreButton, form.PracticeButton,
-                                      form.ClassButton,   form.AboutButton,   form.DataSG,
+    const QList<QWidget*> expected = {form.SaveBitBtn,
+                                      form.PrintButton,
+                                      form.NumIO,
+                                      form.D4RadioButton,
+                                      form.ExploreButton,
+                                      form.PracticeButton,
+                                      form.DemonstrateButton,
+                                      form.ClassButton,
+                                      form.AboutButton,
+                                      form.DataSG,
                                       form.FindButton};
     form.FindButton->setFocus();
     for (QWidget* next : expected) {

@@ -8,6 +8,7 @@
 #include "model/TableText.h"
 #include "pictures/Contrast.h"
 #include "pictures/Pictures.h"
+#include "practice/Demonstration.h"
 #include "practice/Exercise.h"
 #include "reports/ExploreText.h"
 #include "reports/SurveyReport.h"
@@ -149,6 +150,9 @@ void ExploreWindow::BuildControls() {
     PractiseButton = new QPushButton(tr("Practise this routine"), this);
     PractiseButton->setToolTip(tr("Work this routine step by step, each step checked: bases up "
                                   "to 16, up to 6 digits"));
+    DemonstrateButton = new QPushButton(tr("Demonstrate"), this);
+    DemonstrateButton->setToolTip(tr("Show the routine to a class on a projector, one sub-step a "
+                                     "key, from the number followed"));
     // A label's text is what a screen reader speaks: no name in its place.
     Summary = new QLabel(this);
     Summary->setWordWrap(true);
@@ -168,6 +172,8 @@ void ExploreWindow::BuildControls() {
     connect(SaveButton, &QPushButton::clicked, this, &ExploreWindow::saveRequested);
     connect(PractiseButton, &QPushButton::clicked, this,
             [this] { emit practiseRequested(m_routine); });
+    connect(DemonstrateButton, &QPushButton::clicked, this,
+            [this] { emit demonstrateRequested(m_routine, Follow->text().toStdString()); });
 }
 
 void ExploreWindow::BuildViews() {
@@ -232,6 +238,7 @@ void ExploreWindow::BuildViews() {
     controls->addWidget(ColourChoice);
     controls->addStretch();
     controls->addWidget(PractiseButton);
+    controls->addWidget(DemonstrateButton);
     controls->addWidget(SaveButton);
     auto* progress = new QHBoxLayout;
     progress->addWidget(Progress, 1);
@@ -261,7 +268,8 @@ void ExploreWindow::BuildViews() {
     setTabOrder(Base, Digits);
     setTabOrder(Digits, ColourChoice);
     setTabOrder(ColourChoice, PractiseButton);
-    setTabOrder(PractiseButton, SaveButton);
+    setTabOrder(PractiseButton, DemonstrateButton);
+    setTabOrder(DemonstrateButton, SaveButton);
     setTabOrder(SaveButton, CancelButton);
     setTabOrder(CancelButton, Map);
     setTabOrder(Map, Attractors);
@@ -334,6 +342,7 @@ void ExploreWindow::Show(std::shared_ptr<const SurveyedRoutine> surveyed) {
     const bool counted = m_surveyed->counted;
     SaveButton->setEnabled(counted);
     PractiseButton->setEnabled(CanPractise(routine));
+    DemonstrateButton->setEnabled(CanDemonstrate(routine));
     ShowControls(routine);
     HideProgress();
     Summary->setText(
@@ -369,6 +378,7 @@ void ExploreWindow::ShowWithoutSurvey(const Routine& routine, const std::string&
     HideProgress();
     SaveButton->setEnabled(false);
     PractiseButton->setEnabled(CanPractise(routine));
+    DemonstrateButton->setEnabled(CanDemonstrate(routine));
     Summary->setText(QString::fromStdString(WithoutSurveyText(problem)));
     MapArea->setVisible(false);
     TooLarge->setVisible(false);

@@ -68,6 +68,7 @@ public:
     QLineEdit* Follow;
     QPlainTextEdit* PathView;
     QPushButton* PractiseButton;
+    QPushButton* DemonstrateButton;
 
 signals:
     // A starting value of the main window's table was chosen on the map.
@@ -76,6 +77,9 @@ signals:
     void saveRequested();
     // Asks for Practice on the routine shown.
     void practiseRequested(const Routine& routine);
+    // Asks for Demonstrate on the routine shown, from `start` (the number
+    // followed; empty for the window's own first).
+    void demonstrateRequested(const Routine& routine, const std::string& start);
 
 protected:
     void hideEvent(QHideEvent* event) override;

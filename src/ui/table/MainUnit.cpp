@@ -14,6 +14,7 @@
 #include "pictures/Pictures.h"
 #include "reports/SurveyedRoutine.h"
 #include "ui/classview/ClassWindow.h"
+#include "ui/demonstrate/DemonstrateWindow.h"
 #include "ui/explore/ExploreWindow.h"
 #include "ui/practice/PracticeWindow.h"
 #include "ui/print/PrintDialog.h"
@@ -90,7 +91,8 @@ TMainForm::TMainForm(const TMode& mode, QWidget* parent) : QWidget(parent), Save
     setTabOrder(D3RadioButton, D4RadioButton);
     setTabOrder(D4RadioButton, ExploreButton);
     setTabOrder(ExploreButton, PracticeButton); // the other windows, side by side
-    setTabOrder(PracticeButton, ClassButton);
+    setTabOrder(PracticeButton, DemonstrateButton);
+    setTabOrder(DemonstrateButton, ClassButton);
     setTabOrder(ClassButton, AboutButton);
     setTabOrder(AboutButton, DataSG);
     ConnectHandlers();
@@ -139,6 +141,9 @@ void TMainForm::BuildToolPanel(const TMode& mode) {
         connect(button, &QRadioButton::toggled, button, tabStopIfChecked);
     }
 
+    DemonstrateButton = Place(new QPushButton(tr("Demonstrate"), ToolPanel), 318, 8, 70, 25);
+    DemonstrateButton->setToolTip(
+        tr("Show the routine to a class on a projector, one sub-step a key (F11: full screen)"));
     ClassButton = Place(new QPushButton(tr("Class"), ToolPanel), 392, 8, 75, 25);
     ClassButton->setToolTip(tr("The pupils' hand-in codes and the class report"));
     PracticeButton = Place(new QPushButton(tr("Practice"), ToolPanel), 472, 8, 75, 25);
@@ -189,9 +194,13 @@ void TMainForm::FitTexts() {
     PracticeButton->setGeometry(PracticeButton->x() - shift - grow, PracticeButton->y(),
                                 PracticeButton->width() + grow, PracticeButton->height());
     shift += grow;
-    const int classGrow = std::max(0, needed(ClassButton) - ClassButton->width());
-    ClassButton->setGeometry(ClassButton->x() - shift - classGrow, ClassButton->y(),
-                             ClassButton->width() + classGrow, ClassButton->height());
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(ClassButton),
+                                    static_cast<QAbstractButton*>(DemonstrateButton)}) {
+        const int grows = std::max(0, needed(button) - button->width());
+        button->setGeometry(button->x() - shift - grows, button->y(), button->width() + grows,
+                            button->height());
+        shift += grows;
+    }
 }
 
 void TMainForm::BuildClientPanel() {
@@ -242,6 +251,8 @@ void TMainForm::ConnectHandlers() {
     connect(PracticeButton, &QPushButton::clicked, this,
             Guarded([this] { PracticeButtonClick(); }));
     connect(ClassButton, &QPushButton::clicked, this, Guarded([this] { ClassButtonClick(); }));
+    connect(DemonstrateButton, &QPushButton::clicked, this,
+            Guarded([this] { DemonstrateButtonClick(); }));
 }
 
 void TMainForm::ConnectKeys() {
@@ -444,6 +455,20 @@ void TMainForm::ClassButtonClick() {
     m_classWindow->activateWindow();
 }
 
+void TMainForm::DemonstrateButtonClick() {
+    // From the number in the field when it is one to start from.
+    Demonstrate({10, Population.DigitCount}, NumIO->text().toStdString());
+}
+
+void TMainForm::Demonstrate(const Routine& routine, const std::string& start) {
+    // A window of its own for each asked for, as Practice's from Explore.
+    auto* window = new DemonstrateWindow(routine, start, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void TMainForm::ExploreButtonClick() {
     if (m_exploreWindow == nullptr) {
         m_exploreWindow = std::make_unique<ExploreWindow>(&Population);
@@ -459,6 +484,10 @@ void TMainForm::ExploreButtonClick() {
                                                         PracticeWindow::FreshSeed(), this);
                     practice->setAttribute(Qt::WA_DeleteOnClose);
                     practice->show();
+                });
+        connect(m_exploreWindow.get(), &ExploreWindow::demonstrateRequested, this,
+                [this](const Routine& routine, const std::string& start) {
+                    Guarded([this, routine, start] { Demonstrate(routine, start); })();
                 });
     }
     m_exploreWindow->show();

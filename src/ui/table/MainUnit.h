@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Computeunit.h"
+#include "routine/Routine.h"
 #include "ui/shared/SaveFileDialog.h"
 
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class ExploreWindow;
 class NumericEdit;
@@ -42,6 +44,7 @@ public:
     QRadioButton* D4RadioButton;
     QPushButton* PracticeButton;
     QPushButton* ClassButton;
+    QPushButton* DemonstrateButton;
     QPushButton* PrintButton;
     QPushButton* ExploreButton;
     QPushButton* AboutButton;
@@ -66,6 +69,9 @@ public:
     void ExploreButtonClick();
     void PracticeButtonClick();
     void ClassButtonClick();
+    void DemonstrateButtonClick();
+    // Demonstrate on any routine, from `start` (its first when empty or none).
+    void Demonstrate(const Routine& routine, const std::string& start);
     // Practice on a worksheet's exercises: Print's "Practise these".
     void PractiseWorksheet(int count, std::uint64_t seed);
     void SaveSurveyClick();

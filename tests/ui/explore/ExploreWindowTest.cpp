@@ -413,7 +413,8 @@ TEST_F(ExploreWindowTest, TabVisitsEveryControlInReadingOrder) {
     ExploreWindow* explore = OpenExplore();
     QList<QWidget*> expected;
     expected << explore->Digits << explore->ColourChoice << explore->PractiseButton
-             << explore->SaveButton << explore->Map << explore->Attractors;
+             << explore->DemonstrateButton << explore->SaveButton << explore->Map
+             << explore->Attractors;
     // The bars are one stop, as radio buttons are; the arrow keys go along them.
     expected << explore->Chart->bars().front() << explore->Follow << explore->PathView
              << explore->Base;
