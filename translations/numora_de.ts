@@ -172,6 +172,10 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
             <numerusform>%n Aufgaben</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2 to %3 steps</source>
+        <translation>%1, %2 bis %3 Schritte</translation>
+    </message>
 </context>
 <context>
     <name>ClassWindow</name>
@@ -450,6 +454,22 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
         <translation>Schreibt ein Arbeitsblatt für eine Klasse in &lt;file&gt;: als PDF, die Aufgaben mit den Lösungen auf eigenen Seiten; oder, für einen Namen auf .xml oder .gift, die Aufgaben mit ihren Lösungen als Moodle-XML oder GIFT für eine Lernplattform.</translation>
     </message>
+    <message>
+        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Mit --worksheet: nur Startwerte, die so viele Schritte brauchen, z. B. 5 oder 5-7.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
+        <translation>Mit --worksheet: Variante %1 bis %2 des Blatts, für eine Klasse: dieselben Schritte, andere Startwerte.</translation>
+    </message>
+    <message>
+        <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
+        <translation>--steps muss eine Anzahl Schritte oder ein Bereich wie 5-7 sein, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--variant muss %1 bis %2 sein, nicht &apos;%3&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -507,6 +527,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Hide each result until the next key, so the class answers first (N)</source>
         <translation>Jedes Ergebnis bis zur nächsten Taste verbergen, damit die Klasse zuerst antwortet (N)</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
+        <translation>Die Routine einer Klasse am Beamer zeigen, ein Teilschritt pro Taste (F11: Vollbild)</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1079,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Save as GIFT</source>
         <translation>Als GIFT speichern</translation>
     </message>
+    <message>
+        <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
+        <translation>Die Routine, ein Teilschritt pro Taste: Pfeil rechts, Leertaste oder Bild ab geht weiter, Pfeil links oder Bild auf geht zurück</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1319,6 +1351,30 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>steps</source>
         <translation>Schritte</translation>
     </message>
+    <message>
+        <source>Variant %1</source>
+        <translation>Variante %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2 steps</source>
+        <translation>%1 bis %2 Schritte</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Answer key (seed %1, %2)</source>
+        <translation>Lösungen (Startwert des Zufalls: %1, %2)</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1409,6 +1465,42 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Worksheet %1</source>
         <translation>Arbeitsblatt %1</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>beliebig</translation>
+    </message>
+    <message>
+        <source>Steps from</source>
+        <translation>Schritte von</translation>
+    </message>
+    <message>
+        <source>Steps to</source>
+        <translation>Schritte bis</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
+        <translation>Ein anderes Blatt mit denselben Schritten, für den Nachbarn: derselbe Startwert des Zufalls und dieselbe Variante ergeben dasselbe Blatt</translation>
+    </message>
+    <message>
+        <source>Steps &amp;to:</source>
+        <translation>Schritte b&amp;is:</translation>
+    </message>
+    <message>
+        <source>&amp;Variant:</source>
+        <translation>Va&amp;riante:</translation>
+    </message>
+    <message>
+        <source>Steps &amp;from:</source>
+        <translation>Schritte &amp;von:</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1894,22 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
         <translation>Ordne die Ziffern einmal von der größten zur kleinsten und einmal von der kleinsten zur größten, ziehe ab und wiederhole das mit der Differenz. Nullen am Anfang bleiben stehen.</translation>
+    </message>
+    <message>
+        <source>A variant is 1 to %1, not %2.</source>
+        <translation>Eine Variante ist 1 bis %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>With %1 digits, starting values need 1 to %2 steps: steps from %3 to %4 take none.</source>
+        <translation>Mit %1 Stellen brauchen Startwerte 1 bis %2 Schritte: Schritte von %3 bis %4 trifft keiner.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2 steps: fewer than the %3 exercises asked.</source>
+        <translation>Nur %1 Startwerte brauchen %2 Schritte: weniger als die %3 verlangten Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
+        <translation>Nur %1 Startwerte brauchen %2 bis %3 Schritte: weniger als die %4 verlangten Aufgaben.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
             <numerusform>%n ejercicios</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2 to %3 steps</source>
+        <translation>%1, de %2 a %3 pasos</translation>
+    </message>
 </context>
 <context>
     <name>ClassWindow</name>
@@ -450,6 +454,22 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
         <translation>Escribe una hoja de ejercicios para una clase en &lt;file&gt;: un PDF, los ejercicios con las soluciones en páginas aparte; o, para un nombre terminado en .xml o .gift, los ejercicios y sus respuestas en Moodle XML o GIFT para una plataforma de cuestionarios.</translation>
     </message>
+    <message>
+        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Con --worksheet: solo valores iniciales que necesitan esos pasos, p. ej. 5 o 5-7.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
+        <translation>Con --worksheet: variante %1 a %2 de la hoja, para una clase: los mismos pasos, otros valores iniciales.</translation>
+    </message>
+    <message>
+        <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
+        <translation>--steps debe ser un número de pasos o un intervalo como 5-7, no &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--variant debe ser de %1 a %2, no &apos;%3&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -507,6 +527,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Hide each result until the next key, so the class answers first (N)</source>
         <translation>Ocultar cada resultado hasta la siguiente tecla, para que la clase responda antes (N)</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
+        <translation>Mostrar la rutina a una clase con el proyector, un paso parcial por tecla (F11: pantalla completa)</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1079,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Save as GIFT</source>
         <translation>Guardar como GIFT</translation>
     </message>
+    <message>
+        <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
+        <translation>La rutina, un paso parcial por tecla: flecha derecha, espacio o Av Pág avanza; flecha izquierda o Re Pág retrocede</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1319,6 +1351,30 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>steps</source>
         <translation>pasos</translation>
     </message>
+    <message>
+        <source>Variant %1</source>
+        <translation>Variante %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2 steps</source>
+        <translation>de %1 a %2 pasos</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Answer key (seed %1, %2)</source>
+        <translation>Soluciones (semilla %1, %2)</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1409,6 +1465,42 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Worksheet %1</source>
         <translation>Hoja de ejercicios %1</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>cualquiera</translation>
+    </message>
+    <message>
+        <source>Steps from</source>
+        <translation>Pasos desde</translation>
+    </message>
+    <message>
+        <source>Steps to</source>
+        <translation>Pasos hasta</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
+        <translation>Otra hoja con los mismos pasos, para el compañero de al lado: la misma semilla y variante dan la misma hoja</translation>
+    </message>
+    <message>
+        <source>Steps &amp;to:</source>
+        <translation>Pasos &amp;hasta:</translation>
+    </message>
+    <message>
+        <source>&amp;Variant:</source>
+        <translation>&amp;Variante:</translation>
+    </message>
+    <message>
+        <source>Steps &amp;from:</source>
+        <translation>Pas&amp;os desde:</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1894,22 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
         <translation>Ordena las cifras de mayor a menor y de menor a mayor, resta, y repite con la diferencia. Conserva los ceros a la izquierda.</translation>
+    </message>
+    <message>
+        <source>A variant is 1 to %1, not %2.</source>
+        <translation>Una variante va de 1 a %1, no %2.</translation>
+    </message>
+    <message>
+        <source>With %1 digits, starting values need 1 to %2 steps: steps from %3 to %4 take none.</source>
+        <translation>Con %1 cifras, los valores iniciales necesitan de 1 a %2 pasos: de %3 a %4 pasos no hay ninguno.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2 steps: fewer than the %3 exercises asked.</source>
+        <translation>Solo %1 valores iniciales necesitan %2 pasos: menos que los %3 ejercicios pedidos.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
+        <translation>Solo %1 valores iniciales necesitan de %2 a %3 pasos: menos que los %4 ejercicios pedidos.</translation>
     </message>
 </context>
 <context>

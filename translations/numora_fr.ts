@@ -172,6 +172,10 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
             <numerusform>%n exercices</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2 to %3 steps</source>
+        <translation>%1, de %2 à %3 étapes</translation>
+    </message>
 </context>
 <context>
     <name>ClassWindow</name>
@@ -450,6 +454,22 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
         <translation>Écrit une fiche d&apos;exercices pour une classe dans &lt;file&gt; : un PDF, les exercices et le corrigé sur des pages à part ; ou, pour un nom finissant par .xml ou .gift, les exercices et leurs réponses en Moodle XML ou GIFT pour une plateforme de tests.</translation>
     </message>
+    <message>
+        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Avec --worksheet : seulement les valeurs de départ qui demandent ce nombre d&apos;étapes, par ex. 5 ou 5-7.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
+        <translation>Avec --worksheet : variante %1 à %2 de la fiche, pour une classe : les mêmes étapes, d&apos;autres valeurs de départ.</translation>
+    </message>
+    <message>
+        <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
+        <translation>--steps doit être un nombre d&apos;étapes ou un intervalle comme 5-7, pas &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--variant doit être de %1 à %2, pas &apos;%3&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -507,6 +527,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Hide each result until the next key, so the class answers first (N)</source>
         <translation>Cacher chaque résultat jusqu&apos;à la touche suivante, pour que la classe réponde d&apos;abord (N)</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
+        <translation>Montrer la routine à une classe au vidéoprojecteur, une étape partielle par touche (F11 : plein écran)</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1079,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Save as GIFT</source>
         <translation>Enregistrer en GIFT</translation>
     </message>
+    <message>
+        <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
+        <translation>La routine, une étape partielle par touche : flèche droite, Espace ou Page suivante pour avancer, flèche gauche ou Page précédente pour revenir</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1319,6 +1351,30 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>steps</source>
         <translation>étapes</translation>
     </message>
+    <message>
+        <source>Variant %1</source>
+        <translation>Variante %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n étape</numerusform>
+            <numerusform>%n étapes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2 steps</source>
+        <translation>de %1 à %2 étapes</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Answer key (seed %1, %2)</source>
+        <translation>Corrigé (graine %1, %2)</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1409,6 +1465,42 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Worksheet %1</source>
         <translation>Fiche %1</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>indifférent</translation>
+    </message>
+    <message>
+        <source>Steps from</source>
+        <translation>Étapes de</translation>
+    </message>
+    <message>
+        <source>Steps to</source>
+        <translation>Étapes jusqu&apos;à</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
+        <translation>Une autre fiche avec les mêmes étapes, pour le voisin : la même graine et la même variante donnent la même fiche</translation>
+    </message>
+    <message>
+        <source>Steps &amp;to:</source>
+        <translation>Étapes &amp;jusqu&apos;à :</translation>
+    </message>
+    <message>
+        <source>&amp;Variant:</source>
+        <translation>&amp;Variante :</translation>
+    </message>
+    <message>
+        <source>Steps &amp;from:</source>
+        <translation>É&amp;tapes de :</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1894,22 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
         <translation>Rangez les chiffres du plus grand au plus petit, puis du plus petit au plus grand, soustrayez, et recommencez avec la différence. Gardez les zéros de tête.</translation>
+    </message>
+    <message>
+        <source>A variant is 1 to %1, not %2.</source>
+        <translation>Une variante va de 1 à %1, pas %2.</translation>
+    </message>
+    <message>
+        <source>With %1 digits, starting values need 1 to %2 steps: steps from %3 to %4 take none.</source>
+        <translation>Avec %1 chiffres, les valeurs de départ demandent de 1 à %2 étapes : aucune n&apos;en demande de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2 steps: fewer than the %3 exercises asked.</source>
+        <translation>Seules %1 valeurs de départ demandent %2 étapes : moins que les %3 exercices demandés.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
+        <translation>Seules %1 valeurs de départ demandent de %2 à %3 étapes : moins que les %4 exercices demandés.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@ treated as 3 or 4 digit numbers.
             <numerusform>%n प्रश्न</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2 to %3 steps</source>
+        <translation>%1, %2 से %3 चरण</translation>
+    </message>
 </context>
 <context>
     <name>ClassWindow</name>
@@ -450,6 +454,22 @@ Without options, opens the window with the four-digit table.</source>
         <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
         <translation>कक्षा के लिए अभ्यास-पत्र &lt;file&gt; में लिखें: PDF, प्रश्न और अलग पन्नों पर उत्तर-कुंजी; या, .xml या .gift पर खत्म होने वाले नाम के लिए, प्रश्न और उनके उत्तर क्विज़ प्लेटफ़ॉर्म के लिए Moodle XML या GIFT में।</translation>
     </message>
+    <message>
+        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>--worksheet के साथ: केवल वे आरंभिक मान जिन्हें इतने चरण लगते हैं, जैसे 5 या 5-7।</translation>
+    </message>
+    <message>
+        <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
+        <translation>--worksheet के साथ: पत्र का रूप %1 से %2, कक्षा के लिए: वही चरण, दूसरे आरंभिक मान।</translation>
+    </message>
+    <message>
+        <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
+        <translation>--steps चरणों की संख्या या 5-7 जैसी सीमा होनी चाहिए, &apos;%1&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--variant %1 से %2 होना चाहिए, &apos;%3&apos; नहीं।</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -507,6 +527,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Hide each result until the next key, so the class answers first (N)</source>
         <translation>हर परिणाम को अगली कुंजी तक छिपाएँ, ताकि कक्षा पहले उत्तर दे (N)</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
+        <translation>प्रोजेक्टर पर कक्षा को प्रक्रिया दिखाएँ, हर कुंजी पर एक उप-चरण (F11: पूरी स्क्रीन)</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>पूरी स्क्रीन</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1079,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>Save as GIFT</source>
         <translation>GIFT के रूप में सहेजें</translation>
     </message>
+    <message>
+        <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
+        <translation>प्रक्रिया, हर कुंजी पर एक उप-चरण: दायाँ तीर, स्पेस या Page Down आगे ले जाता है, बायाँ तीर या Page Up पीछे</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1319,6 +1351,30 @@ Without options, opens the window with the four-digit table.</source>
         <source>steps</source>
         <translation>चरण</translation>
     </message>
+    <message>
+        <source>Variant %1</source>
+        <translation>रूप %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n चरण</numerusform>
+            <numerusform>%n चरण</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2 steps</source>
+        <translation>%1 से %2 चरण</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Answer key (seed %1, %2)</source>
+        <translation>उत्तर-कुंजी (बीज %1, %2)</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1409,6 +1465,42 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Worksheet %1</source>
         <translation>अभ्यास-पत्र %1</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>कोई भी</translation>
+    </message>
+    <message>
+        <source>Steps from</source>
+        <translation>चरण से</translation>
+    </message>
+    <message>
+        <source>Steps to</source>
+        <translation>चरण तक</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>रूप</translation>
+    </message>
+    <message>
+        <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
+        <translation>वही चरणों वाला दूसरा पत्र, पास बैठे विद्यार्थी के लिए: वही बीज और रूप वही पत्र देते हैं</translation>
+    </message>
+    <message>
+        <source>Steps &amp;to:</source>
+        <translation>चरण तक (&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Variant:</source>
+        <translation>रूप (&amp;V):</translation>
+    </message>
+    <message>
+        <source>Steps &amp;from:</source>
+        <translation>चरण से (&amp;F):</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1894,22 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
         <translation>अंकों को एक बार बड़े से छोटे और एक बार छोटे से बड़े क्रम में लगाइए, घटाइए, और अंतर के साथ यही दोहराइए। आगे के शून्य बनाए रखिए।</translation>
+    </message>
+    <message>
+        <source>A variant is 1 to %1, not %2.</source>
+        <translation>रूप 1 से %1 तक होता है, %2 नहीं।</translation>
+    </message>
+    <message>
+        <source>With %1 digits, starting values need 1 to %2 steps: steps from %3 to %4 take none.</source>
+        <translation>%1 अंकों में आरंभिक मानों को 1 से %2 चरण लगते हैं: %3 से %4 चरणों वाला कोई नहीं।</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2 steps: fewer than the %3 exercises asked.</source>
+        <translation>केवल %1 आरंभिक मानों को %2 चरण लगते हैं: माँगे गए %3 प्रश्नों से कम।</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
+        <translation>केवल %1 आरंभिक मानों को %2 से %3 चरण लगते हैं: माँगे गए %4 प्रश्नों से कम।</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@ treated as 3 or 4 digit numbers.
             <numerusform>%n प्रश्न</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2 to %3 steps</source>
+        <translation>%1, %2 ते %3 पायऱ्या</translation>
+    </message>
 </context>
 <context>
     <name>ClassWindow</name>
@@ -450,6 +454,22 @@ Without options, opens the window with the four-digit table.</source>
         <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
         <translation>वर्गासाठी सरावपत्रक &lt;file&gt; मध्ये लिहा: PDF, प्रश्न आणि स्वतंत्र पानांवर उत्तरसूची; किंवा, .xml किंवा .gift ने संपणाऱ्या नावासाठी, प्रश्न आणि त्यांची उत्तरे प्रश्नमंजुषा मंचासाठी Moodle XML किंवा GIFT मध्ये.</translation>
     </message>
+    <message>
+        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>--worksheet सोबत: फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या, उदा. 5 किंवा 5-7.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
+        <translation>--worksheet सोबत: पत्रकाचा प्रकार %1 ते %2, वर्गासाठी: त्याच पायऱ्या, वेगळ्या सुरुवातीच्या संख्या.</translation>
+    </message>
+    <message>
+        <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
+        <translation>--steps ही पायऱ्यांची संख्या किंवा 5-7 सारखी मर्यादा असावी, &apos;%1&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--variant %1 ते %2 असावा, &apos;%3&apos; नाही.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -507,6 +527,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Hide each result until the next key, so the class answers first (N)</source>
         <translation>प्रत्येक निकाल पुढच्या कळीपर्यंत लपवा, म्हणजे वर्ग आधी उत्तर देईल (N)</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
+        <translation>प्रोजेक्टरवर वर्गाला प्रक्रिया दाखवा, प्रत्येक कळीला एक उप-पायरी (F11: पूर्ण स्क्रीन)</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>पूर्ण स्क्रीन</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1079,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>Save as GIFT</source>
         <translation>GIFT म्हणून जतन करा</translation>
     </message>
+    <message>
+        <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
+        <translation>प्रक्रिया, प्रत्येक कळीला एक उप-पायरी: उजवा बाण, स्पेस किंवा Page Down पुढे नेते, डावा बाण किंवा Page Up मागे</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1319,6 +1351,30 @@ Without options, opens the window with the four-digit table.</source>
         <source>steps</source>
         <translation>पायऱ्या</translation>
     </message>
+    <message>
+        <source>Variant %1</source>
+        <translation>प्रकार %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n पायरी</numerusform>
+            <numerusform>%n पायऱ्या</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2 steps</source>
+        <translation>%1 ते %2 पायऱ्या</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Answer key (seed %1, %2)</source>
+        <translation>उत्तरसूची (बीज %1, %2)</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1409,6 +1465,42 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Worksheet %1</source>
         <translation>सरावपत्रक %1</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>कोणतेही</translation>
+    </message>
+    <message>
+        <source>Steps from</source>
+        <translation>पायऱ्या पासून</translation>
+    </message>
+    <message>
+        <source>Steps to</source>
+        <translation>पायऱ्या पर्यंत</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>नाही</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
+        <translation>त्याच पायऱ्यांचे दुसरे पत्रक, शेजाऱ्यासाठी: तेच बीज आणि प्रकार तेच पत्रक देतात</translation>
+    </message>
+    <message>
+        <source>Steps &amp;to:</source>
+        <translation>पायऱ्या पर्यंत (&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Variant:</source>
+        <translation>प्रकार (&amp;V):</translation>
+    </message>
+    <message>
+        <source>Steps &amp;from:</source>
+        <translation>पायऱ्या पासून (&amp;F):</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1894,22 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
         <translation>अंक एकदा मोठ्याकडून लहानाकडे आणि एकदा लहानाकडून मोठ्याकडे मांडा, वजा करा, आणि फरकासोबत हेच पुन्हा करा. सुरुवातीची शून्ये तशीच ठेवा.</translation>
+    </message>
+    <message>
+        <source>A variant is 1 to %1, not %2.</source>
+        <translation>प्रकार 1 ते %1 असतो, %2 नाही.</translation>
+    </message>
+    <message>
+        <source>With %1 digits, starting values need 1 to %2 steps: steps from %3 to %4 take none.</source>
+        <translation>%1 अंकी सुरुवातीच्या संख्यांना 1 ते %2 पायऱ्या लागतात: %3 ते %4 पायऱ्यांची एकही नाही.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2 steps: fewer than the %3 exercises asked.</source>
+        <translation>फक्त %1 सुरुवातीच्या संख्यांना %2 पायऱ्या लागतात: मागितलेल्या %3 प्रश्नांपेक्षा कमी.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
+        <translation>फक्त %1 सुरुवातीच्या संख्यांना %2 ते %3 पायऱ्या लागतात: मागितलेल्या %4 प्रश्नांपेक्षा कमी.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
             <numerusform>%n exercícios</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2 to %3 steps</source>
+        <translation>%1, de %2 a %3 passos</translation>
+    </message>
 </context>
 <context>
     <name>ClassWindow</name>
@@ -450,6 +454,22 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
         <translation>Grava uma folha de exercícios para uma turma em &lt;file&gt;: um PDF, os exercícios com o gabarito em páginas à parte; ou, para um nome terminado em .xml ou .gift, os exercícios e suas respostas em Moodle XML ou GIFT para uma plataforma de questionários.</translation>
     </message>
+    <message>
+        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Com --worksheet: só valores iniciais que precisam desses passos, p. ex. 5 ou 5-7.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
+        <translation>Com --worksheet: variante %1 a %2 da folha, para uma turma: os mesmos passos, outros valores iniciais.</translation>
+    </message>
+    <message>
+        <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
+        <translation>--steps deve ser um número de passos ou um intervalo como 5-7, não &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--variant deve ser de %1 a %2, não &apos;%3&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -507,6 +527,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Hide each result until the next key, so the class answers first (N)</source>
         <translation>Esconder cada resultado até a próxima tecla, para a turma responder antes (N)</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
+        <translation>Mostrar a rotina a uma turma no projetor, uma etapa por tecla (F11: tela cheia)</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Tela cheia</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1079,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Save as GIFT</source>
         <translation>Salvar como GIFT</translation>
     </message>
+    <message>
+        <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
+        <translation>A rotina, uma etapa por tecla: seta para a direita, Espaço ou Page Down avança; seta para a esquerda ou Page Up volta</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1319,6 +1351,30 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>steps</source>
         <translation>passos</translation>
     </message>
+    <message>
+        <source>Variant %1</source>
+        <translation>Variante %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n passo</numerusform>
+            <numerusform>%n passos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2 steps</source>
+        <translation>de %1 a %2 passos</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Answer key (seed %1, %2)</source>
+        <translation>Gabarito (semente %1, %2)</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1409,6 +1465,42 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Worksheet %1</source>
         <translation>Folha de exercícios %1</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>qualquer</translation>
+    </message>
+    <message>
+        <source>Steps from</source>
+        <translation>Passos de</translation>
+    </message>
+    <message>
+        <source>Steps to</source>
+        <translation>Passos até</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
+        <translation>Outra folha com os mesmos passos, para o colega ao lado: a mesma semente e variante dão a mesma folha</translation>
+    </message>
+    <message>
+        <source>Steps &amp;to:</source>
+        <translation>Passos &amp;até:</translation>
+    </message>
+    <message>
+        <source>&amp;Variant:</source>
+        <translation>&amp;Variante:</translation>
+    </message>
+    <message>
+        <source>Steps &amp;from:</source>
+        <translation>Pa&amp;ssos de:</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1894,22 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
         <translation>Ordene os algarismos do maior para o menor e do menor para o maior, subtraia e repita com a diferença. Mantenha os zeros à esquerda.</translation>
+    </message>
+    <message>
+        <source>A variant is 1 to %1, not %2.</source>
+        <translation>Uma variante vai de 1 a %1, não %2.</translation>
+    </message>
+    <message>
+        <source>With %1 digits, starting values need 1 to %2 steps: steps from %3 to %4 take none.</source>
+        <translation>Com %1 algarismos, os valores iniciais precisam de 1 a %2 passos: nenhum precisa de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2 steps: fewer than the %3 exercises asked.</source>
+        <translation>Só %1 valores iniciais precisam de %2 passos: menos que os %3 exercícios pedidos.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
+        <translation>Só %1 valores iniciais precisam de %2 a %3 passos: menos que os %4 exercícios pedidos.</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,10 @@ treated as 3 or 4 digit numbers.
             <numerusform>%n 道题</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2 to %3 steps</source>
+        <translation>%1，%2 至 %3 步</translation>
+    </message>
 </context>
 <context>
     <name>ClassWindow</name>
@@ -449,6 +453,22 @@ Without options, opens the window with the four-digit table.</source>
         <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
         <translation>把供全班使用的练习纸写入 &lt;file&gt;：PDF 文件，练习题在前，答案另起一页；若文件名以 .xml 或 .gift 结尾，则把练习题及答案写成 Moodle XML 或 GIFT，供测验平台使用。</translation>
     </message>
+    <message>
+        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>与 --worksheet 同用：只取需要这么多步的起始值，例如 5 或 5-7。</translation>
+    </message>
+    <message>
+        <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
+        <translation>与 --worksheet 同用：练习纸的第 %1 至 %2 套，供全班使用：步数相同，起始值不同。</translation>
+    </message>
+    <message>
+        <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
+        <translation>--steps 必须是步数或 5-7 这样的范围，不能是“%1”。</translation>
+    </message>
+    <message>
+        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--variant 必须是 %1 至 %2，不能是“%3”。</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -506,6 +526,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Hide each result until the next key, so the class answers first (N)</source>
         <translation>每个结果在按下一个键之前先隐藏，让全班先回答（N）</translation>
+    </message>
+    <message>
+        <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
+        <translation>用投影仪向全班演示运算，每按一次键走一小步（F11：全屏）</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全屏</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1076,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>Save as GIFT</source>
         <translation>保存为 GIFT</translation>
     </message>
+    <message>
+        <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
+        <translation>运算，每按一次键走一小步：右箭头、空格或 Page Down 前进，左箭头或 Page Up 后退</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1316,6 +1348,29 @@ Without options, opens the window with the four-digit table.</source>
         <source>steps</source>
         <translation>步</translation>
     </message>
+    <message>
+        <source>Variant %1</source>
+        <translation>第 %1 套</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n 步</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2 steps</source>
+        <translation>%1 至 %2 步</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Answer key (seed %1, %2)</source>
+        <translation>答案（种子 %1，%2）</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1406,6 +1461,42 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Worksheet %1</source>
         <translation>练习纸 %1</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>不限</translation>
+    </message>
+    <message>
+        <source>Steps from</source>
+        <translation>起始步数</translation>
+    </message>
+    <message>
+        <source>Steps to</source>
+        <translation>截止步数</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>变式</translation>
+    </message>
+    <message>
+        <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
+        <translation>步数相同的另一套练习纸，给同桌用：种子和变式相同，练习纸就相同</translation>
+    </message>
+    <message>
+        <source>Steps &amp;to:</source>
+        <translation>截止步数(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Variant:</source>
+        <translation>变式(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>Steps &amp;from:</source>
+        <translation>起始步数(&amp;F)：</translation>
     </message>
 </context>
 <context>
@@ -1795,6 +1886,22 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
         <translation>把各位数字分别从大到小和从小到大排列，相减，再对所得的差重复这一步。开头的零要保留。</translation>
+    </message>
+    <message>
+        <source>A variant is 1 to %1, not %2.</source>
+        <translation>变式是 1 至 %1，不能是 %2。</translation>
+    </message>
+    <message>
+        <source>With %1 digits, starting values need 1 to %2 steps: steps from %3 to %4 take none.</source>
+        <translation>%1 位数的起始值需要 1 至 %2 步：没有需要 %3 至 %4 步的。</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2 steps: fewer than the %3 exercises asked.</source>
+        <translation>只有 %1 个起始值需要 %2 步：少于所要的 %3 道题。</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
+        <translation>只有 %1 个起始值需要 %2 至 %3 步：少于所要的 %4 道题。</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
@@ -41,6 +42,8 @@ const QString WorksheetOption = QStringLiteral("worksheet");
 const QString CountOption = QStringLiteral("count");
 const QString SeedOption = QStringLiteral("seed");
 const QString NoKeyOption = QStringLiteral("no-key");
+const QString StepsOption = QStringLiteral("steps");
+const QString VariantOption = QStringLiteral("variant");
 const QString HelpOption = QStringLiteral("help");
 // Qt's own help option also offers --help-all, "including Qt specific
 // options", which it prints only for an application that lets Qt parse the
@@ -154,6 +157,19 @@ void DescribeOptions(QCommandLineParser& parser) {
                                          "from; the same seed gives the same sheet (default: a new "
                                          "one, printed on the sheet).")),
                       QStringLiteral("s")});
+    parser.addOption(
+        {StepsOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet: only starting values that need "
+                                             "this many steps, e.g. 5 or 5-7.")),
+         QStringLiteral("n-m")});
+    parser.addOption(
+        {VariantOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet: variant %1 to %2 of the sheet, "
+                                             "for a class: the same steps, other starting "
+                                             "values."))
+             .arg(1)
+             .arg(MostVariants),
+         QStringLiteral("v")});
     parser.addOption(
         {NoKeyOption,
          Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet: leave out the answer key."))});
@@ -353,7 +369,8 @@ QString MisplacedOption(const QCommandLineParser& parser) {
     if (pdf && worksheet) {
         return Tr(QT_TRANSLATE_NOOP("CommandLine", "--pdf and --worksheet go one at a time."));
     }
-    for (const QString& option : {CountOption, SeedOption, NoKeyOption}) {
+    for (const QString& option :
+         {CountOption, SeedOption, NoKeyOption, StepsOption, VariantOption}) {
         if (parser.isSet(option) && !worksheet) {
             return Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 goes only with --worksheet."))
                 .arg(option);
@@ -394,6 +411,40 @@ CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineR
                     .arg(seed));
         }
     }
+    if (parser.isSet(StepsOption)) {
+        const QString steps = parser.value(StepsOption);
+        const QRegularExpressionMatch range =
+            QRegularExpression(QStringLiteral("^(\\d{1,2})(?:-(\\d{1,2}))?$")).match(steps);
+        if (!range.hasMatch()) {
+            return BadUsage(
+                Tr(QT_TRANSLATE_NOOP("CommandLine", "--steps must be a number of steps or a range "
+                                                    "such as 5-7, not '%1'."))
+                    .arg(steps));
+        }
+        request.measure.StepsFrom = range.captured(1).toInt();
+        request.measure.StepsTo =
+            range.hasCaptured(2) ? range.captured(2).toInt() : request.measure.StepsFrom;
+    }
+    if (parser.isSet(VariantOption)) {
+        const QString variant = parser.value(VariantOption);
+        request.measure.Variant =
+            IsWholeNumber(variant) && variant.size() <= 2 ? variant.toInt() : 0;
+        if (request.measure.Variant < 1 || request.measure.Variant > MostVariants) {
+            return BadUsage(
+                Tr(QT_TRANSLATE_NOOP("CommandLine", "--variant must be %1 to %2, not '%3'."))
+                    .arg(1)
+                    .arg(MostVariants)
+                    .arg(variant));
+        }
+    }
+    if (worksheet && !request.measure.Any()) {
+        // A measure no sheet meets is said now, as bad input, not as a failed save.
+        try {
+            MakeWorksheet(request.mode, request.count, 0, false, request.measure);
+        } catch (const std::invalid_argument& problem) {
+            return BadUsage(QString::fromStdString(problem.what()));
+        }
+    }
     request.answerKey = !parser.isSet(NoKeyOption);
     return request;
 }
@@ -408,7 +459,8 @@ void WriteRequestedPdf(const CommandLineRequest& request) {
     }
     // A fresh seed when none is asked for; short, since people copy it.
     const quint64 seed = request.seed.value_or(std::random_device()() % FreshSeeds);
-    const Worksheet sheet = MakeWorksheet(request.mode, request.count, seed, request.answerKey);
+    const Worksheet sheet =
+        MakeWorksheet(request.mode, request.count, seed, request.answerKey, request.measure);
     // A quiz platform's file by its name's extension; a PDF otherwise, as before.
     const QuizFormat format = QuizFormatOf(request.pdfPath.toStdString());
     if (format != QuizFormat::None) {

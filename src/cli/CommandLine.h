@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Mode.h"
+#include "model/Worksheet.h"
 #include "routine/Routine.h"
 
 #include <QString>
@@ -20,6 +21,7 @@
 //                                  prints one starting value's path
 //   numora --pdf FILE [--digits N]  writes the table as a PDF file
 //   numora --worksheet FILE [--digits N] [--count N] [--seed S] [--no-key]
+//                           [--steps N-M] [--variant V]
 //                                  writes a worksheet as a PDF file
 //   numora --help | --version
 struct CommandLineRequest {
@@ -48,7 +50,8 @@ struct CommandLineRequest {
     int count = 10;              // exercises on a worksheet
     std::optional<quint64> seed; // of a worksheet; a fresh one when not given
     bool answerKey = true;
-    QString problem; // for BadUsage: what is wrong, in one sentence
+    SheetMeasure measure; // of a worksheet: --steps and --variant
+    QString problem;      // for BadUsage: what is wrong, in one sentence
 };
 
 // `arguments` as the program got them, its own name first. Qt's own window

@@ -47,6 +47,40 @@ std::string AnswerKeyTitleText(std::uint64_t seed) {
     return Format(Translate("PrintText", "Answer key (seed %1)"), {std::to_string(seed)});
 }
 
+std::string MeasureText(const SheetMeasure& measure) {
+    std::string text;
+    if (measure.Variant > 0) {
+        text = Format(Translate("PrintText", "Variant %1"), {std::to_string(measure.Variant)});
+    }
+    if (measure.StepsFrom > 0) {
+        const std::string steps =
+            measure.StepsFrom == measure.StepsTo
+                ? PutCount(TranslateCount("PrintText", "%n step", "%n steps", measure.StepsFrom),
+                           std::to_string(measure.StepsFrom))
+                : Format(Translate("PrintText", "%1 to %2 steps"),
+                         {std::to_string(measure.StepsFrom), std::to_string(measure.StepsTo)});
+        text = text.empty() ? steps : Format(Translate("PrintText", "%1, %2"), {text, steps});
+    }
+    return text;
+}
+
+std::string SeedAndMeasureText(std::uint64_t seed, const SheetMeasure& measure) {
+    const std::string made = MeasureText(measure);
+    return made.empty() ? SeedText(seed)
+                        : Format(Translate("PrintText", "%1, %2"), {SeedText(seed), made});
+}
+
+std::string SheetIdText(const Worksheet& sheet) {
+    return SeedAndMeasureText(sheet.Seed, sheet.Measure);
+}
+
+std::string AnswerKeyTitleText(const Worksheet& sheet) {
+    const std::string measure = MeasureText(sheet.Measure);
+    return measure.empty() ? AnswerKeyTitleText(sheet.Seed)
+                           : Format(Translate("PrintText", "Answer key (seed %1, %2)"),
+                                    {std::to_string(sheet.Seed), measure});
+}
+
 std::string KeyLabelText(std::size_t number, std::int32_t startValue, int digits) {
     return std::to_string(number) + ". " + PaddedText(startValue, digits) + ":";
 }

@@ -35,6 +35,12 @@ std::string StepsBoxText(); // "steps"
 // that follow it, each kept whole on a line ("9632 − 2369 = 7263,", ...,
 // "6 steps needed").
 std::string AnswerKeyTitleText(std::uint64_t seed);
+// A sheet made to measure says so beside its seed and in its key's title:
+// "Seed 7, variant 3, 5 to 7 steps", "Answer key (seed 7, variant 3)".
+std::string MeasureText(const SheetMeasure& measure); // empty for none
+std::string SeedAndMeasureText(std::uint64_t seed, const SheetMeasure& measure);
+std::string SheetIdText(const Worksheet& sheet);
+std::string AnswerKeyTitleText(const Worksheet& sheet);
 std::string KeyLabelText(std::size_t number, std::int32_t startValue, int digits);
 std::vector<std::string> KeyPieces(const Exercise& exercise);
 

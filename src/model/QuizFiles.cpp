@@ -106,7 +106,7 @@ std::string StepsNeededText() {
 // "Numora: worksheet, four digits, seed 7": the quiz bank's category.
 std::string CategoryText(const Worksheet& sheet) {
     return Format(Translate("QuizFiles", "Numora: %1, %2"),
-                  {WorksheetTitleText(sheet.Mode.DigitCount), SeedText(sheet.Seed)});
+                  {WorksheetTitleText(sheet.Mode.DigitCount), SheetIdText(sheet)});
 }
 
 } // namespace

@@ -39,12 +39,28 @@ std::string WorksheetRule() {
                      "subtract, and repeat with the difference. Keep leading zeros.");
 }
 
-Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool answerKey) {
+Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool answerKey,
+                        const SheetMeasure& measure) {
     if (count < FewestExercises || count > MostExercises) {
         throw std::invalid_argument(
             Format(Translate("Worksheet", "A worksheet has %1 to %2 exercises, not %3."),
                    {std::to_string(FewestExercises), std::to_string(MostExercises),
                     std::to_string(count)}));
+    }
+    if (measure.Variant < 0 || measure.Variant > MostVariants) {
+        throw std::invalid_argument(
+            Format(Translate("Worksheet", "A variant is 1 to %1, not %2."),
+                   {std::to_string(MostVariants), std::to_string(measure.Variant)}));
+    }
+    const bool ranged = measure.StepsFrom != 0 || measure.StepsTo != 0;
+    const int fewest = ranged ? measure.StepsFrom : 1;
+    const int most = ranged ? measure.StepsTo : mode.MostSteps;
+    if (ranged && (fewest < 1 || most < fewest || fewest > mode.MostSteps)) {
+        throw std::invalid_argument(Format(
+            Translate("Worksheet", "With %1 digits, starting values need 1 to %2 steps: steps "
+                                   "from %3 to %4 take none."),
+            {std::to_string(mode.DigitCount), std::to_string(mode.MostSteps),
+             std::to_string(measure.StepsFrom), std::to_string(measure.StepsTo)}));
     }
     TPopulation population;
     ComputeMode(population, mode);
@@ -54,22 +70,49 @@ Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool a
         bySteps[population.Origins[row].CyclesNeeded].push_back(row);
     }
     SeededDraw draw(seed);
+    const int hardest = std::min(most, mode.MostSteps);
     std::vector<int> classes;
+    std::size_t available = 0;
     for (auto& [steps, rows] : bySteps) {
         draw.Shuffle(rows);
-        if (steps != mode.MostSteps) {
+        if (steps < fewest || steps > most) {
+            continue;
+        }
+        available += rows.size();
+        if (steps != hardest) {
             classes.push_back(steps);
         }
+    }
+    if (available < static_cast<std::size_t>(count)) {
+        throw std::invalid_argument(
+            fewest == most
+                ? Format(Translate("Worksheet", "Only %1 starting values need %2 steps: fewer "
+                                                "than the %3 exercises asked."),
+                         {std::to_string(available), std::to_string(fewest), std::to_string(count)})
+                : Format(Translate("Worksheet", "Only %1 starting values need %2 to %3 steps: "
+                                                "fewer than the %4 exercises asked."),
+                         {std::to_string(available), std::to_string(fewest), std::to_string(most),
+                          std::to_string(count)}));
     }
     // The most steps first, then the others in random order, round and
     // round: every step count comes once before any comes twice.
     draw.Shuffle(classes);
-    classes.insert(classes.begin(), mode.MostSteps);
+    classes.insert(classes.begin(), hardest);
+    // How often the sheet takes each step count: a variant takes the next
+    // as many of its class, round the class where it runs out.
+    std::map<int, std::size_t> uses;
+    for (int i = 0; i < count; ++i) {
+        ++uses[classes[static_cast<std::size_t>(i) % classes.size()]];
+    }
     std::map<int, std::size_t> taken;
-    Worksheet sheet{mode, seed, answerKey, {}};
+    Worksheet sheet{mode, seed, answerKey, {}, measure};
     for (int i = 0; i < count; ++i) {
         const int steps = classes[static_cast<std::size_t>(i) % classes.size()];
-        sheet.Exercises.push_back(ExerciseOf(population, bySteps[steps][taken[steps]++]));
+        const std::vector<std::size_t>& rows = bySteps[steps];
+        const std::size_t at =
+            (taken[steps]++ + static_cast<std::size_t>(measure.Variant) * uses[steps]) %
+            rows.size();
+        sheet.Exercises.push_back(ExerciseOf(population, rows[at]));
     }
     // Not in step order on the sheet.
     draw.Shuffle(sheet.Exercises);

@@ -30,11 +30,25 @@ struct Exercise {
     std::vector<std::string> Subtractions; // "9998 − 8999 = 0999", one per step (UTF-8)
 };
 
+// A sheet made to measure: only starting values that need StepsFrom to
+// StepsTo steps (both 0: any), and a variant for a class (1 to MostVariants;
+// 0: none): the same routine, count and step counts, other starting values.
+inline constexpr int MostVariants = 40;
+struct SheetMeasure {
+    int StepsFrom = 0;
+    int StepsTo = 0;
+    int Variant = 0;
+
+    bool Any() const { return StepsFrom == 0 && StepsTo == 0 && Variant == 0; }
+    friend bool operator==(const SheetMeasure&, const SheetMeasure&) = default;
+};
+
 struct Worksheet {
     TMode Mode = DefaultMode;
     std::uint64_t Seed = 0;
     bool AnswerKey = true;
     std::vector<Exercise> Exercises;
+    SheetMeasure Measure;
 };
 
 // `count` exercises (FewestExercises ... MostExercises) of different
@@ -42,7 +56,15 @@ struct Worksheet {
 // `count` allows and always one that needs the mode's most steps. The same
 // mode, count and seed give the same sheet on any machine. Throws
 // std::invalid_argument for a count outside the range.
-Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool answerKey = true);
+//
+// Made to measure, the step counts are those of the range, the most of them
+// first; a variant takes, for each exercise, another starting value of the
+// same step count (the same seed and variant give the same sheet). Throws
+// std::invalid_argument, saying why, for a range the mode has no steps for
+// or with fewer starting values than exercises asked, or a variant out of
+// range.
+Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool answerKey = true,
+                        const SheetMeasure& measure = {});
 
 // The rule at the top of every sheet: "Sort the digits from largest to
 // smallest and from smallest to largest, subtract, and repeat with the

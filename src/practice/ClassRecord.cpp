@@ -128,7 +128,8 @@ std::string CsvField(const std::string& text) {
 } // namespace
 
 ClassSet SetOf(const HandIn& handIn) {
-    return {handIn.Of, handIn.Count, handIn.Seed, handIn.Variant};
+    return {
+        handIn.Of, handIn.Count, handIn.Seed, {handIn.StepsFrom, handIn.StepsTo, handIn.Variant}};
 }
 
 std::string SetName(const ClassSet& set) {
@@ -140,9 +141,14 @@ std::string SetName(const ClassSet& set) {
                      {exercises, std::to_string(set.Of.Digits), seed})
             : Format(Translate("ClassRecord", "%1 in base %2 with %3 digits, seed %4"),
                      {exercises, std::to_string(set.Of.Base), std::to_string(set.Of.Digits), seed});
-    if (set.Variant > 0) {
-        name =
-            Format(Translate("ClassRecord", "%1, variant %2"), {name, std::to_string(set.Variant)});
+    if (set.Measure.Variant > 0) {
+        name = Format(Translate("ClassRecord", "%1, variant %2"),
+                      {name, std::to_string(set.Measure.Variant)});
+    }
+    if (set.Measure.StepsFrom > 0) {
+        name = Format(
+            Translate("ClassRecord", "%1, %2 to %3 steps"),
+            {name, std::to_string(set.Measure.StepsFrom), std::to_string(set.Measure.StepsTo)});
     }
     return name;
 }
@@ -233,7 +239,7 @@ ClassReport ReportOf(const ClassRecord& record) {
         return report;
     }
     const ClassSet& set = *report.Set;
-    const PracticeSet worked(set.Of, set.Count, set.Seed);
+    const PracticeSet worked(set.Of, set.Count, set.Seed, set.Measure);
     const std::vector<PracticeExercise>& exercises = worked.Exercises();
 
     std::vector<const ClassEntry*> entries;

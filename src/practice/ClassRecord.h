@@ -18,7 +18,7 @@ struct ClassSet {
     Routine Of;
     int Count = 0;
     std::uint64_t Seed = 0;
-    int Variant = 0;
+    SheetMeasure Measure;
 
     friend bool operator==(const ClassSet&, const ClassSet&) = default;
 };

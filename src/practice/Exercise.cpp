@@ -326,12 +326,14 @@ std::string SummaryText(const PracticeSummary& summary) {
            MistakeLines(summary);
 }
 
-std::vector<PracticeExercise> MakeExercises(const Routine& routine, int count, std::uint64_t seed) {
+std::vector<PracticeExercise> MakeExercises(const Routine& routine, int count, std::uint64_t seed,
+                                            const SheetMeasure& measure) {
     std::vector<PracticeExercise> exercises;
     const TMode* mode = routine.Base == 10 ? ModeOfDigits(routine.Digits) : nullptr;
     if (mode != nullptr) {
         const std::string constant = std::to_string(mode->Constant);
-        for (const Exercise& exercise : MakeWorksheet(*mode, count, seed, false).Exercises) {
+        for (const Exercise& exercise :
+             MakeWorksheet(*mode, count, seed, false, measure).Exercises) {
             exercises.emplace_back(routine, std::to_string(exercise.StartValue), constant);
         }
         return exercises;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StepCheck.h"
+#include "model/Worksheet.h"
 
 #include <cstdint>
 #include <optional>
@@ -142,7 +143,10 @@ std::vector<std::string> DrawStarts(const Routine& routine, int count, std::uint
 // A set of `count` exercises from `seed`: the worksheet's for the table's
 // routines (base 10, three or four digits, each ending at the mode's
 // constant), drawn by DrawStarts for any other Practice takes.
-std::vector<PracticeExercise> MakeExercises(const Routine& routine, int count, std::uint64_t seed);
+// A worksheet's measure (a step range, a variant) is the table's routines'
+// only: other routines' sets are drawn without one.
+std::vector<PracticeExercise> MakeExercises(const Routine& routine, int count, std::uint64_t seed,
+                                            const SheetMeasure& measure = {});
 
 // A set's summary, as said and printed: no word agrees with a count.
 struct PracticeSummary {

@@ -5,6 +5,7 @@
 #include "routine/Hash.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstring>
 
@@ -65,7 +66,8 @@ public:
         return ((std::uint64_t{1} << length) | Get(length)) - 1;
     }
     int Small(int most) { // a gamma-coded count of at most `most`
-        const std::uint64_t value = Gamma(12);
+        const std::uint64_t value =
+            Gamma(std::max(12, static_cast<int>(std::bit_width(static_cast<unsigned>(most)))));
         if (value > static_cast<std::uint64_t>(most)) {
             m_spoilt = true;
             return 0;
@@ -170,6 +172,7 @@ std::optional<RecordedMistake> GetMistake(BitReader& in, int previousStep, int m
 // hints, and its mistakes. Ten bits of hash at the end tell a code that
 // every group's check passed by chance from a good one.
 constexpr int VersionBits = 3;
+constexpr int MeasureShift = 6; // bits for a variant, and for each end of a step range
 constexpr int HashBits = 10;
 
 std::vector<bool> BitsOf(const HandIn& handIn, int version = HandInVersion) {
@@ -179,7 +182,11 @@ std::vector<bool> BitsOf(const HandIn& handIn, int version = HandInVersion) {
     out.Put(static_cast<std::uint64_t>(handIn.Of.Digits - 2), 3);
     out.Gamma(static_cast<std::uint64_t>(handIn.Count));
     out.Gamma(handIn.Seed);
-    out.Gamma(static_cast<std::uint64_t>(handIn.Variant));
+    // The sheet's measure in one count, 0 for a sheet made to none, so that
+    // the codes of those are as short as ever.
+    out.Gamma(static_cast<std::uint64_t>(handIn.Variant) |
+              static_cast<std::uint64_t>(handIn.StepsFrom) << MeasureShift |
+              static_cast<std::uint64_t>(handIn.StepsTo) << (2 * MeasureShift));
     out.Put(static_cast<std::uint64_t>(handIn.Pupil), 10);
     out.Gamma(handIn.Work.size());
     for (const HandInWork& work : handIn.Work) {
@@ -329,7 +336,10 @@ std::optional<HandIn> WorkOfBits(const std::vector<bool>& bits) {
     handIn.Of.Digits = static_cast<int>(in.Get(3)) + 2;
     handIn.Count = in.Small(MostExercises);
     handIn.Seed = in.Gamma();
-    handIn.Variant = in.Small(999);
+    const int measure = in.Small((1 << (3 * MeasureShift)) - 1);
+    handIn.Variant = measure & ((1 << MeasureShift) - 1);
+    handIn.StepsFrom = (measure >> MeasureShift) & ((1 << MeasureShift) - 1);
+    handIn.StepsTo = measure >> (2 * MeasureShift);
     handIn.Pupil = static_cast<int>(in.Get(10));
     const int begun = in.Small(handIn.Count);
     // No exercise of any routine Practice takes has more steps than this.
@@ -367,6 +377,9 @@ HandIn HandInOf(const PracticeSet& set, int pupil) {
     handIn.Of = set.Of();
     handIn.Count = static_cast<int>(set.Exercises().size());
     handIn.Seed = set.Seed();
+    handIn.Variant = set.Measure().Variant;
+    handIn.StepsFrom = set.Measure().StepsFrom;
+    handIn.StepsTo = set.Measure().StepsTo;
     handIn.Pupil = pupil;
     for (const PracticeExercise& exercise : set.Exercises()) {
         handIn.Work.push_back({exercise.StepsTaken(), exercise.IsDone(), exercise.IsFinished(),

@@ -42,8 +42,10 @@ struct HandIn {
     Routine Of;
     int Count = 0;
     std::uint64_t Seed = 0;
-    int Variant = 0; // 0: a sheet without variants
-    int Pupil = 0;   // FewestPupil ... MostPupil
+    int Variant = 0;   // 0: a sheet without variants
+    int StepsFrom = 0; // a sheet of these steps only; 0 and 0: any
+    int StepsTo = 0;
+    int Pupil = 0; // FewestPupil ... MostPupil
     // The exercises begun, from the first; those after are untouched.
     std::vector<HandInWork> Work;
 

@@ -16,10 +16,13 @@ class PracticeSet {
 public:
     // The worksheet's exercises for the table's routines, drawn from the
     // seed for any other Practice takes (MakeExercises).
-    PracticeSet(const Routine& routine, int count, std::uint64_t seed);
+    PracticeSet(const Routine& routine, int count, std::uint64_t seed,
+                const SheetMeasure& measure = {});
 
     const Routine& Of() const { return m_routine; }
     std::uint64_t Seed() const { return m_seed; }
+    // The worksheet's measure it was made to: a step range, a variant.
+    const SheetMeasure& Measure() const { return m_measure; }
     // Base 10 with three or four digits: the table's, titled without a routine.
     bool IsTableRoutine() const { return m_tableRoutine; }
     const std::vector<PracticeExercise>& Exercises() const { return m_exercises; }
@@ -45,6 +48,7 @@ public:
 private:
     Routine m_routine;
     std::uint64_t m_seed;
+    SheetMeasure m_measure;
     bool m_tableRoutine;
     std::vector<PracticeExercise> m_exercises;
     std::size_t m_current = 0;

@@ -251,7 +251,7 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
         text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft, title);
         painter.setFont(font);
         if (number == 1) {
-            text.draw(QRectF(0, y, area.width(), line), Qt::AlignRight, Text(SeedText(sheet.Seed)));
+            text.draw(QRectF(0, y, area.width(), line), Qt::AlignRight, Text(SheetIdText(sheet)));
             y += line * 1.5;
             text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
                       QString::fromStdString(NameDateLine()));
@@ -284,8 +284,7 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
         ++number;
         y = 0;
         painter.setFont(bold);
-        text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
-                  Text(AnswerKeyTitleText(sheet.Seed)));
+        text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft, Text(AnswerKeyTitleText(sheet)));
         painter.setFont(font);
         y += line * 1.5;
         for (std::size_t i : exercises) {

@@ -629,6 +629,27 @@ TEST_F(NumoraProcess, WritesAWorksheetWhoseValuesAndKeyAreTheModels) {
     EXPECT_FALSE(PdfLines(PathOf("again.pdf")).join(' ').contains("Answer key"));
 }
 
+// A sheet made to measure: its starts the model's for the measure, which
+// the sheet prints beside its seed.
+TEST_F(NumoraProcess, WritesAWorksheetMadeToMeasure) {
+    ASSERT_EQ(Run({"--worksheet", PathOf("m.pdf"), "--count", "6", "--seed", "7", "--steps", "5-7",
+                   "--variant", "3"}),
+              0)
+        << err.toStdString();
+    QStringList starts;
+    for (const QString& line : PdfLines(PathOf("m.pdf"))) {
+        if (line.contains("Start with")) {
+            starts << line.simplified().section(' ', -1);
+        }
+    }
+    QStringList expected;
+    for (const Exercise& exercise : MakeWorksheet(FourDigits, 6, 7, true, {5, 7, 3}).Exercises) {
+        expected << QString::number(exercise.StartValue).rightJustified(4, '0');
+    }
+    EXPECT_EQ(starts, expected);
+    EXPECT_TRUE(PdfLines(PathOf("m.pdf")).join(' ').contains("Seed 7, Variant 3, 5 to 7 steps"));
+}
+
 TEST_F(NumoraProcess, BadPdfUsageExits2AndAnUnwritablePathExits1LeavingNoFile) {
     ExpectRefused({
         {{"--worksheet", "w.pdf", "--count", "61"}, "--count must be 1 to 60, not '61'."},
@@ -641,6 +662,12 @@ TEST_F(NumoraProcess, BadPdfUsageExits2AndAnUnwritablePathExits1LeavingNoFile) {
         {{"--no-key"}, "--no-key goes only with --worksheet."},
         {{"--pdf", "t.pdf", "--worksheet", "w.pdf"}, "--pdf and --worksheet go one at a time."},
         {{"--pdf", "t.pdf", "--save", "t.xlsx"}, "--pdf goes without --save, --survey and --path."},
+        {{"--pdf", "t.pdf", "--steps", "5-7"}, "--steps goes only with --worksheet."},
+        {{"--worksheet", "w.pdf", "--steps", "5-"},
+         "--steps must be a number of steps or a range such as 5-7, not '5-'."},
+        {{"--worksheet", "w.pdf", "--variant", "0"}, "--variant must be 1 to 40, not '0'."},
+        {{"--worksheet", "w.pdf", "--digits", "3", "--steps", "7-9"},
+         "With 3 digits, starting values need 1 to 6 steps: steps from 7 to 9 take none."},
     });
 
     for (const char* option : {"--pdf", "--worksheet"}) {

@@ -82,12 +82,17 @@ TEST(HandInTest, ARoundTripKeepsEveryKindOfMistakeAndEveryCount) {
     HandIn largest = EveryKindOfMistake();
     largest.Seed = 999'999'999'999'999'999; // the largest a seed field takes
     largest.Variant = 40;
+    largest.StepsFrom = 7;
+    largest.StepsTo = 7;
     largest.Count = 60;
+    PracticeSet measured({10, 4}, 5, 12, {5, 7, 3});
+    measured.Done(); // too soon
     const Case cases[] = {
         {"every kind", EveryKindOfMistake()},
         {"no work at all", none},
         {"the largest seed, a variant, sixty exercises", largest},
         {"a real set", HandInOf(TenExercisesWithTenMistakes(), 17)},
+        {"a sheet made to measure", HandInOf(measured, 2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,6 +101,8 @@ TEST(HandInTest, ARoundTripKeepsEveryKindOfMistakeAndEveryCount) {
         ASSERT_EQ(read.Problem, CodeProblem::None) << code << ": " << read.Sentence;
         EXPECT_EQ(*read.Work, c.handIn);
     }
+    EXPECT_EQ(HandInOf(measured, 2).Variant, 3);
+    EXPECT_EQ(HandInOf(measured, 2).StepsTo, 7);
 }
 
 // What the pupil types: about 100 characters for ten exercises with ten

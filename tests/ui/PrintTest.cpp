@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -127,6 +128,36 @@ TEST_F(PrintTest, SaveForAQuizWritesTheWorksheetShownInTheTypeChosen) {
         EXPECT_EQ(written.readAll().toStdString(), text);
     }
     EXPECT_TRUE(errors.shown.isEmpty()) << errors.shown.join('\n').toStdString();
+}
+
+// A sheet made to measure: previewed, practised, or refused with the reason
+// beside the options.
+TEST_F(PrintTest, ASheetMadeToMeasureIsPractisedAsPrintedOrRefusedSayingWhy) {
+    QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+    ASSERT_NE(form.PrintWindow(), nullptr);
+    Part<QComboBox>("document")->setCurrentIndex(1);
+    Part<QSpinBox>("exercises")->setValue(6);
+    Part<QLineEdit>("seed")->setText("7");
+    Part<QSpinBox>("stepsFrom")->setValue(5);
+    Part<QSpinBox>("stepsTo")->setValue(3);
+    EXPECT_EQ(Part<QLabel>("problem")->text(),
+              "With 4 digits, starting values need 1 to 7 steps: steps from 5 to 3 take none.");
+    EXPECT_FALSE(Part<QPushButton>("practise")->isEnabled());
+    Part<QSpinBox>("stepsTo")->setValue(7);
+    Part<QSpinBox>("variant")->setValue(3);
+    EXPECT_TRUE(Part<QLabel>("problem")->text().isEmpty());
+    QTest::mouseClick(Part<QPushButton>("practise"), Qt::LeftButton);
+
+    const QList<PracticeWindow*> windows = form.findChildren<PracticeWindow*>();
+    ASSERT_EQ(windows.size(), 1);
+    const Worksheet sheet = MakeWorksheet(FourDigits, 6, 7, false, {5, 7, 3});
+    ASSERT_EQ(windows[0]->Exercises().size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(
+            windows[0]->Exercises()[i].Start(),
+            QString::number(sheet.Exercises[i].StartValue).rightJustified(4, '0').toStdString());
+    }
+    EXPECT_EQ(windows[0]->SeedLabel->text(), "Seed 7, Variant 3, 5 to 7 steps");
 }
 
 } // namespace

@@ -83,12 +83,13 @@ PracticeWindow::Confirmer PracticeWindow::SetConfirmer(Confirmer confirmer) {
     return previous;
 }
 
-PracticeWindow::PracticeWindow(const TMode& mode, int count, std::uint64_t seed, QWidget* parent)
-    : PracticeWindow(Routine{10, mode.DigitCount}, count, seed, parent) {}
+PracticeWindow::PracticeWindow(const TMode& mode, int count, std::uint64_t seed, QWidget* parent,
+                               const SheetMeasure& measure)
+    : PracticeWindow(Routine{10, mode.DigitCount}, count, seed, parent, measure) {}
 
 PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t seed,
-                               QWidget* parent)
-    : QWidget(parent, Qt::Window), m_count(count), m_set(routine, count, seed) {
+                               QWidget* parent, const SheetMeasure& measure)
+    : QWidget(parent, Qt::Window), m_count(count), m_set(routine, count, seed, measure) {
     setWindowTitle(m_set.IsTableRoutine()
                        ? tr("Practice")
                        : tr("Practice: %1").arg(QString::fromStdString(RoutineName(routine))));
@@ -255,7 +256,7 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
 }
 
 void PracticeWindow::ShowSet() {
-    SeedLabel->setText(QString::fromStdString(SeedText(m_set.Seed())));
+    SeedLabel->setText(QString::fromStdString(SeedAndMeasureText(m_set.Seed(), m_set.Measure())));
     // A new set is handed in anew; the number typed stays for the same pupil.
     m_pupil.reset();
     HandInBox->setVisible(false);
@@ -415,7 +416,7 @@ void PracticeWindow::NewExercises() {
     if (HasUnfinishedWork() && !CurrentConfirmer()(this)) {
         return;
     }
-    m_set = PracticeSet(m_set.Of(), m_count, FreshSeed());
+    m_set = PracticeSet(m_set.Of(), m_count, FreshSeed(), m_set.Measure());
     ShowSet();
 }
 

@@ -25,10 +25,11 @@ class PracticeWindow : public QWidget {
 
 public:
     // The worksheet's exercises for the mode, count and seed.
-    PracticeWindow(const TMode& mode, int count, std::uint64_t seed, QWidget* parent = nullptr);
+    PracticeWindow(const TMode& mode, int count, std::uint64_t seed, QWidget* parent = nullptr,
+                   const SheetMeasure& measure = {});
     // Another routine's (CanPractise), drawn from the seed.
-    PracticeWindow(const Routine& routine, int count, std::uint64_t seed,
-                   QWidget* parent = nullptr);
+    PracticeWindow(const Routine& routine, int count, std::uint64_t seed, QWidget* parent = nullptr,
+                   const SheetMeasure& measure = {});
 
     // A seed for a new set, short enough to copy, as Print draws its own.
     static std::uint64_t FreshSeed();

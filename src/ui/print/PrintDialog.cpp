@@ -6,6 +6,7 @@
 #include "model/Worksheet.h"
 #include "print/Pages.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -89,6 +90,27 @@ public:
             QRegularExpression(QStringLiteral("\\d{1,%1}").arg(MostSeedDigits)), m_seed));
         m_seed->setAccessibleName(tr("Seed"));
         m_seed->setMaximumWidth(100);
+        // Made to measure: 0 in each is "any" and "none", the sheet as ever.
+        m_stepsFrom = new QSpinBox(this);
+        m_stepsFrom->setObjectName(QStringLiteral("stepsFrom"));
+        m_stepsTo = new QSpinBox(this);
+        m_stepsTo->setObjectName(QStringLiteral("stepsTo"));
+        for (QSpinBox* steps : {m_stepsFrom, m_stepsTo}) {
+            steps->setRange(0, MaxCycles);
+            steps->setSpecialValueText(tr("any"));
+        }
+        m_stepsFrom->setAccessibleName(tr("Steps from"));
+        m_stepsTo->setAccessibleName(tr("Steps to"));
+        m_variant = new QSpinBox(this);
+        m_variant->setObjectName(QStringLiteral("variant"));
+        m_variant->setRange(0, MostVariants);
+        m_variant->setSpecialValueText(tr("none"));
+        m_variant->setAccessibleName(tr("Variant"));
+        m_variant->setToolTip(tr("Another sheet with the same steps, for a neighbour: the same "
+                                 "seed and variant give the same sheet"));
+        m_problem = new QLabel(this);
+        m_problem->setObjectName(QStringLiteral("problem"));
+        m_problem->setWordWrap(true);
         m_key = new QCheckBox(tr("Answer &key"), this);
         m_key->setObjectName(QStringLiteral("key"));
         m_key->setChecked(true);
@@ -116,6 +138,15 @@ public:
         options->addWidget(m_seed);
         options->addWidget(m_key);
         options->addStretch();
+        auto* measures = new QHBoxLayout;
+        measures->addWidget(Labelled(tr("Steps &from:"), m_stepsFrom));
+        measures->addWidget(m_stepsFrom);
+        measures->addWidget(Labelled(tr("Steps &to:"), m_stepsTo));
+        measures->addWidget(m_stepsTo);
+        measures->addSpacing(12);
+        measures->addWidget(Labelled(tr("&Variant:"), m_variant));
+        measures->addWidget(m_variant);
+        measures->addWidget(m_problem, 1);
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(m_practiseButton);
         buttons->addWidget(m_quizButton);
@@ -124,6 +155,7 @@ public:
         buttons->addWidget(close);
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(options);
+        layout->addLayout(measures);
         layout->addWidget(m_preview, 1);
         layout->addLayout(buttons);
 
@@ -137,6 +169,9 @@ public:
         connect(m_count, &QSpinBox::valueChanged, this, changed);
         connect(m_seed, &QLineEdit::textChanged, this, changed);
         connect(m_key, &QCheckBox::toggled, this, changed);
+        for (QSpinBox* box : {m_stepsFrom, m_stepsTo, m_variant}) {
+            connect(box, &QSpinBox::valueChanged, this, changed);
+        }
         connect(print, &QPushButton::clicked, this, &PrintWindow::Print);
         connect(close, &QPushButton::clicked, this, &QDialog::close);
         connect(m_quizButton, &QPushButton::clicked, this, &PrintWindow::SaveQuiz);
@@ -148,8 +183,9 @@ public:
             QWidget* const table = parentWidget();
             const int count = m_count->value();
             const unsigned long long seed = m_seed->text().toULongLong();
+            const SheetMeasure made = Measure();
             QDialog::close();
-            m_practise(table, count, seed);
+            m_practise(table, count, seed, made);
         });
         ShowOptions();
         resize(760, 720);
@@ -164,12 +200,42 @@ private:
 
     bool Worksheet() const { return m_document->currentIndex() == 1; }
 
+    // A range with one end given is that many steps: "from 5" alone is 5 to 5.
+    SheetMeasure Measure() const {
+        SheetMeasure measure;
+        measure.StepsFrom = m_stepsFrom->value() > 0 ? m_stepsFrom->value() : m_stepsTo->value();
+        measure.StepsTo = m_stepsTo->value() > 0 ? m_stepsTo->value() : m_stepsFrom->value();
+        measure.Variant = m_variant->value();
+        return measure;
+    }
+
+    // Why no sheet meets the options; empty when one does.
+    QString MeasureProblem() const {
+        try {
+            MakeWorksheet(*ModeOfDigits(m_population.DigitCount), m_count->value(), 0, false,
+                          Measure());
+        } catch (const std::invalid_argument& problem) {
+            return QString::fromStdString(problem.what());
+        }
+        return {};
+    }
+
     void ShowOptions() {
-        for (QWidget* option : {static_cast<QWidget*>(m_count), static_cast<QWidget*>(m_seed),
-                                static_cast<QWidget*>(m_key)}) {
+        for (QWidget* option :
+             {static_cast<QWidget*>(m_count), static_cast<QWidget*>(m_seed),
+              static_cast<QWidget*>(m_key), static_cast<QWidget*>(m_stepsFrom),
+              static_cast<QWidget*>(m_stepsTo), static_cast<QWidget*>(m_variant)}) {
             option->setEnabled(Worksheet());
         }
-        m_practiseButton->setEnabled(Worksheet() && !m_seed->text().isEmpty());
+        const QString problem = Worksheet() ? MeasureProblem() : QString();
+        if (problem != m_problem->text()) {
+            m_problem->setText(problem);
+            if (!problem.isEmpty()) {
+                QAccessibleEvent said(m_problem, QAccessible::Alert);
+                QAccessible::updateAccessibility(&said);
+            }
+        }
+        m_practiseButton->setEnabled(Worksheet() && !m_seed->text().isEmpty() && problem.isEmpty());
         m_quizButton->setEnabled(m_practiseButton->isEnabled());
     }
 
@@ -191,8 +257,9 @@ private:
             path += choose.selectedNameFilter() == filters[1] ? QStringLiteral(".gift")
                                                               : QStringLiteral(".xml");
         }
-        const ::Worksheet sheet = MakeWorksheet(*ModeOfDigits(m_population.DigitCount),
-                                                m_count->value(), m_seed->text().toULongLong());
+        const ::Worksheet sheet =
+            MakeWorksheet(*ModeOfDigits(m_population.DigitCount), m_count->value(),
+                          m_seed->text().toULongLong(), true, Measure());
         const QByteArray text = QByteArray::fromStdString(
             QuizFormatOf(path.toStdString()) == QuizFormat::Gift ? GiftText(sheet)
                                                                  : MoodleXml(sheet));
@@ -207,9 +274,12 @@ private:
             PaintTable(device, m_population);
             return;
         }
+        if (!m_problem->text().isEmpty()) {
+            return; // said beside the options: no sheet to show
+        }
         const TMode mode = *ModeOfDigits(m_population.DigitCount);
         PaintWorksheet(device, MakeWorksheet(mode, m_count->value(), m_seed->text().toULongLong(),
-                                             m_key->isChecked()));
+                                             m_key->isChecked(), Measure()));
     }
 
     void Print() {
@@ -228,6 +298,10 @@ private:
     QPrintPreviewWidget* m_preview;
     QPushButton* m_practiseButton;
     QPushButton* m_quizButton;
+    QSpinBox* m_stepsFrom;
+    QSpinBox* m_stepsTo;
+    QSpinBox* m_variant;
+    QLabel* m_problem;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "export/ModuleLoader.h"
 #include "language/Translation.h"
+#include "model/Worksheet.h"
 #include "print/Pages.h"
 
 class QDialog;
@@ -15,9 +16,10 @@ class TPopulation;
 //
 // Opens it over `parent` (window-modal, not blocking) and returns it; it is
 // deleted when closed. Failures to print are handed to `report`.
-// "Practise these" hands the worksheet's count and seed to `practise`.
+// "Practise these" hands the worksheet's count, seed and measure to `practise`.
 using PrintFailureReport = void (*)(const char* message);
-using PractiseRequest = void (*)(QWidget* parent, int count, unsigned long long seed);
+using PractiseRequest = void (*)(QWidget* parent, int count, unsigned long long seed,
+                                 const SheetMeasure& measure);
 // `translate` is the program's (Translated): the module's copy of the plain
 // libraries speaks through it.
 NUMORA_MODULE_ENTRY QDialog* NumoraOpenPrintDialog(QWidget* parent, const TPopulation* population,

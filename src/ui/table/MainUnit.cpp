@@ -406,9 +406,9 @@ void TMainForm::PrintButtonClick() {
     m_printWindow = open(
         this, &Population,
         [](const char* message) { ErrorDisplay::Show(QString::fromUtf8(message)); },
-        [](QWidget* parent, int count, unsigned long long seed) {
+        [](QWidget* parent, int count, unsigned long long seed, const SheetMeasure& measure) {
             if (auto* form = qobject_cast<TMainForm*>(parent)) {
-                form->PractiseWorksheet(count, seed);
+                form->PractiseWorksheet(count, seed, measure);
             }
         },
         [](const char* context, const char* source, const char* other, int count) {
@@ -416,10 +416,10 @@ void TMainForm::PrintButtonClick() {
         });
 }
 
-void TMainForm::PractiseWorksheet(int count, std::uint64_t seed) {
+void TMainForm::PractiseWorksheet(int count, std::uint64_t seed, const SheetMeasure& measure) {
     // A window of its own for each sheet asked for, beside the printed one.
     auto* practice = new PracticeWindow(Population.DigitCount == 3 ? ThreeDigits : FourDigits,
-                                        count, seed, this);
+                                        count, seed, this, measure);
     practice->setAttribute(Qt::WA_DeleteOnClose);
     practice->show();
     practice->raise();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Computeunit.h"
+#include "model/Worksheet.h"
 #include "routine/Routine.h"
 #include "ui/shared/SaveFileDialog.h"
 
@@ -73,7 +74,7 @@ public:
     // Demonstrate on any routine, from `start` (its first when empty or none).
     void Demonstrate(const Routine& routine, const std::string& start);
     // Practice on a worksheet's exercises: Print's "Practise these".
-    void PractiseWorksheet(int count, std::uint64_t seed);
+    void PractiseWorksheet(int count, std::uint64_t seed, const SheetMeasure& measure = {});
     void SaveSurveyClick();
     // Makes `value` the current row, as typing it and pressing Find does.
     void FindStartValue(std::int32_t value);
