@@ -58,6 +58,10 @@ void SetTranslator(Translator translator) {
     CurrentTranslator() = std::move(translator);
 }
 
+bool Translating() {
+    return static_cast<bool>(CurrentTranslator());
+}
+
 std::string Translated(const char* context, const char* source, const char* disambiguation,
                        int count) {
     const Translator& translator = CurrentTranslator();
@@ -159,4 +163,23 @@ std::string PseudoText(std::string_view source) {
         text += i % 2 == 0 ? "~" : "·";
     }
     return text + "]";
+}
+
+std::string GroupedDigits(std::string_view digits) {
+    const NumberStyle& style = CurrentNumberStyle();
+    if (static_cast<int>(digits.size()) < style.FewestDigits || style.First <= 0 ||
+        style.Higher <= 0) {
+        return std::string(digits);
+    }
+    // Separators from the right: after the lowest group, then every Higher digits.
+    std::string text;
+    const auto size = static_cast<int>(digits.size());
+    for (int i = 0; i < size; ++i) {
+        const int fromRight = size - i;
+        if (i > 0 && fromRight >= style.First && (fromRight - style.First) % style.Higher == 0) {
+            text += style.Separator;
+        }
+        text += digits[static_cast<std::size_t>(i)];
+    }
+    return text;
 }

@@ -30,6 +30,8 @@ using Translator = std::function<std::string(const char* context, const char* so
 
 // Installs the language; an empty translator returns to English.
 void SetTranslator(Translator translator);
+// A language other than English is installed (the pseudo language too).
+bool Translating();
 
 // What the installed translator says, empty where it has nothing: for a
 // module with its own copy of these libraries to speak the same language.
@@ -75,6 +77,11 @@ struct NumberStyle {
 };
 void SetNumberStyle(NumberStyle style);
 const NumberStyle& CurrentNumberStyle();
+
+// A count's decimal digits grouped as the language writes them: "9,990" in
+// English, "9990" in Spanish (which groups from five digits), "12,34,567"
+// in Hindi.
+std::string GroupedDigits(std::string_view digits);
 
 // "12.5%" with the language's decimal mark and spacing, `decimals` after it.
 std::string PercentText(double percent, int decimals);

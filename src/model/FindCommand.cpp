@@ -37,6 +37,16 @@ std::string NumoraText(const TPopulation& population) {
     return Translate("FindCommand", "The numora is ") + std::to_string(population.Constant);
 }
 
+namespace {
+
+// The English text stands as it was written ("9990"); a translation writes
+// the counts as its language groups them.
+std::string AboutCount(std::int32_t count) {
+    return Translating() ? GroupedDigits(std::to_string(count)) : std::to_string(count);
+}
+
+} // namespace
+
 std::vector<std::string> AboutLines() {
     // One text, so that a translation may break its lines where its own
     // words fall; the English keeps the lines it has always had.
@@ -65,7 +75,7 @@ std::vector<std::string> AboutLines() {
                            "they are still \n"
                            "treated as 3 or 4 digit numbers.  \n"
                            "\n"),
-        {std::to_string(ThreeDigits.StartCount), std::to_string(FourDigits.StartCount)});
+        {AboutCount(ThreeDigits.StartCount), AboutCount(FourDigits.StartCount)});
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end = text.find('\n'); end != std::string::npos;

@@ -5,7 +5,7 @@
 
 std::string TableTitleText(const TMode& mode) {
     return Format(Translate("PrintText", "Kaprekar routine, %1 digits: %2 starting values"),
-                  {NumberInWords(mode.DigitCount), std::to_string(mode.StartCount)});
+                  {NumberInWords(mode.DigitCount), GroupedDigits(std::to_string(mode.StartCount))});
 }
 
 std::string PageFooterText(int number, int pages) {

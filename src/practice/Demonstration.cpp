@@ -119,6 +119,7 @@ Demonstration::Demonstration(const Routine& routine, const std::string& start)
             column.Bottom = *DigitValue(right.SmallestFirst[place], routine.Base);
             column.Lent = lent;
             const int top = column.Top - (lent ? 1 : 0);
+            column.Lowered = top < 0 ? routine.Base - 1 : top;
             column.Borrows = top < column.Bottom;
             column.Digit = top + (column.Borrows ? routine.Base : 0) - column.Bottom;
             lent = column.Borrows;

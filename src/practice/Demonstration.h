@@ -28,7 +28,10 @@ struct SubtractionColumn {
     int Bottom = 0;       // of the smaller
     bool Lent = false;    // the column to its right borrowed 1 from it: its top is 1 less
     bool Borrows = false; // it borrows 1 from its left: its top is a base more
-    int Digit = 0;        // the difference's digit
+    // Lent: the digit written above its struck top, 1 less (a 0 that lends
+    // has borrowed first: the base's highest digit).
+    int Lowered = 0;
+    int Digit = 0; // the difference's digit
 };
 
 struct SubStep {

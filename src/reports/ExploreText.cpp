@@ -8,23 +8,7 @@
 #include <cstdio>
 
 std::string GroupedText(const ExactCount& count) {
-    const NumberStyle& style = CurrentNumberStyle();
-    const std::string digits = count.ToString();
-    if (static_cast<int>(digits.size()) < style.FewestDigits || style.First <= 0 ||
-        style.Higher <= 0) {
-        return digits;
-    }
-    // Separators from the right: after the lowest group, then every Higher digits.
-    std::string text;
-    const auto size = static_cast<int>(digits.size());
-    for (int i = 0; i < size; ++i) {
-        const int fromRight = size - i;
-        if (i > 0 && fromRight >= style.First && (fromRight - style.First) % style.Higher == 0) {
-            text += style.Separator;
-        }
-        text += digits[static_cast<std::size_t>(i)];
-    }
-    return text;
+    return GroupedDigits(count.ToString());
 }
 
 namespace {

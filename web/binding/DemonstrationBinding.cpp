@@ -29,7 +29,8 @@ const char* KindName(SubStepKind kind) {
 }
 
 // {"error": why} for a number or routine it cannot show; else
-// {"subSteps": [...], "columns": [[{top, bottom, lent, borrows, digit}, ...] a step]},
+// {"subSteps": [...], "columns": [[{top, bottom, lent, borrows, lowered, digit}, ...] a
+// step]},
 // every digit as the routine writes it ("B" in base 12).
 std::string DemonstrationJson(int base, int digits, const std::string& start) {
     std::optional<Demonstration> shown;
@@ -70,6 +71,7 @@ std::string DemonstrationJson(int base, int digits, const std::string& start) {
                     ",\"bottom\":" + JsonString(std::string(1, DigitChar(column.Bottom))) +
                     ",\"lent\":" + (column.Lent ? "true" : "false") +
                     ",\"borrows\":" + (column.Borrows ? "true" : "false") +
+                    ",\"lowered\":" + JsonString(std::string(1, DigitChar(column.Lowered))) +
                     ",\"digit\":" + JsonString(std::string(1, DigitChar(column.Digit))) + "}";
         }
         json += "]";

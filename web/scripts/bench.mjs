@@ -14,6 +14,7 @@
 //   node scripts/bench.mjs cancel (a survey after a cancelled one only)
 //   node scripts/bench.mjs survey (the surveys in the worker only)
 //   node scripts/bench.mjs class  (a class of thirty's codes added, to the report painted)
+//   node scripts/bench.mjs demonstrate (Demonstrate's key to the next sub-step painted)
 import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -96,6 +97,35 @@ if (process.argv[2] === 'class') {
     );
   }
   console.log(`Thirty codes added, to the class report painted: ${ms(median(times))}   (target 100 ms)`);
+  await browser.close();
+  await server.close();
+  process.exit(0);
+}
+
+// Demonstrate: a Right key on the stage to the next sub-step painted, each
+// run from another sub-step of 1000 (the sorted digits, the subtraction set
+// up, each column with its borrows, the difference moved up), reached
+// before the clock starts.
+if (process.argv[2] === 'demonstrate') {
+  const page = await (await browser.newContext({ bypassCSP: true })).newPage(); // the timing helper is built from text
+  await page.goto(`${origin}/#demonstrate&digits=4&start=1000`);
+  await page.waitForSelector('#DemonstrateStage:focus');
+  const times = [];
+  for (let i = 0; i < Runs; ++i) {
+    await page.keyboard.press('Home');
+    for (let j = 0; j < i; ++j) {
+      await page.keyboard.press('ArrowRight');
+    }
+    times.push(
+      await ToPainted(
+        page,
+        `const said = document.getElementById('DemonstrateSaid').textContent;
+         document.getElementById('DemonstrateStage').dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true }));
+         if (document.getElementById('DemonstrateSaid').textContent === said) throw new Error('no sub-step');`,
+      ),
+    );
+  }
+  console.log(`Demonstrate: a key to the next sub-step painted: ${ms(median(times))}   (target 16 ms)`);
   await browser.close();
   await server.close();
   process.exit(0);

@@ -10,6 +10,7 @@ import { GuardField, SetFieldText } from './shared/numericField';
 import { CurrentLanguage, Languages, LinkedLanguage, LoadLanguage, PickLanguage, PseudoLanguage, SetLanguage, ShowPageTexts, Tr } from './shared/language';
 import { LoadClass, LoadExplore, LoadNumora, ModesOf, UseLanguage, type ExploreModule, type Mode, type Numora, type Table, type WorksheetLimits } from './shared/numora';
 import type { ClassView } from './classview/classView';
+import type { DemonstrateView } from './demonstrate/demonstrate';
 import type { PracticeView } from './practice/practice';
 import type { PrintView } from './print/print';
 import { KeepUpToDate, NewVersionFirst, OfferNewVersion } from './shared/update';
@@ -30,6 +31,7 @@ class TMainForm {
   private readonly PrintViewButton = Element<HTMLButtonElement>('PrintViewButton');
   private readonly PracticeButton = Element<HTMLButtonElement>('PracticeButton');
   private readonly ClassButton = Element<HTMLButtonElement>('ClassButton');
+  private readonly DemonstrateButton = Element<HTMLButtonElement>('DemonstrateButton');
   private readonly InfoPanel = Element<HTMLElement>('InfoPanel');
   private readonly Explanation = Element<HTMLElement>('Explanation');
   private readonly DataSG: StringGrid;
@@ -46,6 +48,8 @@ class TMainForm {
   private practising: Promise<PracticeView> | undefined;
   private classView: ClassView | undefined;
   private classing: Promise<ClassView> | undefined;
+  private demonstrate: DemonstrateView | undefined;
+  private demonstrating: Promise<DemonstrateView> | undefined;
   // The survey's module on this thread, for Explore's texts and Practice's checks.
   private exploreModule: Promise<ExploreModule> | undefined;
   private readonly worksheetLimits: WorksheetLimits;
@@ -95,7 +99,8 @@ class TMainForm {
     this.PrintViewButton.addEventListener('click', () => this.PrintButtonClick());
     this.PracticeButton.addEventListener('click', () => this.PracticeButtonClick());
     this.ClassButton.addEventListener('click', () => void this.ShowClass());
-    for (const back of ['ExploreBack', 'PrintBack', 'PracticeBack', 'ClassBack']) {
+    this.DemonstrateButton.addEventListener('click', () => this.DemonstrateButtonClick());
+    for (const back of ['ExploreBack', 'PrintBack', 'PracticeBack', 'ClassBack', 'DemonstrateBack']) {
       Element(back).addEventListener('click', () => this.ShowTable());
     }
     Element('CopyLinkButton').addEventListener('click', () => void this.CopyLink());
@@ -154,6 +159,10 @@ class TMainForm {
     }
     if (address.view === 'class') {
       void this.ShowClass();
+      return;
+    }
+    if (address.view === 'demonstrate') {
+      void this.ShowDemonstrate(address);
       return;
     }
     this.ShowView('table');
@@ -227,6 +236,10 @@ class TMainForm {
     if (this.view === 'class') {
       return { view: 'class' };
     }
+    if (this.view === 'demonstrate' && this.demonstrate !== undefined) {
+      const { base, digits, start } = this.demonstrate.state();
+      return { view: 'demonstrate', base: base === 10 ? undefined : base, digits, start };
+    }
     return { view: 'table', digits: this.Population.DigitCount(), start: this.found };
   }
 
@@ -261,17 +274,37 @@ class TMainForm {
     if (this.view === 'class') {
       this.classView?.leave();
     }
+    // Demonstrate may leave full screen: the rest of the page takes the
+    // focus once it is back.
+    const left = this.view === 'demonstrate' ? this.demonstrate?.leave() : undefined;
     this.view = view;
-    const shown = { table: 'TableView', explore: 'ExploreView', print: 'PrintView', worksheet: 'PrintView', practice: 'PracticeView', class: 'ClassView' }[view];
-    for (const id of ['TableView', 'ExploreView', 'PrintView', 'PracticeView', 'ClassView']) {
+    const shown = {
+      table: 'TableView',
+      explore: 'ExploreView',
+      print: 'PrintView',
+      worksheet: 'PrintView',
+      practice: 'PracticeView',
+      class: 'ClassView',
+      demonstrate: 'DemonstrateView',
+    }[view];
+    for (const id of ['TableView', 'ExploreView', 'PrintView', 'PracticeView', 'ClassView', 'DemonstrateView']) {
       Element(id).hidden = id !== shown;
     }
+    this.FocusView(view);
+    void left?.then(() => this.view === view && this.FocusView(view));
+  }
+
+  private FocusView(view: View): void {
     if (view === 'practice') {
       this.practice?.focus();
       return;
     }
     if (view === 'class') {
       this.classView?.focus();
+      return;
+    }
+    if (view === 'demonstrate') {
+      this.demonstrate?.focus();
       return;
     }
     const focus = { table: 'DataSG', explore: 'Base', print: 'DocumentChoice', worksheet: 'DocumentChoice' }[view];
@@ -290,12 +323,19 @@ class TMainForm {
   // The view, its code and the survey's module, loaded once, on first use:
   // the table's page is not kept waiting for them.
   private ExploreViewOnce(): Promise<ExploreView> {
-    this.exploring ??= Promise.all([this.ExploreModuleOnce(), import('./explore/explore')]).then(([module, { ExploreView }]) => {
+    this.exploring ??= Promise.all([this.ExploreModuleOnce(), import('./explore/explore'), import('./demonstrate/demonstrate')]).then(([module, { ExploreView }, { Demonstrable }]) => {
       const view = new ExploreView(module);
       view.tableDigits = () => this.Population.DigitCount();
       view.onFind = (start) => this.FindFromExplore(start);
-      view.onChanged = () => this.ShowAddress();
+      // Demonstrate takes fewer routines than Explore: its button says so.
+      view.onChanged = () => {
+        this.ShowAddress();
+        Element<HTMLButtonElement>('DemonstrateRoutineButton').disabled = !Demonstrable(module, view.state());
+      };
       view.onPractise = ({ base, digits }) => void this.ShowPractice({ view: 'practice', base, digits });
+      // From the number Explore follows, else from a one and zeros.
+      view.onDemonstrate = ({ base, digits, follow }) =>
+        void this.ShowDemonstrate({ view: 'demonstrate', base, digits, start: follow ?? '1'.padEnd(digits, '0') });
       this.explore = view;
       return view;
     });
@@ -397,6 +437,33 @@ class TMainForm {
     });
     const view = await this.classing;
     this.ShowView('class');
+    view.focus();
+    this.ShowAddress();
+  }
+
+  DemonstrateButtonClick(): void {
+    void this.ShowDemonstrate({ view: 'demonstrate', digits: this.Population.DigitCount() });
+  }
+
+  private DemonstrateViewOnce(): Promise<DemonstrateView> {
+    this.demonstrating ??= Promise.all([this.ExploreModuleOnce(), import('./demonstrate/demonstrate')]).then(([module, { DemonstrateView }]) => {
+      const view = new DemonstrateView(module);
+      view.onChanged = () => this.ShowAddress();
+      this.demonstrate = view;
+      return view;
+    });
+    return this.demonstrating;
+  }
+
+  // The routine and number a link or a button asks for, on the table's
+  // digits unless it says others; a routine Demonstrate does not take
+  // opens the table's instead.
+  private async ShowDemonstrate(address: Address): Promise<void> {
+    const view = await this.DemonstrateViewOnce();
+    if (!view.open({ base: address.base ?? 10, digits: address.digits ?? this.Population.DigitCount() }, address.start)) {
+      view.open({ base: 10, digits: this.Population.DigitCount() });
+    }
+    this.ShowView('demonstrate');
     view.focus();
     this.ShowAddress();
   }

@@ -167,10 +167,13 @@ void DemonstrationStage::paintEvent(QPaintEvent*) {
         // Each borrow where it is taken: a small 1 before the digit that
         // borrows, and the digit that lent struck through, 1 less above it.
         const QFont small = DigitFont(big * 0.42);
-        for (int k = 0; k < at.Columns; ++k) {
+        // A borrow shows from the sub-step that takes it: the column that
+        // borrows, and its left neighbour, which lends.
+        for (int k = 0; k < digits; ++k) {
             const SubtractionColumn& column = columns[static_cast<std::size_t>(k)];
             const int place = digits - 1 - k;
-            if (m_hidden && place == newestPlace) {
+            const int takenAt = column.Lent ? k - 1 : k; // the column whose sub-step takes it
+            if (takenAt >= at.Columns || (m_hidden && takenAt == at.Columns - 1)) {
                 continue;
             }
             painter.setPen(QPen(mark, std::max(2.0, big / 20)));
@@ -179,14 +182,13 @@ void DemonstrationStage::paintEvent(QPaintEvent*) {
             if (column.Lent) {
                 painter.drawLine(QPointF(x(place) + cell * 0.25, y + row * 0.72),
                                  QPointF(x(place) + cell * 0.75, y + row * 0.28));
-                const int less = column.Top == 0 ? m_shown->Of().Base - 1 : column.Top - 1;
                 painter.drawText(
                     QRectF(x(place) + cell * 0.45, y - row * 0.28, cell * 0.6, row * 0.4),
-                    Qt::AlignCenter, QString(QLatin1Char(DigitChar(less))));
+                    Qt::AlignCenter, QString(QLatin1Char(DigitChar(column.Lowered))));
             }
-            if (column.Borrows && !(column.Lent && column.Top == 0)) {
+            if (column.Borrows && k < at.Columns && !(m_hidden && k == at.Columns - 1)) {
                 painter.drawText(
-                    QRectF(x(place) - cell * 0.2, y - row * 0.1, cell * 0.4, row * 0.4),
+                    QRectF(x(place) - cell * 0.02, y - row * 0.2, cell * 0.32, row * 0.4),
                     Qt::AlignCenter, QStringLiteral("1"));
             }
             painter.setFont(font);

@@ -59,6 +59,7 @@ export class ExploreView {
   onFind: (startValue: string) => void = () => {};
   onChanged: () => void = () => {};
   onPractise: (routine: Routine) => void = () => {};
+  onDemonstrate: (state: ExploreState) => void = () => {};
 
   constructor(numora: ExploreModule) {
     this.numora = numora;
@@ -144,6 +145,7 @@ export class ExploreView {
     });
     this.Attractors.addEventListener('keydown', (event) => this.onTableKey(event));
     this.PractiseButton.addEventListener('click', () => this.onPractise(this.routine));
+    Element('DemonstrateRoutineButton').addEventListener('click', () => this.onDemonstrate(this.state()));
   }
 
   state(): ExploreState {

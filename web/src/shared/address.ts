@@ -6,6 +6,8 @@
 //   "#practice&digits=4&count=10&seed=7"        Practice on that worksheet's exercises
 //   "#practice&base=12&digits=3&count=10&seed=7" Practice on another routine
 //   "#class"                                    the class view, its codes kept in the browser
+//   "#demonstrate&digits=4&start=3524"          Demonstrate from that number
+//   "#demonstrate&base=12&digits=3&start=3AB"   on another routine
 // and on any of them "&lang=mr", the language the page speaks.
 // A link is outside input: a value that is not of its expected form is
 // dropped quietly, and nothing from it is ever run or inserted as markup.
@@ -13,12 +15,12 @@
 
 import { LinkedLanguage } from './language';
 
-export type View = 'table' | 'explore' | 'print' | 'worksheet' | 'practice' | 'class';
+export type View = 'table' | 'explore' | 'print' | 'worksheet' | 'practice' | 'class' | 'demonstrate';
 
 export interface Address {
   view: View;
-  digits?: number; // the table's: a mode's digit count; Explore's: any
-  start?: string; // a starting value, decimal digits only; the table decides if it is one
+  digits?: number; // the table's: a mode's digit count; Explore's, Practice's and Demonstrate's: any
+  start?: string; // a starting value, decimal digits for the table, any base's for Demonstrate; the C++ decides if it is one
   base?: number;
   follow?: string; // digits of any base
   colour?: 'attractor';
@@ -30,7 +32,8 @@ export interface Address {
 
 const MostStartDigits = 9;
 const MostDigitsText = 4; // digits up to 1000
-const Views: readonly View[] = ['explore', 'print', 'worksheet', 'practice', 'class'];
+const MostDemonstrateDigits = 6;
+const Views: readonly View[] = ['explore', 'print', 'worksheet', 'practice', 'class', 'demonstrate'];
 
 function Whole(text: string | null, mostDigits: number): number | undefined {
   return text !== null && new RegExp(`^[1-9]\\d{0,${mostDigits - 1}}$`).test(text) ? Number(text) : undefined;
@@ -41,14 +44,18 @@ export function ReadAddress(hash: string, digitCounts: readonly number[]): Addre
   const view = Views.find((name) => fields.has(name)) ?? 'table';
   const address: Address = { view };
   const digits = Whole(fields.get('digits'), MostDigitsText);
-  if (digits !== undefined && (view === 'explore' || view === 'practice' || digitCounts.includes(digits))) {
+  const anyRoutine = view === 'explore' || view === 'practice' || view === 'demonstrate';
+  if (digits !== undefined && (anyRoutine || digitCounts.includes(digits))) {
     address.digits = digits;
   }
   const start = fields.get('start');
   if (view === 'table' && start !== null && new RegExp(`^\\d{1,${MostStartDigits}}$`).test(start)) {
     address.start = start;
   }
-  if (view === 'explore' || view === 'practice') {
+  if (view === 'demonstrate' && start !== null && new RegExp(`^[0-9A-Za-z]{1,${MostDemonstrateDigits}}$`).test(start)) {
+    address.start = start;
+  }
+  if (anyRoutine) {
     address.base = Whole(fields.get('base'), 2);
   }
   if (view === 'explore') {
@@ -95,5 +102,5 @@ export function WriteAddress(address: Address): string {
     fields.set('key', '0');
   }
   set('lang', address.lang);
-  return `#${fields.toString().replace(/^(explore|print|worksheet|practice|class)=(&|$)/, '$1$2')}`;
+  return `#${fields.toString().replace(/^(explore|print|worksheet|practice|class|demonstrate)=(&|$)/, '$1$2')}`;
 }

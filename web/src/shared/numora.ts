@@ -165,6 +165,7 @@ export interface DemonstrationColumn {
   bottom: string;
   lent: boolean; // the column to its right borrowed 1 from it
   borrows: boolean; // it borrows 1 from its left
+  lowered: string; // lent: the digit written above its struck top
   digit: string;
 }
 

@@ -129,5 +129,13 @@ export const PageTexts = {
     classWorksOn: QT_TRANSLATE_NOOP("ClassWindow", "The class works on %1."),
     noCodesYet: QT_TRANSLATE_NOOP("ClassWindow", "No codes yet: the first good code sets the class's set."),
     classNotKept: QT_TRANSLATE_NOOP("Page", "This browser does not keep the codes: save the report before closing the page."),
+    demonstrate: QT_TRANSLATE_NOOP("DemonstrateWindow", "Demonstrate"),
+    demonstrateTip: QT_TRANSLATE_NOOP("DemonstrateWindow", "Show the routine to a class on a projector, one sub-step a key (F11: full screen)"),
+    startLabel: QT_TRANSLATE_NOOP("DemonstrateWindow", "Start:"),
+    startFrom: QT_TRANSLATE_NOOP("DemonstrateWindow", "Start"),
+    whatComesNext: QT_TRANSLATE_NOOP("DemonstrateWindow", "What comes next?"),
+    whatComesNextTip: QT_TRANSLATE_NOOP("DemonstrateWindow", "Hide each result until the next key, so the class answers first (N)"),
+    fullScreen: QT_TRANSLATE_NOOP("DemonstrateWindow", "Full screen"),
+    demonstrateStage: QT_TRANSLATE_NOOP("Page", "The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back"),
     changedInAnotherTab: QT_TRANSLATE_NOOP("Page", "This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab's work."),
 };

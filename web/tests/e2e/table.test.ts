@@ -179,11 +179,23 @@ describe('the keyboard and screen readers', () => {
     const focused = () => page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? document.activeElement?.id);
     await page.getByRole('button', { name: 'Save' }).focus();
     const order = [];
-    for (let i = 0; i < 10; ++i) {
+    for (let i = 0; i < 11; ++i) {
       await page.keyboard.press('Tab');
       order.push(await focused());
     }
-    expect(order).toEqual(['PrintViewButton', 'FindButton', 'Start value', 'D4RadioButton', 'ExploreButton', 'PracticeButton', 'ClassButton', 'AboutButton', 'LanguageChoice', 'Table']);
+    expect(order).toEqual([
+      'PrintViewButton',
+      'FindButton',
+      'Start value',
+      'D4RadioButton',
+      'ExploreButton',
+      'PracticeButton',
+      'DemonstrateButton',
+      'ClassButton',
+      'AboutButton',
+      'LanguageChoice',
+      'Table',
+    ]);
 
     const grid = page.getByRole('grid');
     const moves: [string, number][] = [

@@ -21,6 +21,7 @@ describe('the address', () => {
       '#start=1234567890',
       '#start=',
       '#digits=04',
+      '#start=3AB',
     ];
     for (const hash of cases) {
       expect(ReadAddress(hash, Modes), hash).toEqual({ view: 'table' });
@@ -33,7 +34,7 @@ describe('the address', () => {
     expect(ReadAddress(WriteAddress(address), Modes)).toEqual(address);
   });
 
-  it('opens Explore, a print, a worksheet, Practice and the class view by their links, and writes them back', () => {
+  it('opens Explore, a print, a worksheet, Practice, the class view and Demonstrate by their links, and writes them back', () => {
     const cases = [
       ['#explore&base=12&digits=4&follow=3AB0', { view: 'explore', base: 12, digits: 4, follow: '3AB0' }],
       ['#explore&base=10&digits=30&colour=attractor', { view: 'explore', base: 10, digits: 30, colour: 'attractor' }],
@@ -43,6 +44,8 @@ describe('the address', () => {
       ['#practice&base=12&digits=3&count=10&seed=7', { view: 'practice', base: 12, digits: 3, count: 10, seed: '7' }],
       ['#class', { view: 'class' }],
       ['#class&lang=de', { view: 'class', lang: 'de' }],
+      ['#demonstrate&digits=4&start=3524', { view: 'demonstrate', digits: 4, start: '3524' }],
+      ['#demonstrate&base=12&digits=3&start=3AB&lang=de', { view: 'demonstrate', base: 12, digits: 3, start: '3AB', lang: 'de' }],
     ] as const;
     for (const [hash, address] of cases) {
       expect(ReadAddress(hash, Modes), hash).toEqual(address);
@@ -53,5 +56,11 @@ describe('the address', () => {
   it('drops what Explore cannot take from a link', () => {
     expect(ReadAddress('#explore&base=1e1&digits=99999&follow=3%3Cb%3E', Modes)).toEqual({ view: 'explore' });
     expect(ReadAddress('#worksheet&seed=1234567890123456789&count=-3', Modes)).toEqual({ view: 'worksheet', key: true });
+  });
+
+  it('drops a start Demonstrate cannot take from a link, and keeps a routine the table has not', () => {
+    for (const start of ['3AB0FFF', '3%3Cb%3E', '-12', '1.5', '']) {
+      expect(ReadAddress(`#demonstrate&base=16&digits=6&start=${start}`, Modes), start).toEqual({ view: 'demonstrate', base: 16, digits: 6 });
+    }
   });
 });
