@@ -637,14 +637,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Keine Karte: Eine Karte zeigt höchstens %1 Startwerte.</translation>
     </message>
     <message>
-        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
-        <translation>Zeilen: die ersten Ziffern; Spalten: die letzten %1. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um es zu finden.</translation>
-    </message>
-    <message>
-        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
-        <translation>Zeilen: die ersten Ziffern; Spalten: die letzten %1. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um ihm zu folgen.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -691,6 +683,22 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>%1 %2 done</source>
         <translation>%1 %2 erledigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
+        <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
+        <translation>
+            <numerusform>Zeilen: die ersten Ziffern; Spalten: die letzten %n. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um es zu finden.</numerusform>
+            <numerusform>Zeilen: die ersten Ziffern; Spalten: die letzten %n. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um es zu finden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
+        <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
+        <translation>
+            <numerusform>Zeilen: die ersten Ziffern; Spalten: die letzten %n. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um ihm zu folgen.</numerusform>
+            <numerusform>Zeilen: die ersten Ziffern; Spalten: die letzten %n. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um ihm zu folgen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1382,18 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Answer key (seed %1, %2)</source>
         <translation>Lösungen (Startwert des Zufalls: %1, %2)</translation>
+    </message>
+    <message>
+        <source>%1. %2:</source>
+        <translation>%1. %2:</translation>
+    </message>
+    <message>
+        <source>%1,</source>
+        <translation>%1,</translation>
+    </message>
+    <message>
+        <source>%1;</source>
+        <translation>%1;</translation>
     </message>
 </context>
 <context>

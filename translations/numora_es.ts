@@ -637,14 +637,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Sin mapa: muestra como mucho %1 valores iniciales.</translation>
     </message>
     <message>
-        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
-        <translation>Filas: las primeras cifras; columnas: las %1 últimas. Haz clic en una casilla, o pulsa Intro sobre ella, para encontrarla.</translation>
-    </message>
-    <message>
-        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
-        <translation>Filas: las primeras cifras; columnas: las %1 últimas. Haz clic en una casilla, o pulsa Intro sobre ella, para seguirla.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -691,6 +683,22 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>%1 %2 done</source>
         <translation>%1 %2 completado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
+        <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
+        <translation>
+            <numerusform>Filas: las primeras cifras; columnas: las %n últimas. Haz clic en una casilla, o pulsa Intro sobre ella, para encontrarla.</numerusform>
+            <numerusform>Filas: las primeras cifras; columnas: las %n últimas. Haz clic en una casilla, o pulsa Intro sobre ella, para encontrarla.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
+        <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
+        <translation>
+            <numerusform>Filas: las primeras cifras; columnas: las %n últimas. Haz clic en una casilla, o pulsa Intro sobre ella, para seguirla.</numerusform>
+            <numerusform>Filas: las primeras cifras; columnas: las %n últimas. Haz clic en una casilla, o pulsa Intro sobre ella, para seguirla.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1382,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Answer key (seed %1, %2)</source>
         <translation>Soluciones (semilla %1, %2)</translation>
+    </message>
+    <message>
+        <source>%1. %2:</source>
+        <translation>%1. %2:</translation>
+    </message>
+    <message>
+        <source>%1,</source>
+        <translation>%1,</translation>
+    </message>
+    <message>
+        <source>%1;</source>
+        <translation>%1;</translation>
     </message>
 </context>
 <context>

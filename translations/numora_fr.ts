@@ -637,14 +637,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Pas de carte : elle montre au plus %1 valeurs de départ.</translation>
     </message>
     <message>
-        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
-        <translation>Lignes : les premiers chiffres&#x202f;; colonnes : les %1 derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la trouver.</translation>
-    </message>
-    <message>
-        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
-        <translation>Lignes : les premiers chiffres&#x202f;; colonnes : les %1 derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
@@ -691,6 +683,22 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>%1 %2 done</source>
         <translation>%1 %2 effectués</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
+        <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
+        <translation>
+            <numerusform>Lignes : les premiers chiffres ; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la trouver.</numerusform>
+            <numerusform>Lignes : les premiers chiffres ; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la trouver.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
+        <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
+        <translation>
+            <numerusform>Lignes : les premiers chiffres ; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</numerusform>
+            <numerusform>Lignes : les premiers chiffres ; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1382,18 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Answer key (seed %1, %2)</source>
         <translation>Corrigé (graine %1, %2)</translation>
+    </message>
+    <message>
+        <source>%1. %2:</source>
+        <translation>%1. %2 :</translation>
+    </message>
+    <message>
+        <source>%1,</source>
+        <translation>%1,</translation>
+    </message>
+    <message>
+        <source>%1;</source>
+        <translation>%1 ;</translation>
     </message>
 </context>
 <context>

@@ -637,14 +637,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>मानचित्र नहीं: मानचित्र अधिकतम %1 आरंभिक मान दिखाता है।</translation>
     </message>
     <message>
-        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
-        <translation>पंक्तियाँ: पहले अंक; स्तंभ: अंतिम %1। किसी खाने को खोजने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</translation>
-    </message>
-    <message>
-        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
-        <translation>पंक्तियाँ: पहले अंक; स्तंभ: अंतिम %1। किसी खाने का अनुसरण करने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -691,6 +683,22 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1 %2 done</source>
         <translation>%1 %2 पूरा</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
+        <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
+        <translation>
+            <numerusform>पंक्तियाँ: पहले अंक; स्तंभ: अंतिम %n। किसी खाने को खोजने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</numerusform>
+            <numerusform>पंक्तियाँ: पहले अंक; स्तंभ: अंतिम %n। किसी खाने को खोजने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
+        <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
+        <translation>
+            <numerusform>पंक्तियाँ: पहले अंक; स्तंभ: अंतिम %n। किसी खाने का अनुसरण करने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</numerusform>
+            <numerusform>पंक्तियाँ: पहले अंक; स्तंभ: अंतिम %n। किसी खाने का अनुसरण करने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1382,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Answer key (seed %1, %2)</source>
         <translation>उत्तर-कुंजी (बीज %1, %2)</translation>
+    </message>
+    <message>
+        <source>%1. %2:</source>
+        <translation>%1. %2:</translation>
+    </message>
+    <message>
+        <source>%1,</source>
+        <translation>%1,</translation>
+    </message>
+    <message>
+        <source>%1;</source>
+        <translation>%1;</translation>
     </message>
 </context>
 <context>

@@ -637,14 +637,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>नकाशा नाही: तो जास्तीत जास्त %1 सुरुवातीच्या किमती दाखवतो.</translation>
     </message>
     <message>
-        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
-        <translation>ओळी: पहिले अंक; स्तंभ: शेवटचे %1. एखादा चौरस शोधण्यासाठी त्यावर क्लिक करा, किंवा त्यावर Enter दाबा.</translation>
-    </message>
-    <message>
-        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
-        <translation>ओळी: पहिले अंक; स्तंभ: शेवटचे %1. एखाद्या चौरसाचे अनुसरण करण्यासाठी त्यावर क्लिक करा, किंवा त्यावर Enter दाबा.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -691,6 +683,22 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1 %2 done</source>
         <translation>%1 %2 पूर्ण</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
+        <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
+        <translation>
+            <numerusform>ओळी: पहिले अंक; स्तंभ: शेवटचे %n. एखादा चौरस शोधण्यासाठी त्यावर क्लिक करा, किंवा त्यावर Enter दाबा.</numerusform>
+            <numerusform>ओळी: पहिले अंक; स्तंभ: शेवटचे %n. एखादा चौरस शोधण्यासाठी त्यावर क्लिक करा, किंवा त्यावर Enter दाबा.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
+        <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
+        <translation>
+            <numerusform>ओळी: पहिले अंक; स्तंभ: शेवटचे %n. एखाद्या चौरसाचे अनुसरण करण्यासाठी त्यावर क्लिक करा, किंवा त्यावर Enter दाबा.</numerusform>
+            <numerusform>ओळी: पहिले अंक; स्तंभ: शेवटचे %n. एखाद्या चौरसाचे अनुसरण करण्यासाठी त्यावर क्लिक करा, किंवा त्यावर Enter दाबा.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1382,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Answer key (seed %1, %2)</source>
         <translation>उत्तरसूची (बीज %1, %2)</translation>
+    </message>
+    <message>
+        <source>%1. %2:</source>
+        <translation>%1. %2:</translation>
+    </message>
+    <message>
+        <source>%1,</source>
+        <translation>%1,</translation>
+    </message>
+    <message>
+        <source>%1;</source>
+        <translation>%1;</translation>
     </message>
 </context>
 <context>

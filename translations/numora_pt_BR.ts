@@ -637,14 +637,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Sem mapa: ele mostra no máximo %1 valores iniciais.</translation>
     </message>
     <message>
-        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
-        <translation>Linhas: os primeiros algarismos; colunas: os %1 últimos. Clique em um quadrado, ou pressione Enter sobre ele, para encontrá-lo.</translation>
-    </message>
-    <message>
-        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
-        <translation>Linhas: os primeiros algarismos; colunas: os %1 últimos. Clique em um quadrado, ou pressione Enter sobre ele, para segui-lo.</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -691,6 +683,22 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>%1 %2 done</source>
         <translation>%1 %2 concluído</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
+        <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
+        <translation>
+            <numerusform>Linhas: os primeiros algarismos; colunas: os %n últimos. Clique em um quadrado, ou pressione Enter sobre ele, para encontrá-lo.</numerusform>
+            <numerusform>Linhas: os primeiros algarismos; colunas: os %n últimos. Clique em um quadrado, ou pressione Enter sobre ele, para encontrá-lo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
+        <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
+        <translation>
+            <numerusform>Linhas: os primeiros algarismos; colunas: os %n últimos. Clique em um quadrado, ou pressione Enter sobre ele, para segui-lo.</numerusform>
+            <numerusform>Linhas: os primeiros algarismos; colunas: os %n últimos. Clique em um quadrado, ou pressione Enter sobre ele, para segui-lo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1382,18 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Answer key (seed %1, %2)</source>
         <translation>Gabarito (semente %1, %2)</translation>
+    </message>
+    <message>
+        <source>%1. %2:</source>
+        <translation>%1. %2:</translation>
+    </message>
+    <message>
+        <source>%1,</source>
+        <translation>%1,</translation>
+    </message>
+    <message>
+        <source>%1;</source>
+        <translation>%1;</translation>
     </message>
 </context>
 <context>

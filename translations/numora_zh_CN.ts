@@ -635,14 +635,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>没有分布图：分布图最多显示 %1 个起始值。</translation>
     </message>
     <message>
-        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to find it.</source>
-        <translation>行：前面的数字；列：最后%1位。单击一个方格，或在方格上按 Enter 键，即可查找它。</translation>
-    </message>
-    <message>
-        <source>Rows: the first digits; columns: the last %1. Click a square, or press Enter on it, to follow it.</source>
-        <translation>行：前面的数字；列：最后%1位。单击一个方格，或在方格上按 Enter 键，即可追踪它。</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
@@ -688,6 +680,20 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>%1 %2 done</source>
         <translation>%1 已完成 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
+        <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
+        <translation>
+            <numerusform>行：前面的数字；列：最后%n位。单击一个方格，或在方格上按 Enter 键，即可查找它。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
+        <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
+        <translation>
+            <numerusform>行：前面的数字；列：最后%n位。单击一个方格，或在方格上按 Enter 键，即可追踪它。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1376,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Answer key (seed %1, %2)</source>
         <translation>答案（种子 %1，%2）</translation>
+    </message>
+    <message>
+        <source>%1. %2:</source>
+        <translation>%1. %2：</translation>
+    </message>
+    <message>
+        <source>%1,</source>
+        <translation>%1，</translation>
+    </message>
+    <message>
+        <source>%1;</source>
+        <translation>%1；</translation>
     </message>
 </context>
 <context>

@@ -81,15 +81,20 @@ std::string AnswerKeyTitleText(const Worksheet& sheet) {
                                     {std::to_string(sheet.Seed), measure});
 }
 
+// The key's punctuation is the catalogue's: French spaces it, Chinese
+// writes its own.
 std::string KeyLabelText(std::size_t number, std::int32_t startValue, int digits) {
-    return std::to_string(number) + ". " + PaddedText(startValue, digits) + ":";
+    return Format(Translate("PrintText", "%1. %2:"),
+                  {std::to_string(number), PaddedText(startValue, digits)});
 }
 
 std::vector<std::string> KeyPieces(const Exercise& exercise) {
     std::vector<std::string> pieces;
     for (std::size_t s = 0; s < exercise.Subtractions.size(); ++s) {
-        pieces.push_back(exercise.Subtractions[s] +
-                         (s + 1 < exercise.Subtractions.size() ? "," : ";"));
+        pieces.push_back(Format(s + 1 < exercise.Subtractions.size()
+                                    ? Translate("PrintText", "%1,")
+                                    : Translate("PrintText", "%1;"),
+                                {exercise.Subtractions[s]}));
     }
     pieces.push_back(
         Format(Translate("PrintText", "%1 needed"), {StepCountText(exercise.StepsNeeded)}));

@@ -7,12 +7,37 @@
 
 namespace {
 
-// Characters as a terminal lays them out: one per code point, near enough
-// for headings in any of the catalogues' scripts.
+// Columns as a terminal lays text out: two for a character of the wide
+// East Asian scripts (a Chinese heading), none for a mark that combines
+// with the letter before it (a Devanagari vowel sign), one for the rest.
+int ColumnsOf(char32_t c) {
+    const auto in = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    if (in(0x0300, 0x036F) || in(0x0900, 0x0902) || c == 0x093A || c == 0x093C ||
+        in(0x0941, 0x0948) || c == 0x094D || in(0x0951, 0x0957) || in(0x0962, 0x0963) ||
+        in(0x200B, 0x200D)) {
+        return 0;
+    }
+    if (in(0x1100, 0x115F) || in(0x2E80, 0x303E) || in(0x3041, 0x33FF) || in(0x3400, 0x4DBF) ||
+        in(0x4E00, 0x9FFF) || in(0xA000, 0xA4CF) || in(0xAC00, 0xD7A3) || in(0xF900, 0xFAFF) ||
+        in(0xFE30, 0xFE4F) || in(0xFF00, 0xFF60) || in(0xFFE0, 0xFFE6) || in(0x20000, 0x3FFFD)) {
+        return 2;
+    }
+    return 1;
+}
+
 std::size_t Width(const std::string& utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        width += static_cast<std::size_t>(ColumnsOf(c));
+        i += length;
+    }
+    return width;
 }
 
 std::string PadLeft(const std::string& text, std::size_t width) {

@@ -89,14 +89,23 @@ ChartCounts ChartCountsOf(const Survey& survey) {
 }
 
 std::string MapHintText(const Routine& routine, bool findsInTable) {
-    const std::string columns = NumberInWords(MapColumnDigits(routine));
-    return Format(
+    // Counted, so that each language chooses the form its number word takes.
+    const int columns = MapColumnDigits(routine);
+    return PutCount(
         findsInTable
-            ? Translate("ExploreText", "Rows: the first digits; columns: the last %1. Click a "
-                                       "square, or press Enter on it, to find it.")
-            : Translate("ExploreText", "Rows: the first digits; columns: the last %1. Click a "
-                                       "square, or press Enter on it, to follow it."),
-        {columns});
+            ? TranslateCount("ExploreText",
+                             "Rows: the first digits; columns: the last %n. Click a square, or "
+                             "press Enter on it, to find it.",
+                             "Rows: the first digits; columns: the last %n. Click a square, or "
+                             "press Enter on it, to find it.",
+                             columns)
+            : TranslateCount("ExploreText",
+                             "Rows: the first digits; columns: the last %n. Click a square, or "
+                             "press Enter on it, to follow it.",
+                             "Rows: the first digits; columns: the last %n. Click a square, or "
+                             "press Enter on it, to follow it.",
+                             columns),
+        NumberInWords(columns));
 }
 
 std::string MapNumberText(const Routine& routine, std::uint64_t index) {

@@ -1,8 +1,11 @@
 #include "language/QtCatalogue.h"
 #include "language/Translation.h"
 #include "model/Mode.h"
+#include "model/PrintText.h"
 #include "model/TableText.h"
+#include "model/Worksheet.h"
 #include "practice/HandIn.h"
+#include "reports/CycleReport.h"
 #include "reports/ExploreText.h"
 #include "reports/SurveyReport.h"
 #include "routine/Routine.h"
@@ -297,6 +300,9 @@ TEST(PluralCatalogueTest, EveryCountedTextHasItsLanguagesForms) {
                 current.clear();
             } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
                 source = xml.readElementText();
+                // A text with a count stays counted, its forms the language's.
+                EXPECT_TRUE(numerus || !source.contains(QLatin1String("%n")))
+                    << name.toStdString() << ": " << source.toStdString();
             } else if (numerus && xml.isStartElement() &&
                        xml.name() == QLatin1String("numerusform")) {
                 current << xml.readElementText();
@@ -307,8 +313,9 @@ TEST(PluralCatalogueTest, EveryCountedTextHasItsLanguagesForms) {
                 }
                 EXPECT_EQ(current.size(), forms)
                     << name.toStdString() << ": " << source.toStdString();
-                for (const QString& form : current) {
-                    EXPECT_TRUE(form.contains(QLatin1String("%n")))
+                // A language may write the one form's count as a word of its own.
+                for (qsizetype f = current.size() > 1 ? 1 : 0; f < current.size(); ++f) {
+                    EXPECT_TRUE(current[f].contains(QLatin1String("%n")))
                         << name.toStdString() << ": " << source.toStdString();
                 }
             }
@@ -316,6 +323,47 @@ TEST(PluralCatalogueTest, EveryCountedTextHasItsLanguagesForms) {
         EXPECT_GE(entries, 5) << name.toStdString();
         EXPECT_GE(forms, 1) << name.toStdString();
     }
+}
+
+// The answer key's punctuation is the language's: French spaces it, Chinese
+// writes its own, full width.
+TEST_F(LanguageTest, TheAnswerKeyIsPunctuatedAsItsLanguageWritesIt) {
+    const Exercise exercise = MakeWorksheet(FourDigits, 1, 0).Exercises.front();
+    const auto keyOf = [&exercise] {
+        std::string key = KeyLabelText(1, exercise.StartValue, 4);
+        for (const std::string& piece : KeyPieces(exercise)) {
+            key += ' ' + piece;
+        }
+        return QString::fromStdString(key);
+    };
+    LoadLanguage({QStringLiteral("fr")}, QStringLiteral(NUMORA_CATALOGUES));
+    const QString french = keyOf();
+    EXPECT_TRUE(french.contains(QStringLiteral("\u00a0:")) &&
+                french.contains(QStringLiteral("\u00a0;")))
+        << french.toStdString();
+    LoadLanguage({QStringLiteral("zh-CN")}, QStringLiteral(NUMORA_CATALOGUES));
+    const QString chinese = keyOf();
+    EXPECT_FALSE(chinese.contains(QRegularExpression(QStringLiteral("[,;:]"))))
+        << chinese.toStdString();
+    EXPECT_TRUE(chinese.contains(QStringLiteral("\uff1a")) &&
+                chinese.contains(QStringLiteral("\uff1b")))
+        << chinese.toStdString();
+}
+
+// The --cycles table lines up on a terminal in Chinese, whose characters
+// take two columns each.
+TEST_F(LanguageTest, TheCyclesTableLinesUpByDisplayWidth) {
+    LoadLanguage({QStringLiteral("zh-CN")}, QStringLiteral(NUMORA_CATALOGUES));
+    CycleSummary row;
+    row.Digits = 5;
+    row.Cycles = 3;
+    const QStringList lines = QString::fromStdString(CycleTableText(10, "5", {row})).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    const QString heading = lines[1].section(QStringLiteral("  "), 0, 0).trimmed();
+    ASSERT_FALSE(heading.isEmpty());
+    // Each Chinese character is two columns wide: the digit count ends under it.
+    const qsizetype columns = heading.size() * 2;
+    EXPECT_TRUE(lines[2].startsWith(QString(columns - 1, ' ') + '5')) << lines[2].toStdString();
 }
 
 // Qt ships no catalogue of its dialogs in Hindi or Marathi: Numora's own
