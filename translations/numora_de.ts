@@ -1091,6 +1091,22 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
         <translation>Die Routine, ein Teilschritt pro Taste: Pfeil rechts, Leertaste oder Bild ab geht weiter, Pfeil links oder Bild auf geht zurück</translation>
     </message>
+    <message>
+        <source>Steps from:</source>
+        <translation>Schritte von:</translation>
+    </message>
+    <message>
+        <source>Steps to:</source>
+        <translation>Schritte bis:</translation>
+    </message>
+    <message>
+        <source>Variant:</source>
+        <translation>Variante:</translation>
+    </message>
+    <message>
+        <source>Only starting values that need this many steps; empty: any</source>
+        <translation>Nur Startwerte, die so viele Schritte brauchen; leer: beliebig</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -1091,6 +1091,22 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
         <translation>La rutina, un paso parcial por tecla: flecha derecha, espacio o Av Pág avanza; flecha izquierda o Re Pág retrocede</translation>
     </message>
+    <message>
+        <source>Steps from:</source>
+        <translation>Pasos desde:</translation>
+    </message>
+    <message>
+        <source>Steps to:</source>
+        <translation>Pasos hasta:</translation>
+    </message>
+    <message>
+        <source>Variant:</source>
+        <translation>Variante:</translation>
+    </message>
+    <message>
+        <source>Only starting values that need this many steps; empty: any</source>
+        <translation>Solo valores iniciales que necesitan esos pasos; vacío: cualquiera</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

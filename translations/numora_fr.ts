@@ -688,16 +688,16 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
         <translation>
-            <numerusform>Lignes : les premiers chiffres ; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la trouver.</numerusform>
-            <numerusform>Lignes : les premiers chiffres ; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la trouver.</numerusform>
+            <numerusform>Lignes : les premiers chiffres&#x202f;; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la trouver.</numerusform>
+            <numerusform>Lignes : les premiers chiffres&#x202f;; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la trouver.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
         <translation>
-            <numerusform>Lignes : les premiers chiffres ; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</numerusform>
-            <numerusform>Lignes : les premiers chiffres ; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</numerusform>
+            <numerusform>Lignes : les premiers chiffres&#x202f;; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</numerusform>
+            <numerusform>Lignes : les premiers chiffres&#x202f;; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</numerusform>
         </translation>
     </message>
 </context>
@@ -1090,6 +1090,22 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
         <translation>La routine, une étape partielle par touche : flèche droite, Espace ou Page suivante pour avancer, flèche gauche ou Page précédente pour revenir</translation>
+    </message>
+    <message>
+        <source>Steps from:</source>
+        <translation>Étapes de :</translation>
+    </message>
+    <message>
+        <source>Steps to:</source>
+        <translation>Étapes jusqu&apos;à :</translation>
+    </message>
+    <message>
+        <source>Variant:</source>
+        <translation>Variante :</translation>
+    </message>
+    <message>
+        <source>Only starting values that need this many steps; empty: any</source>
+        <translation>Seulement les valeurs de départ qui demandent ce nombre d&apos;étapes ; vide : indifférent</translation>
     </message>
 </context>
 <context>

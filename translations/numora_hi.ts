@@ -1091,6 +1091,22 @@ Without options, opens the window with the four-digit table.</source>
         <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
         <translation>प्रक्रिया, हर कुंजी पर एक उप-चरण: दायाँ तीर, स्पेस या Page Down आगे ले जाता है, बायाँ तीर या Page Up पीछे</translation>
     </message>
+    <message>
+        <source>Steps from:</source>
+        <translation>चरण से:</translation>
+    </message>
+    <message>
+        <source>Steps to:</source>
+        <translation>चरण तक:</translation>
+    </message>
+    <message>
+        <source>Variant:</source>
+        <translation>रूप:</translation>
+    </message>
+    <message>
+        <source>Only starting values that need this many steps; empty: any</source>
+        <translation>केवल वे आरंभिक मान जिन्हें इतने चरण लगते हैं; खाली: कोई भी</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -1091,6 +1091,22 @@ Without options, opens the window with the four-digit table.</source>
         <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
         <translation>प्रक्रिया, प्रत्येक कळीला एक उप-पायरी: उजवा बाण, स्पेस किंवा Page Down पुढे नेते, डावा बाण किंवा Page Up मागे</translation>
     </message>
+    <message>
+        <source>Steps from:</source>
+        <translation>पायऱ्या पासून:</translation>
+    </message>
+    <message>
+        <source>Steps to:</source>
+        <translation>पायऱ्या पर्यंत:</translation>
+    </message>
+    <message>
+        <source>Variant:</source>
+        <translation>प्रकार:</translation>
+    </message>
+    <message>
+        <source>Only starting values that need this many steps; empty: any</source>
+        <translation>फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या; रिकामे: कोणतेही</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

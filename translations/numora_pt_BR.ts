@@ -1091,6 +1091,22 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
         <translation>A rotina, uma etapa por tecla: seta para a direita, Espaço ou Page Down avança; seta para a esquerda ou Page Up volta</translation>
     </message>
+    <message>
+        <source>Steps from:</source>
+        <translation>Passos de:</translation>
+    </message>
+    <message>
+        <source>Steps to:</source>
+        <translation>Passos até:</translation>
+    </message>
+    <message>
+        <source>Variant:</source>
+        <translation>Variante:</translation>
+    </message>
+    <message>
+        <source>Only starting values that need this many steps; empty: any</source>
+        <translation>Só valores iniciais que precisam desses passos; vazio: qualquer</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -1086,6 +1086,22 @@ Without options, opens the window with the four-digit table.</source>
         <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
         <translation>运算，每按一次键走一小步：右箭头、空格或 Page Down 前进，左箭头或 Page Up 后退</translation>
     </message>
+    <message>
+        <source>Steps from:</source>
+        <translation>起始步数：</translation>
+    </message>
+    <message>
+        <source>Steps to:</source>
+        <translation>截止步数：</translation>
+    </message>
+    <message>
+        <source>Variant:</source>
+        <translation>变式：</translation>
+    </message>
+    <message>
+        <source>Only starting values that need this many steps; empty: any</source>
+        <translation>只取需要这么多步的起始值；留空：不限</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

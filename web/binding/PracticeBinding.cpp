@@ -12,6 +12,7 @@
 
 #include <emscripten/bind.h>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,18 @@ std::string VerdictJson(const ExerciseVerdict& verdict) {
 class PracticeSetOnPage {
 public:
     // `seed` in decimal, as the address and the worksheet write it.
-    PracticeSetOnPage(int base, int digits, int count, const std::string& seed) {
+    // A worksheet's measure (a step range, a variant) as Print made it; a
+    // set no sheet meets is none (Usable false).
+    PracticeSetOnPage(int base, int digits, int count, const std::string& seed, int stepsFrom,
+                      int stepsTo, int variant) {
         const std::optional<std::uint64_t> value = SeedOfText(seed);
         if (value && CanPractise(Routine{base, digits})) {
-            m_set.emplace(Routine{base, digits}, count, *value);
+            try {
+                m_set.emplace(Routine{base, digits}, count, *value,
+                              SheetMeasure{stepsFrom, stepsTo, variant});
+            } catch (const std::invalid_argument&) {
+                m_set.reset();
+            }
         }
     }
 
@@ -71,7 +80,7 @@ public:
         const bool finished = exercise.IsFinished();
         return std::string("{\"routine\":") +
                JsonString(m_set->IsTableRoutine() ? std::string() : RoutineName(m_set->Of())) +
-               ",\"seed\":" + JsonString(SeedText(m_set->Seed())) +
+               ",\"seed\":" + JsonString(SeedAndMeasureText(m_set->Seed(), m_set->Measure())) +
                ",\"current\":" + std::to_string(m_set->CurrentIndex()) +
                ",\"count\":" + std::to_string(m_set->Exercises().size()) +
                ",\"start\":" + JsonString(exercise.Start()) +
@@ -104,7 +113,7 @@ std::string CodeLines(const std::string& code) {
 
 EMSCRIPTEN_BINDINGS(practice) {
     emscripten::class_<PracticeSetOnPage>("PracticeSet")
-        .constructor<int, int, int, std::string>()
+        .constructor<int, int, int, std::string, int, int, int>()
         .function("Usable", &PracticeSetOnPage::Usable)
         .function("Step", &PracticeSetOnPage::Step)
         .function("Done", &PracticeSetOnPage::Done)

@@ -40,7 +40,8 @@ bool IsSeedText(const std::string& text) {
 
 // A worksheet of `count` exercises in the mode of `digits` from `seed`
 // (decimal), as JSON: its texts, the exercises, the key; or {"error": why}.
-std::string WorksheetJson(int digits, int count, const std::string& seed, bool answerKey) {
+std::string WorksheetJson(int digits, int count, const std::string& seed, bool answerKey,
+                          int stepsFrom, int stepsTo, int variant) {
     Worksheet sheet;
     try {
         const std::optional<std::uint64_t> value = SeedOfText(seed);
@@ -48,7 +49,8 @@ std::string WorksheetJson(int digits, int count, const std::string& seed, bool a
             throw std::invalid_argument("The seed is a whole number of up to " +
                                         std::to_string(MostSeedDigits) + " digits.");
         }
-        sheet = MakeWorksheet(ModeOf(digits), count, *value, answerKey);
+        sheet =
+            MakeWorksheet(ModeOf(digits), count, *value, answerKey, {stepsFrom, stepsTo, variant});
     } catch (const std::exception& error) {
         return "{\"error\":" + JsonString(error.what()) + "}";
     }
@@ -63,24 +65,30 @@ std::string WorksheetJson(int digits, int count, const std::string& seed, bool a
                ",\"pieces\":" + JsonStrings(KeyPieces(exercise)) + "}";
     }
     return "{\"title\":" + JsonString(WorksheetTitleText(digits)) +
-           ",\"seed\":" + JsonString(SeedText(sheet.Seed)) +
+           ",\"seed\":" + JsonString(SheetIdText(sheet)) +
            ",\"nameLine\":" + JsonString(NameDateLine()) +
            ",\"rule\":" + JsonString(WorksheetRule()) +
            ",\"stepsBox\":" + JsonString(StepsBoxText()) +
            ",\"steps\":" + std::to_string(MaxCycles) + ",\"exercises\":" + exercises +
            "],\"answerKey\":" + (sheet.AnswerKey ? "true" : "false") +
-           ",\"keyTitle\":" + JsonString(AnswerKeyTitleText(sheet.Seed)) + ",\"key\":" + key + "]}";
+           ",\"keyTitle\":" + JsonString(AnswerKeyTitleText(sheet)) + ",\"key\":" + key + "]}";
 }
 
 // The worksheet for a quiz platform: Moodle XML (`gift` false) or GIFT;
 // empty for a seed that is none.
-std::string WorksheetQuiz(int digits, int count, const std::string& seed, bool gift) {
+std::string WorksheetQuiz(int digits, int count, const std::string& seed, int stepsFrom,
+                          int stepsTo, int variant, bool gift) {
     const std::optional<std::uint64_t> value = SeedOfText(seed);
-    if (!value || count < FewestExercises || count > MostExercises) {
+    if (!value) {
         return {};
     }
-    const Worksheet sheet = MakeWorksheet(ModeOf(digits), count, *value);
-    return gift ? GiftText(sheet) : MoodleXml(sheet);
+    try {
+        const Worksheet sheet =
+            MakeWorksheet(ModeOf(digits), count, *value, true, {stepsFrom, stepsTo, variant});
+        return gift ? GiftText(sheet) : MoodleXml(sheet);
+    } catch (const std::invalid_argument&) {
+        return {}; // the preview says why
+    }
 }
 
 // The printed table's column widths, in shares of the page's width.

@@ -18,6 +18,14 @@ import { Download, WorkbookBytes, type Cell } from './shared/workbook';
 
 const WorkbookName = 'Numora.xlsx';
 
+// A sheet's measure as the address writes it: none when it is the plain sheet.
+function MeasureOf(state: { stepsFrom?: number; stepsTo?: number; variant?: number }): Pick<Address, 'steps' | 'variant'> {
+  return {
+    steps: state.stepsFrom ? [state.stepsFrom, state.stepsTo ?? state.stepsFrom] : undefined,
+    variant: state.variant || undefined,
+  };
+}
+
 class TMainForm {
   private readonly Population: Table;
   private readonly modes: Mode[];
@@ -227,11 +235,11 @@ class TMainForm {
       const state = this.print.state();
       return state.document === 'table'
         ? { view: 'print', digits: state.digits }
-        : { view: 'worksheet', digits: state.digits, count: state.count, seed: state.seed, key: state.key };
+        : { view: 'worksheet', digits: state.digits, count: state.count, seed: state.seed, key: state.key, ...MeasureOf(state) };
     }
     if (this.view === 'practice' && this.practice !== undefined) {
-      const { base, digits, count, seed } = this.practice.state();
-      return { view: 'practice', base: base === 10 ? undefined : base, digits, count, seed };
+      const { base, digits, count, seed, ...measure } = this.practice.state();
+      return { view: 'practice', base: base === 10 ? undefined : base, digits, count, seed, ...MeasureOf(measure) };
     }
     if (this.view === 'class') {
       return { view: 'class' };
@@ -378,7 +386,8 @@ class TMainForm {
       const { PrintView } = await import('./print/print');
       this.print ??= new PrintView(this.numora);
       this.print.onChanged = () => this.ShowAddress();
-      this.print.onPractise = ({ digits, count, seed }) => void this.ShowPractice({ view: 'practice', digits, count, seed });
+      this.print.onPractise = (state) =>
+        void this.ShowPractice({ view: 'practice', digits: state.digits, count: state.count, seed: state.seed, ...MeasureOf(state) });
     }
     this.ShowView('print');
     this.print.open({
@@ -387,6 +396,9 @@ class TMainForm {
       count: address.count,
       seed: address.seed,
       key: address.key,
+      stepsFrom: address.steps?.[0],
+      stepsTo: address.steps?.[1],
+      variant: address.variant,
     });
     this.ShowAddress();
   }
@@ -419,7 +431,8 @@ class TMainForm {
     const count = address.count !== undefined && address.count >= limits.fewest && address.count <= limits.most ? address.count : limits.usual;
     const seed = address.seed ?? this.FreshSeed();
     const digits = address.digits ?? this.Population.DigitCount();
-    if (!practice.open({ base: address.base ?? 10, digits, count, seed })) {
+    const measure = { stepsFrom: address.steps?.[0], stepsTo: address.steps?.[1], variant: address.variant };
+    if (!practice.open({ base: address.base ?? 10, digits, count, seed, ...measure })) {
       practice.open({ base: 10, digits: this.Population.DigitCount(), count, seed: this.FreshSeed() });
     }
     this.ShowView('practice');

@@ -17,6 +17,10 @@ export interface PracticeState {
   digits: number;
   count: number;
   seed: string;
+  // A worksheet made to measure: steps from and to (0: any), a variant (0: none).
+  stepsFrom?: number;
+  stepsTo?: number;
+  variant?: number;
 }
 
 // What the pupil did, in order: replayed, it gives the set back as it was.
@@ -35,8 +39,11 @@ interface Kept {
 const KeptPrefix = 'numora.practice.';
 const MostKeptSets = 30;
 
+// A sheet made to measure is kept apart from the plain sheet of its seed;
+// the plain sheet's key is as it always was.
 function KeyOf(state: PracticeState): string {
-  return `${KeptPrefix}${state.base}.${state.digits}.${state.count}.${state.seed}`;
+  const measure = state.stepsFrom || state.stepsTo || state.variant ? `.${state.stepsFrom ?? 0}-${state.stepsTo ?? 0}.${state.variant ?? 0}` : '';
+  return `${KeptPrefix}${state.base}.${state.digits}.${state.count}.${state.seed}${measure}`;
 }
 
 // The browser may refuse storage (private windows, a full quota): Practice
@@ -171,7 +178,7 @@ export class PracticeView {
   // Opens the set a link or a button asks for, with the work kept for it.
   // False when the C++ cannot make that set (a routine Practice does not take).
   open(state: PracticeState): boolean {
-    const set = new this.numora.PracticeSet(state.base, state.digits, state.count, state.seed);
+    const set = new this.numora.PracticeSet(state.base, state.digits, state.count, state.seed, state.stepsFrom ?? 0, state.stepsTo ?? 0, state.variant ?? 0);
     if (!set.Usable()) {
       set.delete();
       return false;

@@ -15,6 +15,10 @@ export interface PrintState {
   count: number;
   seed: string;
   key: boolean;
+  // A sheet made to measure: steps from and to (0: any), a variant (0: none).
+  stepsFrom: number;
+  stepsTo: number;
+  variant: number;
 }
 
 // The table's rows on one printed page: as many as fit Letter, the shorter
@@ -33,6 +37,9 @@ export class PrintView {
   private readonly Exercises = Element<HTMLInputElement>('Exercises');
   private readonly Seed = Element<HTMLInputElement>('Seed');
   private readonly AnswerKey = Element<HTMLInputElement>('AnswerKey');
+  private readonly StepsFrom = Element<HTMLInputElement>('StepsFrom');
+  private readonly StepsTo = Element<HTMLInputElement>('StepsTo');
+  private readonly Variant = Element<HTMLInputElement>('Variant');
   private readonly Preview = Element<HTMLElement>('PrintPreview');
   private readonly Problem = Element<HTMLElement>('PrintProblem');
   private digits = 4;
@@ -57,6 +64,9 @@ export class PrintView {
     this.DocumentChoice.addEventListener('change', changed);
     this.Exercises.addEventListener('change', changed);
     this.AnswerKey.addEventListener('change', changed);
+    for (const field of [this.StepsFrom, this.StepsTo, this.Variant]) {
+      field.addEventListener('change', changed);
+    }
     this.Seed.addEventListener('beforeinput', (event) => {
       if (event.inputType.startsWith('insert') && !/^\d*$/.test(event.data ?? '')) {
         event.preventDefault();
@@ -72,8 +82,8 @@ export class PrintView {
 
   // The worksheet shown, for the school's quiz platform, as the desktop saves it.
   private SaveQuiz(gift: boolean): void {
-    const { digits, count, seed } = this.state();
-    const text = this.numora.WorksheetQuiz(digits, count, seed, gift);
+    const { digits, count, seed, stepsFrom, stepsTo, variant } = this.state();
+    const text = this.numora.WorksheetQuiz(digits, count, seed, stepsFrom, stepsTo, variant, gift);
     if (text !== '') {
       const name = `${Filled(Tr('worksheetFileName'), seed)}.${gift ? 'gift' : 'xml'}`;
       Download(new TextEncoder().encode(text), name, gift ? 'text/plain;charset=utf-8' : 'application/xml');
@@ -81,12 +91,18 @@ export class PrintView {
   }
 
   state(): PrintState {
+    // Empty is any steps, no variant; one end of the range alone is that many steps.
+    const whole = (field: HTMLInputElement): number => (/^\d{1,2}$/.test(field.value) ? Number(field.value) : 0);
+    const [from, to] = [whole(this.StepsFrom), whole(this.StepsTo)];
     return {
       document: this.DocumentChoice.value === 'worksheet' ? 'worksheet' : 'table',
       digits: this.digits,
       count: this.Exercises.valueAsNumber,
       seed: this.Seed.value,
       key: this.AnswerKey.checked,
+      stepsFrom: from || to,
+      stepsTo: to || from,
+      variant: whole(this.Variant),
     };
   }
 
@@ -105,13 +121,16 @@ export class PrintView {
     if (state.key !== undefined) {
       this.AnswerKey.checked = state.key;
     }
+    this.StepsFrom.value = state.stepsFrom ? String(state.stepsFrom) : '';
+    this.StepsTo.value = state.stepsTo ? String(state.stepsTo) : '';
+    this.Variant.value = state.variant ? String(state.variant) : '';
     this.ShowOptions();
     this.Render();
   }
 
   private ShowOptions(): void {
     const worksheet = this.DocumentChoice.value === 'worksheet';
-    for (const option of [this.Exercises, this.Seed, this.AnswerKey]) {
+    for (const option of [this.Exercises, this.Seed, this.AnswerKey, this.StepsFrom, this.StepsTo, this.Variant]) {
       option.disabled = !worksheet;
     }
     for (const id of ['PractiseTheseButton', 'MoodleButton', 'GiftButton']) {
@@ -167,7 +186,8 @@ export class PrintView {
   }
 
   private RenderWorksheet(): void {
-    const sheet = JSON.parse(this.numora.WorksheetJson(this.digits, this.Exercises.valueAsNumber, this.Seed.value, this.AnswerKey.checked)) as Worksheet;
+    const { stepsFrom, stepsTo, variant } = this.state();
+    const sheet = JSON.parse(this.numora.WorksheetJson(this.digits, this.Exercises.valueAsNumber, this.Seed.value, this.AnswerKey.checked, stepsFrom, stepsTo, variant)) as Worksheet;
     if (sheet.error !== undefined) {
       this.Problem.textContent = sheet.error;
       this.Preview.replaceChildren();

@@ -5,6 +5,7 @@
 //   "#worksheet&digits=4&count=12&seed=42&key=0" a worksheet's preview
 //   "#practice&digits=4&count=10&seed=7"        Practice on that worksheet's exercises
 //   "#practice&base=12&digits=3&count=10&seed=7" Practice on another routine
+//   "#worksheet&digits=4&count=12&seed=42&steps=5-7&variant=3" a sheet made to measure
 //   "#class"                                    the class view, its codes kept in the browser
 //   "#demonstrate&digits=4&start=3524"          Demonstrate from that number
 //   "#demonstrate&base=12&digits=3&start=3AB"   on another routine
@@ -27,6 +28,8 @@ export interface Address {
   count?: number;
   seed?: string;
   key?: boolean;
+  steps?: [number, number]; // a worksheet made to measure: "steps=5-7" (or "steps=6")
+  variant?: number; // and its variant, 1 to 40 (the C++ says if it is one)
   lang?: string; // a language the page speaks
 }
 
@@ -69,6 +72,11 @@ export function ReadAddress(hash: string, digitCounts: readonly number[]): Addre
   }
   if (view === 'worksheet' || view === 'practice') {
     address.count = Whole(fields.get('count'), 2);
+    const steps = /^([1-9]\d?)(?:-([1-9]\d?))?$/.exec(fields.get('steps') ?? '');
+    if (steps !== null) {
+      address.steps = [Number(steps[1]), Number(steps[2] ?? steps[1])];
+    }
+    address.variant = Whole(fields.get('variant'), 2);
     const seed = fields.get('seed');
     if (seed !== null && /^\d{1,18}$/.test(seed)) {
       address.seed = seed;
@@ -98,6 +106,11 @@ export function WriteAddress(address: Address): string {
   set('colour', address.colour);
   set('count', address.count);
   set('seed', address.seed);
+  if (address.steps !== undefined) {
+    const [from, to] = address.steps;
+    fields.set('steps', from === to ? String(from) : `${from}-${to}`);
+  }
+  set('variant', address.variant);
   if (address.key === false) {
     fields.set('key', '0');
   }

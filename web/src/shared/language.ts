@@ -133,4 +133,7 @@ export function ShowPageTexts(root: ParentNode): void {
   for (const element of root.querySelectorAll<HTMLElement>('[data-label]')) {
     element.setAttribute('aria-label', Tr(element.dataset.label as PageTextKey));
   }
+  for (const element of root.querySelectorAll<HTMLElement>('[data-placeholder]')) {
+    element.setAttribute('placeholder', Tr(element.dataset.placeholder as PageTextKey));
+  }
 }

@@ -66,8 +66,9 @@ export interface Numora extends Speaking {
   FooterPartsJson(): string;
   ColumnSharesJson(): string;
   IsSeedText(text: string): boolean;
-  WorksheetJson(digits: number, count: number, seed: string, answerKey: boolean): string;
-  WorksheetQuiz(digits: number, count: number, seed: string, gift: boolean): string; // empty: no sheet
+  // A sheet made to measure: steps from and to (0 and 0: any), a variant (0: none).
+  WorksheetJson(digits: number, count: number, seed: string, answerKey: boolean, stepsFrom: number, stepsTo: number, variant: number): string;
+  WorksheetQuiz(digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, gift: boolean): string; // empty: no sheet
   WorksheetLimitsJson(): string;
 }
 
@@ -174,7 +175,7 @@ export type DemonstrationShown = { error: string } | { subSteps: DemonstrationSu
 export interface ExploreModule extends Speaking {
   DemonstrationJson(base: number, digits: number, start: string): string; // a DemonstrationShown
   SurveyJob: new () => SurveyJob;
-  PracticeSet: new (base: number, digits: number, count: number, seed: string) => PracticeSet;
+  PracticeSet: new (base: number, digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number) => PracticeSet;
   CanPractise(base: number, digits: number): boolean;
   ReadField(typed: string): string; // a step field as the check reads it
   PupilOfText(typed: string): number; // 0 when no pupil's number

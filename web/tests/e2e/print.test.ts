@@ -48,4 +48,30 @@ describe('Print', () => {
     expect(await page.getByRole('button', { name: 'Save as GIFT' }).isDisabled()).toBe(true);
     await context.close();
   });
+
+  it('makes a worksheet to measure from its link, as the desktop does, practised as printed, or says why not', async () => {
+    const [context, page] = await OpenPage(browser, origin, '#worksheet&digits=4&count=6&seed=7&steps=5-7&variant=3');
+    await page.waitForSelector('.exercise-text');
+    expect(await page.locator('.sheet-seed').textContent()).toBe('Seed 7, Variant 3, 5 to 7 steps');
+    const sheet = (await page.locator('.exercise-text').allTextContents()).map((text) => text.replace(/.* /, ''));
+    const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save as Moodle XML' }).click()]);
+    const saved = join(folder, 'page-measured.xml');
+    await download.saveAs(saved);
+    const desktop = join(folder, 'desktop-measured.xml');
+    execFileSync(join(Bin, 'numora'), ['--worksheet', desktop, '--count', '6', '--seed', '7', '--steps', '5-7', '--variant', '3']);
+    expect(readFileSync(saved, 'utf8')).toBe(readFileSync(desktop, 'utf8'));
+
+    await page.getByRole('button', { name: 'Practise these' }).click();
+    await page.waitForSelector('#ExerciseHeading:not(:empty)');
+    expect((await page.locator('#ExerciseHeading').textContent())!.replace(/.* /, '')).toBe(sheet[0]);
+    expect(await page.locator('#PracticeSeed').textContent()).toContain('Variant 3');
+    await expect.poll(() => new URL(page.url()).hash).toBe('#practice&digits=4&count=6&seed=7&steps=5-7&variant=3');
+
+    // A range no sheet meets: the reason, and no sheet.
+    await page.goto(`${origin}/#worksheet&digits=3&count=6&seed=7&steps=7-9`);
+    await page.waitForSelector('#PrintProblem:not(:empty)');
+    expect(await page.locator('#PrintProblem').textContent()).toBe('With 3 digits, starting values need 1 to 6 steps: steps from 7 to 9 take none.');
+    expect(await page.locator('.exercise-text').count()).toBe(0);
+    await context.close();
+  });
 });
