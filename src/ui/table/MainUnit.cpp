@@ -201,6 +201,23 @@ void TMainForm::FitTexts() {
                             button->height());
         shift += grows;
     }
+    // Where the two groups would meet, the right one's buttons give up the
+    // room their words do not need, packed from the right as before.
+    const int gap = 5;
+    const int leftEnd = D4RadioButton->x() + D4RadioButton->width() + gap;
+    if (DemonstrateButton->x() >= leftEnd) {
+        return;
+    }
+    int right = AboutButton->x() + AboutButton->width();
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(AboutButton), static_cast<QAbstractButton*>(ExploreButton),
+          static_cast<QAbstractButton*>(PrintButton), static_cast<QAbstractButton*>(PracticeButton),
+          static_cast<QAbstractButton*>(ClassButton),
+          static_cast<QAbstractButton*>(DemonstrateButton)}) {
+        const int width = button == PrintButton ? button->width() : std::max(needed(button), 40);
+        button->setGeometry(right - width, button->y(), width, button->height());
+        right -= width + gap;
+    }
 }
 
 void TMainForm::BuildClientPanel() {
