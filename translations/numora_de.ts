@@ -58,11 +58,11 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     <name>ClassRecord</name>
     <message>
         <source>%1 with %2 digits, seed %3</source>
-        <translation>%1 mit %2 Stellen, Startwert des Zufalls: %3</translation>
+        <translation>%1 mit %2 Stellen, Kennzahl %3</translation>
     </message>
     <message>
         <source>%1 in base %2 with %3 digits, seed %4</source>
-        <translation>%1 zur Basis %2 mit %3 Stellen, Startwert des Zufalls: %4</translation>
+        <translation>%1 zur Basis %2 mit %3 Stellen, Kennzahl %4</translation>
     </message>
     <message>
         <source>%1, variant %2</source>
@@ -70,7 +70,7 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
     <message>
         <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>Dieser Code gehört zu einer anderen Reihe (%1); die Klasse arbeitet an %2.</translation>
+        <translation>Dieser Code gehört zu einer anderen Aufgabenreihe (%1); die Klasse arbeitet an %2.</translation>
     </message>
     <message>
         <source>This code of pupil %1 has been added already.</source>
@@ -78,7 +78,7 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
     <message>
         <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>Nummer %1 hat schon einmal abgegeben: Beide Codes bleiben erhalten und sind markiert, nicht zusammengezählt.</translation>
+        <translation>Nummer %1 hat schon einmal abgegeben: Beide Codes bleiben erhalten und werden markiert, aber nicht zusammengezählt.</translation>
     </message>
     <message>
         <source>Pupil %1: %2 of %3 finished.</source>
@@ -162,7 +162,7 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
     <message>
         <source>Finished by</source>
-        <translation>Fertig bei</translation>
+        <translation>Lernende fertig</translation>
     </message>
     <message numerus="yes">
         <source>%n exercise</source>
@@ -281,7 +281,7 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
     <message>
         <source>No codes yet: the first good code sets the class&apos;s set.</source>
-        <translation>Noch keine Codes: Der erste gültige Code legt die Reihe der Klasse fest.</translation>
+        <translation>Noch keine Codes: Der erste gültige Code legt die Aufgabenreihe der Klasse fest.</translation>
     </message>
     <message>
         <source>Class: %1</source>
@@ -350,7 +350,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>With --worksheet: the seed the starting values are drawn from; the same seed gives the same sheet (default: a new one, printed on the sheet).</source>
-        <translation>Mit --worksheet: der Startwert des Zufalls, aus dem die Startwerte gezogen werden; derselbe Wert ergibt dasselbe Blatt (Vorgabe: ein neuer, der auf dem Blatt steht).</translation>
+        <translation>Mit --worksheet: die Kennzahl des Blatts; sie legt fest, welche Startwerte gezogen werden, und dieselbe Kennzahl ergibt dasselbe Blatt (Vorgabe: eine neue, die auf dem Blatt steht).</translation>
     </message>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
@@ -585,11 +585,11 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>%1: the routine ends here, after %2.</source>
-        <translation>%1: Hier endet die Routine, nach %2.</translation>
+        <translation>%1: Hier endet die Routine nach %2.</translation>
     </message>
     <message>
         <source>%1 came again: the routine ends here, after %2.</source>
-        <translation>%1 kam schon einmal vor: Hier endet die Routine, nach %2.</translation>
+        <translation>%1 kam schon einmal vor: Hier endet die Routine nach %2.</translation>
     </message>
     <message>
         <source>%1   Steps: %2</source>
@@ -622,7 +622,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Surveying %1 …</source>
-        <translation>Untersuche %1 …</translation>
+        <translation>Untersuchung läuft: %1 …</translation>
     </message>
     <message>
         <source>Cannot survey: %1</source>
@@ -630,7 +630,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>%1 Follow shows the path of any of its numbers.</source>
-        <translation>%1 Folgen zeigt den Weg jeder ihrer Zahlen.</translation>
+        <translation>%1 „Zahl verfolgen“ zeigt den Weg jeder Zahl.</translation>
     </message>
     <message>
         <source>No map: it shows at most %1 starting values.</source>
@@ -688,7 +688,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
         <translation>
-            <numerusform>Zeilen: die ersten Ziffern; Spalten: die letzten %n. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um es zu finden.</numerusform>
+            <numerusform>Zeilen: die ersten Ziffern; Spalten: %n Ziffer, die letzte. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um es zu finden.</numerusform>
             <numerusform>Zeilen: die ersten Ziffern; Spalten: die letzten %n. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um es zu finden.</numerusform>
         </translation>
     </message>
@@ -696,8 +696,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
         <translation>
-            <numerusform>Zeilen: die ersten Ziffern; Spalten: die letzten %n. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um ihm zu folgen.</numerusform>
-            <numerusform>Zeilen: die ersten Ziffern; Spalten: die letzten %n. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um ihm zu folgen.</numerusform>
+            <numerusform>Zeilen: die ersten Ziffern; Spalten: %n Ziffer, die letzte. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um seinen Weg zu verfolgen.</numerusform>
+            <numerusform>Zeilen: die ersten Ziffern; Spalten: die letzten %n. Klicke auf ein Feld oder drücke darauf die Eingabetaste, um seinen Weg zu verfolgen.</numerusform>
         </translation>
     </message>
 </context>
@@ -753,7 +753,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Follow</source>
-        <translation>Folgen</translation>
+        <translation>Zahl verfolgen</translation>
     </message>
     <message>
         <source>Path</source>
@@ -773,7 +773,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>&amp;Follow:</source>
-        <translation>&amp;Folgen:</translation>
+        <translation>Zahl &amp;verfolgen:</translation>
     </message>
     <message>
         <source>Practise this routine</source>
@@ -846,7 +846,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
 </context>
 <context>
@@ -981,7 +981,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Follow:</source>
-        <translation>Folgen:</translation>
+        <translation>Zahl verfolgen:</translation>
     </message>
     <message>
         <source>Exercises:</source>
@@ -989,7 +989,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Seed:</source>
-        <translation>Startwert des Zufalls:</translation>
+        <translation>Kennzahl:</translation>
     </message>
     <message>
         <source>Answer key</source>
@@ -1025,7 +1025,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
-        <translation>Diese Reihe wurde in einem anderen Tab geändert, deshalb speichert dieser Tab seine Arbeit nicht mehr. Lade die Seite neu, um mit der Arbeit aus dem anderen Tab weiterzumachen.</translation>
+        <translation>Diese Aufgabenreihe wurde in einem anderen Tab geändert, deshalb speichert dieser Tab seine Arbeit nicht mehr. Lade die Seite neu, um mit der Arbeit aus dem anderen Tab weiterzumachen.</translation>
     </message>
     <message>
         <source>A new version of Numora is ready.</source>
@@ -1120,7 +1120,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>%1 is not a base-%2 number: a character is no digit of base %2.</source>
-        <translation>%1 ist keine Zahl zur Basis %2: ein Zeichen ist keine Ziffer zur Basis %2.</translation>
+        <translation>%1 ist keine Zahl zur Basis %2: Ein Zeichen ist keine Ziffer zur Basis %2.</translation>
     </message>
     <message>
         <source>%1 has %2 digits; %3 takes at most %4.</source>
@@ -1159,7 +1159,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
-        <translation>Aufgaben fertig: %1 von %2. Schritte beim ersten Versuch richtig: %3 von %4. Hinweise: %5. Startwert des Zufalls: %6.</translation>
+        <translation>Aufgaben fertig: %1 von %2. Schritte beim ersten Versuch richtig: %3 von %4. Hinweise: %5. Kennzahl: %6.</translation>
     </message>
     <message>
         <source>a step after the end</source>
@@ -1167,7 +1167,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Done too soon</source>
-        <translation>zu früh „Fertig“</translation>
+        <translation>zu früh „Fertig“ gedrückt</translation>
     </message>
     <message>
         <source>the steps needed counted wrong</source>
@@ -1230,7 +1230,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>This set is not finished. Close it, and lose its work?</source>
-        <translation>Diese Reihe ist nicht fertig. Schließen und die Arbeit daran verlieren?</translation>
+        <translation>Diese Aufgabenreihe ist nicht fertig. Schließen und die Arbeit daran verlieren?</translation>
     </message>
     <message>
         <source>New exercises</source>
@@ -1238,7 +1238,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Draw new exercises from a fresh seed</source>
-        <translation>Neue Aufgaben aus einem neuen Startwert des Zufalls ziehen</translation>
+        <translation>Neue Aufgaben mit einer neuen Kennzahl ziehen</translation>
     </message>
     <message>
         <source>Digits largest first</source>
@@ -1353,7 +1353,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Seed %1</source>
-        <translation>Startwert des Zufalls: %1</translation>
+        <translation>Kennzahl %1</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1361,7 +1361,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Answer key (seed %1)</source>
-        <translation>Lösungen (Startwert des Zufalls: %1)</translation>
+        <translation>Lösungen (Kennzahl %1)</translation>
     </message>
     <message>
         <source>%1 needed</source>
@@ -1397,7 +1397,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Answer key (seed %1, %2)</source>
-        <translation>Lösungen (Startwert des Zufalls: %1, %2)</translation>
+        <translation>Lösungen (Kennzahl %1, %2)</translation>
     </message>
     <message>
         <source>%1. %2:</source>
@@ -1436,7 +1436,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Seed</source>
-        <translation>Startwert des Zufalls</translation>
+        <translation>Kennzahl</translation>
     </message>
     <message>
         <source>Answer &amp;key</source>
@@ -1464,7 +1464,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>&amp;Seed:</source>
-        <translation>&amp;Startwert des Zufalls:</translation>
+        <translation>&amp;Kennzahl:</translation>
     </message>
     <message>
         <source>Cannot print on %1</source>
@@ -1524,7 +1524,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
-        <translation>Ein anderes Blatt mit denselben Schritten, für den Nachbarn: derselbe Startwert des Zufalls und dieselbe Variante ergeben dasselbe Blatt</translation>
+        <translation>Ein anderes Blatt mit denselben Schritten, für den Nachbarn: dieselbe Kennzahl und dieselbe Variante ergeben dasselbe Blatt</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1640,11 +1640,11 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Column %1 from the right: the 1 borrowed by the column to its right was taken off twice.</source>
-        <translation>In Spalte %1 von rechts wurde die 1, die sich die Spalte rechts daneben geborgt hat, zweimal abgezogen.</translation>
+        <translation>Stelle %1 von rechts: Die 1, die sich die Stelle rechts daneben geborgt hat, wurde zweimal abgezogen.</translation>
     </message>
     <message>
         <source>Column %1 from the right: the 1 borrowed by the column to its right was not taken off.</source>
-        <translation>In Spalte %1 von rechts wurde die 1, die sich die Spalte rechts daneben geborgt hat, nicht abgezogen.</translation>
+        <translation>Stelle %1 von rechts: Die 1, die sich die Stelle rechts daneben geborgt hat, wurde nicht abgezogen.</translation>
     </message>
     <message>
         <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
@@ -1676,15 +1676,15 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Column %1 from the right is 1 too large: the 1 borrowed by the column to its right was not taken off.</source>
-        <translation>Spalte %1 von rechts ist um 1 zu groß: Die 1, die sich die Spalte rechts daneben geborgt hat, wurde nicht abgezogen.</translation>
+        <translation>Stelle %1 von rechts ist um 1 zu groß: Die 1, die sich die Stelle rechts daneben geborgt hat, wurde nicht abgezogen.</translation>
     </message>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
-        <translation>Spalte %1 von rechts ist um 1 zu klein: Es wurde eine 1 abgezogen, die nicht geborgt war.</translation>
+        <translation>Stelle %1 von rechts ist um 1 zu klein: Es wurde eine 1 abgezogen, die nicht geborgt war.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>
-        <translation>Spalte %1 von rechts ist falsch.</translation>
+        <translation>Stelle %1 von rechts ist falsch.</translation>
     </message>
 </context>
 <context>
@@ -1707,7 +1707,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>At most %1, first needed by %2</source>
-        <translation>Höchstens %1, zuerst gebraucht von %2</translation>
+        <translation>Höchstens %1, zum ersten Mal beim Startwert %2</translation>
     </message>
     <message>
         <source>Step %1 reaches the fixed point %2.</source>
@@ -1937,15 +1937,23 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>With %1 digits, starting values need 1 to %2 steps: steps from %3 to %4 take none.</source>
-        <translation>Mit %1 Stellen brauchen Startwerte 1 bis %2 Schritte: Schritte von %3 bis %4 trifft keiner.</translation>
-    </message>
-    <message>
-        <source>Only %1 starting values need %2 steps: fewer than the %3 exercises asked.</source>
-        <translation>Nur %1 Startwerte brauchen %2 Schritte: weniger als die %3 verlangten Aufgaben.</translation>
+        <translation>Mit %1 Stellen brauchen Startwerte 1 bis %2 Schritte: %3 bis %4 Schritte braucht keiner.</translation>
     </message>
     <message>
         <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
         <translation>Nur %1 Startwerte brauchen %2 bis %3 Schritte: weniger als die %4 verlangten Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2: fewer than the %3 exercises asked.</source>
+        <translation>Nur %1 Startwerte brauchen %2: weniger als die %3 verlangten Aufgaben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
+        </translation>
     </message>
 </context>
 <context>

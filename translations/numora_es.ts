@@ -70,7 +70,7 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
     <message>
         <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>Este código es de otra serie (%1); la clase trabaja en %2.</translation>
+        <translation>Este código es de otra serie (%1); la clase trabaja con %2.</translation>
     </message>
     <message>
         <source>This code of pupil %1 has been added already.</source>
@@ -78,7 +78,7 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
     <message>
         <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>El alumno n.º %1 ya había entregado: se guardan los dos códigos, marcados y sin sumarlos.</translation>
+        <translation>El alumno n.º %1 ya había entregado: se guardan y se marcan los dos códigos, sin sumarlos.</translation>
     </message>
     <message>
         <source>Pupil %1: %2 of %3 finished.</source>
@@ -110,7 +110,7 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
     <message>
         <source>Note</source>
-        <translation>Nota</translation>
+        <translation>Observaciones</translation>
     </message>
     <message>
         <source>number handed in twice</source>
@@ -277,7 +277,7 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
     <message>
         <source>The class works on %1.</source>
-        <translation>La clase trabaja en %1.</translation>
+        <translation>La clase trabaja con %1.</translation>
     </message>
     <message>
         <source>No codes yet: the first good code sets the class&apos;s set.</source>
@@ -326,7 +326,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Write the table to the workbook &lt;file&gt; (.xlsx) and exit, without opening a window.</source>
-        <translation>Escribe la tabla en el libro &lt;file&gt; (.xlsx) y termina, sin abrir ninguna ventana.</translation>
+        <translation>Escribe la tabla en el libro de cálculo &lt;file&gt; (.xlsx) y termina, sin abrir ninguna ventana.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
@@ -456,7 +456,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Con --worksheet: solo valores iniciales que necesitan esos pasos, p. ej. 5 o 5-7.</translation>
+        <translation>Con --worksheet: solo valores iniciales que necesiten ese número de pasos, p. ej. 5 o 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -514,11 +514,11 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Inicio:</translation>
+        <translation>Valor inicial:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Inicio</translation>
+        <translation>Valor inicial</translation>
     </message>
     <message>
         <source>What comes next?</source>
@@ -549,7 +549,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2, less the 1 lent, and 1 borrowed from the next column: %3 − %4 = %5.</source>
-        <translation>Columna %1 desde la derecha: %2, menos el 1 que prestó, y pidiendo 1 a la columna siguiente: %3 − %4 = %5.</translation>
+        <translation>Columna %1 desde la derecha: %2, menos el 1 que prestó, y se pide 1 a la columna siguiente: %3 − %4 = %5.</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
@@ -630,7 +630,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>%1 Follow shows the path of any of its numbers.</source>
-        <translation>%1 Seguir muestra el camino de cualquiera de sus números.</translation>
+        <translation>%1 «Seguir» muestra el camino de cualquiera de sus números.</translation>
     </message>
     <message>
         <source>No map: it shows at most %1 starting values.</source>
@@ -654,7 +654,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>%1: no starting value of the table, they go to 0</source>
-        <translation>%1: ningún valor inicial de la tabla, van a 0</translation>
+        <translation>%1: no son valores iniciales de la tabla; van a 0</translation>
     </message>
     <message>
         <source>a starting value, e.g. 3524</source>
@@ -688,7 +688,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
         <translation>
-            <numerusform>Filas: las primeras cifras; columnas: las %n últimas. Haz clic en una casilla, o pulsa Intro sobre ella, para encontrarla.</numerusform>
+            <numerusform>Filas: las primeras cifras; columnas: %n cifra, la última. Haz clic en una casilla, o pulsa Intro sobre ella, para encontrarla.</numerusform>
             <numerusform>Filas: las primeras cifras; columnas: las %n últimas. Haz clic en una casilla, o pulsa Intro sobre ella, para encontrarla.</numerusform>
         </translation>
     </message>
@@ -696,7 +696,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
         <translation>
-            <numerusform>Filas: las primeras cifras; columnas: las %n últimas. Haz clic en una casilla, o pulsa Intro sobre ella, para seguirla.</numerusform>
+            <numerusform>Filas: las primeras cifras; columnas: %n cifra, la última. Haz clic en una casilla, o pulsa Intro sobre ella, para seguirla.</numerusform>
             <numerusform>Filas: las primeras cifras; columnas: las %n últimas. Haz clic en una casilla, o pulsa Intro sobre ella, para seguirla.</numerusform>
         </translation>
     </message>
@@ -733,7 +733,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Save the survey as a workbook (.xlsx)</source>
-        <translation>Guardar el estudio como libro (.xlsx)</translation>
+        <translation>Guardar el estudio como libro de cálculo (.xlsx)</translation>
     </message>
     <message>
         <source>Survey progress</source>
@@ -789,7 +789,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
-        <translation>Mostrar la rutina a una clase con el proyector, un paso parcial por tecla, desde el número seguido</translation>
+        <translation>Mostrar la rutina a una clase con el proyector, un paso parcial por tecla, desde el número de «Seguir»</translation>
     </message>
 </context>
 <context>
@@ -925,7 +925,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <name>Page</name>
     <message>
         <source>Save the table as a workbook (Ctrl+S)</source>
-        <translation>Guardar la tabla como libro (Ctrl+S)</translation>
+        <translation>Guardar la tabla como libro de cálculo (Ctrl+S)</translation>
     </message>
     <message>
         <source>A map of all starting values and how many steps they need, for any base and number of digits</source>
@@ -1155,7 +1155,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Not %1: count the steps until the numbers reach their cycle.</source>
-        <translation>%1 no: cuenta los pasos hasta que los números llegan a su ciclo.</translation>
+        <translation>%1 no: cuenta los pasos hasta que los números lleguen a su ciclo.</translation>
     </message>
     <message>
         <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
@@ -1215,7 +1215,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
-        <translation>una columna de la diferencia mal</translation>
+        <translation>una columna de la diferencia mal calculada</translation>
     </message>
     <message>
         <source>Exercise %1: %2.</source>
@@ -1274,11 +1274,11 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Largest first</source>
-        <translation>Mayor primero</translation>
+        <translation>De mayor a menor</translation>
     </message>
     <message>
         <source>Smallest first</source>
-        <translation>Menor primero</translation>
+        <translation>De menor a mayor</translation>
     </message>
     <message>
         <source>Right! Here is the next exercise.</source>
@@ -1664,7 +1664,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>The digit %1 is written more often than %2 has it.</source>
-        <translation>La cifra %1 aparece más veces de las que tiene %2.</translation>
+        <translation>La cifra %1 aparece más veces que en %2.</translation>
     </message>
     <message>
         <source>These are the digits of %1, but not from the largest to the smallest.</source>
@@ -1844,7 +1844,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation>Práctica</translation>
+        <translation>Practicar</translation>
     </message>
     <message>
         <source>Work the routine step by step, each step checked (F2)</source>
@@ -1929,7 +1929,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
-        <translation>Ordena las cifras de mayor a menor y de menor a mayor, resta, y repite con la diferencia. Conserva los ceros a la izquierda.</translation>
+        <translation>Ordena las cifras de mayor a menor y de menor a mayor, resta y repite con la diferencia. Conserva los ceros a la izquierda.</translation>
     </message>
     <message>
         <source>A variant is 1 to %1, not %2.</source>
@@ -1940,12 +1940,20 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Con %1 cifras, los valores iniciales necesitan de 1 a %2 pasos: de %3 a %4 pasos no hay ninguno.</translation>
     </message>
     <message>
-        <source>Only %1 starting values need %2 steps: fewer than the %3 exercises asked.</source>
-        <translation>Solo %1 valores iniciales necesitan %2 pasos: menos que los %3 ejercicios pedidos.</translation>
-    </message>
-    <message>
         <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
         <translation>Solo %1 valores iniciales necesitan de %2 a %3 pasos: menos que los %4 ejercicios pedidos.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2: fewer than the %3 exercises asked.</source>
+        <translation>Solo %1 valores iniciales necesitan %2: menos que los %3 ejercicios pedidos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@ Avec 3 chiffres, les nombres de moins de 3 chiffres sont traités comme des nomb
 
 De même, avec 4 chiffres, les nombres de moins de 4 chiffres sont traités comme des nombres à 4 chiffres. Par exemple, le nombre 75 est traité comme 0075. Il y a %2 valeurs de départ pour les nombres à 4 chiffres.
 
-Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des résultats intermédiaires qui ont moins de chiffres&#x202f;; ils sont eux aussi traités comme des nombres à 3 ou 4 chiffres.
+Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des résultats intermédiaires qui ont moins de chiffres ; ils sont eux aussi traités comme des nombres à 3 ou 4 chiffres.
 
 </translation>
     </message>
@@ -43,15 +43,15 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>%1 is no slice of a survey; keep the slices in a folder of their own.</source>
-        <translation>%1 n&apos;est pas une tranche d&apos;étude&#x202f;; rangez les tranches dans un dossier à part.</translation>
+        <translation>%1 n&apos;est pas une tranche d&apos;étude ; rangez les tranches dans un dossier à part.</translation>
     </message>
     <message>
         <source>%1 is damaged; its slice is counted again.</source>
-        <translation>%1 est endommagé&#x202f;; sa tranche est comptée à nouveau.</translation>
+        <translation>%1 est endommagé ; sa tranche est comptée à nouveau.</translation>
     </message>
     <message>
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
-        <translation>%1 est une tranche d&apos;une autre étude&#x202f;; rangez chaque étude dans un dossier à part.</translation>
+        <translation>%1 est une tranche d&apos;une autre étude ; rangez chaque étude dans un dossier à part.</translation>
     </message>
 </context>
 <context>
@@ -126,7 +126,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Times</source>
-        <translation>Fois</translation>
+        <translation>Nombre de fois</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -142,15 +142,15 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Written</source>
-        <translation>Écrit</translation>
+        <translation>Réponse écrite</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Juste</translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>What Practice said</source>
-        <translation>Ce qu&apos;a dit « Entraînement »</translation>
+        <translation>Message affiché à l&apos;élève</translation>
     </message>
     <message>
         <source>Starting value</source>
@@ -162,7 +162,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Finished by</source>
-        <translation>Terminé par</translation>
+        <translation>Élèves l&apos;ayant terminé</translation>
     </message>
     <message numerus="yes">
         <source>%n exercise</source>
@@ -330,7 +330,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
-        <translation>La table des nombres à &lt;n&gt; chiffres : %1 (par défaut %2). Avec --survey, tout nombre de chiffres dans les limites de l&apos;étude&#x202f;; avec --path, jusqu&apos;à 1000.</translation>
+        <translation>La table des nombres à &lt;n&gt; chiffres : %1 (par défaut %2). Avec --survey, tout nombre de chiffres dans les limites de l&apos;étude ; avec --path, jusqu&apos;à 1000.</translation>
     </message>
     <message>
         <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
@@ -350,7 +350,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>With --worksheet: the seed the starting values are drawn from; the same seed gives the same sheet (default: a new one, printed on the sheet).</source>
-        <translation>Avec --worksheet : la graine dont sont tirées les valeurs de départ&#x202f;; la même graine donne la même fiche (par défaut : une nouvelle, imprimée sur la fiche).</translation>
+        <translation>Avec --worksheet : la graine dont sont tirées les valeurs de départ ; la même graine donne la même fiche (par défaut : une nouvelle, imprimée sur la fiche).</translation>
     </message>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
@@ -358,7 +358,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
-        <translation>La base de --survey et --path : de %1 à %2 (par défaut 10)&#x202f;; chiffres 0-9, puis A-Z.</translation>
+        <translation>La base de --survey et --path : de %1 à %2 (par défaut 10) ; chiffres 0-9, puis A-Z.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -420,7 +420,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Find every cycle of the routine of --base and --digits, far past the survey&apos;s limits, without counting starting values; --digits may be a range such as 5-100, for a table of one line per digit count. Prints a report and exits.</source>
-        <translation>Trouve tous les cycles de la routine de --base et --digits, bien au-delà des limites de l&apos;étude, sans compter les valeurs de départ&#x202f;; --digits peut être un intervalle comme 5-100, pour un tableau d&apos;une ligne par nombre de chiffres. Affiche un rapport et quitte.</translation>
+        <translation>Trouve tous les cycles de la routine de --base et --digits, bien au-delà des limites de l&apos;étude, sans compter les valeurs de départ ; --digits peut être un intervalle comme 5-100, pour un tableau d&apos;une ligne par nombre de chiffres. Affiche un rapport et quitte.</translation>
     </message>
     <message>
         <source>With --survey or --cycles: print JSON instead of the report.</source>
@@ -464,11 +464,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
-        <translation>--steps doit être un nombre d&apos;étapes ou un intervalle comme 5-7, pas &apos;%1&apos;.</translation>
+        <translation>--steps doit être un nombre d&apos;étapes ou un intervalle comme 5-7, et non &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant doit être de %1 à %2, pas &apos;%3&apos;.</translation>
+        <translation>--variant doit valoir de %1 à %2, et non &apos;%3&apos;.</translation>
     </message>
 </context>
 <context>
@@ -491,11 +491,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Without a leading zero</source>
-        <translation>Sans zéro de tête</translation>
+        <translation>Sans zéro à gauche</translation>
     </message>
     <message>
         <source>%1: length %2, with a leading zero</source>
-        <translation>%1 : longueur %2, avec un zéro de tête</translation>
+        <translation>%1 : longueur %2, avec un zéro à gauche</translation>
     </message>
     <message>
         <source>%1: length %2</source>
@@ -503,7 +503,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Cycles: %1, members: %2, with a leading zero: %3</source>
-        <translation>Cycles : %1, éléments : %2, avec un zéro de tête : %3</translation>
+        <translation>Cycles : %1, éléments : %2, avec un zéro à gauche : %3</translation>
     </message>
 </context>
 <context>
@@ -604,7 +604,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Tabulate the Kaprekar routine for three- and four-digit numbers</source>
-        <translation>La routine de Kaprekar en table pour les nombres à trois et à quatre chiffres</translation>
+        <translation>Dresser la table de la routine de Kaprekar pour les nombres à trois et à quatre chiffres</translation>
     </message>
 </context>
 <context>
@@ -622,7 +622,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Surveying %1 …</source>
-        <translation>Étude de %1 en cours …</translation>
+        <translation>Étude en cours : %1 …</translation>
     </message>
     <message>
         <source>Cannot survey: %1</source>
@@ -630,7 +630,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1 Follow shows the path of any of its numbers.</source>
-        <translation>%1 Suivre montre le chemin de n&apos;importe lequel de ses nombres.</translation>
+        <translation>%1 « Suivre » montre le chemin de n&apos;importe lequel de ses nombres.</translation>
     </message>
     <message>
         <source>No map: it shows at most %1 starting values.</source>
@@ -654,7 +654,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1: no starting value of the table, they go to 0</source>
-        <translation>%1 : aucune valeur de départ de la table, ils mènent à 0</translation>
+        <translation>%1 : aucune valeur de départ de la table, ces nombres mènent à 0</translation>
     </message>
     <message>
         <source>a starting value, e.g. 3524</source>
@@ -670,7 +670,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1: %2; starting values are counted up to %3 digits</source>
-        <translation>%1 : %2&#x202f;; les valeurs de départ sont comptées jusqu&apos;à %3 chiffres</translation>
+        <translation>%1 : %2 ; les valeurs de départ sont comptées jusqu&apos;à %3 chiffres</translation>
     </message>
     <message numerus="yes">
         <source>%n attractor</source>
@@ -688,16 +688,16 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
         <translation>
-            <numerusform>Lignes : les premiers chiffres&#x202f;; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la trouver.</numerusform>
-            <numerusform>Lignes : les premiers chiffres&#x202f;; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la trouver.</numerusform>
+            <numerusform>Lignes : les premiers chiffres ; colonnes : %n seul chiffre, le dernier. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la retrouver dans la table.</numerusform>
+            <numerusform>Lignes : les premiers chiffres ; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la retrouver dans la table.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
         <translation>
-            <numerusform>Lignes : les premiers chiffres&#x202f;; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</numerusform>
-            <numerusform>Lignes : les premiers chiffres&#x202f;; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</numerusform>
+            <numerusform>Lignes : les premiers chiffres ; colonnes : %n seul chiffre, le dernier. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</numerusform>
+            <numerusform>Lignes : les premiers chiffres ; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</numerusform>
         </translation>
     </message>
 </context>
@@ -1025,7 +1025,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
-        <translation>Cette série a été modifiée dans un autre onglet : cet onglet n&apos;enregistre donc plus son travail. Rechargez la page pour reprendre le travail de l&apos;autre onglet.</translation>
+        <translation>Cette série a été modifiée dans un autre onglet : cet onglet n&apos;enregistre donc plus son travail. Rechargez la page pour reprendre le travail de l&apos;autre onglet.</translation>
     </message>
     <message>
         <source>A new version of Numora is ready.</source>
@@ -1041,7 +1041,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Read hand-in codes with the camera, which is asked for only now</source>
-        <translation>Lire des codes de rendu avec la caméra, demandée seulement maintenant</translation>
+        <translation>Lire des codes de rendu avec la caméra (l&apos;accès n&apos;est demandé qu&apos;à ce moment-là)</translation>
     </message>
     <message>
         <source>Stop scanning</source>
@@ -1069,7 +1069,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>For a gradebook or a spreadsheet: one row a pupil, the counts as numbers</source>
-        <translation>Pour le carnet de notes ou un tableur : une ligne par élève, les nombres comme nombres</translation>
+        <translation>Pour le carnet de notes ou un tableur : une ligne par élève, les totaux au format nombre</translation>
     </message>
     <message>
         <source>Save as a workbook</source>
@@ -1124,7 +1124,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1 has %2 digits; %3 takes at most %4.</source>
-        <translation>%1 a %2 chiffres&#x202f;; %3 en accepte au plus %4.</translation>
+        <translation>%1 a %2 chiffres ; %3 en accepte au plus %4.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1167,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Done too soon</source>
-        <translation>« Terminé » trop tôt</translation>
+        <translation>« Terminé » trop tôt</translation>
     </message>
     <message>
         <source>the steps needed counted wrong</source>
@@ -1175,7 +1175,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>the steps needed not written as a number</source>
-        <translation>les étapes nécessaires pas écrites en nombre</translation>
+        <translation>les étapes nécessaires non écrites en chiffres</translation>
     </message>
     <message>
         <source>a character that is no digit</source>
@@ -1219,7 +1219,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Exercise %1: %2.</source>
-        <translation>Exercice %1 : %2.</translation>
+        <translation>Exercice %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -1230,7 +1230,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>This set is not finished. Close it, and lose its work?</source>
-        <translation>Cette série n&apos;est pas terminée. La fermer et perdre le travail fait&#x202f;?</translation>
+        <translation>Cette série n&apos;est pas terminée. La fermer et perdre le travail fait ?</translation>
     </message>
     <message>
         <source>New exercises</source>
@@ -1282,11 +1282,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Right! Here is the next exercise.</source>
-        <translation>Bravo ! Voici l&apos;exercice suivant.</translation>
+        <translation>Bravo ! Voici l&apos;exercice suivant.</translation>
     </message>
     <message>
         <source>The routine ends when a number of this exercise comes again: then press Done.</source>
-        <translation>La routine s&apos;arrête quand un nombre de cet exercice revient : appuyez alors sur « Terminé ».</translation>
+        <translation>La routine s&apos;arrête quand un nombre de cet exercice revient : appuyez alors sur « Terminé ».</translation>
     </message>
     <message>
         <source>From %1:</source>
@@ -1330,7 +1330,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Show your teacher this code, or let them scan it.</source>
-        <translation>Montrez ce code à votre professeur, ou laissez-le le scanner.</translation>
+        <translation>Montrez ce code à votre professeur, qui peut aussi le scanner.</translation>
     </message>
     <message>
         <source>Hand-in code: %1</source>
@@ -1341,7 +1341,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>
-        <translation>Routine de Kaprekar, %1 chiffres : %2 valeurs de départ</translation>
+        <translation>Routine de Kaprekar, nombres à %1 chiffres : %2 valeurs de départ</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
@@ -1349,7 +1349,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Kaprekar routine worksheet, %1 digits</source>
-        <translation>Fiche d&apos;exercices sur la routine de Kaprekar, %1 chiffres</translation>
+        <translation>Fiche d&apos;exercices sur la routine de Kaprekar, nombres à %1 chiffres</translation>
     </message>
     <message>
         <source>Seed %1</source>
@@ -1401,7 +1401,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1. %2:</source>
-        <translation>%1. %2 :</translation>
+        <translation>%1. %2 :</translation>
     </message>
     <message>
         <source>%1,</source>
@@ -1480,7 +1480,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Save for a &amp;quiz…</source>
-        <translation>Enregistrer pour un test (&amp;Q)…</translation>
+        <translation>En&amp;registrer pour un test…</translation>
     </message>
     <message>
         <source>The exercises and their answers as Moodle XML or GIFT, for the school&apos;s quiz platform</source>
@@ -1648,11 +1648,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
-        <translation>Gardez chaque zéro : ici, les nombres ont %1 chiffres, zéros de tête compris.</translation>
+        <translation>Gardez chaque zéro : ici, les nombres ont %1 chiffres, zéros à gauche compris.</translation>
     </message>
     <message>
         <source>Too many digits: the numbers here have %1 digits, leading zeros included.</source>
-        <translation>Trop de chiffres : ici, les nombres ont %1 chiffres, zéros de tête compris.</translation>
+        <translation>Trop de chiffres : ici, les nombres ont %1 chiffres, zéros à gauche compris.</translation>
     </message>
     <message>
         <source>The digit %1 of %2 is missing.</source>
@@ -1664,7 +1664,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The digit %1 is written more often than %2 has it.</source>
-        <translation>Le chiffre %1 est écrit plus souvent que %2 ne le contient.</translation>
+        <translation>Le chiffre %1 est écrit plus de fois qu&apos;il n&apos;apparaît dans %2.</translation>
     </message>
     <message>
         <source>These are the digits of %1, but not from the largest to the smallest.</source>
@@ -1707,7 +1707,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>At most %1, first needed by %2</source>
-        <translation>Au plus %1, d&apos;abord pour %2</translation>
+        <translation>Au plus %1 ; la plus petite valeur de départ qui en demande autant est %2</translation>
     </message>
     <message>
         <source>Step %1 reaches the fixed point %2.</source>
@@ -1800,7 +1800,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>A starting value to find, e.g. 6174, or in hexadecimal after $, e.g. $3E7; press Enter to find it (Ctrl+F)</source>
-        <translation>Une valeur de départ à chercher, p. ex. 6174, ou en hexadécimal après $, p. ex. $3E7&#x202f;; Entrée pour la chercher (Ctrl+F)</translation>
+        <translation>Une valeur de départ à chercher, p. ex. 6174, ou en hexadécimal après $, p. ex. $3E7 ; Entrée pour la chercher (Ctrl+F)</translation>
     </message>
     <message>
         <source>3 Digits</source>
@@ -1844,7 +1844,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation>Entraînement</translation>
+        <translation>S&apos;entraîner</translation>
     </message>
     <message>
         <source>Work the routine step by step, each step checked (F2)</source>
@@ -1929,23 +1929,31 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
-        <translation>Rangez les chiffres du plus grand au plus petit, puis du plus petit au plus grand, soustrayez, et recommencez avec la différence. Gardez les zéros de tête.</translation>
+        <translation>Rangez les chiffres du plus grand au plus petit, puis du plus petit au plus grand, soustrayez, et recommencez avec la différence. Gardez les zéros à gauche.</translation>
     </message>
     <message>
         <source>A variant is 1 to %1, not %2.</source>
-        <translation>Une variante va de 1 à %1, pas %2.</translation>
+        <translation>Une variante va de 1 à %1, et non %2.</translation>
     </message>
     <message>
         <source>With %1 digits, starting values need 1 to %2 steps: steps from %3 to %4 take none.</source>
         <translation>Avec %1 chiffres, les valeurs de départ demandent de 1 à %2 étapes : aucune n&apos;en demande de %3 à %4.</translation>
     </message>
     <message>
-        <source>Only %1 starting values need %2 steps: fewer than the %3 exercises asked.</source>
-        <translation>Seules %1 valeurs de départ demandent %2 étapes : moins que les %3 exercices demandés.</translation>
-    </message>
-    <message>
         <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
         <translation>Seules %1 valeurs de départ demandent de %2 à %3 étapes : moins que les %4 exercices demandés.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2: fewer than the %3 exercises asked.</source>
+        <translation>Seules %1 valeurs de départ demandent %2 : moins que les %3 exercices demandés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n étape</numerusform>
+            <numerusform>%n étapes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

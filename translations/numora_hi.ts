@@ -51,7 +51,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
-        <translation>%1 किसी दूसरे सर्वेक्षण का खंड है; हर सर्वेक्षण को उसके अपने फ़ोल्डर में रखिए।</translation>
+        <translation>%1 किसी दूसरे सर्वेक्षण का खंड है; हर सर्वेक्षण के खंड उसके अपने फ़ोल्डर में रखिए।</translation>
     </message>
 </context>
 <context>
@@ -354,7 +354,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
-        <translation>--worksheet के साथ: उत्तर-कुंजी छोड़ दें।</translation>
+        <translation>--worksheet के साथ: उत्तर-कुंजी छोड़ देता है।</translation>
     </message>
     <message>
         <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
@@ -452,7 +452,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
-        <translation>कक्षा के लिए अभ्यास-पत्र &lt;file&gt; में लिखें: PDF, प्रश्न और अलग पन्नों पर उत्तर-कुंजी; या, .xml या .gift पर खत्म होने वाले नाम के लिए, प्रश्न और उनके उत्तर क्विज़ प्लेटफ़ॉर्म के लिए Moodle XML या GIFT में।</translation>
+        <translation>कक्षा के लिए अभ्यास-पत्र &lt;file&gt; में लिखता है: PDF, प्रश्न और अलग पन्नों पर उत्तर-कुंजी; या, .xml या .gift पर खत्म होने वाले नाम के लिए, प्रश्न और उनके उत्तर क्विज़ प्लेटफ़ॉर्म के लिए Moodle XML या GIFT में।</translation>
     </message>
     <message>
         <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
@@ -526,7 +526,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Hide each result until the next key, so the class answers first (N)</source>
-        <translation>हर परिणाम को अगली कुंजी तक छिपाएँ, ताकि कक्षा पहले उत्तर दे (N)</translation>
+        <translation>हर परिणाम को अगली कुंजी दबाने तक छिपाएँ, ताकि कक्षा पहले उत्तर दे (N)</translation>
     </message>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
@@ -557,7 +557,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Column %1 from the right: %2, less the 1 lent, is %3: %3 − %4 = %5.</source>
-        <translation>दाएँ से स्तंभ %1: %2 में से उधार दिया 1 घटाने पर %3: %3 − %4 = %5।</translation>
+        <translation>दाएँ से स्तंभ %1: %2 में से उधार दिया 1 घटाने पर %3 बचता है: %3 − %4 = %5।</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2 − %3 = %4.</source>
@@ -630,7 +630,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1 Follow shows the path of any of its numbers.</source>
-        <translation>%1 &apos;अनुसरण&apos; इसकी किसी भी संख्या का पथ दिखाता है।</translation>
+        <translation>%1 “अनुसरण” इसकी किसी भी संख्या का पथ दिखाता है।</translation>
     </message>
     <message>
         <source>No map: it shows at most %1 starting values.</source>
@@ -688,16 +688,16 @@ Without options, opens the window with the four-digit table.</source>
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
         <translation>
-            <numerusform>पंक्तियाँ: पहले अंक; स्तंभ: अंतिम %n। किसी खाने को खोजने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</numerusform>
-            <numerusform>पंक्तियाँ: पहले अंक; स्तंभ: अंतिम %n। किसी खाने को खोजने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</numerusform>
+            <numerusform>पंक्तियाँ: शुरू के अंक; स्तंभ: अंतिम %n अंक। किसी खाने को खोजने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</numerusform>
+            <numerusform>पंक्तियाँ: शुरू के अंक; स्तंभ: अंतिम %n अंक। किसी खाने को खोजने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
         <translation>
-            <numerusform>पंक्तियाँ: पहले अंक; स्तंभ: अंतिम %n। किसी खाने का अनुसरण करने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</numerusform>
-            <numerusform>पंक्तियाँ: पहले अंक; स्तंभ: अंतिम %n। किसी खाने का अनुसरण करने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</numerusform>
+            <numerusform>पंक्तियाँ: शुरू के अंक; स्तंभ: अंतिम %n अंक। किसी खाने का अनुसरण करने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</numerusform>
+            <numerusform>पंक्तियाँ: शुरू के अंक; स्तंभ: अंतिम %n अंक। किसी खाने का अनुसरण करने के लिए उस पर क्लिक करें, या उस पर Enter दबाएँ।</numerusform>
         </translation>
     </message>
 </context>
@@ -725,7 +725,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Colour by</source>
-        <translation>रंग का आधार</translation>
+        <translation>रंग इसके अनुसार</translation>
     </message>
     <message>
         <source>Save…</source>
@@ -769,7 +769,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>&amp;Colour by:</source>
-        <translation>रंग का आधार (&amp;C):</translation>
+        <translation>रंग इसके अनुसार (&amp;C):</translation>
     </message>
     <message>
         <source>&amp;Follow:</source>
@@ -1009,7 +1009,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Colour by:</source>
-        <translation>रंग का आधार:</translation>
+        <translation>रंग इसके अनुसार:</translation>
     </message>
     <message>
         <source>Document:</source>
@@ -1041,7 +1041,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Read hand-in codes with the camera, which is asked for only now</source>
-        <translation>कैमरे से जमा करने के कोड पढ़ें; कैमरा अभी ही माँगा जाता है</translation>
+        <translation>कैमरे से जमा करने के कोड पढ़ें; कैमरे की अनुमति इसी समय माँगी जाती है, पहले नहीं</translation>
     </message>
     <message>
         <source>Stop scanning</source>
@@ -1167,11 +1167,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Done too soon</source>
-        <translation>बहुत जल्दी “हो गया”</translation>
+        <translation>“हो गया” बहुत जल्दी दबाया</translation>
     </message>
     <message>
         <source>the steps needed counted wrong</source>
-        <translation>लगने वाले चरण ग़लत गिने</translation>
+        <translation>लगने वाले चरण गलत गिने</translation>
     </message>
     <message>
         <source>the steps needed not written as a number</source>
@@ -1215,7 +1215,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>a column of the difference wrong</source>
-        <translation>अंतर का एक स्तंभ ग़लत</translation>
+        <translation>अंतर का एक स्तंभ गलत</translation>
     </message>
     <message>
         <source>Exercise %1: %2.</source>
@@ -1274,11 +1274,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Largest first</source>
-        <translation>बड़े से छोटा</translation>
+        <translation>बड़े से छोटे</translation>
     </message>
     <message>
         <source>Smallest first</source>
-        <translation>छोटे से बड़ा</translation>
+        <translation>छोटे से बड़े</translation>
     </message>
     <message>
         <source>Right! Here is the next exercise.</source>
@@ -1286,7 +1286,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The routine ends when a number of this exercise comes again: then press Done.</source>
-        <translation>जब इस प्रश्न की कोई संख्या फिर से आए, तब प्रक्रिया समाप्त होती है: तब “हो गया” दबाएँ।</translation>
+        <translation>जब इस प्रश्न की कोई संख्या फिर से आए, तब प्रक्रिया समाप्त होती है: फिर “हो गया” दबाएँ।</translation>
     </message>
     <message>
         <source>From %1:</source>
@@ -1524,7 +1524,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
-        <translation>वही चरणों वाला दूसरा पत्र, पास बैठे विद्यार्थी के लिए: वही बीज और रूप वही पत्र देते हैं</translation>
+        <translation>उन्हीं चरणों वाला दूसरा पत्र, पास बैठे विद्यार्थी के लिए: वही बीज और रूप वही पत्र देते हैं</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1684,7 +1684,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>
-        <translation>दाएँ से स्तंभ %1 ग़लत है।</translation>
+        <translation>दाएँ से स्तंभ %1 गलत है।</translation>
     </message>
 </context>
 <context>
@@ -1707,7 +1707,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>At most %1, first needed by %2</source>
-        <translation>अधिकतम %1, सबसे पहले %2 को</translation>
+        <translation>अधिकतम %1; इतने चरण लगने वाला पहला आरंभिक मान: %2</translation>
     </message>
     <message>
         <source>Step %1 reaches the fixed point %2.</source>
@@ -1887,7 +1887,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>not reached in %1</source>
-        <translation>%1 में नहीं पहुँचा</translation>
+        <translation>%1 पूरे होने तक नहीं आया</translation>
     </message>
     <message>
         <source>all digits equal</source>
@@ -1895,7 +1895,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1 is reached at step %2</source>
-        <translation>%1 चरण %2 पर पहुँचता है</translation>
+        <translation>चरण %2 में %1 आ जाता है</translation>
     </message>
     <message>
         <source>%1 is %2</source>
@@ -1940,12 +1940,20 @@ Without options, opens the window with the four-digit table.</source>
         <translation>%1 अंकों में आरंभिक मानों को 1 से %2 चरण लगते हैं: %3 से %4 चरणों वाला कोई नहीं।</translation>
     </message>
     <message>
-        <source>Only %1 starting values need %2 steps: fewer than the %3 exercises asked.</source>
-        <translation>केवल %1 आरंभिक मानों को %2 चरण लगते हैं: माँगे गए %3 प्रश्नों से कम।</translation>
-    </message>
-    <message>
         <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
         <translation>केवल %1 आरंभिक मानों को %2 से %3 चरण लगते हैं: माँगे गए %4 प्रश्नों से कम।</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2: fewer than the %3 exercises asked.</source>
+        <translation>केवल %1 आरंभिक मानों को %2 लगते हैं: माँगे गए %3 प्रश्नों से कम।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n चरण</numerusform>
+            <numerusform>%n चरण</numerusform>
+        </translation>
     </message>
 </context>
 <context>

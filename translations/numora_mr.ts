@@ -1940,12 +1940,20 @@ Without options, opens the window with the four-digit table.</source>
         <translation>%1 अंकी सुरुवातीच्या संख्यांना 1 ते %2 पायऱ्या लागतात: %3 ते %4 पायऱ्यांची एकही नाही.</translation>
     </message>
     <message>
-        <source>Only %1 starting values need %2 steps: fewer than the %3 exercises asked.</source>
-        <translation>फक्त %1 सुरुवातीच्या संख्यांना %2 पायऱ्या लागतात: मागितलेल्या %3 प्रश्नांपेक्षा कमी.</translation>
-    </message>
-    <message>
         <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
         <translation>फक्त %1 सुरुवातीच्या संख्यांना %2 ते %3 पायऱ्या लागतात: मागितलेल्या %4 प्रश्नांपेक्षा कमी.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2: fewer than the %3 exercises asked.</source>
+        <translation>फक्त %1 सुरुवातीच्या संख्यांना %2 लागतात: मागितलेल्या %3 प्रश्नांपेक्षा कमी.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n पायरी</numerusform>
+            <numerusform>%n पायऱ्या</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -70,7 +70,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
     <message>
         <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>Este código é de outra série (%1); a turma trabalha em %2.</translation>
+        <translation>Este código é de outro conjunto de exercícios (%1); a turma trabalha em %2.</translation>
     </message>
     <message>
         <source>This code of pupil %1 has been added already.</source>
@@ -142,11 +142,11 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
     <message>
         <source>Written</source>
-        <translation>Escrito</translation>
+        <translation>Resposta do aluno</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Certo</translation>
+        <translation>Resposta certa</translation>
     </message>
     <message>
         <source>What Practice said</source>
@@ -281,7 +281,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
     <message>
         <source>No codes yet: the first good code sets the class&apos;s set.</source>
-        <translation>Ainda não há códigos: o primeiro código válido define a série da turma.</translation>
+        <translation>Ainda não há códigos: o primeiro código válido define o conjunto de exercícios da turma.</translation>
     </message>
     <message>
         <source>Class: %1</source>
@@ -317,7 +317,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     <message>
         <source>Tabulates the Kaprekar routine for three- and four-digit numbers.
 Without options, opens the window with the four-digit table.</source>
-        <translation>Tabela a rotina de Kaprekar para números de três e de quatro algarismos.
+        <translation>Monta a tabela da rotina de Kaprekar para números de três e de quatro algarismos.
 Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
@@ -370,23 +370,23 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--survey and --path go one at a time.</source>
-        <translation>--survey e --path vão um de cada vez.</translation>
+        <translation>--survey e --path não se usam juntos.</translation>
     </message>
     <message>
         <source>--save goes without --survey and --path.</source>
-        <translation>--save vai sem --survey e --path.</translation>
+        <translation>--save não se usa com --survey nem com --path.</translation>
     </message>
     <message>
         <source>--%1 goes without --save, --survey and --path.</source>
-        <translation>--%1 vai sem --save, --survey e --path.</translation>
+        <translation>--%1 não se usa com --save, --survey nem --path.</translation>
     </message>
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
-        <translation>--pdf e --worksheet vão um de cada vez.</translation>
+        <translation>--pdf e --worksheet não se usam juntos.</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
-        <translation>--%1 só vai com --worksheet.</translation>
+        <translation>--%1 só se usa com --worksheet.</translation>
     </message>
     <message>
         <source>--%1 needs a file name.</source>
@@ -432,15 +432,15 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--cycles goes only with --base, --digits and --json.</source>
-        <translation>--cycles só vai com --base, --digits e --json.</translation>
+        <translation>--cycles só se usa com --base, --digits e --json.</translation>
     </message>
     <message>
         <source>--json goes only with --survey or --cycles.</source>
-        <translation>--json só vai com --survey ou --cycles.</translation>
+        <translation>--json só se usa com --survey ou --cycles.</translation>
     </message>
     <message>
         <source>--base goes only with --survey, --path or --cycles.</source>
-        <translation>--base só vai com --survey, --path ou --cycles.</translation>
+        <translation>--base só se usa com --survey, --path ou --cycles.</translation>
     </message>
     <message>
         <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
@@ -448,7 +448,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--checkpoint goes only with --survey.</source>
-        <translation>--checkpoint só vai com --survey.</translation>
+        <translation>--checkpoint só se usa com --survey.</translation>
     </message>
     <message>
         <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
@@ -456,11 +456,11 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Com --worksheet: só valores iniciais que precisam desses passos, p. ex. 5 ou 5-7.</translation>
+        <translation>Com --worksheet: só valores iniciais que precisam deste número de passos, p. ex. 5 ou 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
-        <translation>Com --worksheet: variante %1 a %2 da folha, para uma turma: os mesmos passos, outros valores iniciais.</translation>
+        <translation>Com --worksheet: a variante da folha, de %1 a %2, para uma turma: os mesmos passos, outros valores iniciais.</translation>
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
@@ -514,11 +514,11 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Início:</translation>
+        <translation>Valor inicial:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Início</translation>
+        <translation>Valor inicial</translation>
     </message>
     <message>
         <source>What comes next?</source>
@@ -565,7 +565,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>All the digits of %1 are the same, so the difference is 0 at once: choose a number with at least two different digits.</source>
-        <translation>Todos os algarismos de %1 são iguais, então a diferença é 0 logo de cara: escolha um número com pelo menos dois algarismos diferentes.</translation>
+        <translation>Todos os algarismos de %1 são iguais, então a diferença já é 0 na primeira subtração: escolha um número com pelo menos dois algarismos diferentes.</translation>
     </message>
     <message>
         <source>Start with %1.</source>
@@ -630,7 +630,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>%1 Follow shows the path of any of its numbers.</source>
-        <translation>%1 Seguir mostra o caminho de qualquer um dos seus números.</translation>
+        <translation>%1 O campo “Seguir” mostra o caminho de qualquer um dos seus números.</translation>
     </message>
     <message>
         <source>No map: it shows at most %1 starting values.</source>
@@ -654,7 +654,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>%1: no starting value of the table, they go to 0</source>
-        <translation>%1: nenhum valor inicial da tabela, vão para 0</translation>
+        <translation>%1: não são valores iniciais da tabela; vão para 0</translation>
     </message>
     <message>
         <source>a starting value, e.g. 3524</source>
@@ -688,7 +688,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
         <translation>
-            <numerusform>Linhas: os primeiros algarismos; colunas: os %n últimos. Clique em um quadrado, ou pressione Enter sobre ele, para encontrá-lo.</numerusform>
+            <numerusform>Linhas: os primeiros algarismos; colunas: %n algarismo, o último. Clique em um quadrado, ou pressione Enter sobre ele, para encontrá-lo.</numerusform>
             <numerusform>Linhas: os primeiros algarismos; colunas: os %n últimos. Clique em um quadrado, ou pressione Enter sobre ele, para encontrá-lo.</numerusform>
         </translation>
     </message>
@@ -696,7 +696,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
         <translation>
-            <numerusform>Linhas: os primeiros algarismos; colunas: os %n últimos. Clique em um quadrado, ou pressione Enter sobre ele, para segui-lo.</numerusform>
+            <numerusform>Linhas: os primeiros algarismos; colunas: %n algarismo, o último. Clique em um quadrado, ou pressione Enter sobre ele, para segui-lo.</numerusform>
             <numerusform>Linhas: os primeiros algarismos; colunas: os %n últimos. Clique em um quadrado, ou pressione Enter sobre ele, para segui-lo.</numerusform>
         </translation>
     </message>
@@ -769,7 +769,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>&amp;Colour by:</source>
-        <translation>Colorir p&amp;or:</translation>
+        <translation>&amp;Colorir por:</translation>
     </message>
     <message>
         <source>&amp;Follow:</source>
@@ -789,7 +789,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
-        <translation>Mostrar a rotina a uma turma no projetor, uma etapa por tecla, a partir do número seguido</translation>
+        <translation>Mostrar a rotina a uma turma no projetor, uma etapa por tecla, a partir do número em “Seguir”</translation>
     </message>
 </context>
 <context>
@@ -839,7 +839,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
-        <translation>Seu número é um número inteiro de %1 a %2: o que o professor lhe deu.</translation>
+        <translation>Seu número de chamada é um número inteiro de %1 a %2: o que o professor lhe deu.</translation>
     </message>
 </context>
 <context>
@@ -1025,7 +1025,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
-        <translation>Esta série foi alterada em outra aba, então esta aba não guarda mais o seu trabalho. Recarregue a página para continuar do trabalho da outra aba.</translation>
+        <translation>Este conjunto de exercícios foi alterado em outra aba, então esta aba não guarda mais o seu trabalho. Recarregue a página para continuar do trabalho da outra aba.</translation>
     </message>
     <message>
         <source>A new version of Numora is ready.</source>
@@ -1041,7 +1041,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Read hand-in codes with the camera, which is asked for only now</source>
-        <translation>Ler códigos de entrega com a câmera, que só é pedida agora</translation>
+        <translation>Ler códigos de entrega com a câmera; a permissão para usá-la só é pedida agora</translation>
     </message>
     <message>
         <source>Stop scanning</source>
@@ -1105,7 +1105,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Only starting values that need this many steps; empty: any</source>
-        <translation>Só valores iniciais que precisam desses passos; vazio: qualquer</translation>
+        <translation>Só valores iniciais que precisam deste número de passos; vazio: qualquer</translation>
     </message>
 </context>
 <context>
@@ -1230,7 +1230,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>This set is not finished. Close it, and lose its work?</source>
-        <translation>Esta série não está concluída. Fechá-la e perder o que foi feito?</translation>
+        <translation>Este conjunto de exercícios não está concluído. Fechá-lo e perder o que foi feito?</translation>
     </message>
     <message>
         <source>New exercises</source>
@@ -1310,11 +1310,11 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Your number:</source>
-        <translation>Seu número:</translation>
+        <translation>Seu número de chamada:</translation>
     </message>
     <message>
         <source>Your number</source>
-        <translation>Seu número</translation>
+        <translation>Seu número de chamada</translation>
     </message>
     <message>
         <source>Hand-in code</source>
@@ -1844,7 +1844,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation>Prática</translation>
+        <translation>Praticar</translation>
     </message>
     <message>
         <source>Work the routine step by step, each step checked (F2)</source>
@@ -1940,12 +1940,20 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Com %1 algarismos, os valores iniciais precisam de 1 a %2 passos: nenhum precisa de %3 a %4.</translation>
     </message>
     <message>
-        <source>Only %1 starting values need %2 steps: fewer than the %3 exercises asked.</source>
-        <translation>Só %1 valores iniciais precisam de %2 passos: menos que os %3 exercícios pedidos.</translation>
-    </message>
-    <message>
         <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
         <translation>Só %1 valores iniciais precisam de %2 a %3 passos: menos que os %4 exercícios pedidos.</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2: fewer than the %3 exercises asked.</source>
+        <translation>Só %1 valores iniciais precisam de %2: menos que os %3 exercícios pedidos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n passo</numerusform>
+            <numerusform>%n passos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

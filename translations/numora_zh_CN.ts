@@ -24,7 +24,7 @@ treated as 3 or 4 digit numbers.
 </source>
         <translation>Numoras
 
-本程序计算三位数和四位数的 numora。
+本程序对三位数和四位数进行卡布列克运算。
 
 在三位数模式下，不足三位的数按三位数处理，高位的空位补零。例如，数 8 按 008 处理。三位数共有 %1 个起始值。
 
@@ -70,15 +70,15 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>此代码属于另一组练习（%1）；本班做的是 %2。</translation>
+        <translation>此提交码属于另一组练习（%1）；本班做的是 %2。</translation>
     </message>
     <message>
         <source>This code of pupil %1 has been added already.</source>
-        <translation>%1 号学生的这个代码已经添加过了。</translation>
+        <translation>%1 号学生的这个提交码已经添加过了。</translation>
     </message>
     <message>
         <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>%1 号学生之前已经提交过：两个代码都保留并标出，不合并计算。</translation>
+        <translation>%1 号学生之前已经提交过：两个提交码都保留并标出，不合并计算。</translation>
     </message>
     <message>
         <source>Pupil %1: %2 of %3 finished.</source>
@@ -94,11 +94,11 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Steps</source>
-        <translation>步骤</translation>
+        <translation>步数</translation>
     </message>
     <message>
         <source>Steps right at the first try</source>
-        <translation>第一次就做对的步骤</translation>
+        <translation>第一次就做对的步数</translation>
     </message>
     <message>
         <source>Hints</source>
@@ -142,7 +142,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Written</source>
-        <translation>所写</translation>
+        <translation>学生所写</translation>
     </message>
     <message>
         <source>Right</source>
@@ -200,15 +200,15 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>This class&apos;s codes are in no file. Close it, and lose them?</source>
-        <translation>本班的代码还没有保存到文件。关闭并丢弃这些代码吗？</translation>
+        <translation>本班的提交码还没有保存到文件。关闭并丢弃这些提交码吗？</translation>
     </message>
     <message>
         <source>&amp;Codes</source>
-        <translation>代码(&amp;C)</translation>
+        <translation>提交码(&amp;C)</translation>
     </message>
     <message>
         <source>Codes</source>
-        <translation>代码</translation>
+        <translation>提交码</translation>
     </message>
     <message>
         <source>The pupils&apos; hand-in codes, one a line, typed or pasted; Ctrl+Enter adds them</source>
@@ -268,7 +268,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Codes added: %1.</source>
-        <translation>已添加的代码：%1。</translation>
+        <translation>已添加提交码：%1 个。</translation>
     </message>
     <message>
         <source>%1: no QR code could be read in it.</source>
@@ -280,7 +280,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>No codes yet: the first good code sets the class&apos;s set.</source>
-        <translation>还没有代码：第一个有效的代码决定本班的练习。</translation>
+        <translation>还没有提交码：第一个有效的提交码决定本班的练习。</translation>
     </message>
     <message>
         <source>Class: %1</source>
@@ -325,7 +325,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Write the table to the workbook &lt;file&gt; (.xlsx) and exit, without opening a window.</source>
-        <translation>将表格写入工作簿 &lt;file&gt; (.xlsx) 后退出，不打开窗口。</translation>
+        <translation>将表格写入工作簿 &lt;file&gt;（.xlsx）后退出，不打开窗口。</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
@@ -451,7 +451,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
-        <translation>把供全班使用的练习纸写入 &lt;file&gt;：PDF 文件，练习题在前，答案另起一页；若文件名以 .xml 或 .gift 结尾，则把练习题及答案写成 Moodle XML 或 GIFT，供测验平台使用。</translation>
+        <translation>把供全班使用的练习单写入 &lt;file&gt;：PDF 文件，练习题在前，答案另起一页；若文件名以 .xml 或 .gift 结尾，则把练习题及答案写成 Moodle XML 或 GIFT，供测验平台使用。</translation>
     </message>
     <message>
         <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
@@ -459,7 +459,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
-        <translation>与 --worksheet 同用：练习纸的第 %1 至 %2 套，供全班使用：步数相同，起始值不同。</translation>
+        <translation>与 --worksheet 同用：练习单的套号，%1 至 %2，供全班使用：步数相同，起始值不同。</translation>
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
@@ -513,11 +513,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Start:</source>
-        <translation>起始：</translation>
+        <translation>起始值：</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>起始</translation>
+        <translation>起始值</translation>
     </message>
     <message>
         <source>What comes next?</source>
@@ -685,14 +685,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
         <translation>
-            <numerusform>行：前面的数字；列：最后%n位。单击一个方格，或在方格上按 Enter 键，即可查找它。</numerusform>
+            <numerusform>行：前面几位数字；列：最后%n位数字。单击一个方格，或在方格上按 Enter 键，即可在表格中查找这个数。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
         <translation>
-            <numerusform>行：前面的数字；列：最后%n位。单击一个方格，或在方格上按 Enter 键，即可追踪它。</numerusform>
+            <numerusform>行：前面几位数字；列：最后%n位数字。单击一个方格，或在方格上按 Enter 键，即可追踪这个数。</numerusform>
         </translation>
     </message>
 </context>
@@ -728,7 +728,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Save the survey as a workbook (.xlsx)</source>
-        <translation>将调查结果保存为工作簿 (.xlsx)</translation>
+        <translation>将调查结果保存为工作簿（.xlsx）</translation>
     </message>
     <message>
         <source>Survey progress</source>
@@ -740,7 +740,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Stop the survey (Escape)</source>
-        <translation>停止调查 (Esc)</translation>
+        <translation>停止调查（Esc）</translation>
     </message>
     <message>
         <source>Attractors</source>
@@ -784,7 +784,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
-        <translation>用投影仪向全班演示运算，每按一次键走一小步，从跟踪的数开始</translation>
+        <translation>用投影仪向全班演示运算，每按一次键走一小步，从正在追踪的数开始</translation>
     </message>
 </context>
 <context>
@@ -803,7 +803,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The numora is </source>
-        <translation>numora 为 </translation>
+        <translation>卡布列克常数为 </translation>
     </message>
 </context>
 <context>
@@ -822,7 +822,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The code ends too early: a group is missing.</source>
-        <translation>代码过早结束：缺少一组。</translation>
+        <translation>提交码不完整：缺少一组。</translation>
     </message>
     <message>
         <source>This is not a hand-in code of Numora.</source>
@@ -830,7 +830,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>This code was made by a newer Numora: update Numora to read it.</source>
-        <translation>此代码由更新版本的 Numora 生成：请更新 Numora 后再读取。</translation>
+        <translation>此提交码由更新版本的 Numora 生成：请更新 Numora 后再读取。</translation>
     </message>
     <message>
         <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
@@ -841,7 +841,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; 不是有效的整数。</translation>
+        <translation>“%1”不是有效的整数。</translation>
     </message>
 </context>
 <context>
@@ -920,7 +920,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>Page</name>
     <message>
         <source>Save the table as a workbook (Ctrl+S)</source>
-        <translation>将表格保存为工作簿 (Ctrl+S)</translation>
+        <translation>将表格保存为工作簿（Ctrl+S）</translation>
     </message>
     <message>
         <source>A map of all starting values and how many steps they need, for any base and number of digits</source>
@@ -928,7 +928,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>About Numora (F1)</source>
-        <translation>关于 Numora (F1)</translation>
+        <translation>关于 Numora（F1）</translation>
     </message>
     <message>
         <source>Table</source>
@@ -960,7 +960,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Zoom in (+)</source>
-        <translation>放大 (+)</translation>
+        <translation>放大（+）</translation>
     </message>
     <message>
         <source>Zoom out</source>
@@ -968,7 +968,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Zoom out (-)</source>
-        <translation>缩小 (-)</translation>
+        <translation>缩小（-）</translation>
     </message>
     <message>
         <source>Map</source>
@@ -1048,15 +1048,15 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Hold each pupil&apos;s QR code up to the camera; every code read is added.</source>
-        <translation>把每个学生的二维码对准摄像头；读到的每个代码都会被添加。</translation>
+        <translation>把每个学生的二维码对准摄像头；读到的每个提交码都会被添加。</translation>
     </message>
     <message>
         <source>The camera cannot be used here: %1 Codes can still be typed, pasted or read from pictures.</source>
-        <translation>此处无法使用摄像头：%1 仍可输入、粘贴代码或从图片读取。</translation>
+        <translation>此处无法使用摄像头：%1 仍可输入、粘贴提交码或从图片读取。</translation>
     </message>
     <message>
         <source>Start a new class? This class&apos;s codes leave this browser.</source>
-        <translation>开始新的班级吗？本班的代码将从此浏览器中删除。</translation>
+        <translation>开始新的班级吗？本班的提交码将从此浏览器中删除。</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -1072,7 +1072,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>This browser does not keep the codes: save the report before closing the page.</source>
-        <translation>此浏览器不保存这些代码：请在关闭页面前保存报告。</translation>
+        <translation>此浏览器不保存这些提交码：请在关闭页面前保存报告。</translation>
     </message>
     <message>
         <source>Save as Moodle XML</source>
@@ -1119,7 +1119,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1 has %2 digits; %3 takes at most %4.</source>
-        <translation>%1 有 %2 位；%3 最多 %4 位。</translation>
+        <translation>%1 有 %2 位；当前运算（%3）最多 %4 位。</translation>
     </message>
 </context>
 <context>
@@ -1134,11 +1134,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Not yet: go on until the difference is %1.</source>
-        <translation>还没有：继续算，直到差为 %1。</translation>
+        <translation>还没结束：继续算，直到差为 %1。</translation>
     </message>
     <message>
         <source>Not yet: go on until a number of this exercise comes again.</source>
-        <translation>还没有：继续算，直到本题中的某个数再次出现。</translation>
+        <translation>还没结束：继续算，直到本题中的某个数再次出现。</translation>
     </message>
     <message>
         <source>Write how many steps were needed, as a whole number.</source>
@@ -1494,7 +1494,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Worksheet %1</source>
-        <translation>练习纸 %1</translation>
+        <translation>练习单 %1</translation>
     </message>
     <message>
         <source>any</source>
@@ -1502,11 +1502,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Steps from</source>
-        <translation>起始步数</translation>
+        <translation>最少步数</translation>
     </message>
     <message>
         <source>Steps to</source>
-        <translation>截止步数</translation>
+        <translation>最多步数</translation>
     </message>
     <message>
         <source>none</source>
@@ -1514,23 +1514,23 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Variant</source>
-        <translation>变式</translation>
+        <translation>套号</translation>
     </message>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
-        <translation>步数相同的另一套练习纸，给同桌用：种子和变式相同，练习纸就相同</translation>
+        <translation>步数相同的另一套练习单，给同桌用：种子和套号相同，练习单就相同</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
-        <translation>截止步数(&amp;T)：</translation>
+        <translation>最多步数(&amp;T)：</translation>
     </message>
     <message>
         <source>&amp;Variant:</source>
-        <translation>变式(&amp;V)：</translation>
+        <translation>套号(&amp;V)：</translation>
     </message>
     <message>
         <source>Steps &amp;from:</source>
-        <translation>起始步数(&amp;F)：</translation>
+        <translation>最少步数(&amp;F)：</translation>
     </message>
 </context>
 <context>
@@ -1633,11 +1633,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Column %1 from the right: the 1 borrowed by the column to its right was taken off twice.</source>
-        <translation>从右数第 %1 列：右边一列借走的 1 被减了两次。</translation>
+        <translation>从右数第 %1 位：右边一位借走的 1 被减了两次。</translation>
     </message>
     <message>
         <source>Column %1 from the right: the 1 borrowed by the column to its right was not taken off.</source>
-        <translation>从右数第 %1 列：右边一列借走的 1 没有减去。</translation>
+        <translation>从右数第 %1 位：右边一位借走的 1 没有减去。</translation>
     </message>
     <message>
         <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
@@ -1669,15 +1669,15 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Column %1 from the right is 1 too large: the 1 borrowed by the column to its right was not taken off.</source>
-        <translation>从右数第 %1 列多了 1：右边一列借走的 1 没有减去。</translation>
+        <translation>从右数第 %1 位多了 1：右边一位借走的 1 没有减去。</translation>
     </message>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
-        <translation>从右数第 %1 列少了 1：减去了一个并未借出的 1。</translation>
+        <translation>从右数第 %1 位少了 1：减去了一个并未借出的 1。</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>
-        <translation>从右数第 %1 列算错了。</translation>
+        <translation>从右数第 %1 位算错了。</translation>
     </message>
 </context>
 <context>
@@ -1700,7 +1700,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>At most %1, first needed by %2</source>
-        <translation>最多 %1，最早出现于 %2</translation>
+        <translation>最多 %1，最先需要这么多步的起始值是 %2</translation>
     </message>
     <message>
         <source>Step %1 reaches the fixed point %2.</source>
@@ -1775,7 +1775,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Save (Ctrl+S)</source>
-        <translation>保存 (Ctrl+S)</translation>
+        <translation>保存（Ctrl+S）</translation>
     </message>
     <message>
         <source>Find</source>
@@ -1791,7 +1791,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>A starting value to find, e.g. 6174, or in hexadecimal after $, e.g. $3E7; press Enter to find it (Ctrl+F)</source>
-        <translation>要查找的起始值，例如 6174，或在 $ 后写十六进制，例如 $3E7；按 Enter 键查找 (Ctrl+F)</translation>
+        <translation>要查找的起始值，例如 6174，或在 $ 后写十六进制，例如 $3E7；按 Enter 键查找（Ctrl+F）</translation>
     </message>
     <message>
         <source>3 Digits</source>
@@ -1807,7 +1807,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Print the table or a worksheet (Ctrl+P)</source>
-        <translation>打印表格或练习单 (Ctrl+P)</translation>
+        <translation>打印表格或练习单（Ctrl+P）</translation>
     </message>
     <message>
         <source>Explore</source>
@@ -1823,7 +1823,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>About (F1)</source>
-        <translation>关于 (F1)</translation>
+        <translation>关于（F1）</translation>
     </message>
     <message>
         <source>Microsoft Excel File (*.xlsx)|*.xlsx</source>
@@ -1923,19 +1923,26 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>A variant is 1 to %1, not %2.</source>
-        <translation>变式是 1 至 %1，不能是 %2。</translation>
+        <translation>套号须为 1 至 %1，不能是 %2。</translation>
     </message>
     <message>
         <source>With %1 digits, starting values need 1 to %2 steps: steps from %3 to %4 take none.</source>
         <translation>%1 位数的起始值需要 1 至 %2 步：没有需要 %3 至 %4 步的。</translation>
     </message>
     <message>
-        <source>Only %1 starting values need %2 steps: fewer than the %3 exercises asked.</source>
-        <translation>只有 %1 个起始值需要 %2 步：少于所要的 %3 道题。</translation>
-    </message>
-    <message>
         <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
         <translation>只有 %1 个起始值需要 %2 至 %3 步：少于所要的 %4 道题。</translation>
+    </message>
+    <message>
+        <source>Only %1 starting values need %2: fewer than the %3 exercises asked.</source>
+        <translation>只有 %1 个起始值需要 %2：少于所要的 %3 道题。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <comment>%n steps</comment>
+        <translation>
+            <numerusform>%n 步</numerusform>
+        </translation>
     </message>
 </context>
 <context>

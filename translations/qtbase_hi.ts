@@ -327,7 +327,7 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation>अपना</translation>
+        <translation>अपनी पसंद का</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -557,7 +557,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
-        <translation>&apos;से&apos; वाला मान &apos;तक&apos; वाले मान से बड़ा नहीं हो सकता।</translation>
+        <translation>&apos;पृष्ठ क्रमांक&apos; में पहली संख्या दूसरी संख्या से बड़ी नहीं हो सकती।</translation>
     </message>
     <message>
         <source>All Pages</source>
@@ -642,7 +642,7 @@ Please choose a different file name.</source>
     <name>QPrintSettingsOutput</name>
     <message>
         <source>to</source>
-        <translation>तक</translation>
+        <translation>से</translation>
     </message>
     <message>
         <source>Off</source>
@@ -718,7 +718,7 @@ Please choose a different file name.</source>
     </message>
     <message>
         <source>Pages from</source>
-        <translation>पृष्ठ</translation>
+        <translation>पृष्ठ क्रमांक</translation>
     </message>
     <message>
         <source>Double Sided Printing</source>

@@ -86,9 +86,12 @@ Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool a
     if (available < static_cast<std::size_t>(count)) {
         throw std::invalid_argument(
             fewest == most
-                ? Format(Translate("Worksheet", "Only %1 starting values need %2 steps: fewer "
-                                                "than the %3 exercises asked."),
-                         {std::to_string(available), std::to_string(fewest), std::to_string(count)})
+                ? Format(Translate("Worksheet", "Only %1 starting values need %2: fewer than the "
+                                                "%3 exercises asked."),
+                         {std::to_string(available),
+                          PutCount(TranslateCount("Worksheet", "%n step", "%n steps", fewest),
+                                   std::to_string(fewest)),
+                          std::to_string(count)})
                 : Format(Translate("Worksheet", "Only %1 starting values need %2 to %3 steps: "
                                                 "fewer than the %4 exercises asked."),
                          {std::to_string(available), std::to_string(fewest), std::to_string(most),

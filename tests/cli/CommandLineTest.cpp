@@ -754,7 +754,7 @@ TEST_F(NumoraProcess, WritesAWorksheetInTheDesktopsLanguage) {
         << err.toStdString();
     const QString german = PdfLines(PathOf("de.pdf")).join(' ').simplified();
     for (const char* words : {"Arbeitsblatt zur Kaprekar-Routine, vier Stellen", "1.  Beginne mit",
-                              "Lösungen (Startwert des Zufalls: 5)", "Schritte nötig"}) {
+                              "Lösungen (Kennzahl 5)", "Schritte nötig"}) {
         EXPECT_TRUE(german.contains(QString::fromUtf8(words).simplified())) << words;
     }
 

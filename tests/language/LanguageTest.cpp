@@ -213,7 +213,7 @@ TEST_F(LanguageTest, GermanFromItsCatalogue) {
 
     form.NumIO->setText(QStringLiteral("$"));
     QTest::mouseClick(form.FindButton, Qt::LeftButton);
-    EXPECT_EQ(errors.shown, QStringList{"Numora: '$' ist keine gültige ganze Zahl."});
+    EXPECT_EQ(errors.shown, QStringList{"Numora: „$“ ist keine gültige ganze Zahl."});
 
     // Counts group as German writes them.
     QTest::mouseClick(form.ExploreButton, Qt::LeftButton);

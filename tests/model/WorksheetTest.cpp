@@ -170,8 +170,9 @@ TEST(WorksheetTest, RefusesAMeasureItCannotMeetSayingWhy) {
     } catch (const std::invalid_argument& error) {
         EXPECT_EQ(std::string(error.what()),
                   "Only " + std::to_string(rarest->second) + " starting values need " +
-                      std::to_string(steps) + " steps: fewer than the " +
-                      std::to_string(rarest->second + 1) + " exercises asked.");
+                      std::to_string(steps) + (steps == 1 ? " step" : " steps") +
+                      ": fewer than the " + std::to_string(rarest->second + 1) +
+                      " exercises asked.");
     }
 }
 
