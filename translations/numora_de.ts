@@ -1126,6 +1126,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>%1 has %2 digits; %3 takes at most %4.</source>
         <translation>%1 hat %2 Stellen; %3 erlaubt höchstens %4.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

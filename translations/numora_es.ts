@@ -1126,6 +1126,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>%1 has %2 digits; %3 takes at most %4.</source>
         <translation>%1 tiene %2 cifras; %3 admite como mucho %4.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

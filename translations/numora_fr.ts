@@ -1126,6 +1126,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>%1 has %2 digits; %3 takes at most %4.</source>
         <translation>%1 a %2 chiffres ; %3 en accepte au plus %4.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>« %1 »</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

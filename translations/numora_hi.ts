@@ -1126,6 +1126,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1 has %2 digits; %3 takes at most %4.</source>
         <translation>%1 में %2 अंक हैं; %3 में अधिकतम %4 अंक होते हैं।</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

@@ -1126,6 +1126,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1 has %2 digits; %3 takes at most %4.</source>
         <translation>%1 मध्ये %2 अंक आहेत; %3 मध्ये जास्तीत जास्त %4 अंक असतात.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

@@ -1126,6 +1126,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>%1 has %2 digits; %3 takes at most %4.</source>
         <translation>%1 tem %2 algarismos; %3 aceita no máximo %4.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

@@ -1121,6 +1121,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1 has %2 digits; %3 takes at most %4.</source>
         <translation>%1 有 %2 位；当前运算（%3）最多 %4 位。</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

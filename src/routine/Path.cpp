@@ -10,7 +10,11 @@
 #include <unordered_map>
 
 std::string ValueProblem(const Routine& routine, const std::string& value) {
-    const std::string quoted = "'" + value + "'";
+    // The quotes are the language's: „…“, « … », “…”.
+    const auto quote = [](const std::string& text) {
+        return Format(Translate("Path", "'%1'"), {text});
+    };
+    const std::string quoted = quote(value);
     if (value.empty()) {
         return Translate("Path", "A starting value needs at least one digit.");
     }
@@ -20,7 +24,7 @@ std::string ValueProblem(const Routine& routine, const std::string& value) {
             const std::string base = std::to_string(routine.Base);
             return printable ? Format(Translate("Path", "%1 is not a base-%2 number: %3 is no "
                                                         "digit of base %2."),
-                                      {quoted, base, std::string("'") + c + "'"})
+                                      {quoted, base, quote(std::string(1, c))})
                              : Format(Translate("Path", "%1 is not a base-%2 number: a character "
                                                         "is no digit of base %2."),
                                       {quoted, base});
