@@ -26,9 +26,9 @@ treated as 3 or 4 digit numbers.
 
 हा प्रोग्राम 3 आणि 4 अंकी संख्यांचे numora काढतो.
 
-3 अंकांच्या स्थितीत, 3 पेक्षा कमी अंकांच्या संख्या 3 अंकी संख्या म्हणून घेतल्या जातात, आणि डावीकडील रिकाम्या जागा शून्य मानल्या जातात. उदाहरणार्थ, 8 ही संख्या 008 म्हणून घेतली जाते. 3 अंकी संख्यांसाठी %1 सुरुवातीच्या किमती आहेत.
+3 अंकांच्या स्थितीत, 3 पेक्षा कमी अंकांच्या संख्या 3 अंकी संख्या म्हणून घेतल्या जातात, आणि डावीकडील रिकाम्या जागा शून्य मानल्या जातात. उदाहरणार्थ, 8 ही संख्या 008 म्हणून घेतली जाते. 3 अंकी संख्यांसाठी %1 सुरुवातीच्या संख्या आहेत.
 
-त्याचप्रमाणे, 4 अंकांच्या स्थितीत, 4 पेक्षा कमी अंकांच्या संख्या 4 अंकी संख्या म्हणून घेतल्या जातात. उदाहरणार्थ, 75 ही संख्या 0075 म्हणून घेतली जाते. 4 अंकी संख्यांसाठी %2 सुरुवातीच्या किमती आहेत.
+त्याचप्रमाणे, 4 अंकांच्या स्थितीत, 4 पेक्षा कमी अंकांच्या संख्या 4 अंकी संख्या म्हणून घेतल्या जातात. उदाहरणार्थ, 75 ही संख्या 0075 म्हणून घेतली जाते. 4 अंकी संख्यांसाठी %2 सुरुवातीच्या संख्या आहेत.
 
 गणना करताना मूळ 3 किंवा 4 अंकी संख्यांपासून कमी अंकांच्या मधल्या संख्या तयार होऊ शकतात, पण त्याही 3 किंवा 4 अंकी संख्या म्हणूनच घेतल्या जातात.
 
@@ -334,7 +334,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
-        <translation>--base आणि --digits च्या प्रक्रियेचे अचूक सर्वेक्षण करतो: तिची आवर्तने, प्रत्येक आवर्तनात किती सुरुवातीच्या किमती पोहोचतात आणि त्यांना किती पायऱ्या लागतात. अहवाल छापून बंद होतो.</translation>
+        <translation>--base आणि --digits च्या प्रक्रियेचे अचूक सर्वेक्षण करतो: तिची आवर्तने, प्रत्येक आवर्तनात किती सुरुवातीच्या संख्या पोहोचतात आणि त्यांना किती पायऱ्या लागतात. अहवाल छापून बंद होतो.</translation>
     </message>
     <message>
         <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
@@ -350,7 +350,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --worksheet: the seed the starting values are drawn from; the same seed gives the same sheet (default: a new one, printed on the sheet).</source>
-        <translation>--worksheet सोबत: ज्या बीजापासून सुरुवातीच्या किमती निवडल्या जातात ते बीज; एकच बीज दिल्यास तीच पत्रिका मिळते (मूळ: नवे बीज, जे पत्रिकेवर छापले जाते).</translation>
+        <translation>--worksheet सोबत: ज्या बीजापासून सुरुवातीच्या संख्या निवडल्या जातात ते बीज; एकच बीज दिल्यास तीच पत्रिका मिळते (मूळ: नवे बीज, जे पत्रिकेवर छापले जाते).</translation>
     </message>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
@@ -402,7 +402,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>अनपेक्षित युक्तिवाद &apos;%1&apos;.</translation>
+        <translation>&apos;%1&apos; येथे अपेक्षित नाही.</translation>
     </message>
     <message>
         <source>--digits must be %1, not &apos;%2&apos;.</source>
@@ -420,7 +420,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Find every cycle of the routine of --base and --digits, far past the survey&apos;s limits, without counting starting values; --digits may be a range such as 5-100, for a table of one line per digit count. Prints a report and exits.</source>
-        <translation>--base आणि --digits च्या प्रक्रियेचे प्रत्येक आवर्तन शोधतो, सर्वेक्षणाच्या मर्यादांच्या खूप पलीकडे, सुरुवातीच्या किमती न मोजता; --digits हे 5-100 सारखी श्रेणीही असू शकते, तेव्हा प्रत्येक अंकसंख्येसाठी एक ओळ असलेली सारणी मिळते. अहवाल छापून बंद होतो.</translation>
+        <translation>--base आणि --digits च्या प्रक्रियेचे प्रत्येक आवर्तन शोधतो, सर्वेक्षणाच्या मर्यादांच्या खूप पलीकडे, सुरुवातीच्या संख्या न मोजता; --digits हे 5-100 सारखी श्रेणीही असू शकते, तेव्हा प्रत्येक अंकसंख्येसाठी एक ओळ असलेली सारणी मिळते. अहवाल छापून बंद होतो.</translation>
     </message>
     <message>
         <source>With --survey or --cycles: print JSON instead of the report.</source>
@@ -452,7 +452,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
-        <translation>वर्गासाठी सरावपत्रक &lt;file&gt; मध्ये लिहा: PDF, प्रश्न आणि स्वतंत्र पानांवर उत्तरसूची; किंवा, .xml किंवा .gift ने संपणाऱ्या नावासाठी, प्रश्न आणि त्यांची उत्तरे प्रश्नमंजुषा मंचासाठी Moodle XML किंवा GIFT मध्ये.</translation>
+        <translation>वर्गासाठी सरावपत्रिका &lt;file&gt; मध्ये लिहितो: PDF, प्रश्न आणि स्वतंत्र पानांवर उत्तरसूची; किंवा, .xml किंवा .gift ने संपणाऱ्या नावासाठी, प्रश्न आणि त्यांची उत्तरे प्रश्नमंजुषा मंचासाठी Moodle XML किंवा GIFT मध्ये.</translation>
     </message>
     <message>
         <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
@@ -460,11 +460,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
-        <translation>--worksheet सोबत: पत्रकाचा प्रकार %1 ते %2, वर्गासाठी: त्याच पायऱ्या, वेगळ्या सुरुवातीच्या संख्या.</translation>
+        <translation>--worksheet सोबत: पत्रिकेचा प्रकार %1 ते %2, वर्गासाठी: त्याच पायऱ्या, वेगळ्या सुरुवातीच्या संख्या.</translation>
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
-        <translation>--steps ही पायऱ्यांची संख्या किंवा 5-7 सारखी मर्यादा असावी, &apos;%1&apos; नाही.</translation>
+        <translation>--steps ही पायऱ्यांची संख्या किंवा 5-7 सारखी श्रेणी असावी, &apos;%1&apos; नाही.</translation>
     </message>
     <message>
         <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
@@ -487,7 +487,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Longest</source>
-        <translation>सर्वात लांब</translation>
+        <translation>सर्वांत लांब</translation>
     </message>
     <message>
         <source>Without a leading zero</source>
@@ -526,7 +526,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Hide each result until the next key, so the class answers first (N)</source>
-        <translation>प्रत्येक निकाल पुढच्या कळीपर्यंत लपवा, म्हणजे वर्ग आधी उत्तर देईल (N)</translation>
+        <translation>पुढची कळ दाबेपर्यंत प्रत्येक उत्तर झाकून ठेवा, म्हणजे वर्ग आधी स्वतः सांगेल (N)</translation>
     </message>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
@@ -573,11 +573,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The digits of %1 from the largest to the smallest: %2.</source>
-        <translation>%1 चे अंक सर्वात मोठ्यापासून सर्वात लहानापर्यंत: %2.</translation>
+        <translation>%1 चे अंक सर्वांत मोठ्यापासून सर्वांत लहानापर्यंत: %2.</translation>
     </message>
     <message>
         <source>And from the smallest to the largest: %1. Subtract: %2 − %1.</source>
-        <translation>आणि सर्वात लहानापासून सर्वात मोठ्यापर्यंत: %1. वजा करा: %2 − %1.</translation>
+        <translation>आणि सर्वांत लहानापासून सर्वांत मोठ्यापर्यंत: %1. वजा करा: %2 − %1.</translation>
     </message>
     <message>
         <source>The difference, %1, is the next number.</source>
@@ -585,11 +585,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1: the routine ends here, after %2.</source>
-        <translation>%1: प्रक्रिया येथे %2 नंतर संपते.</translation>
+        <translation>%1: प्रक्रिया येथे संपते; एकूण %2.</translation>
     </message>
     <message>
         <source>%1 came again: the routine ends here, after %2.</source>
-        <translation>%1 पुन्हा आली: प्रक्रिया येथे %2 नंतर संपते.</translation>
+        <translation>%1 पुन्हा आली: प्रक्रिया येथे संपते; एकूण %2.</translation>
     </message>
     <message>
         <source>%1   Steps: %2</source>
@@ -618,11 +618,11 @@ Without options, opens the window with the four-digit table.</source>
     <name>ExploreText</name>
     <message>
         <source>%1: %2 starting values, %3, at most %4</source>
-        <translation>%1: %2 सुरुवातीच्या किमती, %3, जास्तीत जास्त %4</translation>
+        <translation>%1: %2 सुरुवातीच्या संख्या, %3, जास्तीत जास्त %4</translation>
     </message>
     <message>
         <source>Surveying %1 …</source>
-        <translation>%1 चे सर्वेक्षण चालू आहे …</translation>
+        <translation>%1 या प्रक्रियेचे सर्वेक्षण चालू आहे …</translation>
     </message>
     <message>
         <source>Cannot survey: %1</source>
@@ -630,11 +630,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1 Follow shows the path of any of its numbers.</source>
-        <translation>%1 &apos;अनुसरण&apos; तिच्या कोणत्याही संख्येचा मार्ग दाखवते.</translation>
+        <translation>%1 “अनुसरण” या प्रक्रियेतील कोणत्याही संख्येचा मार्ग दाखवते.</translation>
     </message>
     <message>
         <source>No map: it shows at most %1 starting values.</source>
-        <translation>नकाशा नाही: तो जास्तीत जास्त %1 सुरुवातीच्या किमती दाखवतो.</translation>
+        <translation>नकाशा नाही: तो जास्तीत जास्त %1 सुरुवातीच्या संख्या दाखवतो.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -642,7 +642,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1: %2 starting values, %3</source>
-        <translation>%1: %2 सुरुवातीच्या किमती, %3</translation>
+        <translation>%1: %2 सुरुवातीच्या संख्या, %3</translation>
     </message>
     <message>
         <source>%1 (cycle of %2)</source>
@@ -654,11 +654,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1: no starting value of the table, they go to 0</source>
-        <translation>%1: कोष्टकातील सुरुवातीची किंमत नाही, या 0 वर जातात</translation>
+        <translation>%1: कोष्टकात अशा संख्या सुरुवातीच्या संख्या म्हणून घेतल्या जात नाहीत, त्या 0 वर जातात</translation>
     </message>
     <message>
         <source>a starting value, e.g. 3524</source>
-        <translation>एक सुरुवातीची किंमत, उदा. 3524</translation>
+        <translation>सुरुवातीची संख्या, उदा. 3524</translation>
     </message>
     <message>
         <source>Steps: </source>
@@ -670,7 +670,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1: %2; starting values are counted up to %3 digits</source>
-        <translation>%1: %2; सुरुवातीच्या किमती %3 अंकांपर्यंतच मोजल्या जातात</translation>
+        <translation>%1: %2; सुरुवातीच्या संख्या %3 अंकांपर्यंतच मोजल्या जातात</translation>
     </message>
     <message numerus="yes">
         <source>%n attractor</source>
@@ -688,16 +688,16 @@ Without options, opens the window with the four-digit table.</source>
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
         <translation>
-            <numerusform>ओळी: पहिले अंक; स्तंभ: शेवटचे %n. एखादा चौरस शोधण्यासाठी त्यावर क्लिक करा, किंवा त्यावर Enter दाबा.</numerusform>
-            <numerusform>ओळी: पहिले अंक; स्तंभ: शेवटचे %n. एखादा चौरस शोधण्यासाठी त्यावर क्लिक करा, किंवा त्यावर Enter दाबा.</numerusform>
+            <numerusform>ओळी: पहिले अंक; स्तंभ: शेवटचा %n अंक. चौरसातील संख्या कोष्टकात शोधण्यासाठी त्या चौरसावर क्लिक करा, किंवा त्यावर Enter दाबा.</numerusform>
+            <numerusform>ओळी: पहिले अंक; स्तंभ: शेवटचे %n अंक. चौरसातील संख्या कोष्टकात शोधण्यासाठी त्या चौरसावर क्लिक करा, किंवा त्यावर Enter दाबा.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
         <translation>
-            <numerusform>ओळी: पहिले अंक; स्तंभ: शेवटचे %n. एखाद्या चौरसाचे अनुसरण करण्यासाठी त्यावर क्लिक करा, किंवा त्यावर Enter दाबा.</numerusform>
-            <numerusform>ओळी: पहिले अंक; स्तंभ: शेवटचे %n. एखाद्या चौरसाचे अनुसरण करण्यासाठी त्यावर क्लिक करा, किंवा त्यावर Enter दाबा.</numerusform>
+            <numerusform>ओळी: पहिले अंक; स्तंभ: शेवटचा %n अंक. चौरसातील संख्येचे अनुसरण करण्यासाठी त्या चौरसावर क्लिक करा, किंवा त्यावर Enter दाबा.</numerusform>
+            <numerusform>ओळी: पहिले अंक; स्तंभ: शेवटचे %n अंक. चौरसातील संख्येचे अनुसरण करण्यासाठी त्या चौरसावर क्लिक करा, किंवा त्यावर Enter दाबा.</numerusform>
         </translation>
     </message>
 </context>
@@ -789,7 +789,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
-        <translation>प्रोजेक्टरवर वर्गाला प्रक्रिया दाखवा, प्रत्येक कळीला एक उप-पायरी, पाठपुरावा केलेल्या संख्येपासून</translation>
+        <translation>प्रोजेक्टरवर वर्गाला प्रक्रिया दाखवा, प्रत्येक कळीला एक उप-पायरी, अनुसरण केलेल्या संख्येपासून</translation>
     </message>
 </context>
 <context>
@@ -804,11 +804,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Target is found</source>
-        <translation>किंमत सापडली</translation>
+        <translation>संख्या सापडली</translation>
     </message>
     <message>
         <source>The numora is </source>
-        <translation>numora ची किंमत: </translation>
+        <translation>numora: </translation>
     </message>
 </context>
 <context>
@@ -827,7 +827,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The code ends too early: a group is missing.</source>
-        <translation>कोड खूप लवकर संपतो: एक गट राहिला आहे.</translation>
+        <translation>कोड खूप लवकर संपतो: एक गट कमी आहे.</translation>
     </message>
     <message>
         <source>This is not a hand-in code of Numora.</source>
@@ -860,7 +860,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>MapView</name>
     <message>
         <source>Map of all starting values</source>
-        <translation>सर्व सुरुवातीच्या किमतींचा नकाशा</translation>
+        <translation>सर्व सुरुवातीच्या संख्यांचा नकाशा</translation>
     </message>
     <message>
         <source>%1 × %2 squares, one per number</source>
@@ -929,7 +929,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>A map of all starting values and how many steps they need, for any base and number of digits</source>
-        <translation>सर्व सुरुवातीच्या किमतींचा नकाशा आणि त्यांना किती पायऱ्या लागतात, कोणत्याही पायात आणि कितीही अंकांसह</translation>
+        <translation>सर्व सुरुवातीच्या संख्यांचा नकाशा आणि त्यांना किती पायऱ्या लागतात ते; पाया कोणताही, अंक कितीही</translation>
     </message>
     <message>
         <source>About Numora (F1)</source>
@@ -1025,7 +1025,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
-        <translation>हा संच दुसऱ्या टॅबमध्ये बदलला गेला आहे, म्हणून हा टॅब आता आपले काम जतन करत नाही. दुसऱ्या टॅबमधील कामापासून पुढे जाण्यासाठी पान पुन्हा लोड करा.</translation>
+        <translation>हा संच दुसऱ्या टॅबमध्ये बदलला गेला आहे, म्हणून या टॅबमधील काम आता जतन होत नाही. दुसऱ्या टॅबमधील कामापासून पुढे जाण्यासाठी पान पुन्हा लोड करा.</translation>
     </message>
     <message>
         <source>A new version of Numora is ready.</source>
@@ -1041,7 +1041,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Read hand-in codes with the camera, which is asked for only now</source>
-        <translation>कॅमेऱ्याने जमा करण्याचे कोड वाचा; कॅमेरा आत्ताच मागितला जातो</translation>
+        <translation>कॅमेऱ्याने जमा करण्याचे कोड वाचा; कॅमेऱ्याची परवानगी फक्त आता मागितली जाते</translation>
     </message>
     <message>
         <source>Stop scanning</source>
@@ -1069,7 +1069,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>For a gradebook or a spreadsheet: one row a pupil, the counts as numbers</source>
-        <translation>गुणपत्रक किंवा स्प्रेडशीटसाठी: प्रत्येक विद्यार्थ्याची एक ओळ, मोजण्या संख्यांच्या रूपात</translation>
+        <translation>गुणपत्रक किंवा स्प्रेडशीटसाठी: प्रत्येक विद्यार्थ्याची एक ओळ, सर्व मोजणी संख्यांच्या रूपात</translation>
     </message>
     <message>
         <source>Save as a workbook</source>
@@ -1089,7 +1089,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
-        <translation>प्रक्रिया, प्रत्येक कळीला एक उप-पायरी: उजवा बाण, स्पेस किंवा Page Down पुढे नेते, डावा बाण किंवा Page Up मागे</translation>
+        <translation>प्रक्रिया, प्रत्येक कळीला एक उप-पायरी: उजवा बाण, स्पेस किंवा Page Down पुढे नेते, डावा बाण किंवा Page Up मागे नेते</translation>
     </message>
     <message>
         <source>Steps from:</source>
@@ -1112,7 +1112,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>Path</name>
     <message>
         <source>A starting value needs at least one digit.</source>
-        <translation>सुरुवातीच्या किमतीत किमान एक अंक हवा.</translation>
+        <translation>सुरुवातीच्या संख्येत किमान एक अंक हवा.</translation>
     </message>
     <message>
         <source>%1 is not a base-%2 number: %3 is no digit of base %2.</source>
@@ -1120,11 +1120,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1 is not a base-%2 number: a character is no digit of base %2.</source>
-        <translation>%1 ही पाया %2 मधील संख्या नाही: एक अक्षर पाया %2 चा अंक नाही.</translation>
+        <translation>%1 ही पाया %2 मधील संख्या नाही: एखादे चिन्ह पाया %2 चा अंक नाही.</translation>
     </message>
     <message>
         <source>%1 has %2 digits; %3 takes at most %4.</source>
-        <translation>%1 मध्ये %2 अंक आहेत; %3 मध्ये जास्तीत जास्त %4 अंक असतात.</translation>
+        <translation>%1 मध्ये %2 अंक आहेत; %3 या प्रक्रियेत जास्तीत जास्त %4 अंक चालतात.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;</source>
@@ -1151,7 +1151,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Write how many steps were needed, as a whole number.</source>
-        <translation>किती पायऱ्या लागल्या ते पूर्णांकात लिहा.</translation>
+        <translation>किती पायऱ्या लागल्या ते पूर्ण संख्येत लिहा.</translation>
     </message>
     <message>
         <source>Not %1: count the subtractions up to the first %2.</source>
@@ -1159,7 +1159,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Not %1: count the steps until the numbers reach their cycle.</source>
-        <translation>%1 नाही: संख्या आपल्या आवर्तनापर्यंत पोहोचेपर्यंतच्या पायऱ्या मोजा.</translation>
+        <translation>%1 नाही: संख्या आवर्तनात पोहोचेपर्यंतच्या पायऱ्या मोजा.</translation>
     </message>
     <message>
         <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
@@ -1171,7 +1171,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Done too soon</source>
-        <translation>फार लवकर “झाले”</translation>
+        <translation>“झाले” फार लवकर दाबले</translation>
     </message>
     <message>
         <source>the steps needed counted wrong</source>
@@ -1195,7 +1195,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>a digit missing</source>
-        <translation>एक अंक राहिला</translation>
+        <translation>एक अंक सुटला</translation>
     </message>
     <message>
         <source>a digit written too often</source>
@@ -1278,11 +1278,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Largest first</source>
-        <translation>मोठ्याकडून लहान</translation>
+        <translation>मोठा आधी</translation>
     </message>
     <message>
         <source>Smallest first</source>
-        <translation>लहानाकडून मोठा</translation>
+        <translation>लहान आधी</translation>
     </message>
     <message>
         <source>Right! Here is the next exercise.</source>
@@ -1345,7 +1345,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>
-        <translation>कापरेकर प्रक्रिया, %1 अंक: %2 सुरुवातीच्या किमती</translation>
+        <translation>कापरेकर प्रक्रिया, %1 अंक: %2 सुरुवातीच्या संख्या</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
@@ -1504,19 +1504,19 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Worksheet %1</source>
-        <translation>सरावपत्रक %1</translation>
+        <translation>सरावपत्रिका %1</translation>
     </message>
     <message>
         <source>any</source>
-        <translation>कोणतेही</translation>
+        <translation>कितीही</translation>
     </message>
     <message>
         <source>Steps from</source>
-        <translation>पायऱ्या पासून</translation>
+        <translation>किमान पायऱ्या</translation>
     </message>
     <message>
         <source>Steps to</source>
-        <translation>पायऱ्या पर्यंत</translation>
+        <translation>जास्तीत जास्त पायऱ्या</translation>
     </message>
     <message>
         <source>none</source>
@@ -1528,11 +1528,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
-        <translation>त्याच पायऱ्यांचे दुसरे पत्रक, शेजाऱ्यासाठी: तेच बीज आणि प्रकार तेच पत्रक देतात</translation>
+        <translation>त्याच पायऱ्यांची दुसरी सरावपत्रिका, शेजाऱ्यासाठी: तेच बीज आणि तोच प्रकार असल्यास तीच सरावपत्रिका मिळते</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
-        <translation>पायऱ्या पर्यंत (&amp;T):</translation>
+        <translation>जास्तीत जास्त पायऱ्या (&amp;T):</translation>
     </message>
     <message>
         <source>&amp;Variant:</source>
@@ -1540,7 +1540,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Steps &amp;from:</source>
-        <translation>पायऱ्या पासून (&amp;F):</translation>
+        <translation>किमान पायऱ्या (&amp;F):</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1586,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>A path takes at most %1 digits, not %2.</source>
-        <translation>मार्गात जास्तीत जास्त %1 अंक असतात, %2 नाही.</translation>
+        <translation>मार्गासाठी जास्तीत जास्त %1 अंक चालतात, %2 नाही.</translation>
     </message>
     <message>
         <source>Base %1 goes up to %2 digits in the survey, not %3.</source>
@@ -1613,7 +1613,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>StepChart</name>
     <message>
         <source>Starting values by steps needed</source>
-        <translation>लागणाऱ्या पायऱ्यांनुसार सुरुवातीच्या किमती</translation>
+        <translation>लागणाऱ्या पायऱ्यांनुसार सुरुवातीच्या संख्या</translation>
     </message>
 </context>
 <context>
@@ -1668,7 +1668,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The digit %1 is written more often than %2 has it.</source>
-        <translation>अंक %1 येथे %2 मध्ये आहे त्यापेक्षा जास्त वेळा लिहिला आहे.</translation>
+        <translation>अंक %1, %2 मध्ये जितक्या वेळा आहे त्यापेक्षा जास्त वेळा लिहिला आहे.</translation>
     </message>
     <message>
         <source>These are the digits of %1, but not from the largest to the smallest.</source>
@@ -1695,7 +1695,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>SurveyReport</name>
     <message>
         <source>%1: %2 starting values</source>
-        <translation>%1: %2 सुरुवातीच्या किमती</translation>
+        <translation>%1: %2 सुरुवातीच्या संख्या</translation>
     </message>
     <message>
         <source>%1: length %2, %3 (%4), at most %5</source>
@@ -1711,7 +1711,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>At most %1, first needed by %2</source>
-        <translation>जास्तीत जास्त %1, सर्वप्रथम %2 ला</translation>
+        <translation>जास्तीत जास्त %1; इतक्या पायऱ्या लागणारी पहिली संख्या: %2</translation>
     </message>
     <message>
         <source>Step %1 reaches the fixed point %2.</source>
@@ -1731,7 +1731,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Starting values</source>
-        <translation>सुरुवातीच्या किमती</translation>
+        <translation>सुरुवातीच्या संख्या</translation>
     </message>
     <message>
         <source>Share</source>
@@ -1745,8 +1745,8 @@ Without options, opens the window with the four-digit table.</source>
         <source>%n starting value</source>
         <comment>%n starting values</comment>
         <translation>
-            <numerusform>%n सुरुवातीची किंमत</numerusform>
-            <numerusform>%n सुरुवातीच्या किमती</numerusform>
+            <numerusform>%n सुरुवातीची संख्या</numerusform>
+            <numerusform>%n सुरुवातीच्या संख्या</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1796,15 +1796,15 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Find the starting value in the field (Ctrl+F: to the field)</source>
-        <translation>रकान्यातील सुरुवातीची किंमत शोधा (Ctrl+F: रकान्याकडे जा)</translation>
+        <translation>रकान्यातील सुरुवातीची संख्या शोधा (Ctrl+F: रकान्याकडे जा)</translation>
     </message>
     <message>
         <source>Start value</source>
-        <translation>सुरुवातीची किंमत</translation>
+        <translation>सुरुवातीची संख्या</translation>
     </message>
     <message>
         <source>A starting value to find, e.g. 6174, or in hexadecimal after $, e.g. $3E7; press Enter to find it (Ctrl+F)</source>
-        <translation>शोधायची सुरुवातीची किंमत, उदा. 6174, किंवा $ नंतर षोडशमान पद्धतीत, उदा. $3E7; शोधण्यासाठी Enter दाबा (Ctrl+F)</translation>
+        <translation>शोधायची सुरुवातीची संख्या, उदा. 6174, किंवा $ नंतर षोडशमान पद्धतीत, उदा. $3E7; शोधण्यासाठी Enter दाबा (Ctrl+F)</translation>
     </message>
     <message>
         <source>3 Digits</source>
@@ -1828,7 +1828,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>A map of all starting values and how many steps each needs, in any base and with any digits</source>
-        <translation>सर्व सुरुवातीच्या किमतींचा नकाशा आणि प्रत्येकीला किती पायऱ्या लागतात, कोणत्याही पायात आणि कितीही अंकांसह</translation>
+        <translation>सर्व सुरुवातीच्या संख्यांचा नकाशा आणि प्रत्येकीला किती पायऱ्या लागतात ते; पाया कोणताही, अंक कितीही</translation>
     </message>
     <message>
         <source>About</source>
@@ -1879,7 +1879,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Start Value</source>
-        <translation>सुरुवातीची किंमत</translation>
+        <translation>सुरुवातीची संख्या</translation>
     </message>
     <message>
         <source>Cycles Needed</source>
@@ -1891,7 +1891,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>not reached in %1</source>
-        <translation>%1 मध्ये पोहोचत नाही</translation>
+        <translation>%1 झाल्या तरी येत नाही</translation>
     </message>
     <message>
         <source>all digits equal</source>
@@ -1941,7 +1941,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With %1 digits, starting values need 1 to %2 steps: steps from %3 to %4 take none.</source>
-        <translation>%1 अंकी सुरुवातीच्या संख्यांना 1 ते %2 पायऱ्या लागतात: %3 ते %4 पायऱ्यांची एकही नाही.</translation>
+        <translation>%1 अंकी सुरुवातीच्या संख्यांना 1 ते %2 पायऱ्या लागतात: %3 ते %4 पायऱ्या लागणारी एकही संख्या नाही.</translation>
     </message>
     <message>
         <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>

@@ -557,7 +557,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
-        <translation>&apos;पासून&apos; ची किंमत &apos;पर्यंत&apos; च्या किमतीपेक्षा मोठी असू शकत नाही.</translation>
+        <translation>पान क्रमांकांमध्ये पहिला क्रमांक दुसऱ्यापेक्षा मोठा असू शकत नाही.</translation>
     </message>
     <message>
         <source>All Pages</source>
@@ -642,7 +642,7 @@ Please choose a different file name.</source>
     <name>QPrintSettingsOutput</name>
     <message>
         <source>to</source>
-        <translation>पर्यंत</translation>
+        <translation>ते</translation>
     </message>
     <message>
         <source>Off</source>
@@ -718,7 +718,7 @@ Please choose a different file name.</source>
     </message>
     <message>
         <source>Pages from</source>
-        <translation>पाने</translation>
+        <translation>पान क्रमांक</translation>
     </message>
     <message>
         <source>Double Sided Printing</source>
