@@ -99,7 +99,7 @@ describe('languages', () => {
     const exercises = (text: string) => [...text.matchAll(/\d+\. Beginne mit \d{4}/g)].map((m) => m[0]);
     expect(exercises(shown)).toHaveLength(6);
     expect(exercises(shown)).toEqual(exercises(printed));
-    for (const words of ['Ordne die Ziffern', 'Lösungen (Startwert des Zufalls: 11)']) {
+    for (const words of ['Ordne die Ziffern', 'Lösungen (Kennzahl 11)']) {
       expect(shown).toContain(words);
       expect(printed).toContain(words);
     }
@@ -135,7 +135,7 @@ describe('languages', () => {
     expect(await page.getByRole('button', { name: 'Chercher' }).isVisible()).toBe(true);
     await Promise.all([page.waitForEvent('load'), page.getByRole('combobox', { name: 'Langue' }).selectOption('mr')]);
     await page.waitForSelector('body[data-ready]');
-    expect(await page.getByRole('status').textContent()).toBe('numora ची किंमत: 6174');
+    expect(await page.getByRole('status').textContent()).toBe('numora: 6174');
     await page.waitForFunction(() => location.hash.includes('lang=mr'));
     await context.close();
   });
