@@ -89,7 +89,7 @@ describe('languages', () => {
     expect(await page.getByRole('status').textContent()).toBe('Die Numora ist 6174');
     await page.getByRole('textbox', { name: 'Startwert' }).fill('12.5');
     await page.getByRole('button', { name: 'Suchen' }).click();
-    expect(await page.getByRole('alertdialog').textContent()).toContain("'12.5' ist keine gültige ganze Zahl.");
+    expect(await page.getByRole('alertdialog').textContent()).toContain('„12.5“ ist keine gültige ganze Zahl.');
     await page.keyboard.press('Enter');
 
     await page.goto(`${origin}/#worksheet&digits=4&count=6&seed=11&lang=de`);
