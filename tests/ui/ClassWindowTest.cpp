@@ -199,4 +199,19 @@ TEST_F(ClassWindowTest, CodesAreReadFromPicturesOfTheirQrCodes) {
               "Codes added: 2.\nblank.png: no QR code could be read in it.");
 }
 
+// A code the page's Practice shows (web/tests/e2e/practice.test.ts: pupil
+// 17, set 4 digits, 2 exercises, seed 7, one wrong difference), as a
+// teacher types it from the pupil's screen.
+TEST_F(ClassWindowTest, ReadsACodeThePagesPracticeShowed) {
+    window.Codes->setPlainText(QStringLiteral("8yynk nd5ka e3xym bb"));
+    window.AddClick();
+    ASSERT_EQ(window.Record().Entries().size(), 1u);
+    const HandIn& work = window.Record().Entries()[0].Work;
+    EXPECT_EQ(work.Pupil, 17);
+    EXPECT_EQ(SetOf(work), (ClassSet{{10, 4}, 2, 7, {}}));
+    ASSERT_EQ(work.Work.size(), 1u);
+    ASSERT_EQ(work.Work[0].Mistakes.size(), 1u);
+    EXPECT_EQ(window.Kinds->rowCount(), 1);
+}
+
 } // namespace
