@@ -28,7 +28,7 @@ export interface Address {
   count?: number;
   seed?: string;
   key?: boolean;
-  steps?: [number, number]; // a worksheet made to measure: "steps=5-7" (or "steps=6")
+  steps?: readonly [number, number]; // a worksheet made to measure: "steps=5-7" (or "steps=6")
   variant?: number; // and its variant, 1 to 40 (the C++ says if it is one)
   lang?: string; // a language the page speaks
 }
