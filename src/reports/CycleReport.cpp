@@ -30,9 +30,9 @@ std::size_t Width(const std::string& utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        char32_t c = length == 1 ? char32_t{lead} : char32_t{lead} & (0x7Fu >> length);
         for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            c = (c << 6) | (char32_t{static_cast<unsigned char>(utf8[i + k])} & 0x3Fu);
         }
         width += static_cast<std::size_t>(ColumnsOf(c));
         i += length;
