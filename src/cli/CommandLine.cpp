@@ -15,7 +15,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -464,12 +463,7 @@ void WriteRequestedPdf(const CommandLineRequest& request) {
     // A quiz platform's file by its name's extension; a PDF otherwise, as before.
     const QuizFormat format = QuizFormatOf(request.pdfPath.toStdString());
     if (format != QuizFormat::None) {
-        const QByteArray text = QByteArray::fromStdString(
-            format == QuizFormat::MoodleXml ? MoodleXml(sheet) : GiftText(sheet));
-        QSaveFile file(request.pdfPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-            throw CannotSave(request.pdfPath.toStdString(), file.errorString().toStdString());
-        }
+        WriteFile(request.pdfPath, QByteArray::fromStdString(QuizText(sheet, format)));
         return;
     }
     WritePdf(request.pdfPath,

@@ -120,6 +120,10 @@ QuizFormat QuizFormatOf(const std::string& path) {
                                       : QuizFormat::None;
 }
 
+std::string QuizText(const Worksheet& sheet, QuizFormat format) {
+    return format == QuizFormat::Gift ? GiftText(sheet) : MoodleXml(sheet);
+}
+
 std::string MoodleXml(const Worksheet& sheet) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
                       "  <question type=\"category\">\n"

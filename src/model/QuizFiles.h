@@ -21,3 +21,5 @@ std::string GiftText(const Worksheet& sheet);
 enum class QuizFormat { None, MoodleXml, Gift };
 // By a file name's extension, in either case: ".xml" and ".gift".
 QuizFormat QuizFormatOf(const std::string& path);
+// The sheet in that format (Moodle XML or GIFT).
+std::string QuizText(const Worksheet& sheet, QuizFormat format);

@@ -20,14 +20,6 @@ std::string ExercisesText(int count) {
                     std::to_string(count));
 }
 
-char DigitAt(int value) {
-    return static_cast<char>(value < 10 ? '0' + value : 'A' + value - 10);
-}
-
-int ValueOf(char digit) {
-    return digit <= '9' ? digit - '0' : digit - 'A' + 10;
-}
-
 // What the code tells of a step field as the pupil wrote it: exact where
 // the mistake fixes it, empty where it does not.
 std::string WrittenOf(const Routine& routine, const RecordedMistake& mistake,
@@ -49,12 +41,12 @@ std::string WrittenOf(const Routine& routine, const RecordedMistake& mistake,
         // The columns to the right of the wrong one were right; those to
         // its left were not checked.
         const std::size_t at = right.size() - static_cast<std::size_t>(mistake.Column);
-        const int digit = ValueOf(right[at]);
+        const int digit = *DigitValue(right[at], routine.Base);
         const int written = mistake.StepKind == StepMistake::BorrowMissed
                                 ? (digit + 1) % routine.Base
                                 : (digit + routine.Base - 1) % routine.Base;
         std::string text = at > 0 ? "…" : "";
-        text += DigitAt(written);
+        text += DigitChar(written);
         text.append(right, at + 1);
         return text;
     }

@@ -435,9 +435,12 @@ void WritePdf(const QString& path, const std::function<void(QPagedPaintDevice&)>
         paint(writer);
     }
     MapRadicalsToCharacters(pdf);
-    // The file takes the place of the old only once complete.
+    WriteFile(path, pdf);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         throw CannotSave(path.toStdString(), file.errorString().toStdString());
     }
 }

@@ -3,6 +3,7 @@
 #include "model/Computeunit.h"
 #include "model/Worksheet.h"
 
+#include <QByteArray>
 #include <QPageSize>
 #include <QString>
 #include <functional>
@@ -39,6 +40,11 @@ QString TableTitle(const TMode& mode);
 
 // A4, or Letter where the locale measures in inches.
 QPageSize LocalePaperSize();
+
+// Writes `bytes` to the file at `path`, which takes the place of the old
+// only once complete: complete, or not at all. Throws std::runtime_error
+// "Cannot save <path>: <reason>" on failure.
+void WriteFile(const QString& path, const QByteArray& bytes);
 
 // Writes a PDF file at `path`: complete, or not at all. Throws
 // std::runtime_error "Cannot save <path>: <reason>" on failure.

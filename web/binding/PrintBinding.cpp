@@ -85,7 +85,7 @@ std::string WorksheetQuiz(int digits, int count, const std::string& seed, int st
     try {
         const Worksheet sheet =
             MakeWorksheet(ModeOf(digits), count, *value, true, {stepsFrom, stepsTo, variant});
-        return gift ? GiftText(sheet) : MoodleXml(sheet);
+        return QuizText(sheet, gift ? QuizFormat::Gift : QuizFormat::MoodleXml);
     } catch (const std::invalid_argument&) {
         return {}; // the preview says why
     }

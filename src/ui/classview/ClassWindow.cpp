@@ -1,10 +1,10 @@
 #include "ClassWindow.h"
 
-#include "errors/ErrorText.h"
 #include "export/ModuleLoader.h"
 #include "export/WorkbookWriter.h"
 #include "language/Translation.h"
 #include "pictures/QrPicture.h"
+#include "print/Pages.h"
 #include "ui/print/PrintDialog.h"
 #include "ui/shared/ErrorDisplay.h"
 #include "ui/shared/KeyboardNavigation.h"
@@ -27,7 +27,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -316,10 +315,7 @@ void ClassWindow::SaveClass(const QString& path) {
                                                       {QStringLiteral("version"), FileVersion},
                                                       {QStringLiteral("codes"), codes}})
                                 .toJson();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
-        throw CannotSave(path.toStdString(), file.errorString().toStdString());
-    }
+    WriteFile(path, json);
     m_path = path;
     m_kept = true;
     setWindowTitle(tr("Class: %1").arg(QFileInfo(path).fileName()));
@@ -380,14 +376,7 @@ void ClassWindow::SaveReport(const QString& path) {
         SaveWorkbook(path.toStdString(), sheets);
         return;
     }
-    const std::string csv = ClassCsv(report);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
-            static_cast<qint64>(csv.size()) ||
-        !file.commit()) {
-        throw CannotSave(path.toStdString(), file.errorString().toStdString());
-    }
+    WriteFile(path, QByteArray::fromStdString(ClassCsv(report)));
 }
 
 void ClassWindow::NewClick() {

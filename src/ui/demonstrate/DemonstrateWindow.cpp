@@ -23,10 +23,6 @@ namespace {
 // turns its animations off.
 constexpr int MovementMilliseconds = 300;
 
-QString Said(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 QFont DigitFont(double pixels) {
     // Plain zeros, as a teacher writes them (a dotted or slashed one reads
     // as a borrow's stroke), in digits of one width.
@@ -66,7 +62,7 @@ void DemonstrationStage::Show(const Demonstration* shown, std::size_t subStep, b
         m_animation->start();
     }
     const std::string& sentence = shown->SubSteps()[subStep].Sentence;
-    setAccessibleDescription(hidden ? QString() : Said(sentence));
+    setAccessibleDescription(hidden ? QString() : QString::fromStdString(sentence));
     update();
 }
 
@@ -201,7 +197,7 @@ void DemonstrationStage::paintEvent(QPaintEvent*) {
     route.setPixelSize(std::max(12, height() / 22));
     painter.setFont(route);
     painter.drawText(QRectF(0, height() - height() / 22.0 * 2.2, width(), height() / 22.0 * 1.8),
-                     Qt::AlignCenter, Said(m_shown->RouteText(m_subStep)));
+                     Qt::AlignCenter, QString::fromStdString(m_shown->RouteText(m_subStep)));
 }
 
 DemonstrateWindow::DemonstrateWindow(const Routine& routine, const std::string& start,
@@ -265,13 +261,13 @@ bool DemonstrateWindow::StartFrom(const std::string& start) {
     try {
         m_shown = std::make_unique<Demonstration>(m_routine, start);
     } catch (const std::invalid_argument& problem) {
-        Problem->setText(Said(problem.what()));
+        Problem->setText(QString::fromStdString(problem.what()));
         QAccessibleEvent said(Problem, QAccessible::Alert);
         QAccessible::updateAccessibility(&said);
         return false;
     }
     Problem->clear();
-    StartField->setText(Said(m_shown->SubSteps().front().Number));
+    StartField->setText(QString::fromStdString(m_shown->SubSteps().front().Number));
     m_subStep = 0;
     m_hiding = false;
     ShowSubStep(false);

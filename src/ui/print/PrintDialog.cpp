@@ -1,6 +1,5 @@
 #include "PrintDialog.h"
 
-#include "errors/ErrorText.h"
 #include "language/Translation.h"
 #include "model/QuizFiles.h"
 #include "model/Worksheet.h"
@@ -21,7 +20,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <functional>
@@ -260,12 +258,11 @@ private:
         const ::Worksheet sheet =
             MakeWorksheet(*ModeOfDigits(m_population.DigitCount), m_count->value(),
                           m_seed->text().toULongLong(), true, Measure());
-        const QByteArray text = QByteArray::fromStdString(
-            QuizFormatOf(path.toStdString()) == QuizFormat::Gift ? GiftText(sheet)
-                                                                 : MoodleXml(sheet));
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-            m_report(CannotSave(path.toStdString(), file.errorString().toStdString()).what());
+        try {
+            WriteFile(path,
+                      QByteArray::fromStdString(QuizText(sheet, QuizFormatOf(path.toStdString()))));
+        } catch (const std::exception& error) {
+            m_report(error.what());
         }
     }
 
