@@ -59,6 +59,23 @@ function PreloadWasm(): Plugin {
   };
 }
 
+// The entry script after the first screen, not in the head where Vite puts
+// it: it runs only once the page is read either way (a module), but a page
+// whose head names it paints its rows a few milliseconds later when it comes
+// from the cache.
+function ScriptAfterRows(): Plugin {
+  return {
+    name: 'numora-script-after-rows',
+    transformIndexHtml: {
+      order: 'post',
+      handler(html) {
+        const script = /\s*<script type="module"[^>]*><\/script>/.exec(html);
+        return script === null ? html : html.replace(script[0], '').replace('</body>', `  ${script[0].trim()}\n  </body>`);
+      },
+    },
+  };
+}
+
 // zxing-wasm, the QR reader, fetches its WebAssembly from a public CDN
 // unless told otherwise; the class view always hands it the page's own
 // copy, and this leaves no other host's address in what the page ships.
@@ -114,6 +131,7 @@ export default defineConfig({
   plugins: [
     FirstPaint(),
     PreloadWasm(),
+    ScriptAfterRows(),
     Catalogues(),
     ServiceWorkerStart(),
     QrReaderOwnCopy(),

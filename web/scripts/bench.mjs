@@ -16,8 +16,9 @@
 //   node scripts/bench.mjs class  (a class of thirty's codes added, to the report painted)
 //   node scripts/bench.mjs demonstrate (Demonstrate's key to the next sub-step painted)
 import { execFileSync } from 'node:child_process';
-import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
 import { extname, join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
@@ -169,46 +170,54 @@ async function StaticPage() {
   return server;
 }
 
-// The first paint: the moment a page's first content is on screen.
-async function FirstPainted(page) {
+// The first paint: the moment a page's first content is on screen, from
+// the browser's trace in microseconds (the page's own paint timing comes in
+// steps of 4 ms, an eighth of a load from the cache here). `load` navigates.
+async function FirstPainted(page, load) {
+  const file = join(tmpdir(), `numora-load-${process.pid}.json`);
+  await browser.startTracing(page, { path: file, categories: ['loading', 'blink.user_timing'] });
+  await load();
   await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
-  return page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime);
+  await browser.stopTracing();
+  const events = JSON.parse(readFileSync(file, 'utf8')).traceEvents;
+  rmSync(file);
+  const paint = events.find((event) => event.name === 'firstContentfulPaint');
+  const start = events.filter((event) => event.name === 'navigationStart' && event.ts <= paint.ts).at(-1);
+  return (paint.ts - start.ts) / 1000;
 }
 
 // The table is on screen with the page's first paint when the page comes
 // with its rows; otherwise once the script has drawn them.
 const rowsInPage = readFileSync('dist/index.html', 'utf8').includes('class="grid-row"');
-const TablePainted = rowsInPage ? FirstPainted : Painted;
 
+// The live page and the static one in turn, so that the machine's load
+// moves both alike; more runs than elsewhere, as a load is short.
+const LoadRuns = 21;
+const staticServer = await StaticPage();
+const staticOrigin = `http://127.0.0.1:${staticServer.address().port}`;
 const cold = [];
 const cached = [];
 const coldLive = [];
 const cachedLive = [];
-for (let i = 0; i < Runs; ++i) {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto(`${origin}/`);
-  cold.push(await TablePainted(page));
-  coldLive.push(await Painted(page));
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  await page.reload();
-  cached.push(await TablePainted(page));
-  cachedLive.push(await Painted(page));
-  await context.close();
-}
-
-const staticServer = await StaticPage();
-const staticOrigin = `http://127.0.0.1:${staticServer.address().port}`;
 const staticCold = [];
 const staticWarm = [];
-for (let i = 0; i < Runs; ++i) {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto(`${staticOrigin}/`);
-  staticCold.push(await FirstPainted(page));
-  await page.reload();
-  staticWarm.push(await FirstPainted(page));
+for (let i = 0; i < LoadRuns; ++i) {
+  let context = await browser.newContext();
+  let page = await context.newPage();
+  const first = await FirstPainted(page, () => page.goto(`${origin}/`));
+  coldLive.push(await Painted(page));
+  cold.push(rowsInPage ? first : coldLive.at(-1));
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const again = await FirstPainted(page, () => page.reload());
+  cachedLive.push(await Painted(page));
+  cached.push(rowsInPage ? again : cachedLive.at(-1));
+  await context.close();
+
+  context = await browser.newContext();
+  page = await context.newPage();
+  staticCold.push(await FirstPainted(page, () => page.goto(`${staticOrigin}/`)));
+  staticWarm.push(await FirstPainted(page, () => page.reload()));
   await context.close();
 }
 staticServer.close();
