@@ -329,10 +329,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Schreibt die Tabelle in die Arbeitsmappe &lt;file&gt; (.xlsx) und endet, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
-        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
-        <translation>Die Tabelle der &lt;n&gt;-stelligen Zahlen: %1 (Vorgabe %2). Mit --survey jede Stellenzahl innerhalb der Grenzen der Untersuchung; mit --path bis 1000.</translation>
-    </message>
-    <message>
         <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
         <translation>Untersucht die Routine zu --base und --digits exakt: ihre Zyklen, wie viele Startwerte in jedem enden und wie viele Schritte sie brauchen. Gibt einen Bericht aus und endet.</translation>
     </message>
@@ -355,10 +351,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>With --worksheet: leave out the answer key.</source>
         <translation>Mit --worksheet: die Lösungen weglassen.</translation>
-    </message>
-    <message>
-        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
-        <translation>Die Basis von --survey und --path: %1 bis %2 (Vorgabe 10); Ziffern 0-9, dann A-Z.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -439,10 +431,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>--json geht nur mit --survey oder --cycles.</translation>
     </message>
     <message>
-        <source>--base goes only with --survey, --path or --cycles.</source>
-        <translation>--base geht nur mit --survey, --path oder --cycles.</translation>
-    </message>
-    <message>
         <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
         <translation>Mit --survey: jeden fertigen Abschnitt der Zählung im Ordner &lt;dir&gt; ablegen, damit eine unterwegs abgebrochene und mit demselben Ordner neu gestartete Untersuchung dort weitermacht, wo sie aufgehört hat.</translation>
     </message>
@@ -469,6 +457,18 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--variant muss %1 bis %2 sein, nicht &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
+        <translation>Die Tabelle der &lt;n&gt;-stelligen Zahlen: %1 (Vorgabe %2). Mit --survey jede Stellenzahl innerhalb der Grenzen der Untersuchung; mit --path bis 1000; mit --worksheet 2 bis %3.</translation>
+    </message>
+    <message>
+        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z. With --worksheet: %1 to %3.</source>
+        <translation>Die Basis von --survey und --path: %1 bis %2 (Vorgabe 10); Ziffern 0-9, dann A-Z. Mit --worksheet: %1 bis %3.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
+        <translation>--base geht nur mit --survey, --path, --cycles oder --worksheet.</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1415,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>%1;</source>
         <translation>%1;</translation>
     </message>
+    <message>
+        <source>Kaprekar routine worksheet, base %1, %2 digits</source>
+        <translation>Arbeitsblatt zur Kaprekar-Routine, Basis %1, %2 Stellen</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1541,6 +1545,22 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Steps &amp;from:</source>
         <translation>Schritte &amp;von:</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>Ba&amp;sis:</translation>
+    </message>
+    <message>
+        <source>Di&amp;gits:</source>
+        <translation>S&amp;tellen:</translation>
     </message>
 </context>
 <context>
@@ -1958,6 +1978,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
             <numerusform>%n Schritt</numerusform>
             <numerusform>%n Schritte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
+        <translation>Ein Arbeitsblatt gibt es für die Basen 2 bis %1 mit 2 bis %2 Stellen, nicht für Basis %3 mit %4 Stellen.</translation>
+    </message>
+    <message>
+        <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
+        <translation>In Basis %1 mit %2 Stellen brauchen Startwerte 1 bis %3 Schritte: %4 bis %5 Schritte braucht keiner.</translation>
     </message>
 </context>
 <context>

@@ -329,10 +329,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Escribe la tabla en el libro de cálculo &lt;file&gt; (.xlsx) y termina, sin abrir ninguna ventana.</translation>
     </message>
     <message>
-        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
-        <translation>La tabla de los números de &lt;n&gt; cifras: %1 (por omisión %2). Con --survey, cualquier número de cifras dentro de los límites del estudio; con --path, hasta 1000.</translation>
-    </message>
-    <message>
         <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
         <translation>Estudia exactamente la rutina de --base y --digits: sus ciclos, cuántos valores iniciales acaban en cada uno y cuántos pasos necesitan. Muestra un informe y termina.</translation>
     </message>
@@ -355,10 +351,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
         <translation>Con --worksheet: sin las soluciones.</translation>
-    </message>
-    <message>
-        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
-        <translation>La base de --survey y --path: de %1 a %2 (por omisión 10); cifras 0-9, luego A-Z.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -439,10 +431,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>--json solo va con --survey o --cycles.</translation>
     </message>
     <message>
-        <source>--base goes only with --survey, --path or --cycles.</source>
-        <translation>--base solo va con --survey, --path o --cycles.</translation>
-    </message>
-    <message>
         <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
         <translation>Con --survey: guarda cada tramo terminado del recuento en la carpeta &lt;dir&gt;, para que un estudio interrumpido y lanzado de nuevo con la misma carpeta siga donde se quedó.</translation>
     </message>
@@ -469,6 +457,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--variant debe ser de %1 a %2, no &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
+        <translation>La tabla de los números de &lt;n&gt; cifras: %1 (por omisión %2). Con --survey, cualquier número de cifras dentro de los límites del estudio; con --path, hasta 1000; con --worksheet, de 2 a %3.</translation>
+    </message>
+    <message>
+        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z. With --worksheet: %1 to %3.</source>
+        <translation>La base de --survey y --path: de %1 a %2 (por omisión 10); cifras 0-9, luego A-Z. Con --worksheet: de %1 a %3.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
+        <translation>--base solo va con --survey, --path, --cycles o --worksheet.</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1415,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>%1;</source>
         <translation>%1;</translation>
     </message>
+    <message>
+        <source>Kaprekar routine worksheet, base %1, %2 digits</source>
+        <translation>Hoja de ejercicios de la rutina de Kaprekar, base %1, %2 cifras</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1541,6 +1545,22 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Steps &amp;from:</source>
         <translation>Pas&amp;os desde:</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Cifras</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>&amp;Base:</translation>
+    </message>
+    <message>
+        <source>Di&amp;gits:</source>
+        <translation>Ci&amp;fras:</translation>
     </message>
 </context>
 <context>
@@ -1958,6 +1978,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
             <numerusform>%n paso</numerusform>
             <numerusform>%n pasos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
+        <translation>Una hoja de ejercicios admite bases de 2 a %1 con 2 a %2 cifras, no la base %3 con %4 cifras.</translation>
+    </message>
+    <message>
+        <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
+        <translation>En base %1 con %2 cifras, los valores iniciales necesitan de 1 a %3 pasos: de %4 a %5 pasos no hay ninguno.</translation>
     </message>
 </context>
 <context>

@@ -329,10 +329,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Écrit la table dans le classeur &lt;file&gt; (.xlsx) et quitte, sans ouvrir de fenêtre.</translation>
     </message>
     <message>
-        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
-        <translation>La table des nombres à &lt;n&gt; chiffres : %1 (par défaut %2). Avec --survey, tout nombre de chiffres dans les limites de l&apos;étude ; avec --path, jusqu&apos;à 1000.</translation>
-    </message>
-    <message>
         <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
         <translation>Étudie exactement la routine de --base et --digits : ses cycles, combien de valeurs de départ aboutissent à chacun et combien d&apos;étapes il leur faut. Affiche un rapport et quitte.</translation>
     </message>
@@ -355,10 +351,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
         <translation>Avec --worksheet : sans le corrigé.</translation>
-    </message>
-    <message>
-        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
-        <translation>La base de --survey et --path : de %1 à %2 (par défaut 10) ; chiffres 0-9, puis A-Z.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -439,10 +431,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>--json s&apos;emploie seulement avec --survey ou --cycles.</translation>
     </message>
     <message>
-        <source>--base goes only with --survey, --path or --cycles.</source>
-        <translation>--base s&apos;emploie seulement avec --survey, --path ou --cycles.</translation>
-    </message>
-    <message>
         <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
         <translation>Avec --survey : garde chaque tranche terminée du décompte dans le dossier &lt;dir&gt;, pour qu&apos;une étude interrompue puis relancée avec le même dossier reprenne là où elle s&apos;est arrêtée.</translation>
     </message>
@@ -469,6 +457,18 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--variant doit valoir de %1 à %2, et non &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
+        <translation>La table des nombres à &lt;n&gt; chiffres : %1 (par défaut %2). Avec --survey, tout nombre de chiffres dans les limites de l&apos;étude ; avec --path, jusqu&apos;à 1000 ; avec --worksheet, de 2 à %3.</translation>
+    </message>
+    <message>
+        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z. With --worksheet: %1 to %3.</source>
+        <translation>La base de --survey et --path : de %1 à %2 (par défaut 10) ; chiffres 0-9, puis A-Z. Avec --worksheet : de %1 à %3.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
+        <translation>--base s&apos;emploie seulement avec --survey, --path, --cycles ou --worksheet.</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1415,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>%1;</source>
         <translation>%1 ;</translation>
     </message>
+    <message>
+        <source>Kaprekar routine worksheet, base %1, %2 digits</source>
+        <translation>Fiche d&apos;exercices sur la routine de Kaprekar, base %1, nombres à %2 chiffres</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1541,6 +1545,22 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Steps &amp;from:</source>
         <translation>É&amp;tapes de :</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>&amp;Base :</translation>
+    </message>
+    <message>
+        <source>Di&amp;gits:</source>
+        <translation>C&amp;hiffres :</translation>
     </message>
 </context>
 <context>
@@ -1958,6 +1978,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
             <numerusform>%n étape</numerusform>
             <numerusform>%n étapes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
+        <translation>Une fiche d&apos;exercices se fait en base 2 à %1 avec 2 à %2 chiffres, pas en base %3 avec %4 chiffres.</translation>
+    </message>
+    <message>
+        <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
+        <translation>En base %1 avec %2 chiffres, les valeurs de départ demandent de 1 à %3 étapes : aucune n&apos;en demande de %4 à %5.</translation>
     </message>
 </context>
 <context>

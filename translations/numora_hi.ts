@@ -329,10 +329,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>तालिका को वर्कबुक &lt;file&gt; (.xlsx) में लिखकर बंद होता है, कोई विंडो खोले बिना।</translation>
     </message>
     <message>
-        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
-        <translation>&lt;n&gt; अंकों वाली संख्याओं की तालिका: %1 (डिफ़ॉल्ट %2)। --survey के साथ सर्वेक्षण की सीमाओं के भीतर कितने भी अंक; --path के साथ 1000 तक।</translation>
-    </message>
-    <message>
         <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
         <translation>--base और --digits की प्रक्रिया का सटीक सर्वेक्षण करता है: उसके चक्र, हर चक्र पर कितने आरंभिक मान पहुँचते हैं और उन्हें कितने चरण लगते हैं। रिपोर्ट छापकर बंद होता है।</translation>
     </message>
@@ -355,10 +351,6 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
         <translation>--worksheet के साथ: उत्तर-कुंजी छोड़ देता है।</translation>
-    </message>
-    <message>
-        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
-        <translation>--survey और --path का आधार: %1 से %2 (डिफ़ॉल्ट 10); अंक 0-9, फिर A-Z।</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -439,10 +431,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--json केवल --survey या --cycles के साथ चलता है।</translation>
     </message>
     <message>
-        <source>--base goes only with --survey, --path or --cycles.</source>
-        <translation>--base केवल --survey, --path या --cycles के साथ चलता है।</translation>
-    </message>
-    <message>
         <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
         <translation>--survey के साथ: गिनती का हर पूरा हुआ खंड फ़ोल्डर &lt;dir&gt; में रखता है, ताकि बीच में रुका सर्वेक्षण उसी फ़ोल्डर के साथ फिर शुरू करने पर वहीं से आगे चले जहाँ रुका था।</translation>
     </message>
@@ -469,6 +457,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--variant %1 से %2 होना चाहिए, &apos;%3&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
+        <translation>&lt;n&gt; अंकों वाली संख्याओं की तालिका: %1 (डिफ़ॉल्ट %2)। --survey के साथ सर्वेक्षण की सीमाओं के भीतर कितने भी अंक; --path के साथ 1000 तक; --worksheet के साथ 2 से %3 तक।</translation>
+    </message>
+    <message>
+        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z. With --worksheet: %1 to %3.</source>
+        <translation>--survey और --path का आधार: %1 से %2 (डिफ़ॉल्ट 10); अंक 0-9, फिर A-Z। --worksheet के साथ: %1 से %3।</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
+        <translation>--base केवल --survey, --path, --cycles या --worksheet के साथ चलता है।</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1415,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1;</source>
         <translation>%1;</translation>
     </message>
+    <message>
+        <source>Kaprekar routine worksheet, base %1, %2 digits</source>
+        <translation>कापरेकर प्रक्रिया अभ्यास-पत्र, आधार %1, %2 अंक</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1541,6 +1545,22 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Steps &amp;from:</source>
         <translation>चरण से (&amp;F):</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>आधार</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>अंक</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>आधार (&amp;B):</translation>
+    </message>
+    <message>
+        <source>Di&amp;gits:</source>
+        <translation>अंक (&amp;G):</translation>
     </message>
 </context>
 <context>
@@ -1958,6 +1978,14 @@ Without options, opens the window with the four-digit table.</source>
             <numerusform>%n चरण</numerusform>
             <numerusform>%n चरण</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
+        <translation>अभ्यास-पत्र आधार 2 से %1 और 2 से %2 अंकों के लिए बनता है, आधार %3 और %4 अंकों के लिए नहीं।</translation>
+    </message>
+    <message>
+        <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
+        <translation>आधार %1 में %2 अंकों के आरंभिक मानों को 1 से %3 चरण लगते हैं: %4 से %5 चरणों वाला कोई नहीं।</translation>
     </message>
 </context>
 <context>

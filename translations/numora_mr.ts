@@ -329,10 +329,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>कोष्टक वर्कबुक &lt;file&gt; (.xlsx) मध्ये लिहून बंद होतो, खिडकी न उघडता.</translation>
     </message>
     <message>
-        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
-        <translation>&lt;n&gt; अंकी संख्यांचे कोष्टक: %1 (मूळ %2). --survey सोबत सर्वेक्षणाच्या मर्यादेतील कितीही अंक; --path सोबत 1000 पर्यंत.</translation>
-    </message>
-    <message>
         <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
         <translation>--base आणि --digits च्या प्रक्रियेचे अचूक सर्वेक्षण करतो: तिची आवर्तने, प्रत्येक आवर्तनात किती सुरुवातीच्या संख्या पोहोचतात आणि त्यांना किती पायऱ्या लागतात. अहवाल छापून बंद होतो.</translation>
     </message>
@@ -355,10 +351,6 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
         <translation>--worksheet सोबत: उत्तरसूची वगळा.</translation>
-    </message>
-    <message>
-        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
-        <translation>--survey आणि --path चा पाया: %1 ते %2 (मूळ 10); अंक 0-9, नंतर A-Z.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -439,10 +431,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--json फक्त --survey किंवा --cycles सोबत चालतो.</translation>
     </message>
     <message>
-        <source>--base goes only with --survey, --path or --cycles.</source>
-        <translation>--base फक्त --survey, --path किंवा --cycles सोबत चालतो.</translation>
-    </message>
-    <message>
         <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
         <translation>--survey सोबत: मोजणीचा प्रत्येक पूर्ण झालेला खंड फोल्डर &lt;dir&gt; मध्ये ठेवतो, म्हणजे मध्येच थांबलेले सर्वेक्षण त्याच फोल्डरसह पुन्हा सुरू केल्यावर जिथे थांबले तिथून पुढे चालते.</translation>
     </message>
@@ -469,6 +457,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--variant %1 ते %2 असावा, &apos;%3&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
+        <translation>&lt;n&gt; अंकी संख्यांचे कोष्टक: %1 (मूळ %2). --survey सोबत सर्वेक्षणाच्या मर्यादेतील कितीही अंक; --path सोबत 1000 पर्यंत; --worksheet सोबत 2 ते %3.</translation>
+    </message>
+    <message>
+        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z. With --worksheet: %1 to %3.</source>
+        <translation>--survey आणि --path चा पाया: %1 ते %2 (मूळ 10); अंक 0-9, नंतर A-Z. --worksheet सोबत: %1 ते %3.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
+        <translation>--base फक्त --survey, --path, --cycles किंवा --worksheet सोबत चालतो.</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1415,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1;</source>
         <translation>%1;</translation>
     </message>
+    <message>
+        <source>Kaprekar routine worksheet, base %1, %2 digits</source>
+        <translation>कापरेकर प्रक्रिया सरावपत्रिका, पाया %1, %2 अंक</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1541,6 +1545,22 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Steps &amp;from:</source>
         <translation>किमान पायऱ्या (&amp;F):</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>पाया</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>अंक</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>पाया (&amp;B):</translation>
+    </message>
+    <message>
+        <source>Di&amp;gits:</source>
+        <translation>अंक (&amp;G):</translation>
     </message>
 </context>
 <context>
@@ -1958,6 +1978,14 @@ Without options, opens the window with the four-digit table.</source>
             <numerusform>%n पायरी</numerusform>
             <numerusform>%n पायऱ्या</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
+        <translation>सरावपत्रिका पाया 2 ते %1 आणि 2 ते %2 अंकांसाठी बनते, पाया %3 आणि %4 अंकांसाठी नाही.</translation>
+    </message>
+    <message>
+        <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
+        <translation>पाया %1 मधील %2 अंकी सुरुवातीच्या संख्यांना 1 ते %3 पायऱ्या लागतात: %4 ते %5 पायऱ्या लागणारी एकही संख्या नाही.</translation>
     </message>
 </context>
 <context>

@@ -329,10 +329,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Grava a tabela na pasta de trabalho &lt;file&gt; (.xlsx) e sai, sem abrir janela.</translation>
     </message>
     <message>
-        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
-        <translation>A tabela dos números de &lt;n&gt; algarismos: %1 (padrão %2). Com --survey, qualquer quantidade de algarismos dentro dos limites do levantamento; com --path, até 1000.</translation>
-    </message>
-    <message>
         <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
         <translation>Faz o levantamento exato da rotina de --base e --digits: seus ciclos, quantos valores iniciais terminam em cada um e de quantos passos precisam. Mostra um relatório e sai.</translation>
     </message>
@@ -355,10 +351,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
         <translation>Com --worksheet: sem o gabarito.</translation>
-    </message>
-    <message>
-        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
-        <translation>A base de --survey e --path: de %1 a %2 (padrão 10); algarismos 0-9, depois A-Z.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -439,10 +431,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>--json só se usa com --survey ou --cycles.</translation>
     </message>
     <message>
-        <source>--base goes only with --survey, --path or --cycles.</source>
-        <translation>--base só se usa com --survey, --path ou --cycles.</translation>
-    </message>
-    <message>
         <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
         <translation>Com --survey: guarda cada parte concluída da contagem na pasta &lt;dir&gt;, para que um levantamento interrompido e iniciado de novo com a mesma pasta continue de onde parou.</translation>
     </message>
@@ -469,6 +457,18 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--variant deve ser de %1 a %2, não &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
+        <translation>A tabela dos números de &lt;n&gt; algarismos: %1 (padrão %2). Com --survey, qualquer quantidade de algarismos dentro dos limites do levantamento; com --path, até 1000; com --worksheet, de 2 a %3.</translation>
+    </message>
+    <message>
+        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z. With --worksheet: %1 to %3.</source>
+        <translation>A base de --survey e --path: de %1 a %2 (padrão 10); algarismos 0-9, depois A-Z. Com --worksheet: de %1 a %3.</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
+        <translation>--base só se usa com --survey, --path, --cycles ou --worksheet.</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1415,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>%1;</source>
         <translation>%1;</translation>
     </message>
+    <message>
+        <source>Kaprekar routine worksheet, base %1, %2 digits</source>
+        <translation>Folha de exercícios da rotina de Kaprekar, base %1, %2 algarismos</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1541,6 +1545,22 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Steps &amp;from:</source>
         <translation>Pa&amp;ssos de:</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Algarismos</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>&amp;Base:</translation>
+    </message>
+    <message>
+        <source>Di&amp;gits:</source>
+        <translation>A&amp;lgarismos:</translation>
     </message>
 </context>
 <context>
@@ -1958,6 +1978,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
             <numerusform>%n passo</numerusform>
             <numerusform>%n passos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
+        <translation>Uma folha de exercícios aceita bases de 2 a %1 com 2 a %2 algarismos, não a base %3 com %4 algarismos.</translation>
+    </message>
+    <message>
+        <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
+        <translation>Na base %1 com %2 algarismos, os valores iniciais precisam de 1 a %3 passos: nenhum precisa de %4 a %5.</translation>
     </message>
 </context>
 <context>

@@ -328,10 +328,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>将表格写入工作簿 &lt;file&gt;（.xlsx）后退出，不打开窗口。</translation>
     </message>
     <message>
-        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000.</source>
-        <translation>&lt;n&gt; 位数的表格：%1（默认 %2）。与 --survey 一起时，可为调查范围内的任意位数；与 --path 一起时，最多 1000 位。</translation>
-    </message>
-    <message>
         <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
         <translation>精确调查 --base 和 --digits 所定的运算：它的循环、落入每个循环的起始值个数以及所需的步数。打印报告后退出。</translation>
     </message>
@@ -354,10 +350,6 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
         <translation>与 --worksheet 一起：不附答案。</translation>
-    </message>
-    <message>
-        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z.</source>
-        <translation>--survey 和 --path 的进制：%1 到 %2（默认 10）；数字 0-9，然后是 A-Z。</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -438,10 +430,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--json 只能与 --survey 或 --cycles 一起使用。</translation>
     </message>
     <message>
-        <source>--base goes only with --survey, --path or --cycles.</source>
-        <translation>--base 只能与 --survey、--path 或 --cycles 一起使用。</translation>
-    </message>
-    <message>
         <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
         <translation>与 --survey 一起使用：把计数中每个完成的分段保存在文件夹 &lt;dir&gt; 中，这样中途停止的调查用同一文件夹重新运行时，会从停下的地方继续。</translation>
     </message>
@@ -468,6 +456,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--variant 必须是 %1 至 %2，不能是“%3”。</translation>
+    </message>
+    <message>
+        <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
+        <translation>&lt;n&gt; 位数的表格：%1（默认 %2）。与 --survey 一起时，可为调查范围内的任意位数；与 --path 一起时，最多 1000 位；与 --worksheet 一起时，2 到 %3 位。</translation>
+    </message>
+    <message>
+        <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z. With --worksheet: %1 to %3.</source>
+        <translation>--survey 和 --path 的进制：%1 到 %2（默认 10）；数字 0-9，然后是 A-Z。与 --worksheet 一起时：%1 到 %3。</translation>
+    </message>
+    <message>
+        <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
+        <translation>--base 只能与 --survey、--path、--cycles 或 --worksheet 一起使用。</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1409,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1;</source>
         <translation>%1；</translation>
     </message>
+    <message>
+        <source>Kaprekar routine worksheet, base %1, %2 digits</source>
+        <translation>卡布列克运算练习单，%1 进制，%2位数</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1535,6 +1539,22 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Steps &amp;from:</source>
         <translation>最少步数(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>进制</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>位数</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>进制(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>Di&amp;gits:</source>
+        <translation>位数(&amp;G)：</translation>
     </message>
 </context>
 <context>
@@ -1947,6 +1967,14 @@ Without options, opens the window with the four-digit table.</source>
         <translation>
             <numerusform>%n 步</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
+        <translation>练习单只支持 2 到 %1 进制、2 到 %2 位数，不支持 %3 进制的 %4 位数。</translation>
+    </message>
+    <message>
+        <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
+        <translation>%1 进制 %2 位数的起始值需要 1 至 %3 步：没有需要 %4 至 %5 步的。</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include "language/Translation.h"
 #include "model/QuizFiles.h"
 #include "model/Worksheet.h"
+#include "practice/Exercise.h"
+#include "practice/RoutineSheet.h"
 #include "print/Pages.h"
 #include "reports/CycleReport.h"
 #include "reports/SurveyReport.h"
@@ -97,9 +99,11 @@ void DescribeOptions(QCommandLineParser& parser) {
                       Tr(QT_TRANSLATE_NOOP("CommandLine",
                                            "The table of <n>-digit numbers: %1 (default %2). With "
                                            "--survey, any number of digits within the survey's "
-                                           "limits; with --path, up to 1000."))
+                                           "limits; with --path, up to 1000; with --worksheet, 2 "
+                                           "to %3."))
                           .arg(DigitCounts())
-                          .arg(DefaultMode.DigitCount),
+                          .arg(DefaultMode.DigitCount)
+                          .arg(MostPracticeDigits),
                       QStringLiteral("n")});
     parser.addOption({SurveyOption, Tr(QT_TRANSLATE_NOOP(
                                         "CommandLine",
@@ -176,9 +180,10 @@ void DescribeOptions(QCommandLineParser& parser) {
         {BaseOption,
          Tr(QT_TRANSLATE_NOOP("CommandLine",
                               "The base of --survey and --path: %1 to %2 (default 10); "
-                              "digits 0-9, then A-Z."))
+                              "digits 0-9, then A-Z. With --worksheet: %1 to %3."))
              .arg(LowestBase)
-             .arg(HighestBase),
+             .arg(HighestBase)
+             .arg(MostPracticeBase),
          QStringLiteral("b")});
     for (const char* name : QtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -354,12 +359,12 @@ QString MisplacedOption(const QCommandLineParser& parser) {
     if (parser.isSet(JsonOption) && !survey) {
         return Tr(QT_TRANSLATE_NOOP("CommandLine", "--json goes only with --survey or --cycles."));
     }
-    if (parser.isSet(BaseOption) && !survey && !path) {
-        return Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                    "--base goes only with --survey, --path or --cycles."));
-    }
     const bool pdf = parser.isSet(PdfOption);
     const bool worksheet = parser.isSet(WorksheetOption);
+    if (parser.isSet(BaseOption) && !survey && !path && !worksheet) {
+        return Tr(QT_TRANSLATE_NOOP(
+            "CommandLine", "--base goes only with --survey, --path, --cycles or --worksheet."));
+    }
     if ((pdf || worksheet) && (survey || path || parser.isSet(SaveOption))) {
         return Tr(QT_TRANSLATE_NOOP("CommandLine",
                                     "--%1 goes without --save, --survey and --path."))
@@ -378,7 +383,8 @@ QString MisplacedOption(const QCommandLineParser& parser) {
     return {};
 }
 
-// --pdf or --worksheet, with --digits already read into `request`.
+// --pdf or --worksheet, with the table's --digits already read into
+// `request`; a worksheet's routine, any Practice takes, is read here.
 CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineRequest request) {
     const bool worksheet = parser.isSet(WorksheetOption);
     const QString option = worksheet ? WorksheetOption : PdfOption;
@@ -436,10 +442,13 @@ CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineR
                     .arg(variant));
         }
     }
-    if (worksheet && !request.measure.Any()) {
-        // A measure no sheet meets is said now, as bad input, not as a failed save.
+    const bool tableRoutine =
+        request.routine.Base == 10 && ModeOfDigits(request.routine.Digits) != nullptr;
+    if (worksheet && (!request.measure.Any() || !tableRoutine)) {
+        // A routine or measure no sheet meets is said now, as bad input,
+        // not as a failed save.
         try {
-            MakeWorksheet(request.mode, request.count, 0, false, request.measure);
+            MakeRoutineWorksheet(request.routine, request.count, 0, false, request.measure);
         } catch (const std::invalid_argument& problem) {
             return BadUsage(QString::fromStdString(problem.what()));
         }
@@ -458,8 +467,8 @@ void WriteRequestedPdf(const CommandLineRequest& request) {
     }
     // A fresh seed when none is asked for; short, since people copy it.
     const quint64 seed = request.seed.value_or(std::random_device()() % FreshSeeds);
-    const Worksheet sheet =
-        MakeWorksheet(request.mode, request.count, seed, request.answerKey, request.measure);
+    const Worksheet sheet = MakeRoutineWorksheet(request.routine, request.count, seed,
+                                                 request.answerKey, request.measure);
     // A quiz platform's file by its name's extension; a PDF otherwise, as before.
     const QuizFormat format = QuizFormatOf(request.pdfPath.toStdString());
     if (format != QuizFormat::None) {
@@ -514,6 +523,29 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
             request.action = CommandLineRequest::Action::Path;
         }
         return request;
+    }
+    if (parser.isSet(WorksheetOption)) {
+        // Any routine Practice takes: the sheet says what it cannot make.
+        if (const QString problem = ReadBase(parser, request.routine.Base); !problem.isEmpty()) {
+            return BadUsage(problem);
+        }
+        bool fits = true;
+        const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
+                                                          : QString::number(DefaultMode.DigitCount);
+        if (const std::string problem =
+                ReadDigitsArgument(digits.toStdString(), request.routine.Digits, fits);
+            !problem.empty()) {
+            return BadUsage(QString::fromStdString(problem));
+        }
+        if (!fits) {
+            return BadUsage(QString::fromStdString(
+                SheetRoutineProblem(request.routine.Base, digits.toStdString())));
+        }
+        if (const TMode* mode =
+                request.routine.Base == 10 ? ModeOfDigits(request.routine.Digits) : nullptr) {
+            request.mode = *mode;
+        }
+        return ReadPdfRequest(parser, request);
     }
     if (parser.isSet(DigitsOption)) {
         const QString digits = parser.value(DigitsOption);

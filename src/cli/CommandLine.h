@@ -41,7 +41,7 @@ struct CommandLineRequest {
     Action action = Action::OpenWindow;
     TMode mode = DefaultMode; // the table's, for the window and --save
     QString savePath;
-    Routine routine;             // for --survey, --path and --cycles
+    Routine routine;             // for --survey, --path, --cycles and --worksheet
     int lastDigits = 0;          // of a range of --cycles; 0 for one digit count
     bool json = false;           // --survey or --cycles as JSON
     QString checkpoint;          // the folder a survey keeps its finished slices in

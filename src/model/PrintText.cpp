@@ -3,6 +3,8 @@
 #include "TableText.h"
 #include "language/Translation.h"
 
+#include <algorithm>
+
 std::string TableTitleText(const TMode& mode) {
     return Format(Translate("PrintText", "Kaprekar routine, %1 digits: %2 starting values"),
                   {NumberInWords(mode.DigitCount), GroupedDigits(std::to_string(mode.StartCount))});
@@ -18,6 +20,21 @@ std::string WorksheetTitleText(int digits) {
                   {NumberInWords(digits)});
 }
 
+std::string WorksheetTitleText(const Worksheet& sheet) {
+    return sheet.Base == 10 ? WorksheetTitleText(sheet.Digits)
+                            : Format(Translate("PrintText", "Kaprekar routine worksheet, base %1, "
+                                                            "%2 digits"),
+                                     {std::to_string(sheet.Base), NumberInWords(sheet.Digits)});
+}
+
+int StepBoxes(const Worksheet& sheet) {
+    std::size_t most = MaxCycles;
+    for (const Exercise& exercise : sheet.Exercises) {
+        most = std::max(most, exercise.Subtractions.size());
+    }
+    return static_cast<int>(most);
+}
+
 std::string SeedText(std::uint64_t seed) {
     return Format(Translate("PrintText", "Seed %1"), {std::to_string(seed)});
 }
@@ -30,17 +47,8 @@ std::string StepsBoxText() {
     return Translate("PrintText", "steps");
 }
 
-std::string PaddedText(std::int32_t value, int digits) {
-    std::string text = std::to_string(value);
-    if (static_cast<int>(text.size()) < digits) {
-        text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
-    }
-    return text;
-}
-
-std::string ExerciseText(std::size_t number, std::int32_t startValue, int digits) {
-    return Format(Translate("PrintText", "%1.  Start with %2"),
-                  {std::to_string(number), PaddedText(startValue, digits)});
+std::string ExerciseText(std::size_t number, const std::string& start) {
+    return Format(Translate("PrintText", "%1.  Start with %2"), {std::to_string(number), start});
 }
 
 std::string AnswerKeyTitleText(std::uint64_t seed) {
@@ -83,9 +91,8 @@ std::string AnswerKeyTitleText(const Worksheet& sheet) {
 
 // The key's punctuation is the catalogue's: French spaces it, Chinese
 // writes its own.
-std::string KeyLabelText(std::size_t number, std::int32_t startValue, int digits) {
-    return Format(Translate("PrintText", "%1. %2:"),
-                  {std::to_string(number), PaddedText(startValue, digits)});
+std::string KeyLabelText(std::size_t number, const std::string& start) {
+    return Format(Translate("PrintText", "%1. %2:"), {std::to_string(number), start});
 }
 
 std::vector<std::string> KeyPieces(const Exercise& exercise) {

@@ -26,10 +26,15 @@ std::string PageFooterText(int number, int pages);
 // The worksheet: its title, its seed, the line for the pupil's name, an
 // exercise ("3.  Start with 0123") and the word in its last box.
 std::string WorksheetTitleText(int digits);
+// "…, base 12, three digits" for a sheet of another base.
+std::string WorksheetTitleText(const Worksheet& sheet);
 std::string SeedText(std::uint64_t seed);
 std::string NameDateLine(); // "Name: ______    Date: ______"
-std::string ExerciseText(std::size_t number, std::int32_t startValue, int digits);
+std::string ExerciseText(std::size_t number, const std::string& start);
 std::string StepsBoxText(); // "steps"
+// The boxes a sheet gives each exercise for its steps: eight, or as many
+// as its longest exercise takes.
+int StepBoxes(const Worksheet& sheet);
 
 // The answer key: its title, an entry's label ("3. 0123:") and the pieces
 // that follow it, each kept whole on a line ("9632 − 2369 = 7263,", ...,
@@ -41,8 +46,5 @@ std::string MeasureText(const SheetMeasure& measure); // empty for none
 std::string SeedAndMeasureText(std::uint64_t seed, const SheetMeasure& measure);
 std::string SheetIdText(const Worksheet& sheet);
 std::string AnswerKeyTitleText(const Worksheet& sheet);
-std::string KeyLabelText(std::size_t number, std::int32_t startValue, int digits);
+std::string KeyLabelText(std::size_t number, const std::string& start);
 std::vector<std::string> KeyPieces(const Exercise& exercise);
-
-// `value` with leading zeros to `digits` digits: "0123".
-std::string PaddedText(std::int32_t value, int digits);

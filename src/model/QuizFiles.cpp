@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace {
 
@@ -86,9 +87,43 @@ std::string Gift(const std::string& text) {
     return out;
 }
 
-std::string StartText(const Worksheet& sheet, const Exercise& exercise) {
-    return Format(Translate("QuizFiles", "Start with %1."),
-                  {PaddedText(exercise.StartValue, sheet.Mode.DigitCount)});
+// The answers a difference takes: as written, and without its leading
+// zeros, as a number blank takes it.
+std::vector<std::string> AnswersOf(const std::string& subtraction) {
+    const std::string written = DifferenceOf(subtraction);
+    const std::string number = NumberOf(written);
+    return number == written ? std::vector{written} : std::vector{written, number};
+}
+
+// A difference's blank, the right subtraction said whatever is written. In
+// base 10 and below a number blank (tolerance 0); above, digits are letters
+// too, so a short answer, either case.
+std::string ClozeBlank(const Worksheet& sheet, const std::string& subtraction,
+                       const std::string& right) {
+    if (sheet.Base <= 10) {
+        return "{1:NUMERICAL:=" + NumberOf(DifferenceOf(subtraction)) + ":0#" + right + "~*#" +
+               right + "}";
+    }
+    std::string blank = "{1:SHORTANSWER:";
+    for (const std::string& answer : AnswersOf(subtraction)) {
+        blank += (blank.back() == ':' ? "=" : "~=") + answer + "#" + right;
+    }
+    return blank + "~*#" + right + "}";
+}
+
+std::string GiftBlank(const Worksheet& sheet, const std::string& subtraction) {
+    if (sheet.Base <= 10) {
+        return "{#=" + NumberOf(DifferenceOf(subtraction)) + ":0#" + Gift(subtraction) + "}";
+    }
+    std::string blank = "{";
+    for (const std::string& answer : AnswersOf(subtraction)) {
+        blank += (blank.size() > 1 ? " =" : "=") + answer + "#" + Gift(subtraction);
+    }
+    return blank + "}";
+}
+
+std::string StartText(const Exercise& exercise) {
+    return Format(Translate("QuizFiles", "Start with %1."), {exercise.Start});
 }
 
 std::string StepText(std::size_t step) {
@@ -106,7 +141,7 @@ std::string StepsNeededText() {
 // "Numora: worksheet, four digits, seed 7": the quiz bank's category.
 std::string CategoryText(const Worksheet& sheet) {
     return Format(Translate("QuizFiles", "Numora: %1, %2"),
-                  {WorksheetTitleText(sheet.Mode.DigitCount), SheetIdText(sheet)});
+                  {WorksheetTitleText(sheet), SheetIdText(sheet)});
 }
 
 } // namespace
@@ -134,16 +169,15 @@ std::string MoodleXml(const Worksheet& sheet) {
     for (std::size_t e = 0; e < sheet.Exercises.size(); ++e) {
         const Exercise& exercise = sheet.Exercises[e];
         std::string text =
-            "<p>" + Html(WorksheetRule()) + "</p><p>" + Html(StartText(sheet, exercise)) + "</p>";
+            "<p>" + Html(WorksheetRule()) + "</p><p>" + Html(StartText(exercise)) + "</p>";
         std::string feedback;
         for (std::size_t s = 0; s < exercise.Subtractions.size(); ++s) {
             const std::string& subtraction = exercise.Subtractions[s];
             const std::string right = Html(subtraction);
             // A blank of its own for each difference: tolerance 0, the
             // right subtraction said whatever is written.
-            text += "<p>" + Html(StepText(s + 1)) +
-                    " {1:NUMERICAL:=" + NumberOf(DifferenceOf(subtraction)) + ":0#" + right +
-                    "~*#" + right + "}</p>";
+            text += "<p>" + Html(StepText(s + 1)) + " " + ClozeBlank(sheet, subtraction, right) +
+                    "</p>";
             feedback += "<p>" + right + "</p>";
         }
         const std::string steps = std::to_string(exercise.StepsNeeded);
@@ -151,8 +185,7 @@ std::string MoodleXml(const Worksheet& sheet) {
         feedback += "<p>" + Html(StepsNeededText()) + " " + steps + "</p>";
         xml += "  <question type=\"cloze\">\n"
                "    <name><text>" +
-               Xml(ExerciseName(e + 1) + ": " +
-                   PaddedText(exercise.StartValue, sheet.Mode.DigitCount)) +
+               Xml(ExerciseName(e + 1) + ": " + exercise.Start) +
                "</text></name>\n"
                "    <questiontext format=\"html\"><text><![CDATA[" +
                text +
@@ -168,15 +201,14 @@ std::string GiftText(const Worksheet& sheet) {
     std::string gift = "$CATEGORY: $course$/" + CategoryText(sheet) + "\n\n";
     for (std::size_t e = 0; e < sheet.Exercises.size(); ++e) {
         const Exercise& exercise = sheet.Exercises[e];
-        const std::string start = Gift(WorksheetRule()) + " " + Gift(StartText(sheet, exercise));
+        const std::string start = Gift(WorksheetRule()) + " " + Gift(StartText(exercise));
         for (std::size_t s = 0; s < exercise.Subtractions.size(); ++s) {
             const std::string& subtraction = exercise.Subtractions[s];
             gift += "::" +
                     Gift(Format(Translate("QuizFiles", "Exercise %1, step %2"),
                                 {std::to_string(e + 1), std::to_string(s + 1)})) +
-                    "::" + start + " " + Gift(StepText(s + 1)) +
-                    " {#=" + NumberOf(DifferenceOf(subtraction)) + ":0#" + Gift(subtraction) +
-                    "}\n\n";
+                    "::" + start + " " + Gift(StepText(s + 1)) + " " +
+                    GiftBlank(sheet, subtraction) + "\n\n";
         }
         gift += "::" +
                 Gift(Format(Translate("QuizFiles", "Exercise %1, steps needed"),

@@ -135,3 +135,11 @@ void AppendTableExplanation(const TPopulation& population, int column, int row, 
     // asks: the difference is the next step's number ("= 0999").
     AppendAtWidth(origin.Cycles[static_cast<std::size_t>(cycle)], population.DigitCount, out);
 }
+
+std::string PaddedText(std::int32_t value, int digits) {
+    std::string text = std::to_string(value);
+    if (static_cast<int>(text.size()) < digits) {
+        text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+    }
+    return text;
+}

@@ -36,3 +36,6 @@ void AppendTableText(const TPopulation& population, int column, int row, std::st
 // mode's width), the "Cycles Needed" cell when the constant is reached.
 // UTF-8; nothing for the other cells.
 void AppendTableExplanation(const TPopulation& population, int column, int row, std::string& out);
+
+// `value` with leading zeros to `digits` digits: "0123".
+std::string PaddedText(std::int32_t value, int digits);

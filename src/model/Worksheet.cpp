@@ -14,6 +14,7 @@ Exercise ExerciseOf(const TPopulation& population, std::size_t row) {
     const TOrigin& origin = population.Origins[row];
     Exercise exercise;
     exercise.StartValue = origin.StartValue;
+    exercise.Start = PaddedText(origin.StartValue, population.DigitCount);
     exercise.StepsNeeded = origin.CyclesNeeded;
     for (int step = 0; step < origin.CyclesNeeded; ++step) {
         std::string text;
@@ -37,6 +38,24 @@ std::string WorksheetRule() {
     return Translate("Worksheet",
                      "Sort the digits from largest to smallest and from smallest to largest, "
                      "subtract, and repeat with the difference. Keep leading zeros.");
+}
+
+std::vector<std::size_t> ClassRotation(const std::vector<std::size_t>& sizes, int count) {
+    std::vector<std::size_t> used(sizes.size(), 0);
+    std::vector<std::size_t> rotation;
+    while (static_cast<int>(rotation.size()) < count) {
+        const std::size_t before = rotation.size();
+        for (std::size_t c = 0; c < sizes.size(); ++c) {
+            if (static_cast<int>(rotation.size()) < count && used[c] < sizes[c]) {
+                ++used[c];
+                rotation.push_back(c);
+            }
+        }
+        if (rotation.size() == before) {
+            break; // every class used up: fewer than `count` there
+        }
+    }
+    return rotation;
 }
 
 Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool answerKey,
@@ -97,20 +116,23 @@ Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool a
                          {std::to_string(available), std::to_string(fewest), std::to_string(most),
                           std::to_string(count)}));
     }
-    // The most steps first, then the others in random order, round and
-    // round: every step count comes once before any comes twice.
     draw.Shuffle(classes);
     classes.insert(classes.begin(), hardest);
+    std::vector<std::size_t> sizes;
+    for (const int steps : classes) {
+        sizes.push_back(bySteps[steps].size());
+    }
+    const std::vector<std::size_t> rotation = ClassRotation(sizes, count);
     // How often the sheet takes each step count: a variant takes the next
     // as many of its class, round the class where it runs out.
     std::map<int, std::size_t> uses;
-    for (int i = 0; i < count; ++i) {
-        ++uses[classes[static_cast<std::size_t>(i) % classes.size()]];
+    for (const std::size_t c : rotation) {
+        ++uses[classes[c]];
     }
     std::map<int, std::size_t> taken;
-    Worksheet sheet{mode, seed, answerKey, {}, measure};
-    for (int i = 0; i < count; ++i) {
-        const int steps = classes[static_cast<std::size_t>(i) % classes.size()];
+    Worksheet sheet{mode, 10, mode.DigitCount, seed, answerKey, {}, measure};
+    for (const std::size_t c : rotation) {
+        const int steps = classes[c];
         const std::vector<std::size_t>& rows = bySteps[steps];
         const std::size_t at =
             (taken[steps]++ + static_cast<std::size_t>(measure.Variant) * uses[steps]) %

@@ -25,7 +25,8 @@ inline constexpr std::uint64_t FreshSeeds = 1'000'000;
 std::optional<std::uint64_t> SeedOfText(const std::string& text);
 
 struct Exercise {
-    std::int32_t StartValue = 0;
+    std::int32_t StartValue = 0; // the table's routines' only
+    std::string Start;           // as written, with the routine's digits: "0123", "3A7"
     std::int32_t StepsNeeded = 0;
     std::vector<std::string> Subtractions; // "9998 − 8999 = 0999", one per step (UTF-8)
 };
@@ -34,6 +35,8 @@ struct Exercise {
 // StepsTo steps (both 0: any), and a variant for a class (1 to MostVariants;
 // 0: none): the same routine, count and step counts, other starting values.
 inline constexpr int MostVariants = 40;
+// A step range's ends, as the hand-in code keeps them.
+inline constexpr int MostMeasuredSteps = 63;
 struct SheetMeasure {
     int StepsFrom = 0;
     int StepsTo = 0;
@@ -44,7 +47,9 @@ struct SheetMeasure {
 };
 
 struct Worksheet {
-    TMode Mode = DefaultMode;
+    TMode Mode = DefaultMode; // the table's routines'
+    int Base = 10;            // and any routine's
+    int Digits = 4;
     std::uint64_t Seed = 0;
     bool AnswerKey = true;
     std::vector<Exercise> Exercises;
@@ -65,6 +70,13 @@ struct Worksheet {
 // range.
 Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool answerKey = true,
                         const SheetMeasure& measure = {});
+
+// A sheet's exercises taken from its classes of step count in turn (the
+// most steps first, then the others in random order), round and round, so
+// that every step count comes once before any comes twice; a class whose
+// starting values have run out is passed over. `sizes`: each class's
+// starting values, in that order. Returns each exercise's class.
+std::vector<std::size_t> ClassRotation(const std::vector<std::size_t>& sizes, int count);
 
 // The rule at the top of every sheet: "Sort the digits from largest to
 // smallest and from smallest to largest, subtract, and repeat with the

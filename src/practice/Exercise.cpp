@@ -1,5 +1,6 @@
 #include "Exercise.h"
 
+#include "RoutineSheet.h"
 #include "language/Translation.h"
 #include "model/Mode.h"
 #include "model/SeededDraw.h"
@@ -194,35 +195,6 @@ void PracticeExercise::RecordExercise(ExerciseMistake kind, std::string named) {
     Record(std::move(mistake));
 }
 
-bool CanPractise(const Routine& routine) {
-    return routine.Base >= LowestBase && routine.Base <= MostPracticeBase && routine.Digits >= 2 &&
-           routine.Digits <= MostPracticeDigits;
-}
-
-std::vector<std::string> DrawStarts(const Routine& routine, int count, std::uint64_t seed) {
-    SeededDraw draw(seed);
-    std::uint64_t numbers = 1;
-    for (int d = 0; d < routine.Digits; ++d) {
-        numbers *= static_cast<std::uint64_t>(routine.Base);
-    }
-    const auto available = static_cast<int>(
-        std::min<std::uint64_t>(numbers - static_cast<std::uint64_t>(routine.Base), 1000));
-    std::vector<std::string> starts;
-    while (static_cast<int>(starts.size()) < std::min(count, available)) {
-        std::uint64_t value = draw.Below(numbers);
-        std::string text(static_cast<std::size_t>(routine.Digits), '0');
-        for (std::size_t i = text.size(); i-- > 0;) {
-            text[i] = DigitChar(static_cast<int>(value % static_cast<std::uint64_t>(routine.Base)));
-            value /= static_cast<std::uint64_t>(routine.Base);
-        }
-        const bool repdigit = text.find_first_not_of(text[0]) == std::string::npos;
-        if (!repdigit && std::find(starts.begin(), starts.end(), text) == starts.end()) {
-            starts.push_back(text);
-        }
-    }
-    return starts;
-}
-
 namespace {
 
 // A line for each exercise with mistakes, in the order they were made.
@@ -338,8 +310,15 @@ std::vector<PracticeExercise> MakeExercises(const Routine& routine, int count, s
         }
         return exercises;
     }
-    for (const std::string& start : DrawStarts(routine, count, seed)) {
-        exercises.emplace_back(routine, start);
+    if (measure.Any()) {
+        for (const std::string& start : DrawStarts(routine, count, seed)) {
+            exercises.emplace_back(routine, start);
+        }
+        return exercises;
+    }
+    for (const Exercise& exercise :
+         MakeRoutineWorksheet(routine, count, seed, false, measure).Exercises) {
+        exercises.emplace_back(routine, exercise.Start);
     }
     return exercises;
 }

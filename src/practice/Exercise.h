@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PracticeRoutines.h"
 #include "StepCheck.h"
 #include "model/Worksheet.h"
 
@@ -130,21 +131,11 @@ private:
     int m_rightFirstTime = 0;
 };
 
-// Routines other than the table's that Practice takes: bases 2 to 16, 2 to
-// 6 digits (a pupil writes each step out).
-inline constexpr int MostPracticeBase = 16;
-inline constexpr int MostPracticeDigits = 6;
-bool CanPractise(const Routine& routine);
-
-// `count` different starting values of such a routine, no repdigits, drawn
-// from `seed`: the same on any machine. Fewer when the routine has fewer.
-std::vector<std::string> DrawStarts(const Routine& routine, int count, std::uint64_t seed);
-
 // A set of `count` exercises from `seed`: the worksheet's for the table's
 // routines (base 10, three or four digits, each ending at the mode's
-// constant), drawn by DrawStarts for any other Practice takes.
-// A worksheet's measure (a step range, a variant) is the table's routines'
-// only: other routines' sets are drawn without one.
+// constant), drawn by DrawStarts for any other Practice takes, and the
+// worksheet's again when made to measure (MakeRoutineWorksheet). Throws
+// std::invalid_argument for a measure the routine cannot meet.
 std::vector<PracticeExercise> MakeExercises(const Routine& routine, int count, std::uint64_t seed,
                                             const SheetMeasure& measure = {});
 

@@ -55,17 +55,19 @@ struct KeyEntry {
 KeyEntry LayOutKeyEntry(const Worksheet& sheet, std::size_t i, const QFontMetricsF& metrics,
                         double width) {
     const Exercise& exercise = sheet.Exercises[i];
-    const auto labelOf = [&sheet](std::size_t number, int value) {
-        return Text(KeyLabelText(number, value, sheet.Mode.DigitCount));
+    const auto labelOf = [](std::size_t number, const std::string& start) {
+        return Text(KeyLabelText(number, start));
     };
-    const QString label = labelOf(i + 1, exercise.StartValue);
+    const QString label = labelOf(i + 1, exercise.Start);
     QStringList pieces;
     for (const std::string& piece : KeyPieces(exercise)) {
         pieces << Text(piece);
     }
     const double gap = metrics.horizontalAdvance(QStringLiteral("  "));
     // Every entry's steps start at one edge, past the widest label.
-    const double indent = metrics.horizontalAdvance(labelOf(sheet.Exercises.size(), 0)) + gap;
+    const double indent = metrics.horizontalAdvance(labelOf(
+                              sheet.Exercises.size(), std::string(exercise.Start.size(), '0'))) +
+                          gap;
     KeyEntry entry;
     entry.lines.push_back({{0.0, label}});
     double x = indent;
@@ -203,12 +205,17 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
     const QRectF area(QPointF(0, 0), QSizeF(device.width(), device.height()));
     const double line = QFontMetricsF(font, &device).height() * 1.3;
     const Page page{painter, text, area, line};
-    const int digits = sheet.Mode.DigitCount;
     // Twelve exercises, a usual class set, fit the first page on A4 and
     // Letter alike.
     const double box = line * 1.5;
-    const double exerciseHeight = line + box + line * 0.4;
-    const QString title = Text(WorksheetTitleText(digits));
+    // A box for each step: eight for the table's routines, in rows of ten
+    // for a longer one of another routine's, the steps needed beside the last.
+    const int boxes = StepBoxes(sheet);
+    constexpr int BoxesInRow = 10;
+    const int rows = (boxes + BoxesInRow - 1) / BoxesInRow;
+    const int inRow = std::min(boxes, BoxesInRow);
+    const double exerciseHeight = line + rows * box + (rows - 1) * line * 0.3 + line * 0.4;
+    const QString title = Text(WorksheetTitleText(sheet));
 
     // Exercises: each page filled before the next, the first below the heading.
     std::vector<std::vector<std::size_t>> pages(1);
@@ -264,14 +271,16 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
         }
         for (std::size_t i : exercises) {
             text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
-                      Text(ExerciseText(i + 1, sheet.Exercises[i].StartValue, digits)));
+                      Text(ExerciseText(i + 1, sheet.Exercises[i].Start)));
             y += line;
-            // Eight steps, then the steps needed.
-            const double width = area.width() / 10.5;
-            for (int step = 0; step < MaxCycles; ++step) {
-                painter.drawRect(QRectF(step * width, y, width * 0.9, box));
+            const double width = area.width() / (inRow + 2.5);
+            for (int step = 0; step < boxes; ++step) {
+                if (step > 0 && step % BoxesInRow == 0) {
+                    y += box + line * 0.3;
+                }
+                painter.drawRect(QRectF((step % BoxesInRow) * width, y, width * 0.9, box));
             }
-            const QRectF needed(MaxCycles * width + width * 0.3, y, width * 1.9, box);
+            const QRectF needed(inRow * width + width * 0.3, y, width * 1.9, box);
             painter.drawRect(needed);
             text.draw(needed.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop,
                       QString::fromStdString(StepsBoxText()));

@@ -4,6 +4,7 @@
 #include "model/QuizFiles.h"
 #include "model/TableText.h"
 #include "model/Worksheet.h"
+#include "practice/RoutineSheet.h"
 #include "ui/UiTestSupport.h"
 #include "ui/shared/NumericEdit.h"
 
@@ -387,7 +388,7 @@ TEST_F(NumoraProcess, BadSurveysAndPathsSayWhatIsWrongInOneLine) {
         {{"--path", "12345"}, "'12345' has 5 digits; Base 10, 4 digits takes at most 4."},
         {{"--json"}, "--json goes only with --survey or --cycles."},
         {{"--path", "1", "--json"}, "--json goes only with --survey or --cycles."},
-        {{"--base", "12"}, "--base goes only with --survey, --path or --cycles."},
+        {{"--base", "12"}, "--base goes only with --survey, --path, --cycles or --worksheet."},
         {{"--survey", "--path", "1"}, "--survey and --path go one at a time."},
         {{"--survey", "--save", "t.xlsx"}, "--save goes without --survey and --path."},
         {{"--path", "1", "--checkpoint", "slices"}, "--checkpoint goes only with --survey."},
@@ -648,6 +649,16 @@ TEST_F(NumoraProcess, WritesAWorksheetMadeToMeasure) {
     }
     EXPECT_EQ(starts, expected);
     EXPECT_TRUE(PdfLines(PathOf("m.pdf")).join(' ').contains("Seed 7, Variant 3, 5 to 7 steps"));
+
+    // Any routine Practice takes, as the print window and the page make it.
+    ASSERT_EQ(Run({"--worksheet", PathOf("b12.gift"), "--base", "12", "--digits", "3", "--count",
+                   "5", "--seed", "4", "--steps", "2-3"}),
+              0)
+        << err.toStdString();
+    QFile gift(PathOf("b12.gift"));
+    ASSERT_TRUE(gift.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gift.readAll().toStdString(),
+              GiftText(MakeRoutineWorksheet({12, 3}, 5, 4, true, {2, 3, 0})));
 }
 
 TEST_F(NumoraProcess, BadPdfUsageExits2AndAnUnwritablePathExits1LeavingNoFile) {
@@ -668,6 +679,10 @@ TEST_F(NumoraProcess, BadPdfUsageExits2AndAnUnwritablePathExits1LeavingNoFile) {
         {{"--worksheet", "w.pdf", "--variant", "0"}, "--variant must be 1 to 40, not '0'."},
         {{"--worksheet", "w.pdf", "--digits", "3", "--steps", "7-9"},
          "With 3 digits, starting values need 1 to 6 steps: steps from 7 to 9 take none."},
+        {{"--worksheet", "w.pdf", "--digits", "7"},
+         "A worksheet takes bases 2 to 16 with 2 to 6 digits, not base 10 with 7 digits."},
+        {{"--worksheet", "w.pdf", "--base", "17", "--digits", "3"},
+         "A worksheet takes bases 2 to 16 with 2 to 6 digits, not base 17 with 3 digits."},
     });
 
     for (const char* option : {"--pdf", "--worksheet"}) {

@@ -330,7 +330,7 @@ TEST(PluralCatalogueTest, EveryCountedTextHasItsLanguagesForms) {
 TEST_F(LanguageTest, TheAnswerKeyIsPunctuatedAsItsLanguageWritesIt) {
     const Exercise exercise = MakeWorksheet(FourDigits, 1, 0).Exercises.front();
     const auto keyOf = [&exercise] {
-        std::string key = KeyLabelText(1, exercise.StartValue, 4);
+        std::string key = KeyLabelText(1, exercise.Start);
         for (const std::string& piece : KeyPieces(exercise)) {
             key += ' ' + piece;
         }

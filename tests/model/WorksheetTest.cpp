@@ -176,4 +176,12 @@ TEST(WorksheetTest, RefusesAMeasureItCannotMeetSayingWhy) {
     }
 }
 
+// Classes in turn, the first first; one that runs out is passed over, so
+// that no start is taken twice to keep the turn.
+TEST(WorksheetTest, AClassThatRunsOutIsPassedOver) {
+    EXPECT_EQ(ClassRotation({5, 5, 5}, 7), (std::vector<std::size_t>{0, 1, 2, 0, 1, 2, 0}));
+    EXPECT_EQ(ClassRotation({2, 9}, 6), (std::vector<std::size_t>{0, 1, 0, 1, 1, 1}));
+    EXPECT_EQ(ClassRotation({1, 1}, 3), (std::vector<std::size_t>{0, 1})); // all there are
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 #include "model/QuizFiles.h"
 #include "model/Worksheet.h"
+#include "practice/RoutineSheet.h"
 #include "ui/practice/PracticeWindow.h"
 
 #include <QCheckBox>
@@ -158,6 +159,38 @@ TEST_F(PrintTest, ASheetMadeToMeasureIsPractisedAsPrintedOrRefusedSayingWhy) {
             QString::number(sheet.Exercises[i].StartValue).rightJustified(4, '0').toStdString());
     }
     EXPECT_EQ(windows[0]->SeedLabel->text(), "Seed 7, Variant 3, 5 to 7 steps");
+}
+
+// Any routine Practice takes: its sheet previewed and practised as made,
+// or refused with the reason.
+TEST_F(PrintTest, AnotherRoutinesSheetIsPractisedAsPrinted) {
+    QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+    ASSERT_NE(form.PrintWindow(), nullptr);
+    Part<QComboBox>("document")->setCurrentIndex(1);
+    EXPECT_EQ(Part<QSpinBox>("digits")->value(), 4); // the table's routine to begin with
+    Part<QSpinBox>("exercises")->setValue(6);
+    Part<QLineEdit>("seed")->setText("7");
+    Part<QSpinBox>("base")->setValue(2);
+    Part<QSpinBox>("digits")->setValue(2);
+    EXPECT_EQ(Part<QLabel>("problem")->text(),
+              "Only 2 starting values need 1 step: fewer than the 6 exercises asked.");
+    EXPECT_FALSE(Part<QPushButton>("practise")->isEnabled());
+    Part<QSpinBox>("base")->setValue(12);
+    Part<QSpinBox>("digits")->setValue(3);
+    Part<QSpinBox>("stepsFrom")->setValue(2);
+    Part<QSpinBox>("stepsTo")->setValue(3);
+    Part<QSpinBox>("variant")->setValue(1);
+    EXPECT_TRUE(Part<QLabel>("problem")->text().isEmpty());
+    QTest::mouseClick(Part<QPushButton>("practise"), Qt::LeftButton);
+
+    const QList<PracticeWindow*> windows = form.findChildren<PracticeWindow*>();
+    ASSERT_EQ(windows.size(), 1);
+    const Worksheet sheet = MakeRoutineWorksheet({12, 3}, 6, 7, false, {2, 3, 1});
+    ASSERT_EQ(windows[0]->Exercises().size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(windows[0]->Exercises()[i].Start(), sheet.Exercises[i].Start);
+        EXPECT_EQ(windows[0]->Exercises()[i].Of(), (Routine{12, 3}));
+    }
 }
 
 } // namespace

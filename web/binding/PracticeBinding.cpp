@@ -2,13 +2,15 @@
 // exercises (the worksheet's for the table's routines, drawn from the seed
 // for others), each step checked and said as the desktop says it, and the
 // set's state as JSON for the view to show and to keep; and the work so far
-// as a hand-in code.
+// as a hand-in code; and the worksheets of routines other than the table's.
 
 #include "Json.h"
+#include "SheetJson.h"
 #include "model/PrintText.h"
 #include "model/Worksheet.h"
 #include "practice/HandIn.h"
 #include "practice/PracticeSet.h"
+#include "practice/RoutineSheet.h"
 
 #include <emscripten/bind.h>
 #include <optional>
@@ -100,6 +102,24 @@ bool CanPractiseRoutine(int base, int digits) {
     return CanPractise(Routine{base, digits});
 }
 
+// A worksheet of any routine Practice takes, as the table's module writes
+// the table's (SheetJson).
+std::string RoutineWorksheetJson(int base, int digits, int count, const std::string& seed,
+                                 bool answerKey, int stepsFrom, int stepsTo, int variant) {
+    return SheetJson(seed, [&](std::uint64_t value) {
+        return MakeRoutineWorksheet(Routine{base, digits}, count, value, answerKey,
+                                    {stepsFrom, stepsTo, variant});
+    });
+}
+
+std::string RoutineWorksheetQuiz(int base, int digits, int count, const std::string& seed,
+                                 int stepsFrom, int stepsTo, int variant, bool gift) {
+    return SheetQuiz(seed, gift, [&](std::uint64_t value) {
+        return MakeRoutineWorksheet(Routine{base, digits}, count, value, true,
+                                    {stepsFrom, stepsTo, variant});
+    });
+}
+
 // 0 when the text is no pupil's number.
 int PupilOfTyped(const std::string& typed) {
     return PupilOfText(typed).value_or(0);
@@ -122,6 +142,8 @@ EMSCRIPTEN_BINDINGS(practice) {
         .function("StateJson", &PracticeSetOnPage::StateJson)
         .function("HandInCode", &PracticeSetOnPage::HandInCodeOf);
     emscripten::function("CanPractise", &CanPractiseRoutine);
+    emscripten::function("RoutineWorksheetJson", &RoutineWorksheetJson);
+    emscripten::function("RoutineWorksheetQuiz", &RoutineWorksheetQuiz);
     emscripten::function("ReadField", &ReadField);
     emscripten::function("PupilOfText", &PupilOfTyped);
     emscripten::function("PupilNumberRule", &PupilNumberRule);

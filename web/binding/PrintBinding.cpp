@@ -3,9 +3,10 @@
 // every text it prints.
 
 #include "Json.h"
+#include "SheetJson.h"
 #include "model/PrintText.h"
-#include "model/QuizFiles.h"
 #include "model/Worksheet.h"
+#include "practice/Exercise.h" // the routines a sheet takes: constants only
 
 #include <emscripten/bind.h>
 #include <exception>
@@ -39,56 +40,20 @@ bool IsSeedText(const std::string& text) {
 }
 
 // A worksheet of `count` exercises in the mode of `digits` from `seed`
-// (decimal), as JSON: its texts, the exercises, the key; or {"error": why}.
+// (decimal), as JSON (SheetJson).
 std::string WorksheetJson(int digits, int count, const std::string& seed, bool answerKey,
                           int stepsFrom, int stepsTo, int variant) {
-    Worksheet sheet;
-    try {
-        const std::optional<std::uint64_t> value = SeedOfText(seed);
-        if (!value) {
-            throw std::invalid_argument("The seed is a whole number of up to " +
-                                        std::to_string(MostSeedDigits) + " digits.");
-        }
-        sheet =
-            MakeWorksheet(ModeOf(digits), count, *value, answerKey, {stepsFrom, stepsTo, variant});
-    } catch (const std::exception& error) {
-        return "{\"error\":" + JsonString(error.what()) + "}";
-    }
-    std::string exercises = "[";
-    std::string key = "[";
-    for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
-        const Exercise& exercise = sheet.Exercises[i];
-        exercises +=
-            (i > 0 ? "," : "") + JsonString(ExerciseText(i + 1, exercise.StartValue, digits));
-        key += (i > 0 ? ",{\"label\":" : "{\"label\":") +
-               JsonString(KeyLabelText(i + 1, exercise.StartValue, digits)) +
-               ",\"pieces\":" + JsonStrings(KeyPieces(exercise)) + "}";
-    }
-    return "{\"title\":" + JsonString(WorksheetTitleText(digits)) +
-           ",\"seed\":" + JsonString(SheetIdText(sheet)) +
-           ",\"nameLine\":" + JsonString(NameDateLine()) +
-           ",\"rule\":" + JsonString(WorksheetRule()) +
-           ",\"stepsBox\":" + JsonString(StepsBoxText()) +
-           ",\"steps\":" + std::to_string(MaxCycles) + ",\"exercises\":" + exercises +
-           "],\"answerKey\":" + (sheet.AnswerKey ? "true" : "false") +
-           ",\"keyTitle\":" + JsonString(AnswerKeyTitleText(sheet)) + ",\"key\":" + key + "]}";
+    return SheetJson(seed, [&](std::uint64_t value) {
+        return MakeWorksheet(ModeOf(digits), count, value, answerKey,
+                             {stepsFrom, stepsTo, variant});
+    });
 }
 
-// The worksheet for a quiz platform: Moodle XML (`gift` false) or GIFT;
-// empty for a seed that is none.
 std::string WorksheetQuiz(int digits, int count, const std::string& seed, int stepsFrom,
                           int stepsTo, int variant, bool gift) {
-    const std::optional<std::uint64_t> value = SeedOfText(seed);
-    if (!value) {
-        return {};
-    }
-    try {
-        const Worksheet sheet =
-            MakeWorksheet(ModeOf(digits), count, *value, true, {stepsFrom, stepsTo, variant});
-        return QuizText(sheet, gift ? QuizFormat::Gift : QuizFormat::MoodleXml);
-    } catch (const std::invalid_argument&) {
-        return {}; // the preview says why
-    }
+    return SheetQuiz(seed, gift, [&](std::uint64_t value) {
+        return MakeWorksheet(ModeOf(digits), count, value, true, {stepsFrom, stepsTo, variant});
+    });
 }
 
 // The printed table's column widths, in shares of the page's width.
@@ -105,7 +70,12 @@ std::string WorksheetLimitsJson() {
            ",\"most\":" + std::to_string(MostExercises) +
            ",\"usual\":" + std::to_string(DefaultExercises) +
            ",\"seedDigits\":" + std::to_string(MostSeedDigits) +
-           ",\"freshSeeds\":" + std::to_string(FreshSeeds) + "}";
+           ",\"freshSeeds\":" + std::to_string(FreshSeeds) +
+           ",\"mostSteps\":" + std::to_string(MostMeasuredSteps) +
+           ",\"mostVariants\":" + std::to_string(MostVariants) +
+           ",\"lowestBase\":" + std::to_string(LowestBase) +
+           ",\"mostBase\":" + std::to_string(MostPracticeBase) +
+           ",\"mostDigits\":" + std::to_string(MostPracticeDigits) + "}";
 }
 
 } // namespace

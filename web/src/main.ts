@@ -235,7 +235,15 @@ class TMainForm {
       const state = this.print.state();
       return state.document === 'table'
         ? { view: 'print', digits: state.digits }
-        : { view: 'worksheet', digits: state.digits, count: state.count, seed: state.seed, key: state.key, ...MeasureOf(state) };
+        : {
+            view: 'worksheet',
+            base: state.base === 10 ? undefined : state.base,
+            digits: state.sheetDigits,
+            count: state.count,
+            seed: state.seed,
+            key: state.key,
+            ...MeasureOf(state),
+          };
     }
     if (this.view === 'practice' && this.practice !== undefined) {
       const { base, digits, count, seed, ...measure } = this.practice.state();
@@ -384,15 +392,27 @@ class TMainForm {
   private async ShowPrint(address: Address): Promise<void> {
     if (this.print === undefined) {
       const { PrintView } = await import('./print/print');
-      this.print ??= new PrintView(this.numora);
+      this.print ??= new PrintView(this.numora, () => this.ExploreModuleOnce());
       this.print.onChanged = () => this.ShowAddress();
       this.print.onPractise = (state) =>
-        void this.ShowPractice({ view: 'practice', digits: state.digits, count: state.count, seed: state.seed, ...MeasureOf(state) });
+        void this.ShowPractice({
+          view: 'practice',
+          base: state.base === 10 ? undefined : state.base,
+          digits: state.sheetDigits,
+          count: state.count,
+          seed: state.seed,
+          ...MeasureOf(state),
+        });
     }
     this.ShowView('print');
+    // A sheet's link names its routine; the table printed is the window's,
+    // or the sheet's when the sheet's is one of the table's.
+    const tableDigits = this.modes.some((mode) => mode.digits === address.digits) && (address.base ?? 10) === 10;
     this.print.open({
       document: address.view === 'worksheet' ? 'worksheet' : 'table',
-      digits: address.digits ?? this.Population.DigitCount(),
+      digits: tableDigits ? address.digits! : this.Population.DigitCount(),
+      base: address.view === 'worksheet' ? address.base : undefined,
+      sheetDigits: address.view === 'worksheet' ? address.digits : undefined,
       count: address.count,
       seed: address.seed,
       key: address.key,

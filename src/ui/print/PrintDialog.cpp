@@ -3,6 +3,8 @@
 #include "language/Translation.h"
 #include "model/QuizFiles.h"
 #include "model/Worksheet.h"
+#include "practice/Exercise.h"
+#include "practice/RoutineSheet.h"
 #include "print/Pages.h"
 
 #include <QAccessible>
@@ -88,13 +90,24 @@ public:
             QRegularExpression(QStringLiteral("\\d{1,%1}").arg(MostSeedDigits)), m_seed));
         m_seed->setAccessibleName(tr("Seed"));
         m_seed->setMaximumWidth(100);
+        // Any routine Practice takes; the table's own to begin with.
+        m_base = new QSpinBox(this);
+        m_base->setObjectName(QStringLiteral("base"));
+        m_base->setRange(LowestBase, MostPracticeBase);
+        m_base->setValue(10);
+        m_base->setAccessibleName(tr("Base"));
+        m_digits = new QSpinBox(this);
+        m_digits->setObjectName(QStringLiteral("digits"));
+        m_digits->setRange(2, MostPracticeDigits);
+        m_digits->setValue(population.DigitCount);
+        m_digits->setAccessibleName(tr("Digits"));
         // Made to measure: 0 in each is "any" and "none", the sheet as ever.
         m_stepsFrom = new QSpinBox(this);
         m_stepsFrom->setObjectName(QStringLiteral("stepsFrom"));
         m_stepsTo = new QSpinBox(this);
         m_stepsTo->setObjectName(QStringLiteral("stepsTo"));
         for (QSpinBox* steps : {m_stepsFrom, m_stepsTo}) {
-            steps->setRange(0, MaxCycles);
+            steps->setRange(0, MostMeasuredSteps);
             steps->setSpecialValueText(tr("any"));
         }
         m_stepsFrom->setAccessibleName(tr("Steps from"));
@@ -137,6 +150,11 @@ public:
         options->addWidget(m_key);
         options->addStretch();
         auto* measures = new QHBoxLayout;
+        measures->addWidget(Labelled(tr("&Base:"), m_base));
+        measures->addWidget(m_base);
+        measures->addWidget(Labelled(tr("Di&gits:"), m_digits));
+        measures->addWidget(m_digits);
+        measures->addSpacing(12);
         measures->addWidget(Labelled(tr("Steps &from:"), m_stepsFrom));
         measures->addWidget(m_stepsFrom);
         measures->addWidget(Labelled(tr("Steps &to:"), m_stepsTo));
@@ -167,7 +185,7 @@ public:
         connect(m_count, &QSpinBox::valueChanged, this, changed);
         connect(m_seed, &QLineEdit::textChanged, this, changed);
         connect(m_key, &QCheckBox::toggled, this, changed);
-        for (QSpinBox* box : {m_stepsFrom, m_stepsTo, m_variant}) {
+        for (QSpinBox* box : {m_base, m_digits, m_stepsFrom, m_stepsTo, m_variant}) {
             connect(box, &QSpinBox::valueChanged, this, changed);
         }
         connect(print, &QPushButton::clicked, this, &PrintWindow::Print);
@@ -179,11 +197,12 @@ public:
             // Print gives way to its Practice, and the table's window opens
             // Practice, which takes input at once.
             QWidget* const table = parentWidget();
+            const Routine routine = SheetRoutine();
             const int count = m_count->value();
             const unsigned long long seed = m_seed->text().toULongLong();
             const SheetMeasure made = Measure();
             QDialog::close();
-            m_practise(table, count, seed, made);
+            m_practise(table, routine, count, seed, made);
         });
         ShowOptions();
         resize(760, 720);
@@ -198,6 +217,13 @@ private:
 
     bool Worksheet() const { return m_document->currentIndex() == 1; }
 
+    Routine SheetRoutine() const { return Routine{m_base->value(), m_digits->value()}; }
+
+    ::Worksheet Sheet(bool answerKey) const {
+        return MakeRoutineWorksheet(SheetRoutine(), m_count->value(), m_seed->text().toULongLong(),
+                                    answerKey, Measure());
+    }
+
     // A range with one end given is that many steps: "from 5" alone is 5 to 5.
     SheetMeasure Measure() const {
         SheetMeasure measure;
@@ -210,8 +236,7 @@ private:
     // Why no sheet meets the options; empty when one does.
     QString MeasureProblem() const {
         try {
-            MakeWorksheet(*ModeOfDigits(m_population.DigitCount), m_count->value(), 0, false,
-                          Measure());
+            MakeRoutineWorksheet(SheetRoutine(), m_count->value(), 0, false, Measure());
         } catch (const std::invalid_argument& problem) {
             return QString::fromStdString(problem.what());
         }
@@ -221,7 +246,8 @@ private:
     void ShowOptions() {
         for (QWidget* option :
              {static_cast<QWidget*>(m_count), static_cast<QWidget*>(m_seed),
-              static_cast<QWidget*>(m_key), static_cast<QWidget*>(m_stepsFrom),
+              static_cast<QWidget*>(m_key), static_cast<QWidget*>(m_base),
+              static_cast<QWidget*>(m_digits), static_cast<QWidget*>(m_stepsFrom),
               static_cast<QWidget*>(m_stepsTo), static_cast<QWidget*>(m_variant)}) {
             option->setEnabled(Worksheet());
         }
@@ -255,9 +281,7 @@ private:
             path += choose.selectedNameFilter() == filters[1] ? QStringLiteral(".gift")
                                                               : QStringLiteral(".xml");
         }
-        const ::Worksheet sheet =
-            MakeWorksheet(*ModeOfDigits(m_population.DigitCount), m_count->value(),
-                          m_seed->text().toULongLong(), true, Measure());
+        const ::Worksheet sheet = Sheet(true);
         try {
             WriteFile(path,
                       QByteArray::fromStdString(QuizText(sheet, QuizFormatOf(path.toStdString()))));
@@ -274,9 +298,7 @@ private:
         if (!m_problem->text().isEmpty()) {
             return; // said beside the options: no sheet to show
         }
-        const TMode mode = *ModeOfDigits(m_population.DigitCount);
-        PaintWorksheet(device, MakeWorksheet(mode, m_count->value(), m_seed->text().toULongLong(),
-                                             m_key->isChecked(), Measure()));
+        PaintWorksheet(device, Sheet(m_key->isChecked()));
     }
 
     void Print() {
@@ -295,6 +317,8 @@ private:
     QPrintPreviewWidget* m_preview;
     QPushButton* m_practiseButton;
     QPushButton* m_quizButton;
+    QSpinBox* m_base;
+    QSpinBox* m_digits;
     QSpinBox* m_stepsFrom;
     QSpinBox* m_stepsTo;
     QSpinBox* m_variant;

@@ -4,6 +4,7 @@
 #include "language/Translation.h"
 #include "model/Worksheet.h"
 #include "print/Pages.h"
+#include "routine/Routine.h"
 
 class QDialog;
 class QWidget;
@@ -16,10 +17,11 @@ class TPopulation;
 //
 // Opens it over `parent` (window-modal, not blocking) and returns it; it is
 // deleted when closed. Failures to print are handed to `report`.
-// "Practise these" hands the worksheet's count, seed and measure to `practise`.
+// "Practise these" hands the worksheet's routine, count, seed and measure
+// to `practise`.
 using PrintFailureReport = void (*)(const char* message);
-using PractiseRequest = void (*)(QWidget* parent, int count, unsigned long long seed,
-                                 const SheetMeasure& measure);
+using PractiseRequest = void (*)(QWidget* parent, const Routine& routine, int count,
+                                 unsigned long long seed, const SheetMeasure& measure);
 // `translate` is the program's (Translated): the module's copy of the plain
 // libraries speaks through it.
 NUMORA_MODULE_ENTRY QDialog* NumoraOpenPrintDialog(QWidget* parent, const TPopulation* population,

@@ -423,9 +423,10 @@ void TMainForm::PrintButtonClick() {
     m_printWindow = open(
         this, &Population,
         [](const char* message) { ErrorDisplay::Show(QString::fromUtf8(message)); },
-        [](QWidget* parent, int count, unsigned long long seed, const SheetMeasure& measure) {
+        [](QWidget* parent, const Routine& routine, int count, unsigned long long seed,
+           const SheetMeasure& measure) {
             if (auto* form = qobject_cast<TMainForm*>(parent)) {
-                form->PractiseWorksheet(count, seed, measure);
+                form->PractiseWorksheet(routine, count, seed, measure);
             }
         },
         [](const char* context, const char* source, const char* other, int count) {
@@ -433,10 +434,10 @@ void TMainForm::PrintButtonClick() {
         });
 }
 
-void TMainForm::PractiseWorksheet(int count, std::uint64_t seed, const SheetMeasure& measure) {
+void TMainForm::PractiseWorksheet(const Routine& routine, int count, std::uint64_t seed,
+                                  const SheetMeasure& measure) {
     // A window of its own for each sheet asked for, beside the printed one.
-    auto* practice = new PracticeWindow(Population.DigitCount == 3 ? ThreeDigits : FourDigits,
-                                        count, seed, this, measure);
+    auto* practice = new PracticeWindow(routine, count, seed, this, measure);
     practice->setAttribute(Qt::WA_DeleteOnClose);
     practice->show();
     practice->raise();

@@ -74,7 +74,8 @@ public:
     // Demonstrate on any routine, from `start` (its first when empty or none).
     void Demonstrate(const Routine& routine, const std::string& start);
     // Practice on a worksheet's exercises: Print's "Practise these".
-    void PractiseWorksheet(int count, std::uint64_t seed, const SheetMeasure& measure = {});
+    void PractiseWorksheet(const Routine& routine, int count, std::uint64_t seed,
+                           const SheetMeasure& measure = {});
     void SaveSurveyClick();
     // Makes `value` the current row, as typing it and pressing Find does.
     void FindStartValue(std::int32_t value);

@@ -6,12 +6,15 @@
 // word and every exercise comes from the C++.
 import { Element, Made } from '../shared/dom';
 import { Filled, Tr } from '../shared/language';
-import type { Numora, Table, Worksheet, WorksheetLimits } from '../shared/numora';
+import { ModesOf, type ExploreModule, type Mode, type Numora, type Table, type Worksheet, type WorksheetLimits } from '../shared/numora';
 import { Download } from '../shared/workbook';
 
 export interface PrintState {
   document: 'table' | 'worksheet';
-  digits: number;
+  digits: number; // the table's
+  // The worksheet's routine: any Practice takes, the table's to begin with.
+  base: number;
+  sheetDigits: number;
   count: number;
   seed: string;
   key: boolean;
@@ -37,17 +40,27 @@ export class PrintView {
   private readonly Exercises = Element<HTMLInputElement>('Exercises');
   private readonly Seed = Element<HTMLInputElement>('Seed');
   private readonly AnswerKey = Element<HTMLInputElement>('AnswerKey');
+  private readonly SheetBase = Element<HTMLInputElement>('SheetBase');
+  private readonly SheetDigits = Element<HTMLInputElement>('SheetDigits');
   private readonly StepsFrom = Element<HTMLInputElement>('StepsFrom');
   private readonly StepsTo = Element<HTMLInputElement>('StepsTo');
   private readonly Variant = Element<HTMLInputElement>('Variant');
   private readonly Preview = Element<HTMLElement>('PrintPreview');
   private readonly Problem = Element<HTMLElement>('PrintProblem');
   private digits = 4;
+  private readonly modes: Mode[];
+  // The survey's module, which makes the sheets of other routines; asked
+  // for only when one is shown. A render counts, so that a sheet that
+  // arrives after a newer choice is not shown over it.
+  private readonly routineSheets: () => Promise<ExploreModule>;
+  private renders = 0;
   onChanged: () => void = () => {};
   onPractise: (state: PrintState) => void = () => {};
 
-  constructor(numora: Numora) {
+  constructor(numora: Numora, routineSheets: () => Promise<ExploreModule>) {
     this.numora = numora;
+    this.routineSheets = routineSheets;
+    this.modes = ModesOf(numora);
     this.table = new numora.Table();
     this.limits = JSON.parse(numora.WorksheetLimitsJson()) as WorksheetLimits;
     this.Exercises.min = String(this.limits.fewest);
@@ -55,6 +68,14 @@ export class PrintView {
     this.Exercises.value = String(this.limits.usual);
     this.Seed.maxLength = this.limits.seedDigits;
     this.Seed.value = String(Math.floor(Math.random() * this.limits.freshSeeds));
+    this.SheetBase.min = String(this.limits.lowestBase);
+    this.SheetBase.max = String(this.limits.mostBase);
+    this.SheetDigits.min = '2';
+    this.SheetDigits.max = String(this.limits.mostDigits);
+    for (const steps of [this.StepsFrom, this.StepsTo]) {
+      steps.max = String(this.limits.mostSteps);
+    }
+    this.Variant.max = String(this.limits.mostVariants);
     this.NumberPages();
     const changed = (): void => {
       this.ShowOptions();
@@ -64,7 +85,7 @@ export class PrintView {
     this.DocumentChoice.addEventListener('change', changed);
     this.Exercises.addEventListener('change', changed);
     this.AnswerKey.addEventListener('change', changed);
-    for (const field of [this.StepsFrom, this.StepsTo, this.Variant]) {
+    for (const field of [this.SheetBase, this.SheetDigits, this.StepsFrom, this.StepsTo, this.Variant]) {
       field.addEventListener('change', changed);
     }
     this.Seed.addEventListener('beforeinput', (event) => {
@@ -76,14 +97,23 @@ export class PrintView {
     Element('PrintButton').addEventListener('click', () => window.print());
     Element('PractiseTheseButton').addEventListener('click', () => this.onPractise(this.state()));
     for (const [id, gift] of [['MoodleButton', false], ['GiftButton', true]] as const) {
-      Element(id).addEventListener('click', () => this.SaveQuiz(gift));
+      Element(id).addEventListener('click', () => void this.SaveQuiz(gift));
     }
   }
 
+  // The table's routines' sheets come from the table's module, any other's
+  // from the survey's.
+  private TableRoutine(state: PrintState): boolean {
+    return state.base === 10 && this.modes.some((mode) => mode.digits === state.sheetDigits);
+  }
+
   // The worksheet shown, for the school's quiz platform, as the desktop saves it.
-  private SaveQuiz(gift: boolean): void {
-    const { digits, count, seed, stepsFrom, stepsTo, variant } = this.state();
-    const text = this.numora.WorksheetQuiz(digits, count, seed, stepsFrom, stepsTo, variant, gift);
+  private async SaveQuiz(gift: boolean): Promise<void> {
+    const state = this.state();
+    const { base, sheetDigits, count, seed, stepsFrom, stepsTo, variant } = state;
+    const text = this.TableRoutine(state)
+      ? this.numora.WorksheetQuiz(sheetDigits, count, seed, stepsFrom, stepsTo, variant, gift)
+      : (await this.routineSheets()).RoutineWorksheetQuiz(base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, gift);
     if (text !== '') {
       const name = `${Filled(Tr('worksheetFileName'), seed)}.${gift ? 'gift' : 'xml'}`;
       Download(new TextEncoder().encode(text), name, gift ? 'text/plain;charset=utf-8' : 'application/xml');
@@ -97,6 +127,8 @@ export class PrintView {
     return {
       document: this.DocumentChoice.value === 'worksheet' ? 'worksheet' : 'table',
       digits: this.digits,
+      base: whole(this.SheetBase),
+      sheetDigits: whole(this.SheetDigits),
       count: this.Exercises.valueAsNumber,
       seed: this.Seed.value,
       key: this.AnswerKey.checked,
@@ -106,9 +138,12 @@ export class PrintView {
     };
   }
 
-  // Opens on the current mode's table, or on a worksheet a link asks for.
+  // Opens on the current mode's table, or on a worksheet a link asks for;
+  // a sheet's routine is the table's unless the link names another.
   open(state: Partial<PrintState> & { digits: number }): void {
     this.digits = state.digits;
+    this.SheetBase.value = String(state.base ?? 10);
+    this.SheetDigits.value = String(state.sheetDigits ?? state.digits);
     if (state.document !== undefined) {
       this.DocumentChoice.value = state.document;
     }
@@ -130,7 +165,7 @@ export class PrintView {
 
   private ShowOptions(): void {
     const worksheet = this.DocumentChoice.value === 'worksheet';
-    for (const option of [this.Exercises, this.Seed, this.AnswerKey, this.StepsFrom, this.StepsTo, this.Variant]) {
+    for (const option of [this.Exercises, this.Seed, this.AnswerKey, this.SheetBase, this.SheetDigits, this.StepsFrom, this.StepsTo, this.Variant]) {
       option.disabled = !worksheet;
     }
     for (const id of ['PractiseTheseButton', 'MoodleButton', 'GiftButton']) {
@@ -139,9 +174,10 @@ export class PrintView {
   }
 
   private Render(): void {
+    const render = ++this.renders;
     this.Problem.textContent = '';
     if (this.DocumentChoice.value === 'worksheet') {
-      this.RenderWorksheet();
+      void this.RenderWorksheet(render);
     } else {
       this.RenderTable();
     }
@@ -185,9 +221,16 @@ export class PrintView {
     this.Preview.replaceChildren(pages);
   }
 
-  private RenderWorksheet(): void {
-    const { stepsFrom, stepsTo, variant } = this.state();
-    const sheet = JSON.parse(this.numora.WorksheetJson(this.digits, this.Exercises.valueAsNumber, this.Seed.value, this.AnswerKey.checked, stepsFrom, stepsTo, variant)) as Worksheet;
+  private async RenderWorksheet(render: number): Promise<void> {
+    const state = this.state();
+    const { base, sheetDigits, count, seed, key, stepsFrom, stepsTo, variant } = state;
+    const json = this.TableRoutine(state)
+      ? this.numora.WorksheetJson(sheetDigits, count, seed, key, stepsFrom, stepsTo, variant)
+      : (await this.routineSheets()).RoutineWorksheetJson(base, sheetDigits, count, seed, key, stepsFrom, stepsTo, variant);
+    if (render !== this.renders) {
+      return; // a newer choice is shown, or on its way
+    }
+    const sheet = JSON.parse(json) as Worksheet;
     if (sheet.error !== undefined) {
       this.Problem.textContent = sheet.error;
       this.Preview.replaceChildren();

@@ -6,6 +6,7 @@
 //   "#practice&digits=4&count=10&seed=7"        Practice on that worksheet's exercises
 //   "#practice&base=12&digits=3&count=10&seed=7" Practice on another routine
 //   "#worksheet&digits=4&count=12&seed=42&steps=5-7&variant=3" a sheet made to measure
+//   "#worksheet&base=12&digits=3&count=12&seed=42" a sheet of another routine
 //   "#class"                                    the class view, its codes kept in the browser
 //   "#demonstrate&digits=4&start=3524"          Demonstrate from that number
 //   "#demonstrate&base=12&digits=3&start=3AB"   on another routine
@@ -20,7 +21,7 @@ export type View = 'table' | 'explore' | 'print' | 'worksheet' | 'practice' | 'c
 
 export interface Address {
   view: View;
-  digits?: number; // the table's: a mode's digit count; Explore's, Practice's and Demonstrate's: any
+  digits?: number; // the table's: a mode's digit count; Explore's, a worksheet's, Practice's and Demonstrate's: any
   start?: string; // a starting value, decimal digits for the table, any base's for Demonstrate; the C++ decides if it is one
   base?: number;
   follow?: string; // digits of any base
@@ -47,7 +48,7 @@ export function ReadAddress(hash: string, digitCounts: readonly number[]): Addre
   const view = Views.find((name) => fields.has(name)) ?? 'table';
   const address: Address = { view };
   const digits = Whole(fields.get('digits'), MostDigitsText);
-  const anyRoutine = view === 'explore' || view === 'practice' || view === 'demonstrate';
+  const anyRoutine = view === 'explore' || view === 'practice' || view === 'demonstrate' || view === 'worksheet';
   if (digits !== undefined && (anyRoutine || digitCounts.includes(digits))) {
     address.digits = digits;
   }

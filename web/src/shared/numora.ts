@@ -177,6 +177,10 @@ export interface ExploreModule extends Speaking {
   SurveyJob: new () => SurveyJob;
   PracticeSet: new (base: number, digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number) => PracticeSet;
   CanPractise(base: number, digits: number): boolean;
+  // A worksheet of a routine other than the table's, as the table's module
+  // writes the table's: a Worksheet's JSON, and the quiz files (empty: no sheet).
+  RoutineWorksheetJson(base: number, digits: number, count: number, seed: string, answerKey: boolean, stepsFrom: number, stepsTo: number, variant: number): string;
+  RoutineWorksheetQuiz(base: number, digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, gift: boolean): string;
   ReadField(typed: string): string; // a step field as the check reads it
   PupilOfText(typed: string): number; // 0 when no pupil's number
   PupilNumberRule(): string;
@@ -260,6 +264,11 @@ export interface WorksheetLimits {
   usual: number;
   seedDigits: number;
   freshSeeds: number;
+  mostSteps: number; // a step range's ends
+  mostVariants: number;
+  lowestBase: number; // the routines a sheet takes
+  mostBase: number;
+  mostDigits: number;
 }
 
 export async function LoadNumora(): Promise<Numora> {

@@ -74,4 +74,33 @@ describe('Print', () => {
     expect(await page.locator('.exercise-text').count()).toBe(0);
     await context.close();
   });
+
+  it('makes a sheet of any routine Practice takes from its link or its fields, as the desktop does', async () => {
+    const [context, page] = await OpenPage(browser, origin, '#worksheet&base=12&digits=3&count=6&seed=7&steps=2-3&variant=1');
+    await page.waitForSelector('.exercise-text');
+    expect(await page.locator('.sheet-title').first().textContent()).toBe('Kaprekar routine worksheet, base 12, three digits');
+    const sheet = (await page.locator('.exercise-text').allTextContents()).map((text) => text.replace(/.* /, ''));
+    const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save as GIFT' }).click()]);
+    const saved = join(folder, 'page-base12.gift');
+    await download.saveAs(saved);
+    const desktop = join(folder, 'desktop-base12.gift');
+    execFileSync(join(Bin, 'numora'), ['--worksheet', desktop, '--base', '12', '--digits', '3', '--count', '6', '--seed', '7', '--steps', '2-3', '--variant', '1']);
+    expect(readFileSync(saved, 'utf8')).toBe(readFileSync(desktop, 'utf8'));
+
+    await page.getByRole('button', { name: 'Practise these' }).click();
+    await page.waitForSelector('#ExerciseHeading:not(:empty)');
+    expect((await page.locator('#ExerciseHeading').textContent())!.replace(/.* /, '')).toBe(sheet[0]);
+    await expect.poll(() => new URL(page.url()).hash).toBe('#practice&base=12&digits=3&count=6&seed=7&steps=2-3&variant=1');
+
+    // The fields: a routine with too few starts is refused, saying why.
+    await page.goto(`${origin}/#worksheet&digits=4&count=6&seed=7`);
+    await page.waitForSelector('.exercise-text');
+    await page.getByRole('spinbutton', { name: 'Base:' }).fill('2');
+    await page.getByRole('spinbutton', { name: 'Digits:' }).fill('2');
+    await page.getByRole('spinbutton', { name: 'Digits:' }).dispatchEvent('change');
+    await page.waitForSelector('#PrintProblem:not(:empty)');
+    expect(await page.locator('#PrintProblem').textContent()).toBe('Only 2 starting values need 1 step: fewer than the 6 exercises asked.');
+    await expect.poll(() => new URL(page.url()).hash).toBe('#worksheet&base=2&digits=2&count=6&seed=7');
+    await context.close();
+  });
 });

@@ -44,6 +44,7 @@ describe('the address', () => {
       ['#practice&base=12&digits=3&count=10&seed=7', { view: 'practice', base: 12, digits: 3, count: 10, seed: '7' }],
       ['#class', { view: 'class' }],
       ['#worksheet&digits=4&count=12&seed=42&steps=5-7&variant=3', { view: 'worksheet', digits: 4, count: 12, seed: '42', steps: [5, 7], variant: 3, key: true }],
+      ['#worksheet&base=12&digits=3&count=12&seed=42', { view: 'worksheet', base: 12, digits: 3, count: 12, seed: '42', key: true }],
       ['#practice&digits=3&count=10&seed=7&steps=6', { view: 'practice', digits: 3, count: 10, seed: '7', steps: [6, 6] }],
       ['#class&lang=de', { view: 'class', lang: 'de' }],
       ['#demonstrate&digits=4&start=3524', { view: 'demonstrate', digits: 4, start: '3524' }],
