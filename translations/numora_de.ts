@@ -415,10 +415,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Findet jeden Zyklus der Routine zu --base und --digits, weit über die Grenzen der Untersuchung hinaus, ohne Startwerte zu zählen; --digits darf ein Bereich wie 5-100 sein, für eine Tabelle mit einer Zeile je Stellenzahl. Gibt einen Bericht aus und endet.</translation>
     </message>
     <message>
-        <source>With --survey or --cycles: print JSON instead of the report.</source>
-        <translation>Mit --survey oder --cycles: JSON statt des Berichts ausgeben.</translation>
-    </message>
-    <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
         <translation>--digits muss eine ganze Zahl oder ein Bereich wie 5-100 sein, nicht &apos;%1&apos;.</translation>
     </message>
@@ -470,6 +466,50 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
         <translation>--base geht nur mit --survey, --path, --cycles oder --worksheet.</translation>
     </message>
+    <message>
+        <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
+        <translation>Findet die Zyklen jeder Routine zu --bases und --digits, je eine Zahl oder ein Bereich (Vorgabe: Basen 2 bis 36, jede so weit, wie der Atlas reicht): eine Zeile je Routine, mit den Längen ihrer Zyklen und ob ein einziger Attraktor jeden Startwert außer den Schnapszahlen aufnimmt. Gibt die Tabelle aus und endet.</translation>
+    </message>
+    <message>
+        <source>With --atlas: the bases, one or a range such as 2-36.</source>
+        <translation>Mit --atlas: die Basen, eine oder ein Bereich wie 2-36.</translation>
+    </message>
+    <message>
+        <source>With --atlas: print CSV instead of the table.</source>
+        <translation>Mit --atlas: CSV statt der Tabelle ausgeben.</translation>
+    </message>
+    <message>
+        <source>With --atlas: also write an OEIS-style b-file for each base and column into the folder &lt;dir&gt;.</source>
+        <translation>Mit --atlas: zusätzlich für jede Basis und Spalte eine b-Datei nach Art der OEIS in den Ordner &lt;dir&gt; schreiben.</translation>
+    </message>
+    <message>
+        <source>With --survey, --cycles or --atlas: print JSON instead of the report.</source>
+        <translation>Mit --survey, --cycles oder --atlas: JSON statt des Berichts ausgeben.</translation>
+    </message>
+    <message>
+        <source>--bfiles needs a folder.</source>
+        <translation>--bfiles braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
+        <translation>--bases muss eine Basis von %1 bis %2 oder ein Bereich wie 2-36 sein, nicht &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
+        <translation>--atlas geht nur mit --bases, --digits, --json, --csv und --bfiles.</translation>
+    </message>
+    <message>
+        <source>--json and --csv go one at a time.</source>
+        <translation>--json und --csv gehen nur einzeln.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --atlas.</source>
+        <translation>--%1 geht nur mit --atlas.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -504,6 +544,46 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Cycles: %1, members: %2, with a leading zero: %3</source>
         <translation>Zyklen: %1, Glieder: %2, mit führender Null: %3</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Single attractor</source>
+        <translation>Ein Attraktor</translation>
+    </message>
+    <message>
+        <source>Lengths</source>
+        <translation>Längen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Lengths: %1</source>
+        <translation>Längen: %1</translation>
+    </message>
+    <message>
+        <source>Length %1 first at %2 digits</source>
+        <translation>Länge %1 zuerst bei %2 Stellen</translation>
+    </message>
+    <message>
+        <source>Lengths found for %1 digits: %2.</source>
+        <translation>Gefundene Längen bei %1 Stellen: %2.</translation>
+    </message>
+    <message>
+        <source>No cycle of length 6 for %1 digits.</source>
+        <translation>Kein Zyklus der Länge 6 bei %1 Stellen.</translation>
+    </message>
+    <message>
+        <source>A cycle of length 6 first at %1 digits.</source>
+        <translation>Ein Zyklus der Länge 6 zuerst bei %1 Stellen.</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1707,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
             <numerusform>Basis %1, %n Stelle</numerusform>
             <numerusform>Basis %1, %n Stellen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
+        <translation>Basis %1 reicht für eine Zählung ihrer Zyklen bis %2 Stellen, nicht %3.</translation>
     </message>
 </context>
 <context>

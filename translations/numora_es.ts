@@ -415,10 +415,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Busca todos los ciclos de la rutina de --base y --digits, mucho más allá de los límites del estudio, sin contar los valores iniciales; --digits puede ser un intervalo como 5-100, para una tabla con una línea por cada número de cifras. Muestra un informe y termina.</translation>
     </message>
     <message>
-        <source>With --survey or --cycles: print JSON instead of the report.</source>
-        <translation>Con --survey o --cycles: muestra JSON en lugar del informe.</translation>
-    </message>
-    <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
         <translation>--digits debe ser un número entero o un intervalo como 5-100, no &apos;%1&apos;.</translation>
     </message>
@@ -470,6 +466,50 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
         <translation>--base solo va con --survey, --path, --cycles o --worksheet.</translation>
     </message>
+    <message>
+        <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
+        <translation>Busca los ciclos de cada rutina de --bases y --digits, cada uno un número o un intervalo (por omisión: bases de 2 a 36, cada una hasta donde llega el atlas): una línea por rutina, con las longitudes de sus ciclos y si un único atractor recibe todos los valores iniciales salvo los repdígitos. Muestra la tabla y termina.</translation>
+    </message>
+    <message>
+        <source>With --atlas: the bases, one or a range such as 2-36.</source>
+        <translation>Con --atlas: las bases, una o un intervalo como 2-36.</translation>
+    </message>
+    <message>
+        <source>With --atlas: print CSV instead of the table.</source>
+        <translation>Con --atlas: mostrar CSV en lugar de la tabla.</translation>
+    </message>
+    <message>
+        <source>With --atlas: also write an OEIS-style b-file for each base and column into the folder &lt;dir&gt;.</source>
+        <translation>Con --atlas: escribir además un archivo b al estilo de la OEIS por cada base y columna en la carpeta &lt;dir&gt;.</translation>
+    </message>
+    <message>
+        <source>With --survey, --cycles or --atlas: print JSON instead of the report.</source>
+        <translation>Con --survey, --cycles o --atlas: mostrar JSON en lugar del informe.</translation>
+    </message>
+    <message>
+        <source>--bfiles needs a folder.</source>
+        <translation>--bfiles necesita una carpeta.</translation>
+    </message>
+    <message>
+        <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
+        <translation>--bases debe ser una base de %1 a %2 o un intervalo como 2-36, no &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
+        <translation>--atlas solo va con --bases, --digits, --json, --csv y --bfiles.</translation>
+    </message>
+    <message>
+        <source>--json and --csv go one at a time.</source>
+        <translation>--json y --csv van por separado.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --atlas.</source>
+        <translation>--%1 solo va con --atlas.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -504,6 +544,46 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Cycles: %1, members: %2, with a leading zero: %3</source>
         <translation>Ciclos: %1, elementos: %2, con cero a la izquierda: %3</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Single attractor</source>
+        <translation>Atractor único</translation>
+    </message>
+    <message>
+        <source>Lengths</source>
+        <translation>Longitudes</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Lengths: %1</source>
+        <translation>Longitudes: %1</translation>
+    </message>
+    <message>
+        <source>Length %1 first at %2 digits</source>
+        <translation>Longitud %1: primero con %2 cifras</translation>
+    </message>
+    <message>
+        <source>Lengths found for %1 digits: %2.</source>
+        <translation>Longitudes halladas con %1 cifras: %2.</translation>
+    </message>
+    <message>
+        <source>No cycle of length 6 for %1 digits.</source>
+        <translation>Ningún ciclo de longitud 6 con %1 cifras.</translation>
+    </message>
+    <message>
+        <source>A cycle of length 6 first at %1 digits.</source>
+        <translation>Un ciclo de longitud 6, primero con %1 cifras.</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1707,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
             <numerusform>Base %1, %n cifra</numerusform>
             <numerusform>Base %1, %n cifras</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
+        <translation>La base %1 llega hasta %2 cifras para un recuento de sus ciclos, no %3.</translation>
     </message>
 </context>
 <context>

@@ -415,10 +415,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Trouve tous les cycles de la routine de --base et --digits, bien au-delà des limites de l&apos;étude, sans compter les valeurs de départ ; --digits peut être un intervalle comme 5-100, pour un tableau d&apos;une ligne par nombre de chiffres. Affiche un rapport et quitte.</translation>
     </message>
     <message>
-        <source>With --survey or --cycles: print JSON instead of the report.</source>
-        <translation>Avec --survey ou --cycles : affiche du JSON au lieu du rapport.</translation>
-    </message>
-    <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
         <translation>--digits doit être un nombre entier ou un intervalle comme 5-100, et non &apos;%1&apos;.</translation>
     </message>
@@ -470,6 +466,50 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
         <translation>--base s&apos;emploie seulement avec --survey, --path, --cycles ou --worksheet.</translation>
     </message>
+    <message>
+        <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
+        <translation>Trouve les cycles de chaque routine de --bases et --digits, chacun un nombre ou un intervalle (par défaut : bases 2 à 36, chacune aussi loin que va l&apos;atlas) : une ligne par routine, avec les longueurs de ses cycles et si un seul attracteur reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques. Affiche le tableau et quitte.</translation>
+    </message>
+    <message>
+        <source>With --atlas: the bases, one or a range such as 2-36.</source>
+        <translation>Avec --atlas : les bases, une seule ou un intervalle comme 2-36.</translation>
+    </message>
+    <message>
+        <source>With --atlas: print CSV instead of the table.</source>
+        <translation>Avec --atlas : afficher du CSV au lieu du tableau.</translation>
+    </message>
+    <message>
+        <source>With --atlas: also write an OEIS-style b-file for each base and column into the folder &lt;dir&gt;.</source>
+        <translation>Avec --atlas : écrire aussi un fichier b à la manière de l&apos;OEIS pour chaque base et chaque colonne dans le dossier &lt;dir&gt;.</translation>
+    </message>
+    <message>
+        <source>With --survey, --cycles or --atlas: print JSON instead of the report.</source>
+        <translation>Avec --survey, --cycles ou --atlas : afficher du JSON au lieu du rapport.</translation>
+    </message>
+    <message>
+        <source>--bfiles needs a folder.</source>
+        <translation>--bfiles demande un dossier.</translation>
+    </message>
+    <message>
+        <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
+        <translation>--bases doit être une base de %1 à %2 ou un intervalle comme 2-36, et non &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
+        <translation>--atlas s&apos;emploie seulement avec --bases, --digits, --json, --csv et --bfiles.</translation>
+    </message>
+    <message>
+        <source>--json and --csv go one at a time.</source>
+        <translation>--json et --csv s&apos;emploient l&apos;un sans l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --atlas.</source>
+        <translation>--%1 s&apos;emploie seulement avec --atlas.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -504,6 +544,46 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Cycles: %1, members: %2, with a leading zero: %3</source>
         <translation>Cycles : %1, éléments : %2, avec un zéro à gauche : %3</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Single attractor</source>
+        <translation>Attracteur unique</translation>
+    </message>
+    <message>
+        <source>Lengths</source>
+        <translation>Longueurs</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Lengths: %1</source>
+        <translation>Longueurs : %1</translation>
+    </message>
+    <message>
+        <source>Length %1 first at %2 digits</source>
+        <translation>Longueur %1 : d&apos;abord à %2 chiffres</translation>
+    </message>
+    <message>
+        <source>Lengths found for %1 digits: %2.</source>
+        <translation>Longueurs trouvées pour %1 chiffres : %2.</translation>
+    </message>
+    <message>
+        <source>No cycle of length 6 for %1 digits.</source>
+        <translation>Aucun cycle de longueur 6 pour %1 chiffres.</translation>
+    </message>
+    <message>
+        <source>A cycle of length 6 first at %1 digits.</source>
+        <translation>Un cycle de longueur 6, d&apos;abord à %1 chiffres.</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1707,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
             <numerusform>Base %1, %n chiffre</numerusform>
             <numerusform>Base %1, %n chiffres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
+        <translation>La base %1 va jusqu&apos;à %2 chiffres pour un recensement de ses cycles, et non %3.</translation>
     </message>
 </context>
 <context>

@@ -415,10 +415,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--base और --digits की प्रक्रिया का हर चक्र खोजता है, सर्वेक्षण की सीमाओं से बहुत आगे तक, आरंभिक मान गिने बिना; --digits 5-100 जैसा परास भी हो सकता है, जिससे हर अंक-संख्या की एक पंक्ति वाली तालिका बनती है। रिपोर्ट छापकर बंद होता है।</translation>
     </message>
     <message>
-        <source>With --survey or --cycles: print JSON instead of the report.</source>
-        <translation>--survey या --cycles के साथ: रिपोर्ट की जगह JSON छापता है।</translation>
-    </message>
-    <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
         <translation>--digits एक पूर्ण संख्या या 5-100 जैसा परास होना चाहिए, &apos;%1&apos; नहीं।</translation>
     </message>
@@ -470,6 +466,50 @@ Without options, opens the window with the four-digit table.</source>
         <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
         <translation>--base केवल --survey, --path, --cycles या --worksheet के साथ चलता है।</translation>
     </message>
+    <message>
+        <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
+        <translation>--bases और --digits की हर प्रक्रिया के चक्र खोजता है, दोनों एक संख्या या परास (डिफ़ॉल्ट: आधार 2 से 36, हर एक जहाँ तक एटलस पहुँचे): हर प्रक्रिया की एक पंक्ति, उसके चक्रों की लंबाइयों के साथ, और यह कि क्या एक ही आकर्षक समान अंकों वाली संख्याओं को छोड़कर हर आरंभिक मान को लेता है। तालिका छापकर बंद होता है।</translation>
+    </message>
+    <message>
+        <source>With --atlas: the bases, one or a range such as 2-36.</source>
+        <translation>--atlas के साथ: आधार, एक या 2-36 जैसा परास।</translation>
+    </message>
+    <message>
+        <source>With --atlas: print CSV instead of the table.</source>
+        <translation>--atlas के साथ: तालिका के बजाय CSV छापें।</translation>
+    </message>
+    <message>
+        <source>With --atlas: also write an OEIS-style b-file for each base and column into the folder &lt;dir&gt;.</source>
+        <translation>--atlas के साथ: हर आधार और स्तंभ के लिए OEIS जैसी b-फ़ाइल भी फ़ोल्डर &lt;dir&gt; में लिखें।</translation>
+    </message>
+    <message>
+        <source>With --survey, --cycles or --atlas: print JSON instead of the report.</source>
+        <translation>--survey, --cycles या --atlas के साथ: रिपोर्ट के बजाय JSON छापें।</translation>
+    </message>
+    <message>
+        <source>--bfiles needs a folder.</source>
+        <translation>--bfiles को एक फ़ोल्डर चाहिए।</translation>
+    </message>
+    <message>
+        <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
+        <translation>--bases %1 से %2 तक का आधार या 2-36 जैसा परास होना चाहिए, &apos;%3&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>एटलस</translation>
+    </message>
+    <message>
+        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
+        <translation>--atlas केवल --bases, --digits, --json, --csv और --bfiles के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>--json and --csv go one at a time.</source>
+        <translation>--json और --csv एक साथ नहीं चलते।</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --atlas.</source>
+        <translation>--%1 केवल --atlas के साथ चलता है।</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -504,6 +544,46 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Cycles: %1, members: %2, with a leading zero: %3</source>
         <translation>चक्र: %1, सदस्य: %2, आगे के शून्य सहित: %3</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>आधार</translation>
+    </message>
+    <message>
+        <source>Single attractor</source>
+        <translation>एकल आकर्षक</translation>
+    </message>
+    <message>
+        <source>Lengths</source>
+        <translation>लंबाइयाँ</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>नहीं</translation>
+    </message>
+    <message>
+        <source>Lengths: %1</source>
+        <translation>लंबाइयाँ: %1</translation>
+    </message>
+    <message>
+        <source>Length %1 first at %2 digits</source>
+        <translation>लंबाई %1 पहली बार %2 अंकों पर</translation>
+    </message>
+    <message>
+        <source>Lengths found for %1 digits: %2.</source>
+        <translation>%1 अंकों में मिली लंबाइयाँ: %2।</translation>
+    </message>
+    <message>
+        <source>No cycle of length 6 for %1 digits.</source>
+        <translation>%1 अंकों में लंबाई 6 का कोई चक्र नहीं।</translation>
+    </message>
+    <message>
+        <source>A cycle of length 6 first at %1 digits.</source>
+        <translation>लंबाई 6 का चक्र पहली बार %1 अंकों पर।</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1707,10 @@ Without options, opens the window with the four-digit table.</source>
             <numerusform>आधार %1, %n अंक</numerusform>
             <numerusform>आधार %1, %n अंक</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
+        <translation>चक्रों की गणना के लिए आधार %1 में अधिकतम %2 अंक हो सकते हैं, %3 नहीं।</translation>
     </message>
 </context>
 <context>

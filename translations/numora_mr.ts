@@ -415,10 +415,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--base आणि --digits च्या प्रक्रियेचे प्रत्येक आवर्तन शोधतो, सर्वेक्षणाच्या मर्यादांच्या खूप पलीकडे, सुरुवातीच्या संख्या न मोजता; --digits हे 5-100 सारखी श्रेणीही असू शकते, तेव्हा प्रत्येक अंकसंख्येसाठी एक ओळ असलेली सारणी मिळते. अहवाल छापून बंद होतो.</translation>
     </message>
     <message>
-        <source>With --survey or --cycles: print JSON instead of the report.</source>
-        <translation>--survey किंवा --cycles सोबत: अहवालाऐवजी JSON छापतो.</translation>
-    </message>
-    <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
         <translation>--digits पूर्ण संख्या किंवा 5-100 सारखी श्रेणी असावी, &apos;%1&apos; नाही.</translation>
     </message>
@@ -470,6 +466,50 @@ Without options, opens the window with the four-digit table.</source>
         <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
         <translation>--base फक्त --survey, --path, --cycles किंवा --worksheet सोबत चालतो.</translation>
     </message>
+    <message>
+        <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
+        <translation>--bases आणि --digits च्या प्रत्येक प्रक्रियेची आवर्तने शोधतो, दोन्ही एक संख्या किंवा श्रेणी (मूळ: पाया 2 ते 36, प्रत्येक अ‍ॅटलस जिथपर्यंत पोहोचतो तिथपर्यंत): प्रत्येक प्रक्रियेची एक ओळ, तिच्या आवर्तनांच्या लांबीसह, आणि सर्व अंक सारखे असलेल्या संख्या सोडून प्रत्येक सुरुवातीची संख्या एकाच आकर्षकाकडे जाते का. सारणी छापून बंद होतो.</translation>
+    </message>
+    <message>
+        <source>With --atlas: the bases, one or a range such as 2-36.</source>
+        <translation>--atlas सोबत: पाये, एक किंवा 2-36 सारखी श्रेणी.</translation>
+    </message>
+    <message>
+        <source>With --atlas: print CSV instead of the table.</source>
+        <translation>--atlas सोबत: सारणीऐवजी CSV छापा.</translation>
+    </message>
+    <message>
+        <source>With --atlas: also write an OEIS-style b-file for each base and column into the folder &lt;dir&gt;.</source>
+        <translation>--atlas सोबत: प्रत्येक पाया आणि स्तंभासाठी OEIS सारखी b-फाइल &lt;dir&gt; फोल्डरमध्येही लिहा.</translation>
+    </message>
+    <message>
+        <source>With --survey, --cycles or --atlas: print JSON instead of the report.</source>
+        <translation>--survey, --cycles किंवा --atlas सोबत: अहवालाऐवजी JSON छापा.</translation>
+    </message>
+    <message>
+        <source>--bfiles needs a folder.</source>
+        <translation>--bfiles ला एक फोल्डर हवा.</translation>
+    </message>
+    <message>
+        <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
+        <translation>--bases हा %1 ते %2 मधील पाया किंवा 2-36 सारखी श्रेणी असावा, &apos;%3&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>अ‍ॅटलस</translation>
+    </message>
+    <message>
+        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
+        <translation>--atlas फक्त --bases, --digits, --json, --csv आणि --bfiles सोबत चालतो.</translation>
+    </message>
+    <message>
+        <source>--json and --csv go one at a time.</source>
+        <translation>--json आणि --csv एकत्र चालत नाहीत.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --atlas.</source>
+        <translation>--%1 फक्त --atlas सोबत चालतो.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -504,6 +544,46 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Cycles: %1, members: %2, with a leading zero: %3</source>
         <translation>आवर्तने: %1, सदस्य: %2, सुरुवातीच्या शून्यासह: %3</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>पाया</translation>
+    </message>
+    <message>
+        <source>Single attractor</source>
+        <translation>एकच आकर्षक</translation>
+    </message>
+    <message>
+        <source>Lengths</source>
+        <translation>लांबी</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>हो</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>नाही</translation>
+    </message>
+    <message>
+        <source>Lengths: %1</source>
+        <translation>लांबी: %1</translation>
+    </message>
+    <message>
+        <source>Length %1 first at %2 digits</source>
+        <translation>लांबी %1 प्रथम %2 अंकांवर</translation>
+    </message>
+    <message>
+        <source>Lengths found for %1 digits: %2.</source>
+        <translation>%1 अंकांमध्ये सापडलेल्या लांबी: %2.</translation>
+    </message>
+    <message>
+        <source>No cycle of length 6 for %1 digits.</source>
+        <translation>%1 अंकांमध्ये लांबी 6 चे एकही आवर्तन नाही.</translation>
+    </message>
+    <message>
+        <source>A cycle of length 6 first at %1 digits.</source>
+        <translation>लांबी 6 चे आवर्तन प्रथम %1 अंकांवर.</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1707,10 @@ Without options, opens the window with the four-digit table.</source>
             <numerusform>पाया %1, %n अंक</numerusform>
             <numerusform>पाया %1, %n अंक</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
+        <translation>आवर्तनांच्या गणनेसाठी पाया %1 मध्ये जास्तीत जास्त %2 अंक असू शकतात, %3 नाही.</translation>
     </message>
 </context>
 <context>

@@ -415,10 +415,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Encontra todos os ciclos da rotina de --base e --digits, muito além dos limites do levantamento, sem contar os valores iniciais; --digits pode ser um intervalo como 5-100, para uma tabela com uma linha por número de algarismos. Mostra um relatório e sai.</translation>
     </message>
     <message>
-        <source>With --survey or --cycles: print JSON instead of the report.</source>
-        <translation>Com --survey ou --cycles: mostra JSON em vez do relatório.</translation>
-    </message>
-    <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
         <translation>--digits deve ser um número inteiro ou um intervalo como 5-100, não &apos;%1&apos;.</translation>
     </message>
@@ -470,6 +466,50 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
         <translation>--base só se usa com --survey, --path, --cycles ou --worksheet.</translation>
     </message>
+    <message>
+        <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
+        <translation>Encontra os ciclos de cada rotina de --bases e --digits, cada um um número ou um intervalo (padrão: bases de 2 a 36, cada uma até onde o atlas alcança): uma linha por rotina, com os comprimentos de seus ciclos e se um único atrator recebe todos os valores iniciais exceto os repdígitos. Mostra a tabela e sai.</translation>
+    </message>
+    <message>
+        <source>With --atlas: the bases, one or a range such as 2-36.</source>
+        <translation>Com --atlas: as bases, uma ou um intervalo como 2-36.</translation>
+    </message>
+    <message>
+        <source>With --atlas: print CSV instead of the table.</source>
+        <translation>Com --atlas: mostrar CSV em vez da tabela.</translation>
+    </message>
+    <message>
+        <source>With --atlas: also write an OEIS-style b-file for each base and column into the folder &lt;dir&gt;.</source>
+        <translation>Com --atlas: gravar também um arquivo b no estilo da OEIS para cada base e coluna na pasta &lt;dir&gt;.</translation>
+    </message>
+    <message>
+        <source>With --survey, --cycles or --atlas: print JSON instead of the report.</source>
+        <translation>Com --survey, --cycles ou --atlas: mostrar JSON em vez do relatório.</translation>
+    </message>
+    <message>
+        <source>--bfiles needs a folder.</source>
+        <translation>--bfiles precisa de uma pasta.</translation>
+    </message>
+    <message>
+        <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
+        <translation>--bases deve ser uma base de %1 a %2 ou um intervalo como 2-36, não &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
+        <translation>--atlas só se usa com --bases, --digits, --json, --csv e --bfiles.</translation>
+    </message>
+    <message>
+        <source>--json and --csv go one at a time.</source>
+        <translation>--json e --csv não se usam juntos.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --atlas.</source>
+        <translation>--%1 só se usa com --atlas.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -504,6 +544,46 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Cycles: %1, members: %2, with a leading zero: %3</source>
         <translation>Ciclos: %1, elementos: %2, com zero à esquerda: %3</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Single attractor</source>
+        <translation>Atrator único</translation>
+    </message>
+    <message>
+        <source>Lengths</source>
+        <translation>Comprimentos</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Lengths: %1</source>
+        <translation>Comprimentos: %1</translation>
+    </message>
+    <message>
+        <source>Length %1 first at %2 digits</source>
+        <translation>Comprimento %1: primeiro com %2 algarismos</translation>
+    </message>
+    <message>
+        <source>Lengths found for %1 digits: %2.</source>
+        <translation>Comprimentos encontrados com %1 algarismos: %2.</translation>
+    </message>
+    <message>
+        <source>No cycle of length 6 for %1 digits.</source>
+        <translation>Nenhum ciclo de comprimento 6 com %1 algarismos.</translation>
+    </message>
+    <message>
+        <source>A cycle of length 6 first at %1 digits.</source>
+        <translation>Um ciclo de comprimento 6, primeiro com %1 algarismos.</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1707,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
             <numerusform>Base %1, %n algarismo</numerusform>
             <numerusform>Base %1, %n algarismos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
+        <translation>A base %1 vai até %2 algarismos para uma contagem de seus ciclos, não %3.</translation>
     </message>
 </context>
 <context>

@@ -414,10 +414,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>找出 --base 和 --digits 所定运算的全部循环，远超调查的范围，但不统计起始值；--digits 可以是 5-100 这样的范围，此时每种位数列出一行。打印报告后退出。</translation>
     </message>
     <message>
-        <source>With --survey or --cycles: print JSON instead of the report.</source>
-        <translation>与 --survey 或 --cycles 一起使用：以 JSON 代替报告输出。</translation>
-    </message>
-    <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
         <translation>--digits 必须是整数或 5-100 这样的范围，而不是“%1”。</translation>
     </message>
@@ -469,6 +465,50 @@ Without options, opens the window with the four-digit table.</source>
         <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
         <translation>--base 只能与 --survey、--path、--cycles 或 --worksheet 一起使用。</translation>
     </message>
+    <message>
+        <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
+        <translation>找出 --bases 和 --digits 所定每种运算的循环，二者都可以是一个数或一个范围（默认：2 到 36 进制，每种进制到图集所及的位数）：每种运算一行，列出其循环的长度，以及是否只有一个吸引子接收除各位相同的数以外的所有起始值。打印表格后退出。</translation>
+    </message>
+    <message>
+        <source>With --atlas: the bases, one or a range such as 2-36.</source>
+        <translation>与 --atlas 一起时：进制，一个或 2-36 这样的范围。</translation>
+    </message>
+    <message>
+        <source>With --atlas: print CSV instead of the table.</source>
+        <translation>与 --atlas 一起时：打印 CSV 而不是表格。</translation>
+    </message>
+    <message>
+        <source>With --atlas: also write an OEIS-style b-file for each base and column into the folder &lt;dir&gt;.</source>
+        <translation>与 --atlas 一起时：另为每种进制和每一列写一个 OEIS 式的 b 文件到文件夹 &lt;dir&gt;。</translation>
+    </message>
+    <message>
+        <source>With --survey, --cycles or --atlas: print JSON instead of the report.</source>
+        <translation>与 --survey、--cycles 或 --atlas 一起时：打印 JSON 而不是报告。</translation>
+    </message>
+    <message>
+        <source>--bfiles needs a folder.</source>
+        <translation>--bfiles 需要一个文件夹。</translation>
+    </message>
+    <message>
+        <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
+        <translation>--bases 必须是 %1 到 %2 的进制或 2-36 这样的范围，而不是 &apos;%3&apos;。</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>图集</translation>
+    </message>
+    <message>
+        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
+        <translation>--atlas 只能与 --bases、--digits、--json、--csv 和 --bfiles 一起使用。</translation>
+    </message>
+    <message>
+        <source>--json and --csv go one at a time.</source>
+        <translation>--json 和 --csv 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --atlas.</source>
+        <translation>--%1 只能与 --atlas 一起使用。</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -503,6 +543,46 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Cycles: %1, members: %2, with a leading zero: %3</source>
         <translation>循环：%1，成员：%2，开头有零：%3</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>进制</translation>
+    </message>
+    <message>
+        <source>Single attractor</source>
+        <translation>唯一吸引子</translation>
+    </message>
+    <message>
+        <source>Lengths</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Lengths: %1</source>
+        <translation>长度：%1</translation>
+    </message>
+    <message>
+        <source>Length %1 first at %2 digits</source>
+        <translation>长度 %1 最早出现在 %2 位</translation>
+    </message>
+    <message>
+        <source>Lengths found for %1 digits: %2.</source>
+        <translation>%1 位中出现的长度：%2。</translation>
+    </message>
+    <message>
+        <source>No cycle of length 6 for %1 digits.</source>
+        <translation>%1 位中没有长度为 6 的循环。</translation>
+    </message>
+    <message>
+        <source>A cycle of length 6 first at %1 digits.</source>
+        <translation>长度为 6 的循环最早出现在 %1 位。</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1700,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>
             <numerusform>%1 进制，%n 位</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
+        <translation>%1 进制的循环统计最多 %2 位，而不是 %3 位。</translation>
     </message>
 </context>
 <context>

@@ -11,11 +11,13 @@
 #include "practice/Exercise.h"
 #include "practice/RoutineSheet.h"
 #include "print/Pages.h"
+#include "reports/AtlasReport.h"
 #include "reports/CycleReport.h"
 #include "reports/SurveyReport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
@@ -45,6 +47,10 @@ const QString SeedOption = QStringLiteral("seed");
 const QString NoKeyOption = QStringLiteral("no-key");
 const QString StepsOption = QStringLiteral("steps");
 const QString VariantOption = QStringLiteral("variant");
+const QString AtlasOption = QStringLiteral("atlas");
+const QString BasesOption = QStringLiteral("bases");
+const QString CsvOption = QStringLiteral("csv");
+const QString BFilesOption = QStringLiteral("bfiles");
 const QString HelpOption = QStringLiteral("help");
 // Qt's own help option also offers --help-all, "including Qt specific
 // options", which it prints only for an application that lets Qt parse the
@@ -118,9 +124,29 @@ void DescribeOptions(QCommandLineParser& parser) {
                            "range such as 5-100, for a table of one line per digit count. Prints a "
                            "report and exits."))});
     parser.addOption(
+        {AtlasOption,
+         Tr(QT_TRANSLATE_NOOP(
+             "CommandLine",
+             "Find the cycles of every routine of --bases and --digits, each one number or a "
+             "range (default: bases 2 to 36, each as far as the atlas reaches): one line a "
+             "routine, with the lengths of its cycles and whether one attractor takes every "
+             "starting value but the repdigits. Prints the table and exits."))});
+    parser.addOption({BasesOption,
+                      Tr(QT_TRANSLATE_NOOP(
+                          "CommandLine", "With --atlas: the bases, one or a range such as 2-36.")),
+                      QStringLiteral("b-c")});
+    parser.addOption(
+        {CsvOption, Tr(QT_TRANSLATE_NOOP("CommandLine", "With --atlas: print CSV instead of the "
+                                                        "table."))});
+    parser.addOption(
+        {BFilesOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --atlas: also write an OEIS-style b-file for "
+                                             "each base and column into the folder <dir>.")),
+         QStringLiteral("dir")});
+    parser.addOption(
         {JsonOption,
-         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --survey or --cycles: print JSON instead "
-                                             "of the report."))});
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --survey, --cycles or --atlas: print JSON "
+                                             "instead of the report."))});
     parser.addOption(
         {CheckpointOption,
          Tr(QT_TRANSLATE_NOOP("CommandLine",
@@ -276,13 +302,17 @@ CommandLineRequest ReadCyclesRequest(const QCommandLineParser& parser) {
     if (ends.size() > 2 || !std::all_of(ends.begin(), ends.end(), IsWholeNumber)) {
         return badDigits();
     }
+    // One digit count lists its cycles; a range counts them, far further.
+    const bool census = ends.size() == 2;
     std::vector<int> counts;
     for (const QString& end : ends) {
         bool fits = false;
         counts.push_back(end.toInt(&fits));
+        const Routine routine{request.routine.Base, counts.back()};
         const std::string problem =
-            fits ? CycleLimitProblem({request.routine.Base, counts.back()})
-                 : TooManyCycleDigitsText(request.routine.Base, end.toStdString());
+            fits     ? (census ? CensusLimitProblem(routine) : CycleLimitProblem(routine))
+            : census ? TooManyCensusDigitsText(request.routine.Base, end.toStdString())
+                     : TooManyCycleDigitsText(request.routine.Base, end.toStdString());
         if (!problem.empty()) {
             return BadUsage(QString::fromStdString(problem));
         }
@@ -295,6 +325,102 @@ CommandLineRequest ReadCyclesRequest(const QCommandLineParser& parser) {
         request.lastDigits = counts.back();
     }
     return request;
+}
+
+// "N" or "N-M" going up, each a whole number from `lowest`; false otherwise.
+bool ReadRange(const QString& text, int lowest, int& first, int& last) {
+    const QStringList ends = text.split(QLatin1Char('-'));
+    if (ends.size() > 2 || !std::all_of(ends.begin(), ends.end(), IsWholeNumber)) {
+        return false;
+    }
+    bool fits = true;
+    first = ends.front().toInt(&fits);
+    bool lastFits = true;
+    last = ends.back().toInt(&lastFits);
+    return fits && lastFits && first >= lowest && last >= first;
+}
+
+// --atlas: the bases and the digits, each one or a range; digits past a
+// base's cycles are left out of it.
+CommandLineRequest ReadAtlasRequest(const QCommandLineParser& parser) {
+    CommandLineRequest request;
+    request.action = CommandLineRequest::Action::Atlas;
+    request.json = parser.isSet(JsonOption);
+    request.csv = parser.isSet(CsvOption);
+    request.bFiles = parser.value(BFilesOption);
+    if (parser.isSet(BFilesOption) && request.bFiles.isEmpty()) {
+        return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--bfiles needs a folder.")));
+    }
+    if (parser.isSet(BasesOption)) {
+        const QString bases = parser.value(BasesOption);
+        if (!ReadRange(bases, LowestBase, request.bases.first, request.bases.second) ||
+            request.bases.second > HighestBase) {
+            return BadUsage(
+                Tr(QT_TRANSLATE_NOOP("CommandLine", "--bases must be a base from %1 to %2 or a "
+                                                    "range such as 2-36, not '%3'."))
+                    .arg(LowestBase)
+                    .arg(HighestBase)
+                    .arg(bases));
+        }
+    }
+    if (parser.isSet(DigitsOption)) {
+        const QString digits = parser.value(DigitsOption);
+        if (!ReadRange(digits, 1, request.atlasDigits.first, request.atlasDigits.second)) {
+            return BadUsage(
+                Tr(QT_TRANSLATE_NOOP("CommandLine", "--digits must be a whole number or a range "
+                                                    "such as 5-100, not '%1'."))
+                    .arg(digits));
+        }
+    }
+    return request;
+}
+
+// Every routine of the atlas, in order of base and digits.
+std::vector<Routine> AtlasRoutines(const CommandLineRequest& request) {
+    std::vector<Routine> routines;
+    for (int base = request.bases.first; base <= request.bases.second; ++base) {
+        const int first = request.atlasDigits.first;
+        const int last = std::min(request.atlasDigits.second > 0 ? request.atlasDigits.second
+                                                                 : AtlasDigits(base),
+                                  MostCensusDigits(base));
+        for (int digits = first; digits <= last; ++digits) {
+            routines.push_back({base, digits});
+        }
+    }
+    return routines;
+}
+
+// The atlas, found whole before anything is printed or saved.
+std::string FindRequestedAtlas(const CommandLineRequest& request) {
+    const std::vector<Routine> routines = AtlasRoutines(request);
+    std::uint64_t total = 0;
+    for (const Routine& routine : routines) {
+        total += CycleWork(routine);
+    }
+    std::vector<AtlasRow> rows;
+    WatchOnTerminal(Translate("CommandLine", "Atlas"), total, [&](SurveyWatch& watch) {
+        for (const Routine& routine : routines) {
+            rows.push_back(AtlasRowOf(routine, CountCycles(routine, &watch)));
+        }
+    });
+    if (!request.bFiles.isEmpty()) {
+        QDir().mkpath(request.bFiles);
+        for (const auto& [name, text] : AtlasBFiles(rows)) {
+            WriteFile(QDir(request.bFiles).filePath(QString::fromStdString(name)),
+                      QByteArray::fromStdString(text));
+        }
+    }
+    if (request.csv) {
+        return AtlasCsv(rows);
+    }
+    if (!request.json) {
+        return AtlasTableText(rows);
+    }
+    std::string lines;
+    for (const AtlasRow& row : rows) {
+        lines += AtlasJson(row);
+    }
+    return lines;
 }
 
 // Every cycle of one routine, or the table of a range; printed only once
@@ -319,7 +445,7 @@ std::string FindRequestedCycles(const CommandLineRequest& request) {
         Format(Translate("Routine", "Base %1, %2 digits"), {std::to_string(base), range}), total,
         [&](SurveyWatch& watch) {
             for (int digits = request.routine.Digits; digits <= request.lastDigits; ++digits) {
-                rows.push_back(SummaryOf(digits, FindCycles({base, digits}, &watch)));
+                rows.push_back(SummaryOf(digits, CountCycles({base, digits}, &watch)));
             }
         });
     if (!request.json) {
@@ -341,6 +467,25 @@ QString MisplacedOption(const QCommandLineParser& parser) {
     }
     if ((survey || path) && parser.isSet(SaveOption)) {
         return Tr(QT_TRANSLATE_NOOP("CommandLine", "--save goes without --survey and --path."));
+    }
+    if (parser.isSet(AtlasOption)) {
+        for (const QString& option : parser.optionNames()) {
+            if (option != AtlasOption && option != BasesOption && option != DigitsOption &&
+                option != JsonOption && option != CsvOption && option != BFilesOption) {
+                return Tr(QT_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "--atlas goes only with --bases, --digits, --json, --csv and --bfiles."));
+            }
+        }
+        if (parser.isSet(JsonOption) && parser.isSet(CsvOption)) {
+            return Tr(QT_TRANSLATE_NOOP("CommandLine", "--json and --csv go one at a time."));
+        }
+        return {};
+    }
+    for (const QString& option : {BasesOption, CsvOption, BFilesOption}) {
+        if (parser.isSet(option)) {
+            return Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 goes only with --atlas.")).arg(option);
+        }
     }
     const bool cycles = parser.isSet(CyclesOption);
     if (cycles) {
@@ -506,6 +651,9 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(CyclesOption)) {
         return ReadCyclesRequest(parser);
     }
+    if (parser.isSet(AtlasOption)) {
+        return ReadAtlasRequest(parser);
+    }
     if (parser.isSet(SurveyOption) || parser.isSet(PathOption)) {
         if (const QString problem = ReadRoutine(parser, parser.isSet(PathOption), request.routine);
             !problem.isEmpty()) {
@@ -610,6 +758,14 @@ int RunWithoutWindow(const CommandLineRequest& request) {
                     request.routine, request.checkpoint.isEmpty() ? nullptr : &folder);
                 Print(stdout, request.json ? SurveyJson(survey) : SurveyText(survey));
             }
+            return 0;
+        } catch (const std::exception& error) {
+            Print(stderr, "numora: " + ErrorText(error.what()) + '\n');
+            return 1;
+        }
+    case Action::Atlas:
+        try {
+            Print(stdout, FindRequestedAtlas(request));
             return 0;
         } catch (const std::exception& error) {
             Print(stderr, "numora: " + ErrorText(error.what()) + '\n');

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 // What Numora is asked to do from its command line:
 //   numora                         opens the window
@@ -31,6 +32,7 @@ struct CommandLineRequest {
         Survey,
         Path,
         Cycles,
+        Atlas,
         Pdf,
         Worksheet,
         ShowHelp,
@@ -52,6 +54,12 @@ struct CommandLineRequest {
     bool answerKey = true;
     SheetMeasure measure; // of a worksheet: --steps and --variant
     QString problem;      // for BadUsage: what is wrong, in one sentence
+    // --atlas: its bases and digits (a last of 0: each base as far as the
+    // atlas reaches), as CSV, and the folder for its b-files.
+    std::pair<int, int> bases{LowestBase, HighestBase};
+    std::pair<int, int> atlasDigits{1, 0};
+    bool csv = false;
+    QString bFiles;
 };
 
 // `arguments` as the program got them, its own name first. Qt's own window

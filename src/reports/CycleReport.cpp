@@ -45,12 +45,25 @@ std::string PadLeft(const std::string& text, std::size_t width) {
     return std::string(width > have ? width - have : 0, ' ') + text;
 }
 
-const char* const CycleColumns[] = {
-    QT_TRANSLATE_NOOP("CycleReport", "Digits"), QT_TRANSLATE_NOOP("CycleReport", "Cycles"),
-    QT_TRANSLATE_NOOP("CycleReport", "Members"), QT_TRANSLATE_NOOP("CycleReport", "Longest"),
-    QT_TRANSLATE_NOOP("CycleReport", "Without a leading zero")};
+const char* const CycleColumns[] = {QT_TRANSLATE_NOOP("CycleReport", "Digits"),
+                                    QT_TRANSLATE_NOOP("CycleReport", "Cycles"),
+                                    QT_TRANSLATE_NOOP("CycleReport", "Members"),
+                                    QT_TRANSLATE_NOOP("CycleReport", "Longest"),
+                                    QT_TRANSLATE_NOOP("CycleReport", "Without a leading zero"),
+                                    QT_TRANSLATE_NOOP("CycleReport", "Lengths")};
 
 } // namespace
+
+std::string LengthsJson(const std::map<std::size_t, std::size_t>& lengths) {
+    std::string json = "{";
+    for (const auto& [length, cycles] : lengths) {
+        json.append(json.size() > 1 ? ", \"" : "\"")
+            .append(std::to_string(length))
+            .append("\": ")
+            .append(std::to_string(cycles));
+    }
+    return json + "}";
+}
 
 std::string CyclesText(const Routine& routine, const std::vector<Cycle>& cycles) {
     std::string text = RoutineName(routine) + "\n";
@@ -69,7 +82,11 @@ std::string CyclesText(const Routine& routine, const std::vector<Cycle>& cycles)
     text += Format(
         Translate("CycleReport", "Cycles: %1, members: %2, with a leading zero: %3"),
         {std::to_string(cycles.size()), std::to_string(members), std::to_string(leadingZero)});
-    return text + "\n";
+    text += '\n';
+    text +=
+        Format(Translate("CycleReport", "Lengths: %1"), {LengthsText(CensusOf(cycles).Lengths)});
+    text += '\n';
+    return text;
 }
 
 std::string CyclesJson(const Routine& routine, const std::vector<Cycle>& cycles) {
@@ -84,19 +101,46 @@ std::string CyclesJson(const Routine& routine, const std::vector<Cycle>& cycles)
         }
         json += "], \"length\": " + std::to_string(members.size()) + "}";
     }
-    return json + "]}\n";
+    return json + "], \"lengths\": " + LengthsJson(CensusOf(cycles).Lengths) + "}\n";
 }
 
 CycleSummary SummaryOf(int digits, const std::vector<Cycle>& cycles) {
-    CycleSummary row;
-    row.Digits = digits;
-    row.Cycles = cycles.size();
-    for (const Cycle& cycle : cycles) {
-        row.Members += cycle.Members.size();
-        row.Longest = std::max(row.Longest, cycle.Members.size());
-        row.WithoutLeadingZero += HasLeadingZero(cycle) ? 0u : 1u;
+    return SummaryOf(digits, CensusOf(cycles));
+}
+
+CycleSummary SummaryOf(int digits, const CycleCensus& census) {
+    return {digits,        census.Cycles, census.Members, census.Longest, census.WithoutLeadingZero,
+            census.Lengths};
+}
+
+std::string LengthsText(const std::map<std::size_t, std::size_t>& lengths) {
+    std::string text;
+    for (const auto& [length, cycles] : lengths) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text.append(std::to_string(length)).append("\u00d7").append(std::to_string(cycles));
     }
-    return row;
+    return text;
+}
+
+std::string TableText(const std::vector<std::vector<std::string>>& cells) {
+    std::vector<std::size_t> widths(cells.empty() ? 0 : cells[0].size(), 0);
+    for (const auto& line : cells) {
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            widths[c] = std::max(widths[c], Width(line[c]));
+        }
+    }
+    std::string text;
+    for (const auto& line : cells) {
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            // The histogram last, from the left: it is read, not summed.
+            text +=
+                (c > 0 ? "  " : "") + (c + 1 < line.size() ? PadLeft(line[c], widths[c]) : line[c]);
+        }
+        text += '\n';
+    }
+    return text;
 }
 
 std::string CycleTableText(int base, const std::string& range,
@@ -109,22 +153,34 @@ std::string CycleTableText(int base, const std::string& range,
     for (const CycleSummary& row : rows) {
         cells.push_back({std::to_string(row.Digits), std::to_string(row.Cycles),
                          std::to_string(row.Members), std::to_string(row.Longest),
-                         std::to_string(row.WithoutLeadingZero)});
-    }
-    std::vector<std::size_t> widths(std::size(CycleColumns), 0);
-    for (const auto& line : cells) {
-        for (std::size_t c = 0; c < line.size(); ++c) {
-            widths[c] = std::max(widths[c], Width(line[c]));
-        }
+                         std::to_string(row.WithoutLeadingZero), LengthsText(row.Lengths)});
     }
     std::string text =
-        Format(Translate("Routine", "Base %1, %2 digits"), {std::to_string(base), range}) + "\n";
-    for (const auto& line : cells) {
-        for (std::size_t c = 0; c < line.size(); ++c) {
-            text += (c > 0 ? "  " : "") + PadLeft(line[c], widths[c]);
+        Format(Translate("Routine", "Base %1, %2 digits"), {std::to_string(base), range}) + "\n" +
+        TableText(cells);
+    // The census: where each length first appears, and plainly whether a
+    // cycle of length 6 does.
+    std::map<std::size_t, int> first;
+    for (const CycleSummary& row : rows) {
+        for (const auto& [length, cycles] : row.Lengths) {
+            first.emplace(length, row.Digits);
         }
-        text += '\n';
     }
+    std::string lengths;
+    for (const auto& [length, digits] : first) {
+        text += Format(Translate("CycleReport", "Length %1 first at %2 digits"),
+                       {std::to_string(length), std::to_string(digits)}) +
+                "\n";
+        lengths.append(lengths.empty() ? "" : ", ").append(std::to_string(length));
+    }
+    text += Format(Translate("CycleReport", "Lengths found for %1 digits: %2."), {range, lengths}) +
+            "\n";
+    const auto six = first.find(6);
+    text += (six == first.end()
+                 ? Format(Translate("CycleReport", "No cycle of length 6 for %1 digits."), {range})
+                 : Format(Translate("CycleReport", "A cycle of length 6 first at %1 digits."),
+                          {std::to_string(six->second)})) +
+            "\n";
     return text;
 }
 
@@ -133,5 +189,6 @@ std::string CycleSummaryJson(int base, const CycleSummary& row) {
            ", \"cycles\": " + std::to_string(row.Cycles) +
            ", \"members\": " + std::to_string(row.Members) +
            ", \"longest\": " + std::to_string(row.Longest) +
-           ", \"without_leading_zero\": " + std::to_string(row.WithoutLeadingZero) + "}\n";
+           ", \"without_leading_zero\": " + std::to_string(row.WithoutLeadingZero) +
+           ", \"lengths\": " + LengthsJson(row.Lengths) + "}\n";
 }

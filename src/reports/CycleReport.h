@@ -3,6 +3,7 @@
 #include "routine/Cycles.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,24 @@ struct CycleSummary {
     std::size_t Members = 0;
     std::size_t Longest = 0;
     std::size_t WithoutLeadingZero = 0;
+    std::map<std::size_t, std::size_t> Lengths; // cycles of each length
 };
 CycleSummary SummaryOf(int digits, const std::vector<Cycle>& cycles);
+CycleSummary SummaryOf(int digits, const CycleCensus& census);
+
+// A histogram of lengths as the tables write it, "1×3 7×1", and as JSON,
+// {"1": 3, "7": 1}.
+std::string LengthsJson(const std::map<std::size_t, std::size_t>& lengths);
+std::string LengthsText(const std::map<std::size_t, std::size_t>& lengths);
+
+// Rows of cells as a terminal table: the first row the headings, columns
+// two spaces apart, each right-aligned by display width but the last.
+std::string TableText(const std::vector<std::vector<std::string>>& cells);
 
 // The routine's name with the range, then a table of one row per digit
-// count, numbers right-aligned under their headings.
+// count, numbers right-aligned under their headings, then the census: the
+// digit count at which each length first appears, the lengths found, and
+// whether a cycle of length 6 is among them.
 std::string CycleTableText(int base, const std::string& range,
                            const std::vector<CycleSummary>& rows);
 

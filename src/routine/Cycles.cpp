@@ -59,7 +59,11 @@ using GapCycle = std::vector<std::uint64_t>; // gap vectors' numbers, in the ord
 // One thread's walks and the cycles they closed.
 class Walker {
 public:
-    Walker(const Gaps& gaps, Marks& marks) : m_gaps(gaps), m_marks(marks) {}
+    using Found = GapCycle;
+    // `reachesZero` is set when a walk from a number that is not a repdigit
+    // comes to the repdigits' zero.
+    Walker(const Gaps& gaps, Marks& marks, std::atomic<bool>* reachesZero = nullptr)
+        : m_gaps(gaps), m_marks(marks), m_reachesZero(reachesZero) {}
 
     void WalkFrom(const Counts& start, std::uint64_t index) {
         if (m_marks.Has(index)) {
@@ -72,6 +76,10 @@ public:
             Remember(at);
             m_gaps.Next(m_vector, m_difference, m_next);
             const std::uint64_t following = m_gaps.Index(m_next);
+            if (m_reachesZero != nullptr && m_next[0] == m_gaps.Pairs() &&
+                m_vector[0] != m_gaps.Pairs()) {
+                *m_reachesZero = true;
+            }
             if (m_marks.Has(following)) {
                 break;
             }
@@ -85,6 +93,12 @@ public:
         }
         for (const std::uint64_t walked : m_path) {
             m_marks.Set(walked);
+        }
+    }
+
+    void CameToZero() {
+        if (m_reachesZero != nullptr) {
+            *m_reachesZero = true;
         }
     }
 
@@ -114,6 +128,7 @@ private:
 
     const Gaps& m_gaps;
     Marks& m_marks;
+    std::atomic<bool>* m_reachesZero;
     std::vector<std::uint64_t> m_path;
     std::unordered_set<std::uint64_t> m_onLongPath;
     Counts m_vector;
@@ -199,6 +214,9 @@ private:
                 --m_difference[static_cast<std::size_t>(smallest)];
                 ++m_difference[static_cast<std::size_t>(smallest - 1)];
                 m_gaps.Of(m_difference, m_start);
+                if (m_start[0] == m_gaps.Pairs()) {
+                    walker.CameToZero(); // a difference that is a repdigit
+                }
                 walker.WalkFrom(m_start, m_gaps.Index(m_start));
             }
         }
@@ -236,12 +254,12 @@ private:
 };
 
 // Runs `job(n, walker)` for n = 0 ... jobs - 1, handed out to the threads as
-// they finish one; returns what every walker found.
-template <typename Job>
-std::vector<GapCycle> WalkOnCores(const Gaps& gaps, Marks& marks, std::uint64_t jobs,
-                                  std::uint64_t starts, SurveyWatch* watch, const Job& job) {
+// they finish one; returns the walkers, with what each found.
+template <typename Walking, typename Job>
+std::vector<Walking> WalkOnCores(const Walking& first, std::uint64_t jobs, std::uint64_t starts,
+                                 SurveyWatch* watch, const Job& job) {
     std::atomic<std::uint64_t> nextJob{0};
-    const auto run = [&](Walker& walker) {
+    const auto run = [&](Walking& walker) {
         for (std::uint64_t n = nextJob++; n < jobs; n = nextJob++) {
             if (watch != nullptr && watch->cancelled) {
                 return;
@@ -251,7 +269,7 @@ std::vector<GapCycle> WalkOnCores(const Gaps& gaps, Marks& marks, std::uint64_t 
     };
     // `starts`: about how many walks may start; small lists are quicker alone.
     const unsigned threads = CountingThreads(starts, 100'000);
-    std::vector<Walker> walkers(threads, Walker(gaps, marks));
+    std::vector<Walking> walkers(threads, first);
     std::vector<std::thread> helpers;
     for (unsigned i = 1; i < threads; ++i) {
         helpers.emplace_back(run, std::ref(walkers[i]));
@@ -263,8 +281,12 @@ std::vector<GapCycle> WalkOnCores(const Gaps& gaps, Marks& marks, std::uint64_t 
     if (watch != nullptr && watch->cancelled) {
         throw SurveyCancelled();
     }
+    return walkers;
+}
+
+std::vector<GapCycle> FoundBy(const std::vector<Walker>& walkers) {
     std::vector<GapCycle> found;
-    for (Walker& walker : walkers) {
+    for (const Walker& walker : walkers) {
         found.insert(found.end(), walker.cycles.begin(), walker.cycles.end());
     }
     return found;
@@ -272,19 +294,22 @@ std::vector<GapCycle> WalkOnCores(const Gaps& gaps, Marks& marks, std::uint64_t 
 
 constexpr std::uint64_t ChunkOfGapVectors = 1 << 16;
 
-std::vector<GapCycle> WalkEveryGapVector(const Gaps& gaps, Marks& marks, SurveyWatch* watch) {
+std::vector<GapCycle> WalkEveryGapVector(const Gaps& gaps, Marks& marks, SurveyWatch* watch,
+                                         std::atomic<bool>& reachesZero) {
     const std::uint64_t count = gaps.Count();
     const std::uint64_t chunks = (count + ChunkOfGapVectors - 1) / ChunkOfGapVectors;
-    return WalkOnCores(gaps, marks, chunks, count, watch, [&](std::uint64_t n, Walker& walker) {
-        const std::uint64_t first = n * ChunkOfGapVectors;
-        const std::uint64_t end = std::min(count, first + ChunkOfGapVectors);
-        Counts vector = gaps.Vector(first);
-        for (std::uint64_t index = first; index < end; ++index) {
-            walker.WalkFrom(vector, index);
-            gaps.Advance(vector);
-        }
-        return end - first;
-    });
+    return FoundBy(WalkOnCores(Walker(gaps, marks, &reachesZero), chunks, count, watch,
+                               [&](std::uint64_t n, Walker& walker) {
+                                   const std::uint64_t first = n * ChunkOfGapVectors;
+                                   const std::uint64_t end =
+                                       std::min(count, first + ChunkOfGapVectors);
+                                   Counts vector = gaps.Vector(first);
+                                   for (std::uint64_t index = first; index < end; ++index) {
+                                       walker.WalkFrom(vector, index);
+                                       gaps.Advance(vector);
+                                   }
+                                   return end - first;
+                               }));
 }
 
 std::uint64_t ImageWork(const Gaps& gaps) {
@@ -293,27 +318,358 @@ std::uint64_t ImageWork(const Gaps& gaps) {
                               image.Parts() - 1);
 }
 
-std::vector<GapCycle> WalkImage(const Gaps& gaps, Marks& marks, SurveyWatch* watch) {
+std::vector<GapCycle> WalkImage(const Gaps& gaps, Marks& marks, SurveyWatch* watch,
+                                std::atomic<bool>& reachesZero) {
     // One share per count of gaps 0 and of gaps base - 1.
     const auto side = static_cast<std::uint64_t>(gaps.Pairs()) + 1;
     const ImageStarts measure(gaps);
     // Each sum may start a walk for every largest and smallest gap.
     const std::uint64_t base = gaps.Base();
     const std::uint64_t starts = ImageWork(gaps) * base * (base - 1) / 2;
-    return WalkOnCores(gaps, marks, side * side, starts, watch,
-                       [&](std::uint64_t n, Walker& walker) {
-                           const auto zeros = static_cast<std::int32_t>(n / side);
-                           const auto tops = static_cast<std::int32_t>(n % side);
-                           if (zeros + tops > gaps.Pairs()) {
-                               return std::uint64_t{0};
-                           }
-                           ImageStarts image(gaps);
-                           image.WalkShare(zeros, tops, walker);
-                           return measure.ShareWork(gaps.Pairs() - zeros - tops);
-                       });
+    return FoundBy(WalkOnCores(Walker(gaps, marks, &reachesZero), side * side, starts, watch,
+                               [&](std::uint64_t n, Walker& walker) {
+                                   const auto zeros = static_cast<std::int32_t>(n / side);
+                                   const auto tops = static_cast<std::int32_t>(n % side);
+                                   if (zeros + tops > gaps.Pairs()) {
+                                       return std::uint64_t{0};
+                                   }
+                                   ImageStarts image(gaps);
+                                   image.WalkShare(zeros, tops, walker);
+                                   return measure.ShareWork(gaps.Pairs() - zeros - tops);
+                               }));
+}
+
+// The map on what a step depends on: a gap vector's difference has digit
+// counts that depend only on its gaps 0 and base - 1, the sums g(x) +
+// g(base - 1 - x) of the other pairs (a middle gap of an odd base on its
+// own), and its largest and smallest gap above 0 - a tuple. The map on
+// tuples (a tuple's difference, that difference's gaps, their tuple) has
+// the routine's cycles: the tuples of a cycle of gap vectors make a cycle
+// of the same length and back, and each member is the difference written
+// from the gaps of the tuple before's difference. There are far fewer
+// tuples than gap vectors (base 10 with 200 digits: 4.3 * 10^9 against
+// 4.3 * 10^12), so their marks fit where the gap vectors' do not.
+//
+// A tuple is kept as counts: the sums (as ImageStarts orders its parts),
+// then the largest and the smallest gap above 0 (both 0 for the repdigits'
+// zero, which has none).
+class Tuples {
+public:
+    explicit Tuples(const Gaps& gaps)
+        : m_gaps(gaps), m_base(static_cast<int>(gaps.Base())),
+          m_binomials(static_cast<std::size_t>(gaps.Pairs()) + gaps.Base(), gaps.Base()) {
+        m_parts.push_back({0, 0});
+        m_parts.push_back({m_base - 1, m_base - 1});
+        for (int x = 1; x < m_base - 1 - x; ++x) {
+            m_parts.push_back({x, m_base - 1 - x});
+        }
+        if (m_base % 2 == 1 && m_base > 2) {
+            m_parts.push_back({(m_base - 1) / 2, (m_base - 1) / 2});
+        }
+    }
+
+    std::size_t Parts() const { return m_parts.size(); }
+    std::size_t Size() const { return Parts() + 2; }
+    std::size_t Extremes() const {
+        return static_cast<std::size_t>(m_base) * static_cast<std::size_t>(m_base - 1) / 2;
+    }
+
+    // The difference's digit counts of every gap vector with `tuple`.
+    void Difference(const Counts& tuple, Counts& difference) const {
+        const auto base = static_cast<std::size_t>(m_base);
+        const std::size_t top = base - 1;
+        difference.assign(base, 0);
+        if (tuple[0] == m_gaps.Pairs()) {
+            difference[0] = m_gaps.Digits();
+            return;
+        }
+        difference[0] = tuple[1];
+        difference[top] = 2 * tuple[0] + tuple[1] + m_gaps.Digits() % 2;
+        for (std::size_t p = 2; p < Parts(); ++p) {
+            const Part& part = m_parts[p];
+            // A middle gap x = base - 1 - x is counted twice in the difference.
+            const std::int32_t each = part.low == part.high ? 2 * tuple[p] : tuple[p];
+            difference[static_cast<std::size_t>(part.low)] = each;
+            difference[static_cast<std::size_t>(part.high)] = each;
+        }
+        const auto largest = static_cast<std::size_t>(tuple[Parts()]);
+        const auto smallest = static_cast<std::size_t>(tuple[Parts() + 1]);
+        --difference[top - largest];
+        ++difference[top - largest + 1];
+        --difference[smallest];
+        ++difference[smallest - 1];
+    }
+
+    void Of(const Counts& gaps, Counts& tuple) const {
+        tuple.assign(Size(), 0);
+        for (std::size_t p = 0; p < Parts(); ++p) {
+            const Part& part = m_parts[p];
+            tuple[p] = gaps[static_cast<std::size_t>(part.low)] +
+                       (part.high != part.low ? gaps[static_cast<std::size_t>(part.high)] : 0);
+        }
+        for (int gap = 1; gap < m_base; ++gap) {
+            if (gaps[static_cast<std::size_t>(gap)] > 0) {
+                tuple[Parts()] = gap;
+                tuple[Parts() + 1] = tuple[Parts() + 1] == 0 ? gap : tuple[Parts() + 1];
+            }
+        }
+    }
+
+    // The sums numbered as Gaps numbers its vectors, times the extremes.
+    std::uint64_t Index(const Counts& tuple) const {
+        std::uint64_t number = 0;
+        std::size_t position = 0;
+        for (std::size_t j = 0; j + 1 < Parts(); ++j) {
+            position += static_cast<std::size_t>(tuple[j]);
+            number += m_binomials(position + j, j + 1);
+        }
+        const auto largest = static_cast<std::uint64_t>(tuple[Parts()]);
+        const auto smallest = static_cast<std::uint64_t>(tuple[Parts() + 1]);
+        const std::uint64_t extremes =
+            largest == 0 ? 0 : largest * (largest - 1) / 2 + smallest - 1;
+        return number * Extremes() + extremes;
+    }
+
+    // Whether some gap vector has these sums and its gaps above 0 exactly
+    // from `smallest` to `largest`: each sum's gaps fit between them, and
+    // the two ends are there.
+    bool Possible(const Counts& tuple, int smallest, int largest) const {
+        if (tuple[0] == m_gaps.Pairs()) {
+            return false; // only zeros: the repdigits' walk, made on its own
+        }
+        for (std::size_t p = 1; p < Parts(); ++p) {
+            const std::int32_t sum = tuple[p];
+            const Part& part = m_parts[p];
+            const bool lowIn = part.low >= smallest && part.low <= largest;
+            const bool highIn = part.high >= smallest && part.high <= largest;
+            const int ends =
+                (part.low == smallest || part.low == largest ? 1 : 0) +
+                (part.high != part.low && (part.high == smallest || part.high == largest) ? 1 : 0);
+            if ((sum > 0 && !lowIn && !highIn) || sum < ends) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const Gaps& OfGaps() const { return m_gaps; }
+    int Base() const { return m_base; }
+
+private:
+    struct Part {
+        int low;
+        int high;
+    };
+
+    const Gaps& m_gaps;
+    int m_base;
+    std::vector<Part> m_parts;
+    Binomials m_binomials;
+};
+
+struct TupleCycle {
+    std::uint64_t Smallest = 0; // its smallest tuple's number, to find it once
+    std::vector<std::string> Members;
+};
+
+// A cycle only counted: small, as a census keeps millions of them.
+struct CountedCycle {
+    std::uint64_t Smallest = 0;
+    std::uint32_t Length = 0;
+    bool LeadingZero = false;
+};
+
+// Whether the difference of `gaps` is written with a leading zero: only
+// the repdigits' 0, or one gap above 0, of 1 (DifferenceText's first digit).
+bool LeadingZeroOf(const Gaps& gaps, const Counts& vector) {
+    if (gaps.Digits() < 2) {
+        return false;
+    }
+    return vector[0] == gaps.Pairs() || (gaps.Pairs() - vector[0] == 1 && vector[1] == 1);
+}
+
+// One thread's walks on tuples and the cycles they closed; whether a walk
+// from a number that is not a repdigit came to the repdigits' zero.
+class TupleWalker {
+public:
+    // `write`: each cycle's members written out, else only counted.
+    TupleWalker(const Tuples& tuples, Marks& marks, std::atomic<bool>* reachesZero, bool write)
+        : m_tuples(tuples), m_marks(marks), m_reachesZero(reachesZero), m_write(write) {}
+
+    void WalkFrom(const Counts& start) {
+        std::uint64_t at = m_tuples.Index(start);
+        if (m_marks.Has(at)) {
+            return;
+        }
+        m_path.clear();
+        m_walked.clear();
+        m_onLongPath.clear();
+        m_tuple = start;
+        const Gaps& gaps = m_tuples.OfGaps();
+        for (;;) {
+            Remember(at);
+            m_tuples.Difference(m_tuple, m_difference);
+            gaps.Of(m_difference, m_gapVector);
+            m_tuples.Of(m_gapVector, m_next);
+            const std::uint64_t following = m_tuples.Index(m_next);
+            if (m_next[0] == gaps.Pairs() && m_tuple[0] != gaps.Pairs()) {
+                *m_reachesZero = true;
+            }
+            if (m_marks.Has(following)) {
+                break;
+            }
+            if (const auto position = PositionOnPath(following); position != m_path.size()) {
+                Close(position);
+                break;
+            }
+            std::swap(m_tuple, m_next);
+            at = following;
+        }
+        for (const std::uint64_t walked : m_path) {
+            m_marks.Set(walked);
+        }
+    }
+
+    std::vector<TupleCycle> cycles;    // written out
+    std::vector<CountedCycle> counted; // or only counted
+
+private:
+    static constexpr std::size_t ShortPath = 64;
+
+    void Remember(std::uint64_t index) {
+        m_path.push_back(index);
+        m_walked.insert(m_walked.end(), m_tuple.begin(), m_tuple.end());
+        if (m_path.size() == ShortPath + 1) {
+            m_onLongPath.insert(m_path.begin(), m_path.end());
+        } else if (m_path.size() > ShortPath) {
+            m_onLongPath.insert(index);
+        }
+    }
+
+    std::size_t PositionOnPath(std::uint64_t index) const {
+        if (m_path.size() > ShortPath && !m_onLongPath.contains(index)) {
+            return m_path.size();
+        }
+        return static_cast<std::size_t>(std::find(m_path.begin(), m_path.end(), index) -
+                                        m_path.begin());
+    }
+
+    // The path from `position` on is a cycle: each member the difference of
+    // the gaps of the tuple before's difference.
+    void Close(std::size_t position) {
+        const std::uint64_t smallest =
+            *std::min_element(m_path.begin() + static_cast<std::ptrdiff_t>(position), m_path.end());
+        const Gaps& gaps = m_tuples.OfGaps();
+        const std::size_t size = m_tuples.Size();
+        TupleCycle written{smallest, {}};
+        CountedCycle count{smallest, static_cast<std::uint32_t>(m_path.size() - position), false};
+        for (std::size_t i = position; i < m_path.size(); ++i) {
+            m_tuple.assign(m_walked.begin() + static_cast<std::ptrdiff_t>(i * size),
+                           m_walked.begin() + static_cast<std::ptrdiff_t>((i + 1) * size));
+            m_tuples.Difference(m_tuple, m_difference);
+            gaps.Of(m_difference, m_gapVector);
+            if (m_write) {
+                written.Members.push_back(gaps.DifferenceText(m_gapVector));
+            } else {
+                count.LeadingZero = count.LeadingZero || LeadingZeroOf(gaps, m_gapVector);
+            }
+        }
+        if (m_write) {
+            cycles.push_back(std::move(written));
+        } else {
+            counted.push_back(count);
+        }
+    }
+
+    const Tuples& m_tuples;
+    Marks& m_marks;
+    std::atomic<bool>* m_reachesZero;
+    bool m_write;
+    std::vector<std::uint64_t> m_path;
+    std::vector<std::int32_t> m_walked; // the path's tuples, one after another
+    std::unordered_set<std::uint64_t> m_onLongPath;
+    Counts m_tuple;
+    Counts m_next;
+    Counts m_difference;
+    Counts m_gapVector;
+};
+
+std::uint64_t TupleCount(int base, std::int32_t digits) {
+    const Gaps gaps(base, digits);
+    const Tuples tuples(gaps);
+    const std::uint64_t sums = SaturatingBinomial(
+        static_cast<std::uint64_t>(gaps.Pairs()) + tuples.Parts() - 1, tuples.Parts() - 1);
+    return sums > UINT64_MAX / tuples.Extremes() ? UINT64_MAX : sums * tuples.Extremes();
+}
+
+// Whether the tuples take fewer marks than the gap vectors.
+bool TuplesAreFewer(const Routine& routine) {
+    return TupleCount(routine.Base, routine.Digits) <= GapVectorCount(routine.Base, routine.Digits);
+}
+
+// Walks from every tuple of every sum, one share per count of gaps 0 and
+// of gaps base - 1, as the image's walk shares its starts.
+std::vector<TupleWalker> WalkTuples(const Gaps& gaps, SurveyWatch* watch,
+                                    std::atomic<bool>& reachesZero, bool write) {
+    const Tuples tuples(gaps);
+    Marks marks(TupleCount(static_cast<int>(gaps.Base()), gaps.Digits()));
+    const auto side = static_cast<std::uint64_t>(gaps.Pairs()) + 1;
+    const ImageStarts measure(gaps);
+    const std::uint64_t starts = ImageWork(gaps) * tuples.Extremes();
+    // The repdigits' zero first: its own cycle, from no other tuple's sums.
+    TupleWalker zero(tuples, marks, &reachesZero, write);
+    Counts repdigits(tuples.Size(), 0);
+    repdigits[0] = gaps.Pairs();
+    zero.WalkFrom(repdigits);
+    std::vector<TupleWalker> walkers =
+        WalkOnCores(TupleWalker(tuples, marks, &reachesZero, write), side * side, starts, watch,
+                    [&](std::uint64_t n, TupleWalker& walker) {
+                        const auto zeros = static_cast<std::int32_t>(n / side);
+                        const auto tops = static_cast<std::int32_t>(n % side);
+                        const std::int32_t rest = gaps.Pairs() - zeros - tops;
+                        if (rest < 0) {
+                            return std::uint64_t{0};
+                        }
+                        Counts tuple(tuples.Size(), 0);
+                        tuple[0] = zeros;
+                        tuple[1] = tops;
+                        const auto walkExtremes = [&] {
+                            for (int largest = 1; largest < tuples.Base(); ++largest) {
+                                for (int smallest = 1; smallest <= largest; ++smallest) {
+                                    if (tuples.Possible(tuple, smallest, largest)) {
+                                        tuple[tuples.Parts()] = largest;
+                                        tuple[tuples.Parts() + 1] = smallest;
+                                        walker.WalkFrom(tuple);
+                                    }
+                                }
+                            }
+                        };
+                        if (tuples.Parts() == 2) {
+                            if (rest == 0) {
+                                walkExtremes();
+                            }
+                        } else {
+                            Counts paired(tuples.Parts() - 2, 0);
+                            Compositions all(paired, rest, paired.size());
+                            std::int32_t from = 0;
+                            std::int32_t to = 0;
+                            do {
+                                std::copy(paired.begin(), paired.end(), tuple.begin() + 2);
+                                walkExtremes();
+                            } while (all.Next(from, to));
+                        }
+                        return measure.ShareWork(rest);
+                    });
+    walkers.push_back(std::move(zero));
+    return walkers;
 }
 
 } // namespace
+
+std::uint64_t CycleMarks(const Routine& routine) {
+    return std::min(TupleCount(routine.Base, routine.Digits),
+                    GapVectorCount(routine.Base, routine.Digits));
+}
 
 int MostCycleDigits(int base) {
     int digits = 1;
@@ -321,6 +677,30 @@ int MostCycleDigits(int base) {
         ++digits;
     }
     return digits;
+}
+
+int MostCensusDigits(int base) {
+    int digits = 1;
+    while (digits < MostDigitsInAnyBase && CycleMarks({base, digits + 1}) <= MostCycleMarks) {
+        ++digits;
+    }
+    return std::max(digits, MostCycleDigits(base));
+}
+
+std::string CensusLimitProblem(const Routine& routine) {
+    if (routine.Base < LowestBase || routine.Base > HighestBase || routine.Digits < 1) {
+        return LimitProblem(routine);
+    }
+    if (routine.Digits > MostCensusDigits(routine.Base)) {
+        return TooManyCensusDigitsText(routine.Base, std::to_string(routine.Digits));
+    }
+    return {};
+}
+
+std::string TooManyCensusDigitsText(int base, const std::string& digits) {
+    return Format(
+        Translate("Routine", "Base %1 goes up to %2 digits for a census of its cycles, not %3."),
+        {std::to_string(base), std::to_string(MostCensusDigits(base)), digits});
 }
 
 std::string CycleLimitProblem(const Routine& routine) {
@@ -338,44 +718,136 @@ std::string TooManyCycleDigitsText(int base, const std::string& digits) {
                   {std::to_string(base), std::to_string(MostCycleDigits(base)), digits});
 }
 
+namespace {
+
+// The walk a routine's cycles take: on tuples where they are fewer than
+// gap vectors (every base below 12 and past a few digits in the others),
+// else on the image's gap vectors.
+CycleStarts WalkFor(const Routine& routine, CycleStarts starts) {
+    if (starts != CycleStarts::Fewest) {
+        return starts;
+    }
+    return TuplesAreFewer(routine) ? CycleStarts::Tuples : CycleStarts::Image;
+}
+
+} // namespace
+
 std::uint64_t CycleWork(const Routine& routine, CycleStarts starts) {
     const Gaps gaps(routine.Base, routine.Digits);
-    return starts == CycleStarts::Image ? ImageWork(gaps) : gaps.Count();
+    return WalkFor(routine, starts) == CycleStarts::EveryGapVector ? gaps.Count() : ImageWork(gaps);
+}
+
+namespace {
+
+CycleSearch Search(const Routine& routine, SurveyWatch* watch, CycleStarts starts) {
+    starts = WalkFor(routine, starts);
+    const Gaps gaps(routine.Base, routine.Digits);
+    std::atomic<bool> reachesZero{false};
+    // Each cycle once, by its smallest tuple or gap vector: two threads may
+    // both reach one.
+    std::map<std::uint64_t, std::vector<std::string>> distinct;
+    if (starts == CycleStarts::Tuples) {
+        for (TupleWalker& walker : WalkTuples(gaps, watch, reachesZero, true)) {
+            for (TupleCycle& cycle : walker.cycles) {
+                distinct.emplace(cycle.Smallest, std::move(cycle.Members));
+            }
+        }
+    } else {
+        if (gaps.Count() > MostCycleMarks) { // a reference walk asked for by name
+            throw std::invalid_argument(
+                TooManyCycleDigitsText(routine.Base, std::to_string(routine.Digits)));
+        }
+        Marks marks(gaps.Count());
+        // The repdigits' 0, whose gaps are all 0, is no difference of the others.
+        Walker zero(gaps, marks);
+        Counts zeros(gaps.Base(), 0);
+        zeros[0] = gaps.Pairs();
+        zero.WalkFrom(zeros, gaps.Index(zeros));
+        std::vector<GapCycle> found = starts == CycleStarts::Image
+                                          ? WalkImage(gaps, marks, watch, reachesZero)
+                                          : WalkEveryGapVector(gaps, marks, watch, reachesZero);
+        found.insert(found.end(), zero.cycles.begin(), zero.cycles.end());
+        for (const GapCycle& cycle : found) {
+            std::vector<std::string> members;
+            for (const std::uint64_t vector : cycle) {
+                members.push_back(gaps.DifferenceText(gaps.Vector(vector)));
+            }
+            distinct.emplace(*std::min_element(cycle.begin(), cycle.end()), std::move(members));
+        }
+    }
+    CycleSearch search;
+    for (auto& [smallest, members] : distinct) {
+        Cycle& written = search.Cycles.emplace_back();
+        written.Members = std::move(members);
+        StartAtSmallest(written.Members);
+    }
+    std::sort(search.Cycles.begin(), search.Cycles.end(), [](const Cycle& a, const Cycle& b) {
+        return BySmallestMember(a.Members, b.Members);
+    });
+    search.OthersReachZero = reachesZero;
+    return search;
+}
+
+} // namespace
+
+CycleSearch SearchCycles(const Routine& routine, SurveyWatch* watch, CycleStarts starts) {
+    if (const std::string problem = starts == CycleStarts::Fewest ? CycleLimitProblem(routine)
+                                                                  : CensusLimitProblem(routine);
+        !problem.empty()) {
+        throw std::invalid_argument(problem);
+    }
+    return Search(routine, watch, starts);
 }
 
 std::vector<Cycle> FindCycles(const Routine& routine, SurveyWatch* watch, CycleStarts starts) {
-    if (const std::string problem = CycleLimitProblem(routine); !problem.empty()) {
+    return SearchCycles(routine, watch, starts).Cycles;
+}
+
+CycleCensus CensusOf(const std::vector<Cycle>& cycles) {
+    CycleCensus census;
+    for (const Cycle& cycle : cycles) {
+        census.Add(cycle.Members.size(), HasLeadingZero(cycle));
+    }
+    return census;
+}
+
+void CycleCensus::Add(std::size_t length, bool leadingZero) {
+    ++Cycles;
+    Members += length;
+    Longest = std::max(Longest, length);
+    WithoutLeadingZero += leadingZero ? 0u : 1u;
+    ++Lengths[length];
+}
+
+CycleCensus CountCycles(const Routine& routine, SurveyWatch* watch) {
+    if (const std::string problem = CensusLimitProblem(routine); !problem.empty()) {
         throw std::invalid_argument(problem);
     }
+    if (WalkFor(routine, CycleStarts::Fewest) != CycleStarts::Tuples) {
+        const CycleSearch search = Search(routine, watch, CycleStarts::Image);
+        CycleCensus census = CensusOf(search.Cycles);
+        census.OthersReachZero = search.OthersReachZero;
+        return census;
+    }
+    // Counted as found, no member written: a census far past what could be
+    // printed (base 10 with 200 digits has millions of cycles).
     const Gaps gaps(routine.Base, routine.Digits);
-    Marks marks(gaps.Count());
-    // The repdigits' 0, whose gaps are all 0, is no difference of the others.
-    Walker zero(gaps, marks);
-    Counts zeros(gaps.Base(), 0);
-    zeros[0] = gaps.Pairs();
-    zero.WalkFrom(zeros, gaps.Index(zeros));
-    std::vector<GapCycle> found = starts == CycleStarts::Image
-                                      ? WalkImage(gaps, marks, watch)
-                                      : WalkEveryGapVector(gaps, marks, watch);
-    found.insert(found.end(), zero.cycles.begin(), zero.cycles.end());
-
-    // A cycle two threads reached at once is found twice: once is kept.
-    std::map<std::uint64_t, const GapCycle*> distinct;
-    for (const GapCycle& cycle : found) {
-        distinct.emplace(*std::min_element(cycle.begin(), cycle.end()), &cycle);
+    std::atomic<bool> reachesZero{false};
+    std::vector<CountedCycle> found;
+    for (TupleWalker& walker : WalkTuples(gaps, watch, reachesZero, false)) {
+        found.insert(found.end(), walker.counted.begin(), walker.counted.end());
+        std::vector<CountedCycle>().swap(walker.counted);
     }
-    std::vector<Cycle> cycles;
-    for (const auto& [smallest, cycle] : distinct) {
-        Cycle& written = cycles.emplace_back();
-        for (const std::uint64_t vector : *cycle) {
-            written.Members.push_back(gaps.DifferenceText(gaps.Vector(vector)));
+    std::sort(found.begin(), found.end(),
+              [](const CountedCycle& a, const CountedCycle& b) { return a.Smallest < b.Smallest; });
+    CycleCensus census;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (i == 0 || found[i].Smallest != found[i - 1].Smallest) {
+            census.Add(found[i].Length, found[i].LeadingZero);
         }
-        StartAtSmallest(written.Members);
     }
-    std::sort(cycles.begin(), cycles.end(), [](const Cycle& a, const Cycle& b) {
-        return BySmallestMember(a.Members, b.Members);
-    });
-    return cycles;
+    census.OthersReachZero = reachesZero;
+    return census;
 }
 
 Survey UncountedSurvey(const Routine& routine, std::vector<Cycle> cycles) {

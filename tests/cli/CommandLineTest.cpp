@@ -351,12 +351,12 @@ TEST(SurveyProgressTest, CtrlCStopsASurveyAtOncePrintingNothing) {
 
 // Cycles far past the survey: the same bar, and Ctrl+C as a survey has it.
 TEST(SurveyProgressTest, LongCyclesShowTheirProgressAndStopAtCtrlC) {
-    const TerminalRun shown = RunOnTerminal({"--cycles", "--digits", "90"}, false);
+    const TerminalRun shown = RunOnTerminal({"--cycles", "--digits", "100"}, false);
     EXPECT_EQ(shown.status, 0);
-    EXPECT_NE(shown.terminal.find("Base 10, 90 digits ["), std::string::npos) << shown.terminal;
-    EXPECT_EQ(shown.out.rfind("Base 10, 90 digits\n", 0), 0u);
+    EXPECT_NE(shown.terminal.find("Base 10, 100 digits ["), std::string::npos) << shown.terminal;
+    EXPECT_EQ(shown.out.rfind("Base 10, 100 digits\n", 0), 0u);
 
-    const TerminalRun stopped = RunOnTerminal({"--cycles", "--digits", "1-101"}, true);
+    const TerminalRun stopped = RunOnTerminal({"--cycles", "--digits", "1-250"}, true);
     EXPECT_EQ(stopped.status, 130);
     EXPECT_TRUE(stopped.out.empty()) << stopped.out;
 }
@@ -461,7 +461,8 @@ TEST_F(NumoraProcess, ListsEveryCycleAsAReportOrOneJsonObject) {
                                      "  53955 \u2192 59994: length 2\n"
                                      "  61974 \u2192 82962 \u2192 75933 \u2192 63954: length 4\n"
                                      "  62964 \u2192 71973 \u2192 83952 \u2192 74943: length 4\n"
-                                     "Cycles: 4, members: 11, with a leading zero: 1\n"));
+                                     "Cycles: 4, members: 11, with a leading zero: 1\n"
+                                     "Lengths: 1\u00d71 2\u00d71 4\u00d72\n"));
     EXPECT_TRUE(err.isEmpty());
 
     // Base 12 past the survey's limit, letters in upper case.
@@ -490,20 +491,83 @@ TEST_F(NumoraProcess, ListsEveryCycleAsAReportOrOneJsonObject) {
 }
 
 TEST_F(NumoraProcess, ARangeOfDigitCountsIsATableOrOneJsonObjectALine) {
-    ASSERT_EQ(Run({"--cycles", "--digits", "4-6"}), 0) << err.toStdString();
-    EXPECT_EQ(out, QStringLiteral("Base 10, 4-6 digits\n"
-                                  "Digits  Cycles  Members  Longest  Without a leading zero\n"
-                                  "     4       2        2        1                       1\n"
-                                  "     5       4       11        4                       3\n"
-                                  "     6       4       10        7                       3\n"));
+    ASSERT_EQ(Run({"--cycles", "--digits", "4-9"}), 0) << err.toStdString();
+    EXPECT_EQ(
+        out,
+        QString::fromUtf8(
+            "Base 10, 4-9 digits\n"
+            "Digits  Cycles  Members  Longest  Without a leading zero  Lengths\n"
+            "     4       2        2        1                       1  1\u00d72\n"
+            "     5       4       11        4                       3  1\u00d71 2\u00d71 4\u00d72\n"
+            "     6       4       10        7                       3  1\u00d73 7\u00d71\n"
+            "     7       2        9        8                       1  1\u00d71 8\u00d71\n"
+            "     8       5       13        7                       4  1\u00d73 3\u00d71 7\u00d71\n"
+            "     9       4       17       14                       3  1\u00d73 14\u00d71\n"
+            "Length 1 first at 4 digits\n"
+            "Length 2 first at 5 digits\n"
+            "Length 3 first at 8 digits\n"
+            "Length 4 first at 5 digits\n"
+            "Length 7 first at 6 digits\n"
+            "Length 8 first at 7 digits\n"
+            "Length 14 first at 9 digits\n"
+            "Lengths found for 4-9 digits: 1, 2, 3, 4, 7, 8, 14.\n"
+            "No cycle of length 6 for 4-9 digits.\n"));
     ASSERT_EQ(Run({"--cycles", "--base", "2", "--digits", "1-3", "--json"}), 0)
         << err.toStdString();
     EXPECT_EQ(out, QStringLiteral("{\"base\": 2, \"digits\": 1, \"cycles\": 1, \"members\": 1, "
-                                  "\"longest\": 1, \"without_leading_zero\": 1}\n"
+                                  "\"longest\": 1, \"without_leading_zero\": 1, \"lengths\": "
+                                  "{\"1\": 1}}\n"
                                   "{\"base\": 2, \"digits\": 2, \"cycles\": 2, \"members\": 2, "
-                                  "\"longest\": 1, \"without_leading_zero\": 0}\n"
+                                  "\"longest\": 1, \"without_leading_zero\": 0, \"lengths\": "
+                                  "{\"1\": 2}}\n"
                                   "{\"base\": 2, \"digits\": 3, \"cycles\": 2, \"members\": 2, "
-                                  "\"longest\": 1, \"without_leading_zero\": 0}\n"));
+                                  "\"longest\": 1, \"without_leading_zero\": 0, \"lengths\": "
+                                  "{\"1\": 2}}\n"));
+}
+
+// The atlas: a table, JSON lines or CSV, one routine a line, and b-files
+// for each base and column; what is wrong said in one line.
+TEST_F(NumoraProcess, TheAtlasIsATableJsonLinesCsvAndBFiles) {
+    ExpectRefused({
+        {{"--atlas", "--bases", "1-9"},
+         "--bases must be a base from 2 to 36 or a range such as 2-36, not '1-9'."},
+        {{"--atlas", "--bases", "9-37"},
+         "--bases must be a base from 2 to 36 or a range such as 2-36, not '9-37'."},
+        {{"--atlas", "--digits", "5-4"},
+         "--digits must be a whole number or a range such as 5-100, not '5-4'."},
+        {{"--atlas", "--json", "--csv"}, "--json and --csv go one at a time."},
+        {{"--atlas", "--survey"},
+         "--atlas goes only with --bases, --digits, --json, --csv and --bfiles."},
+        {{"--bases", "2-5"}, "--bases goes only with --atlas."},
+    });
+
+    ASSERT_EQ(Run({"--atlas", "--bases", "9-10", "--digits", "3-4"}), 0) << err.toStdString();
+    EXPECT_EQ(out, QString::fromUtf8("Base  Digits  Cycles  Members  Longest  Without a leading "
+                                     "zero  Single attractor  Lengths\n"
+                                     "   9       3       2        3        2                       "
+                                     "1               yes  1\u00d71 2\u00d71\n"
+                                     "   9       4       3        7        3                       "
+                                     "2                no  1\u00d71 3\u00d72\n"
+                                     "  10       3       2        2        1                       "
+                                     "1               yes  1\u00d72\n"
+                                     "  10       4       2        2        1                       "
+                                     "1               yes  1\u00d72\n"));
+    ASSERT_EQ(Run({"--atlas", "--bases", "10", "--digits", "5", "--json"}), 0);
+    EXPECT_EQ(out, QStringLiteral("{\"base\": 10, \"digits\": 5, \"cycles\": 4, \"members\": 11, "
+                                  "\"longest\": 4, \"lengths\": {\"1\": 1, \"2\": 1, \"4\": 2}, "
+                                  "\"without_leading_zero\": 3, \"single_attractor\": false}\n"));
+    ASSERT_EQ(
+        Run({"--atlas", "--bases", "10", "--digits", "4-5", "--csv", "--bfiles", PathOf("b")}), 0);
+    EXPECT_EQ(out, QStringLiteral("base,digits,cycles,members,longest,without_leading_zero,"
+                                  "single_attractor,lengths\r\n"
+                                  "10,4,2,2,1,1,1,1:2\r\n"
+                                  "10,5,4,11,4,3,0,1:1;2:1;4:2\r\n"));
+    EXPECT_EQ(QDir(PathOf("b")).entryList(QDir::Files),
+              QStringList({"b10-cycles.txt", "b10-longest.txt", "b10-members.txt",
+                           "b10-single_attractor.txt", "b10-without_leading_zero.txt"}));
+    QFile members(PathOf("b/b10-members.txt"));
+    ASSERT_TRUE(members.open(QIODevice::ReadOnly));
+    EXPECT_EQ(members.readAll(), QByteArray("4 2\n5 11\n"));
 }
 
 TEST_F(NumoraProcess, BadCyclesSayWhatIsWrongInOneLine) {
@@ -516,8 +580,9 @@ TEST_F(NumoraProcess, BadCyclesSayWhatIsWrongInOneLine) {
         {{"--cycles", "--digits", "5-"},
          "--digits must be a whole number or a range such as 5-100, not '5-'."},
         {{"--cycles", "--digits", "0"}, "The number of digits must be at least 1, not 0."},
-        {{"--cycles", "--digits", "5-102"},
-         "Base 10 goes up to 101 digits for its cycles, not 102."},
+        {{"--cycles", "--digits", "102"}, "Base 10 goes up to 101 digits for its cycles, not 102."},
+        {{"--cycles", "--digits", "5-316"},
+         "Base 10 goes up to 315 digits for a census of its cycles, not 316."},
         {{"--cycles", "--base", "36", "--digits", "99999999999"},
          "Base 36 goes up to 21 digits for its cycles, not 99999999999."},
         {{"--cycles", "--survey"}, "--cycles goes only with --base, --digits and --json."},

@@ -1,10 +1,12 @@
 #include "routine/Cycles.h"
 
 #include "EveryNumber.h"
+#include "routine/Binomials.h"
 #include "routine/Path.h"
 #include "routine/Survey.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
@@ -29,14 +31,15 @@ TEST(CyclesTest, EqualVisitingEveryNumberOnEverySmallRoutine) {
             for (const EveryNumber::Cycle& cycle : VisitEveryNumber({base, digits}).cycles) {
                 visited.push_back(cycle.members);
             }
-            EXPECT_EQ(MembersOf(FindCycles({base, digits})), visited);
+            EXPECT_EQ(MembersOf(FindCycles({base, digits}, nullptr, CycleStarts::Tuples)), visited);
+            EXPECT_EQ(MembersOf(FindCycles({base, digits}, nullptr, CycleStarts::Image)), visited);
             numbers *= static_cast<std::uint64_t>(base);
         }
     }
 }
 
-// Both lists of starts, against the survey's attractors, in odd and even
-// bases and digit counts; routines where each list is the shorter one.
+// Every walk, against the survey's attractors, in odd and even bases and
+// digit counts; routines where each list of starts is the shorter one.
 TEST(CyclesTest, EqualTheSurveysAttractorsFromEitherStart) {
     for (const Routine routine :
          {Routine{10, 4}, Routine{10, 5}, Routine{10, 20}, Routine{10, 21}, Routine{2, 300},
@@ -47,8 +50,10 @@ TEST(CyclesTest, EqualTheSurveysAttractorsFromEitherStart) {
         for (const Attractor& attractor : SurveyRoutine(routine).Attractors) {
             attractors.push_back(attractor.Members);
         }
-        EXPECT_EQ(MembersOf(FindCycles(routine)), attractors);
-        EXPECT_EQ(MembersOf(FindCycles(routine, nullptr, CycleStarts::EveryGapVector)), attractors);
+        for (const CycleStarts starts :
+             {CycleStarts::Tuples, CycleStarts::Image, CycleStarts::EveryGapVector}) {
+            EXPECT_EQ(MembersOf(FindCycles(routine, nullptr, starts)), attractors);
+        }
     }
 }
 
@@ -86,13 +91,71 @@ TEST(CyclesTest, AreTrueCyclesFarPastTheSurvey) {
     }
 }
 
-// The walks share the work among threads; the two lists of starts reach
-// the same cycles in a different order, so their agreement also shows the
-// result does not depend on who finds what first.
-TEST(CyclesTest, EitherStartGivesTheSameCyclesPastTheSurvey) {
-    const Routine routine{10, 44};
-    EXPECT_EQ(MembersOf(FindCycles(routine)),
-              MembersOf(FindCycles(routine, nullptr, CycleStarts::EveryGapVector)));
+// The walks share the work among threads; the walks on tuples and on gap
+// vectors reach the same cycles in a different order, so their agreement
+// also shows the result does not depend on who finds what first.
+TEST(CyclesTest, TuplesAndGapVectorsGiveTheSameCyclesPastTheSurvey) {
+    EXPECT_EQ(MembersOf(FindCycles({10, 44})),
+              MembersOf(FindCycles({10, 44}, nullptr, CycleStarts::EveryGapVector)));
+    for (const Routine routine :
+         {Routine{10, 61}, Routine{10, 70}, Routine{9, 45}, Routine{11, 33}, Routine{12, 24},
+          Routine{16, 15}, Routine{3, 400}, Routine{25, 9}}) {
+        SCOPED_TRACE(RoutineName(routine));
+        EXPECT_EQ(MembersOf(FindCycles(routine, nullptr, CycleStarts::Tuples)),
+                  MembersOf(FindCycles(routine, nullptr, CycleStarts::Image)));
+    }
+}
+
+// Past where the gap vectors' marks stop: still true cycles.
+TEST(CyclesTest, AreTrueCyclesPastTheGapVectorsLimit) {
+    for (const Routine routine : {Routine{9, 141}}) {
+        SCOPED_TRACE(RoutineName(routine));
+        ASSERT_GT(GapVectorCount(routine.Base, routine.Digits), MostGapVectors);
+        ExpectTrueCycles(routine, FindCycles(routine, nullptr, CycleStarts::Tuples));
+    }
+}
+
+// The census counts without writing a member: the same as counting the
+// cycles written out.
+TEST(CyclesTest, ACensusCountsWhatTheCyclesWrittenOutHave) {
+    for (const Routine routine : {Routine{10, 9}, Routine{10, 40}, Routine{10, 41}, Routine{7, 30},
+                                  Routine{16, 8}, Routine{2, 100}, Routine{10, 1}}) {
+        SCOPED_TRACE(RoutineName(routine));
+        const CycleCensus counted = CountCycles(routine);
+        const CycleCensus written = CensusOf(FindCycles(routine));
+        EXPECT_EQ(counted.Cycles, written.Cycles);
+        EXPECT_EQ(counted.Members, written.Members);
+        EXPECT_EQ(counted.Longest, written.Longest);
+        EXPECT_EQ(counted.WithoutLeadingZero, written.WithoutLeadingZero);
+        EXPECT_EQ(counted.Lengths, written.Lengths);
+    }
+    // Nine digits: 0, two fixed points and a cycle of 14.
+    EXPECT_EQ(CountCycles({10, 9}).Lengths, (std::map<std::size_t, std::size_t>{{1, 3}, {14, 1}}));
+}
+
+// Whether a number that is not a repdigit comes to 0, against every number
+// visited: with one other cycle and none, that cycle takes every start.
+TEST(CyclesTest, SaysWhetherOnlyRepdigitsComeToZero) {
+    int single = 0;
+    for (int base = LowestBase; base <= 16; ++base) {
+        std::uint64_t numbers = static_cast<std::uint64_t>(base);
+        for (int digits = 1; numbers <= 200'000; ++digits) {
+            SCOPED_TRACE(RoutineName({base, digits}));
+            const EveryNumber visited = VisitEveryNumber({base, digits});
+            std::uint64_t toZero = 0;
+            for (const auto& [steps, starts] : visited.cycles[0].steps) {
+                toZero += starts;
+            }
+            const bool others = toZero > static_cast<std::uint64_t>(base);
+            for (const CycleStarts starts : {CycleStarts::Tuples, CycleStarts::Image}) {
+                EXPECT_EQ(SearchCycles({base, digits}, nullptr, starts).OthersReachZero, others);
+            }
+            EXPECT_EQ(CountCycles({base, digits}).OthersReachZero, others);
+            single += visited.cycles.size() == 2 && !others ? 1 : 0;
+            numbers *= static_cast<std::uint64_t>(base);
+        }
+    }
+    EXPECT_GE(single, 4); // 495 and 6174 among them
 }
 
 TEST(CyclesTest, LimitsAndLeadingZeros) {
@@ -101,6 +164,13 @@ TEST(CyclesTest, LimitsAndLeadingZeros) {
     EXPECT_EQ(CycleLimitProblem({10, 101}), "");
     EXPECT_EQ(CycleLimitProblem({10, 102}),
               "Base 10 goes up to 101 digits for its cycles, not 102.");
+    // Counted, not written out: on tuples, three times as far.
+    EXPECT_EQ(MostCensusDigits(10), 315);
+    EXPECT_EQ(MostCensusDigits(2), 1000);
+    EXPECT_EQ(CensusLimitProblem({10, 315}), "");
+    EXPECT_EQ(CensusLimitProblem({10, 316}),
+              "Base 10 goes up to 315 digits for a census of its cycles, not 316.");
+    EXPECT_THROW(CountCycles({10, 316}), std::invalid_argument);
     EXPECT_EQ(CycleLimitProblem({37, 3}), "The base must be 2 to 36, not 37.");
     EXPECT_THROW(FindCycles({10, 0}), std::invalid_argument);
     EXPECT_TRUE(HasLeadingZero({{"09", "81", "63", "27", "45"}}));

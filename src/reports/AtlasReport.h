@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CycleReport.h"
+#include "routine/Cycles.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The atlas of all bases: for each base and digit count, how many cycles
+// the routine has, of what lengths, and whether one attractor other than 0
+// takes every starting value that is not a repdigit (a "constant", as 495
+// and 6174 are). As the command line prints and saves it. UTF-8.
+
+// The atlas's reach when no digits are asked for: each routine's marks at
+// most this many (base 10 to 145 digits), so that bases 2 to 36 take
+// minutes, not days; asked for, the cycles' own limits hold.
+inline constexpr std::uint64_t MostAtlasMarks = 2'000'000'000;
+int AtlasDigits(int base);
+
+struct AtlasRow {
+    int Base = 10;
+    CycleSummary Cycles;
+    bool SingleAttractor = false;
+};
+AtlasRow AtlasRowOf(const Routine& routine, const CycleCensus& census);
+
+// A table, one row a routine, numbers right-aligned under their headings.
+std::string AtlasTableText(const std::vector<AtlasRow>& rows);
+// One JSON object on one line.
+std::string AtlasJson(const AtlasRow& row);
+// A heading line, then one line a routine; the lengths as "1:3;7:1".
+std::string AtlasCsv(const std::vector<AtlasRow>& rows);
+// OEIS-style b-files, "n a(n)" a line with n the digit count, one per base
+// and column (cycles, members, longest, without_leading_zero,
+// single_attractor), named "b10-cycles.txt": each base's digit counts
+// from its first without a gap.
+std::vector<std::pair<std::string, std::string>> AtlasBFiles(const std::vector<AtlasRow>& rows);
