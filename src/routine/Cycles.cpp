@@ -723,7 +723,19 @@ namespace {
 // The walk a routine's cycles take: on tuples where they are fewer than
 // gap vectors (every base below 12 and past a few digits in the others),
 // else on the image's gap vectors.
+// The page lists cycles only within the gap vectors' limit, where their
+// walk is quick enough, and counts none: the tuples' walk stays out of
+// what it downloads.
+#if defined(__EMSCRIPTEN__)
+constexpr bool WalksOnTuples = false;
+#else
+constexpr bool WalksOnTuples = true;
+#endif
+
 CycleStarts WalkFor(const Routine& routine, CycleStarts starts) {
+    if (!WalksOnTuples) {
+        return starts == CycleStarts::EveryGapVector ? starts : CycleStarts::Image;
+    }
     if (starts != CycleStarts::Fewest) {
         return starts;
     }
@@ -746,7 +758,7 @@ CycleSearch Search(const Routine& routine, SurveyWatch* watch, CycleStarts start
     // Each cycle once, by its smallest tuple or gap vector: two threads may
     // both reach one.
     std::map<std::uint64_t, std::vector<std::string>> distinct;
-    if (starts == CycleStarts::Tuples) {
+    if (WalksOnTuples && starts == CycleStarts::Tuples) {
         for (TupleWalker& walker : WalkTuples(gaps, watch, reachesZero, true)) {
             for (TupleCycle& cycle : walker.cycles) {
                 distinct.emplace(cycle.Smallest, std::move(cycle.Members));
@@ -823,7 +835,7 @@ CycleCensus CountCycles(const Routine& routine, SurveyWatch* watch) {
     if (const std::string problem = CensusLimitProblem(routine); !problem.empty()) {
         throw std::invalid_argument(problem);
     }
-    if (WalkFor(routine, CycleStarts::Fewest) != CycleStarts::Tuples) {
+    if (!WalksOnTuples || WalkFor(routine, CycleStarts::Fewest) != CycleStarts::Tuples) {
         const CycleSearch search = Search(routine, watch, CycleStarts::Image);
         CycleCensus census = CensusOf(search.Cycles);
         census.OthersReachZero = search.OthersReachZero;
