@@ -36,6 +36,48 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
 </context>
 <context>
+    <name>AtlasModel</name>
+    <message>
+        <source>Base %1, %2 digits: being found</source>
+        <translation>Basis %1, %2 Stellen: wird gesucht</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
+        <translation>Basis %1, %2 Stellen: jenseits der Reichweite dieser Ansicht; numora --atlas zählt weiter</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
+        <translation>Basis %1, %2 Stellen: %3 Zyklen, der längste mit %4</translation>
+    </message>
+    <message>
+        <source>%1; one attractor takes every starting value but the repdigits</source>
+        <translation>%1; ein einziger Attraktor nimmt jeden Startwert außer den Schnapszahlen auf</translation>
+    </message>
+</context>
+<context>
+    <name>AtlasWindow</name>
+    <message>
+        <source>Atlas of all bases</source>
+        <translation>Atlas aller Basen</translation>
+    </message>
+    <message>
+        <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
+        <translation>Basen nach unten, Stellen nach rechts: jede Zelle die Zahl der Zyklen, je kräftiger die Farbe, desto mehr; • zeigt einen einzigen Attraktor, der jeden Startwert außer den Schnapszahlen aufnimmt. Eine Zelle wählen, um ihre Routine zu erkunden.</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>Every routine in reach found: %1.</source>
+        <translation>Jede Routine in Reichweite gefunden: %1.</translation>
+    </message>
+    <message>
+        <source>Finding the cycles: %1 of %2 routines.</source>
+        <translation>Zyklen werden gesucht: %1 von %2 Routinen.</translation>
+    </message>
+</context>
+<context>
     <name>Checkpoint</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -870,6 +912,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
         <translation>Die Routine einer Klasse am Beamer zeigen, ein Teilschritt pro Taste, ab der verfolgten Zahl</translation>
+    </message>
+    <message>
+        <source>&amp;Atlas</source>
+        <translation>&amp;Atlas</translation>
+    </message>
+    <message>
+        <source>Every base and digit count at a glance: how many cycles each routine has, and where one attractor takes every starting value</source>
+        <translation>Jede Basis und Stellenzahl auf einen Blick: wie viele Zyklen jede Routine hat und wo ein einziger Attraktor jeden Startwert aufnimmt</translation>
     </message>
 </context>
 <context>

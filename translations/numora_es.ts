@@ -36,6 +36,48 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
 </context>
 <context>
+    <name>AtlasModel</name>
+    <message>
+        <source>Base %1, %2 digits: being found</source>
+        <translation>Base %1, %2 cifras: buscándose</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
+        <translation>Base %1, %2 cifras: más allá del alcance de esta vista; numora --atlas cuenta más lejos</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
+        <translation>Base %1, %2 cifras: %3 ciclos, el más largo de %4</translation>
+    </message>
+    <message>
+        <source>%1; one attractor takes every starting value but the repdigits</source>
+        <translation>%1; un único atractor recibe todos los valores iniciales salvo los repdígitos</translation>
+    </message>
+</context>
+<context>
+    <name>AtlasWindow</name>
+    <message>
+        <source>Atlas of all bases</source>
+        <translation>Atlas de todas las bases</translation>
+    </message>
+    <message>
+        <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
+        <translation>Bases hacia abajo, cifras hacia la derecha: cada celda, el número de ciclos, cuanto más intenso el color, más; • marca un único atractor que recibe todos los valores iniciales salvo los repdígitos. Elige una celda para explorar su rutina.</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>Every routine in reach found: %1.</source>
+        <translation>Encontradas todas las rutinas al alcance: %1.</translation>
+    </message>
+    <message>
+        <source>Finding the cycles: %1 of %2 routines.</source>
+        <translation>Buscando los ciclos: %1 de %2 rutinas.</translation>
+    </message>
+</context>
+<context>
     <name>Checkpoint</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -870,6 +912,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
         <translation>Mostrar la rutina a una clase con el proyector, un paso parcial por tecla, desde el número de «Seguir»</translation>
+    </message>
+    <message>
+        <source>&amp;Atlas</source>
+        <translation>&amp;Atlas</translation>
+    </message>
+    <message>
+        <source>Every base and digit count at a glance: how many cycles each routine has, and where one attractor takes every starting value</source>
+        <translation>Todas las bases y números de cifras de un vistazo: cuántos ciclos tiene cada rutina y dónde un único atractor recibe todos los valores iniciales</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,48 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
 </context>
 <context>
+    <name>AtlasModel</name>
+    <message>
+        <source>Base %1, %2 digits: being found</source>
+        <translation>Base %1, %2 chiffres : en cours de recherche</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
+        <translation>Base %1, %2 chiffres : hors de portée de cette vue ; numora --atlas compte plus loin</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
+        <translation>Base %1, %2 chiffres : %3 cycles, le plus long de %4</translation>
+    </message>
+    <message>
+        <source>%1; one attractor takes every starting value but the repdigits</source>
+        <translation>%1 ; un seul attracteur reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques</translation>
+    </message>
+</context>
+<context>
+    <name>AtlasWindow</name>
+    <message>
+        <source>Atlas of all bases</source>
+        <translation>Atlas de toutes les bases</translation>
+    </message>
+    <message>
+        <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
+        <translation>Les bases vers le bas, les chiffres vers la droite : chaque case donne le nombre de cycles, d&apos;autant plus que sa couleur est intense ; • marque un seul attracteur qui reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques. Choisissez une case pour explorer sa routine.</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>Every routine in reach found: %1.</source>
+        <translation>Toutes les routines à portée sont trouvées : %1.</translation>
+    </message>
+    <message>
+        <source>Finding the cycles: %1 of %2 routines.</source>
+        <translation>Recherche des cycles : %1 routines sur %2.</translation>
+    </message>
+</context>
+<context>
     <name>Checkpoint</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -870,6 +912,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
         <translation>Montrer la routine à une classe au vidéoprojecteur, une étape partielle par touche, à partir du nombre suivi</translation>
+    </message>
+    <message>
+        <source>&amp;Atlas</source>
+        <translation>&amp;Atlas</translation>
+    </message>
+    <message>
+        <source>Every base and digit count at a glance: how many cycles each routine has, and where one attractor takes every starting value</source>
+        <translation>Toutes les bases et tous les nombres de chiffres d&apos;un coup d&apos;œil : combien de cycles a chaque routine, et où un seul attracteur reçoit toutes les valeurs de départ</translation>
     </message>
 </context>
 <context>

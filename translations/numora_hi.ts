@@ -36,6 +36,48 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>AtlasModel</name>
+    <message>
+        <source>Base %1, %2 digits: being found</source>
+        <translation>आधार %1, %2 अंक: खोज जारी</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
+        <translation>आधार %1, %2 अंक: इस दृश्य की पहुँच से बाहर; numora --atlas आगे तक गिनता है</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
+        <translation>आधार %1, %2 अंक: %3 चक्र, सबसे लंबा %4 का</translation>
+    </message>
+    <message>
+        <source>%1; one attractor takes every starting value but the repdigits</source>
+        <translation>%1; समान अंकों वाली संख्याओं को छोड़कर हर आरंभिक मान एक ही आकर्षक में जाता है</translation>
+    </message>
+</context>
+<context>
+    <name>AtlasWindow</name>
+    <message>
+        <source>Atlas of all bases</source>
+        <translation>सभी आधारों का एटलस</translation>
+    </message>
+    <message>
+        <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
+        <translation>नीचे की ओर आधार, दाईं ओर अंक: हर खाने में चक्रों की संख्या, रंग जितना गहरा उतने अधिक; • बताता है कि समान अंकों वाली संख्याओं को छोड़कर हर आरंभिक मान एक ही आकर्षक में जाता है। किसी खाने को चुनकर उसकी प्रक्रिया देखें।</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>एटलस</translation>
+    </message>
+    <message>
+        <source>Every routine in reach found: %1.</source>
+        <translation>पहुँच की सभी प्रक्रियाएँ मिल गईं: %1।</translation>
+    </message>
+    <message>
+        <source>Finding the cycles: %1 of %2 routines.</source>
+        <translation>चक्र खोजे जा रहे हैं: %2 में से %1 प्रक्रियाएँ।</translation>
+    </message>
+</context>
+<context>
     <name>Checkpoint</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -870,6 +912,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
         <translation>प्रोजेक्टर पर कक्षा को प्रक्रिया दिखाएँ, हर कुंजी पर एक उप-चरण, अनुसरण की गई संख्या से</translation>
+    </message>
+    <message>
+        <source>&amp;Atlas</source>
+        <translation>एटलस (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Every base and digit count at a glance: how many cycles each routine has, and where one attractor takes every starting value</source>
+        <translation>हर आधार और अंक-संख्या एक नज़र में: हर प्रक्रिया में कितने चक्र हैं, और कहाँ एक ही आकर्षक हर आरंभिक मान लेता है</translation>
     </message>
 </context>
 <context>

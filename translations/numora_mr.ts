@@ -36,6 +36,48 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>AtlasModel</name>
+    <message>
+        <source>Base %1, %2 digits: being found</source>
+        <translation>पाया %1, %2 अंक: शोध सुरू</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
+        <translation>पाया %1, %2 अंक: या दृश्याच्या आवाक्याबाहेर; numora --atlas पुढे मोजतो</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
+        <translation>पाया %1, %2 अंक: %3 आवर्तने, सर्वांत लांब %4 चे</translation>
+    </message>
+    <message>
+        <source>%1; one attractor takes every starting value but the repdigits</source>
+        <translation>%1; सर्व अंक सारखे असलेल्या संख्या सोडून प्रत्येक सुरुवातीची संख्या एकाच आकर्षकाकडे जाते</translation>
+    </message>
+</context>
+<context>
+    <name>AtlasWindow</name>
+    <message>
+        <source>Atlas of all bases</source>
+        <translation>सर्व पायांचा अ‍ॅटलस</translation>
+    </message>
+    <message>
+        <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
+        <translation>खाली पाये, उजवीकडे अंक: प्रत्येक चौकटीत आवर्तनांची संख्या, रंग जितका गडद तितकी जास्त; • म्हणजे सर्व अंक सारखे असलेल्या संख्या सोडून प्रत्येक सुरुवातीची संख्या एकाच आकर्षकाकडे जाते. एखादी चौकट निवडून तिची प्रक्रिया पाहा.</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>अ‍ॅटलस</translation>
+    </message>
+    <message>
+        <source>Every routine in reach found: %1.</source>
+        <translation>आवाक्यातील सर्व प्रक्रिया सापडल्या: %1.</translation>
+    </message>
+    <message>
+        <source>Finding the cycles: %1 of %2 routines.</source>
+        <translation>आवर्तने शोधत आहे: %2 पैकी %1 प्रक्रिया.</translation>
+    </message>
+</context>
+<context>
     <name>Checkpoint</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -870,6 +912,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
         <translation>प्रोजेक्टरवर वर्गाला प्रक्रिया दाखवा, प्रत्येक कळीला एक उप-पायरी, अनुसरण केलेल्या संख्येपासून</translation>
+    </message>
+    <message>
+        <source>&amp;Atlas</source>
+        <translation>अ‍ॅटलस (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Every base and digit count at a glance: how many cycles each routine has, and where one attractor takes every starting value</source>
+        <translation>प्रत्येक पाया आणि अंकसंख्या एका दृष्टिक्षेपात: प्रत्येक प्रक्रियेत किती आवर्तने आहेत, आणि कुठे एकच आकर्षक प्रत्येक सुरुवातीची संख्या घेतो</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,48 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
 </context>
 <context>
+    <name>AtlasModel</name>
+    <message>
+        <source>Base %1, %2 digits: being found</source>
+        <translation>Base %1, %2 algarismos: em busca</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
+        <translation>Base %1, %2 algarismos: além do alcance desta vista; numora --atlas conta mais longe</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
+        <translation>Base %1, %2 algarismos: %3 ciclos, o mais longo de %4</translation>
+    </message>
+    <message>
+        <source>%1; one attractor takes every starting value but the repdigits</source>
+        <translation>%1; um único atrator recebe todos os valores iniciais exceto os repdígitos</translation>
+    </message>
+</context>
+<context>
+    <name>AtlasWindow</name>
+    <message>
+        <source>Atlas of all bases</source>
+        <translation>Atlas de todas as bases</translation>
+    </message>
+    <message>
+        <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
+        <translation>Bases para baixo, algarismos para a direita: cada célula, o número de ciclos, quanto mais forte a cor, mais; • marca um único atrator que recebe todos os valores iniciais exceto os repdígitos. Escolha uma célula para explorar sua rotina.</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>Every routine in reach found: %1.</source>
+        <translation>Todas as rotinas ao alcance encontradas: %1.</translation>
+    </message>
+    <message>
+        <source>Finding the cycles: %1 of %2 routines.</source>
+        <translation>Procurando os ciclos: %1 de %2 rotinas.</translation>
+    </message>
+</context>
+<context>
     <name>Checkpoint</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -870,6 +912,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
         <translation>Mostrar a rotina a uma turma no projetor, uma etapa por tecla, a partir do número em “Seguir”</translation>
+    </message>
+    <message>
+        <source>&amp;Atlas</source>
+        <translation>A&amp;tlas</translation>
+    </message>
+    <message>
+        <source>Every base and digit count at a glance: how many cycles each routine has, and where one attractor takes every starting value</source>
+        <translation>Todas as bases e quantidades de algarismos num relance: quantos ciclos cada rotina tem e onde um único atrator recebe todos os valores iniciais</translation>
     </message>
 </context>
 <context>

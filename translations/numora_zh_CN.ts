@@ -36,6 +36,48 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>AtlasModel</name>
+    <message>
+        <source>Base %1, %2 digits: being found</source>
+        <translation>%1 进制，%2 位：正在查找</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
+        <translation>%1 进制，%2 位：超出此视图的范围；numora --atlas 可统计更多</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
+        <translation>%1 进制，%2 位：%3 个循环，最长为 %4</translation>
+    </message>
+    <message>
+        <source>%1; one attractor takes every starting value but the repdigits</source>
+        <translation>%1；只有一个吸引子接收除各位相同的数以外的所有起始值</translation>
+    </message>
+</context>
+<context>
+    <name>AtlasWindow</name>
+    <message>
+        <source>Atlas of all bases</source>
+        <translation>所有进制的图集</translation>
+    </message>
+    <message>
+        <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
+        <translation>向下为进制，向右为位数：每格是循环的个数，颜色越深越多；• 表示只有一个吸引子接收除各位相同的数以外的所有起始值。选择一格即可探索该运算。</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>图集</translation>
+    </message>
+    <message>
+        <source>Every routine in reach found: %1.</source>
+        <translation>范围内的所有运算都已找出：%1 种。</translation>
+    </message>
+    <message>
+        <source>Finding the cycles: %1 of %2 routines.</source>
+        <translation>正在查找循环：%2 种运算中的 %1 种。</translation>
+    </message>
+</context>
+<context>
     <name>Checkpoint</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -865,6 +907,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
         <translation>用投影仪向全班演示运算，每按一次键走一小步，从正在追踪的数开始</translation>
+    </message>
+    <message>
+        <source>&amp;Atlas</source>
+        <translation>图集(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Every base and digit count at a glance: how many cycles each routine has, and where one attractor takes every starting value</source>
+        <translation>一览所有进制和位数：每种运算有多少个循环，以及哪里只有一个吸引子接收所有起始值</translation>
     </message>
 </context>
 <context>

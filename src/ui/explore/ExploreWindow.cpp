@@ -15,6 +15,7 @@
 #include "reports/SurveyedRoutine.h"
 #include "routine/Cycles.h"
 #include "routine/Path.h"
+#include "ui/atlas/AtlasWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -174,6 +175,26 @@ void ExploreWindow::BuildControls() {
             [this] { emit practiseRequested(m_routine); });
     connect(DemonstrateButton, &QPushButton::clicked, this,
             [this] { emit demonstrateRequested(m_routine, Follow->text().toStdString()); });
+    AtlasButton = new QPushButton(tr("&Atlas"), this);
+    AtlasButton->setToolTip(tr("Every base and digit count at a glance: how many cycles each "
+                               "routine has, and where one attractor takes every starting value"));
+    connect(AtlasButton, &QPushButton::clicked, this, [this] {
+        if (m_atlas == nullptr) {
+            m_atlas = new AtlasWindow(this);
+            connect(m_atlas, &AtlasWindow::routineChosen, this, [this](const Routine& chosen) {
+                showRoutine(chosen);
+                raise();
+                activateWindow();
+            });
+        }
+        m_atlas->show();
+        m_atlas->raise();
+        m_atlas->activateWindow();
+    });
+}
+
+AtlasWindow* ExploreWindow::Atlas() const {
+    return m_atlas;
 }
 
 void ExploreWindow::BuildViews() {
@@ -239,6 +260,7 @@ void ExploreWindow::BuildViews() {
     controls->addStretch();
     controls->addWidget(PractiseButton);
     controls->addWidget(DemonstrateButton);
+    controls->addWidget(AtlasButton);
     controls->addWidget(SaveButton);
     auto* progress = new QHBoxLayout;
     progress->addWidget(Progress, 1);
@@ -269,7 +291,8 @@ void ExploreWindow::BuildViews() {
     setTabOrder(Digits, ColourChoice);
     setTabOrder(ColourChoice, PractiseButton);
     setTabOrder(PractiseButton, DemonstrateButton);
-    setTabOrder(DemonstrateButton, SaveButton);
+    setTabOrder(DemonstrateButton, AtlasButton);
+    setTabOrder(AtlasButton, SaveButton);
     setTabOrder(SaveButton, CancelButton);
     setTabOrder(CancelButton, Map);
     setTabOrder(Map, Attractors);

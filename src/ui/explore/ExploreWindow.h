@@ -4,6 +4,7 @@
 #include "model/Mode.h"
 #include "routine/Routine.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -69,6 +70,9 @@ public:
     QPlainTextEdit* PathView;
     QPushButton* PractiseButton;
     QPushButton* DemonstrateButton;
+    QPushButton* AtlasButton;
+    // The atlas window, while open.
+    class AtlasWindow* Atlas() const;
 
 signals:
     // A starting value of the main window's table was chosen on the map.
@@ -110,4 +114,5 @@ private:
     AttractorModel* m_attractors;
     class FollowRule* m_followRule = nullptr;
     QWidget* m_picture;
+    QPointer<class AtlasWindow> m_atlas;
 };

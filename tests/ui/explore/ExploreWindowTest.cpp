@@ -1,9 +1,12 @@
 #include "ui/explore/ExploreWindow.h"
 
 #include "export/XlsxReader.h"
+#include "pictures/Contrast.h"
 #include "reports/SurveyReport.h"
 #include "reports/SurveyedRoutine.h"
+#include "routine/Cycles.h"
 #include "ui/UiTestSupport.h"
+#include "ui/atlas/AtlasWindow.h"
 #include "ui/explore/AttractorModel.h"
 #include "ui/explore/MapView.h"
 #include "ui/explore/StepChart.h"
@@ -413,8 +416,8 @@ TEST_F(ExploreWindowTest, TabVisitsEveryControlInReadingOrder) {
     ExploreWindow* explore = OpenExplore();
     QList<QWidget*> expected;
     expected << explore->Digits << explore->ColourChoice << explore->PractiseButton
-             << explore->DemonstrateButton << explore->SaveButton << explore->Map
-             << explore->Attractors;
+             << explore->DemonstrateButton << explore->AtlasButton << explore->SaveButton
+             << explore->Map << explore->Attractors;
     // The bars are one stop, as radio buttons are; the arrow keys go along them.
     expected << explore->Chart->bars().front() << explore->Follow << explore->PathView
              << explore->Base;
@@ -456,6 +459,43 @@ TEST_F(ExploreWindowTest, CtrlCCopiesTheMapAsAPicture) {
     const QImage copied = QApplication::clipboard()->image();
     EXPECT_FALSE(copied.isNull());
     EXPECT_GE(copied.height(), explore->Map->height() + explore->Chart->height());
+}
+
+// The atlas: its cells the census's, filled as found, readable, and one
+// chosen from the keyboard opens its routine in Explore.
+TEST_F(ExploreWindowTest, TheAtlasShowsEveryRoutineInReachAndOpensOne) {
+    ExploreWindow* explore = OpenExplore();
+    QTest::mouseClick(explore->AtlasButton, Qt::LeftButton);
+    AtlasWindow* atlas = explore->Atlas();
+    ASSERT_NE(atlas, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([atlas] { return atlas->IsComplete(); }, 120000));
+    const QAbstractItemModel* cells = atlas->Cells->model();
+    ASSERT_EQ(cells->rowCount(), HighestBase - LowestBase + 1);
+    const auto cell = [cells](int base, int digits) { return cells->index(base - 2, digits - 1); };
+    EXPECT_EQ(cell(10, 4).data().toString(), QString::fromUtf8("2\u2022")); // 6174 takes all
+    EXPECT_EQ(cell(10, 5).data().toString(), "4");
+    for (const Routine routine : {Routine{7, 9}, Routine{16, 6}, Routine{3, 30}}) {
+        const CycleCensus census = CountCycles(routine);
+        const QString count = QString::number(census.Cycles);
+        const QString shown = cell(routine.Base, routine.Digits).data().toString();
+        EXPECT_TRUE(shown == count || shown == count + QString::fromUtf8("\u2022"))
+            << RoutineName(routine);
+    }
+    EXPECT_TRUE(atlas->Status->text().startsWith("Every routine in reach found"))
+        << atlas->Status->text().toStdString();
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        for (int column = 0; column < cells->columnCount(); ++column) {
+            const QVariant background = cells->index(row, column).data(Qt::BackgroundRole);
+            if (background.isValid()) {
+                ASSERT_GE(ContrastRatio(background.value<QColor>(), Qt::black), 4.5)
+                    << row << " " << column;
+            }
+        }
+    }
+    atlas->Cells->setFocus();
+    atlas->Cells->setCurrentIndex(cell(12, 3));
+    QTest::keyClick(atlas->Cells, Qt::Key_Return);
+    EXPECT_EQ(explore->routine(), (Routine{12, 3}));
 }
 
 } // namespace
