@@ -36,15 +36,7 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
 </context>
 <context>
-    <name>AtlasModel</name>
-    <message>
-        <source>Base %1, %2 digits: being found</source>
-        <translation>Basis %1, %2 Stellen: wird gesucht</translation>
-    </message>
-    <message>
-        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
-        <translation>Basis %1, %2 Stellen: jenseits der Reichweite dieser Ansicht; numora --atlas zählt weiter</translation>
-    </message>
+    <name>AtlasReport</name>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>Basis %1, %2 Stellen: %3 Zyklen, der längste mit %4</translation>
@@ -52,6 +44,14 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
         <translation>%1; ein einziger Attraktor nimmt jeden Startwert außer den Schnapszahlen auf</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: being found</source>
+        <translation>Basis %1, %2 Stellen: wird gesucht</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
+        <translation>Basis %1, %2 Stellen: jenseits der Reichweite dieser Ansicht; numora --atlas zählt weiter</translation>
     </message>
 </context>
 <context>

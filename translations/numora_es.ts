@@ -36,15 +36,7 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
 </context>
 <context>
-    <name>AtlasModel</name>
-    <message>
-        <source>Base %1, %2 digits: being found</source>
-        <translation>Base %1, %2 cifras: buscándose</translation>
-    </message>
-    <message>
-        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
-        <translation>Base %1, %2 cifras: más allá del alcance de esta vista; numora --atlas cuenta más lejos</translation>
-    </message>
+    <name>AtlasReport</name>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>Base %1, %2 cifras: %3 ciclos, el más largo de %4</translation>
@@ -52,6 +44,14 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
         <translation>%1; un único atractor recibe todos los valores iniciales salvo los repdígitos</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: being found</source>
+        <translation>Base %1, %2 cifras: buscándose</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
+        <translation>Base %1, %2 cifras: más allá del alcance de esta vista; numora --atlas cuenta más lejos</translation>
     </message>
 </context>
 <context>

@@ -36,15 +36,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
 </context>
 <context>
-    <name>AtlasModel</name>
-    <message>
-        <source>Base %1, %2 digits: being found</source>
-        <translation>Base %1, %2 chiffres : en cours de recherche</translation>
-    </message>
-    <message>
-        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
-        <translation>Base %1, %2 chiffres : hors de portée de cette vue ; numora --atlas compte plus loin</translation>
-    </message>
+    <name>AtlasReport</name>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>Base %1, %2 chiffres : %3 cycles, le plus long de %4</translation>
@@ -52,6 +44,14 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
         <translation>%1 ; un seul attracteur reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: being found</source>
+        <translation>Base %1, %2 chiffres : en cours de recherche</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
+        <translation>Base %1, %2 chiffres : hors de portée de cette vue ; numora --atlas compte plus loin</translation>
     </message>
 </context>
 <context>

@@ -36,15 +36,7 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
-    <name>AtlasModel</name>
-    <message>
-        <source>Base %1, %2 digits: being found</source>
-        <translation>आधार %1, %2 अंक: खोज जारी</translation>
-    </message>
-    <message>
-        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
-        <translation>आधार %1, %2 अंक: इस दृश्य की पहुँच से बाहर; numora --atlas आगे तक गिनता है</translation>
-    </message>
+    <name>AtlasReport</name>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>आधार %1, %2 अंक: %3 चक्र, सबसे लंबा %4 का</translation>
@@ -52,6 +44,14 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
         <translation>%1; समान अंकों वाली संख्याओं को छोड़कर हर आरंभिक मान एक ही आकर्षक में जाता है</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: being found</source>
+        <translation>आधार %1, %2 अंक: खोज जारी</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
+        <translation>आधार %1, %2 अंक: इस दृश्य की पहुँच से बाहर; numora --atlas आगे तक गिनता है</translation>
     </message>
 </context>
 <context>

@@ -36,15 +36,7 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
-    <name>AtlasModel</name>
-    <message>
-        <source>Base %1, %2 digits: being found</source>
-        <translation>पाया %1, %2 अंक: शोध सुरू</translation>
-    </message>
-    <message>
-        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
-        <translation>पाया %1, %2 अंक: या दृश्याच्या आवाक्याबाहेर; numora --atlas पुढे मोजतो</translation>
-    </message>
+    <name>AtlasReport</name>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>पाया %1, %2 अंक: %3 आवर्तने, सर्वांत लांब %4 चे</translation>
@@ -52,6 +44,14 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
         <translation>%1; सर्व अंक सारखे असलेल्या संख्या सोडून प्रत्येक सुरुवातीची संख्या एकाच आकर्षकाकडे जाते</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: being found</source>
+        <translation>पाया %1, %2 अंक: शोध सुरू</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
+        <translation>पाया %1, %2 अंक: या दृश्याच्या आवाक्याबाहेर; numora --atlas पुढे मोजतो</translation>
     </message>
 </context>
 <context>

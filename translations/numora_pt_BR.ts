@@ -36,15 +36,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
 </context>
 <context>
-    <name>AtlasModel</name>
-    <message>
-        <source>Base %1, %2 digits: being found</source>
-        <translation>Base %1, %2 algarismos: em busca</translation>
-    </message>
-    <message>
-        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
-        <translation>Base %1, %2 algarismos: além do alcance desta vista; numora --atlas conta mais longe</translation>
-    </message>
+    <name>AtlasReport</name>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>Base %1, %2 algarismos: %3 ciclos, o mais longo de %4</translation>
@@ -52,6 +44,14 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
         <translation>%1; um único atrator recebe todos os valores iniciais exceto os repdígitos</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: being found</source>
+        <translation>Base %1, %2 algarismos: em busca</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
+        <translation>Base %1, %2 algarismos: além do alcance desta vista; numora --atlas conta mais longe</translation>
     </message>
 </context>
 <context>

@@ -36,15 +36,7 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
-    <name>AtlasModel</name>
-    <message>
-        <source>Base %1, %2 digits: being found</source>
-        <translation>%1 进制，%2 位：正在查找</translation>
-    </message>
-    <message>
-        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
-        <translation>%1 进制，%2 位：超出此视图的范围；numora --atlas 可统计更多</translation>
-    </message>
+    <name>AtlasReport</name>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>%1 进制，%2 位：%3 个循环，最长为 %4</translation>
@@ -52,6 +44,14 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
         <translation>%1；只有一个吸引子接收除各位相同的数以外的所有起始值</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: being found</source>
+        <translation>%1 进制，%2 位：正在查找</translation>
+    </message>
+    <message>
+        <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
+        <translation>%1 进制，%2 位：超出此视图的范围；numora --atlas 可统计更多</translation>
     </message>
 </context>
 <context>

@@ -39,10 +39,28 @@ int AtlasDigits(int base) {
     return digits;
 }
 
+std::string AtlasCellText(const AtlasRow& row) {
+    const std::string text =
+        Format(Translate("AtlasReport", "Base %1, %2 digits: %3 cycles, the longest of %4"),
+               {std::to_string(row.Base), std::to_string(row.Cycles.Digits),
+                std::to_string(row.Cycles.Cycles), std::to_string(row.Cycles.Longest)});
+    return row.SingleAttractor
+               ? Format(Translate("AtlasReport",
+                                  "%1; one attractor takes every starting value but the repdigits"),
+                        {text})
+               : text;
+}
+
+std::string AtlasCellPendingText(const Routine& routine) {
+    return Format(InAtlasView(routine)
+                      ? Translate("AtlasReport", "Base %1, %2 digits: being found")
+                      : Translate("AtlasReport", "Base %1, %2 digits: past the view's reach; "
+                                                 "numora --atlas counts further"),
+                  {std::to_string(routine.Base), std::to_string(routine.Digits)});
+}
+
 AtlasRow AtlasRowOf(const Routine& routine, const CycleCensus& census) {
-    // 0's cycle and one other, which every start but the repdigits reaches.
-    return {routine.Base, SummaryOf(routine.Digits, census),
-            census.Cycles == 2 && !census.OthersReachZero};
+    return {routine.Base, SummaryOf(routine.Digits, census), HasSingleAttractor(census)};
 }
 
 std::string AtlasTableText(const std::vector<AtlasRow>& rows) {

@@ -18,12 +18,27 @@
 inline constexpr std::uint64_t MostAtlasMarks = 2'000'000'000;
 int AtlasDigits(int base);
 
+// Explore's atlas, on both faces: digit counts 1 to 30, each routine of at
+// most 2 million marks (seconds in all); the command line goes on.
+inline constexpr int AtlasViewColumns = 30;
+inline constexpr std::uint64_t MostAtlasViewMarks = 2'000'000;
+inline bool InAtlasView(const Routine& routine) {
+    return routine.Digits <= AtlasViewColumns && routine.Digits <= MostCensusDigits(routine.Base) &&
+           CycleMarks(routine) <= MostAtlasViewMarks;
+}
+
 struct AtlasRow {
     int Base = 10;
     CycleSummary Cycles;
     bool SingleAttractor = false;
 };
 AtlasRow AtlasRowOf(const Routine& routine, const CycleCensus& census);
+
+// What a cell of Explore's atlas says, to a screen reader and in its tip:
+// "Base 10, 4 digits: 2 cycles, the longest of 1; one attractor takes every
+// starting value but the repdigits", or why it is empty.
+std::string AtlasCellText(const AtlasRow& row);
+std::string AtlasCellPendingText(const Routine& routine);
 
 // A table, one row a routine, numbers right-aligned under their headings.
 std::string AtlasTableText(const std::vector<AtlasRow>& rows);

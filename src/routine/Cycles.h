@@ -97,6 +97,12 @@ struct CycleCensus {
     void Add(std::size_t length, bool leadingZero);
 };
 CycleCensus CountCycles(const Routine& routine, SurveyWatch* watch = nullptr);
+// Whether one attractor other than 0 takes every starting value that is not
+// a repdigit (a "constant", as 495 and 6174 are): one cycle besides 0's,
+// and no difference of a number that is not a repdigit is one.
+inline bool HasSingleAttractor(const CycleCensus& census) {
+    return census.Cycles == 2 && !census.OthersReachZero;
+}
 // The census of cycles found and written (no OthersReachZero).
 CycleCensus CensusOf(const std::vector<Cycle>& cycles);
 

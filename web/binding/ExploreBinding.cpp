@@ -8,6 +8,7 @@
 #include "export/SurveySheets.h"
 #include "language/Translation.h"
 #include "model/TableText.h"
+#include "reports/AtlasReport.h"
 #include "reports/CycleReport.h"
 #include "reports/ExploreText.h"
 #include "reports/MapColours.h"
@@ -199,6 +200,31 @@ std::string ExploreLimitsJson() {
            Number("legendAttractors", static_cast<double>(MostLegendAttractors)) + "}";
 }
 
+// One cell of Explore's atlas, its cycles counted: {"cycles", "single",
+// "text"}; null past the view's reach.
+std::string AtlasCellJson(int base, int digits) {
+    const Routine routine{base, digits};
+    if (!InAtlasView(routine)) {
+        return "null";
+    }
+    const AtlasRow row = AtlasRowOf(routine, CountCycles(routine));
+    return "{" + Number("cycles", static_cast<double>(row.Cycles.Cycles)) + "," +
+           "\"single\":" + (row.SingleAttractor ? "true" : "false") + "," +
+           Quoted("text", AtlasCellText(row)) + "}";
+}
+
+// A cell not yet filled: what it says, and whether it will be.
+std::string AtlasPendingJson(int base, int digits) {
+    const Routine routine{base, digits};
+    return "{\"reach\":" + std::string(InAtlasView(routine) ? "true" : "false") + "," +
+           Quoted("text", AtlasCellPendingText(routine)) + "}";
+}
+
+std::string AtlasViewJson() {
+    return "{" + Number("columns", AtlasViewColumns) + "," + Number("lowestBase", LowestBase) +
+           "," + Number("highestBase", HighestBase) + "}";
+}
+
 // Why not even the routine's cycles can be listed; empty when they can
 // (past the survey's limits, without their counts).
 std::string CycleProblem(int base, int digits) {
@@ -259,6 +285,9 @@ EMSCRIPTEN_BINDINGS(explore) {
     emscripten::function("ExploreLimitsJson", &ExploreLimitsJson);
     emscripten::function("UseLanguage", &UseLanguage);
     emscripten::function("CycleProblem", &CycleProblem);
+    emscripten::function("AtlasCellJson", &AtlasCellJson);
+    emscripten::function("AtlasPendingJson", &AtlasPendingJson);
+    emscripten::function("AtlasViewJson", &AtlasViewJson);
     emscripten::function("FollowProblem", &FollowProblem);
     emscripten::function("IsFollowText", &FollowTextFits);
     emscripten::function("FollowText", &FollowPathText);

@@ -15,13 +15,9 @@ AtlasModel::AtlasModel(QObject* parent) : QAbstractTableModel(parent) {
     m_rows.assign(HighestBase - LowestBase + 1, std::vector<std::optional<AtlasRow>>(Columns));
     for (int base = LowestBase; base <= HighestBase; ++base) {
         for (int digits = 1; digits <= Columns; ++digits) {
-            m_reachable += Reaches({base, digits}) ? 1 : 0;
+            m_reachable += InAtlasView({base, digits}) ? 1 : 0;
         }
     }
-}
-
-bool AtlasModel::Reaches(const Routine& routine) {
-    return routine.Digits <= MostCensusDigits(routine.Base) && CycleMarks(routine) <= MostMarks;
 }
 
 int AtlasModel::rowCount(const QModelIndex& parent) const {
@@ -55,12 +51,7 @@ QVariant AtlasModel::data(const QModelIndex& index, int role) const {
     const Routine routine = RoutineAt(index);
     if (!row) {
         if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) {
-            return Reaches(routine)
-                       ? tr("Base %1, %2 digits: being found").arg(routine.Base).arg(routine.Digits)
-                       : tr("Base %1, %2 digits: past the view's reach; numora --atlas counts "
-                            "further")
-                             .arg(routine.Base)
-                             .arg(routine.Digits);
+            return QString::fromStdString(AtlasCellPendingText(routine));
         }
         return {};
     }
@@ -90,16 +81,8 @@ QVariant AtlasModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return Qt::AlignCenter;
     case Qt::ToolTipRole:
-    case Qt::AccessibleTextRole: {
-        const QString text = tr("Base %1, %2 digits: %3 cycles, the longest of %4")
-                                 .arg(routine.Base)
-                                 .arg(routine.Digits)
-                                 .arg(cycles)
-                                 .arg(row->Cycles.Longest);
-        return row->SingleAttractor
-                   ? tr("%1; one attractor takes every starting value but the repdigits").arg(text)
-                   : text;
-    }
+    case Qt::AccessibleTextRole:
+        return QString::fromStdString(AtlasCellText(*row));
     default:
         return {};
     }
@@ -146,7 +129,7 @@ AtlasWindow::AtlasWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         for (int digits = 1; digits <= AtlasModel::Columns && !m_stop; ++digits) {
             for (int base = LowestBase; base <= HighestBase && !m_stop; ++base) {
                 const Routine routine{base, digits};
-                if (!AtlasModel::Reaches(routine)) {
+                if (!InAtlasView(routine)) {
                     continue;
                 }
                 const AtlasRow row = AtlasRowOf(routine, CountCycles(routine));

@@ -20,10 +20,7 @@ class AtlasModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // The digit counts the view shows, and how far each routine may go:
-    // the cells past it stay empty (the command line's --atlas goes on).
-    static constexpr int Columns = 30;
-    static constexpr std::uint64_t MostMarks = 2'000'000;
+    static constexpr int Columns = AtlasViewColumns;
 
     explicit AtlasModel(QObject* parent = nullptr);
 
@@ -33,8 +30,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     Routine RoutineAt(const QModelIndex& index) const;
-    // Whether the view goes this far: the routine's cycles are counted.
-    static bool Reaches(const Routine& routine);
     void Set(const AtlasRow& row);
     int Found() const { return m_found; }
     int Reachable() const { return m_reachable; }

@@ -2,7 +2,9 @@
 // its attractors, the steps chart, the map of up to a million starting
 // values, and the path of any number. The survey runs in a worker; this
 // view only lays out what it answers.
+import { AtlasView } from './atlas';
 import { Element } from '../shared/dom';
+import { Tr } from '../shared/language';
 import { MapView, type ColourBy } from './mapView';
 import type { ExploreLimits, ExploreModule } from '../shared/numora';
 import { StepChart } from './stepChart';
@@ -47,6 +49,7 @@ export class ExploreView {
   private readonly ChartArea = Element<HTMLElement>('Chart');
   private readonly Map: MapView;
   private readonly Chart: StepChart;
+  private atlas: AtlasView | undefined; // made on first use
   // What is on show: the routine, and its survey where it has one.
   private routine: Routine = { base: 10, digits: 4 };
   private asked: Routine = { base: 10, digits: 4 }; // the last routine asked for
@@ -113,6 +116,7 @@ export class ExploreView {
     }
     this.ColourChoice.addEventListener('change', () => this.Recolour());
     this.SaveButton.addEventListener('click', () => this.Save());
+    Element('AtlasButton').addEventListener('click', () => this.ShowAtlas());
     this.CancelButton.addEventListener('click', () => this.surveyor.cancel());
     Element('ZoomIn').addEventListener('click', () => this.Map.zoomIn());
     Element('ZoomOut').addEventListener('click', () => this.Map.zoomOut());
@@ -179,6 +183,22 @@ export class ExploreView {
 
   // Surveys the routine (at once, if kept) and shows it; beyond the
   // survey's limits only Follow works. A survey still running is stopped.
+  // The atlas over the view; a cell chosen shows its routine.
+  private ShowAtlas(): void {
+    if (this.atlas === undefined) {
+      const status = Element<HTMLElement>('AtlasStatus');
+      status.dataset.done = Tr('atlasFound');
+      status.dataset.finding = Tr('atlasFinding');
+      this.atlas = new AtlasView(this.numora, Element('AtlasPanel'), Element<HTMLTableElement>('AtlasGrid'), status);
+      this.atlas.onChoose = (base, digits) => {
+        this.edited.clear();
+        void this.showRoutine({ base, digits }).then(() => this.onChanged());
+        this.Base.focus();
+      };
+    }
+    this.atlas.open();
+  }
+
   async showRoutine(routine: Routine): Promise<void> {
     this.asked = routine;
     // No routine at all (a base beyond 36, no digits): say why, show the one before.

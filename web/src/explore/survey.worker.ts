@@ -20,8 +20,16 @@ export interface WorkerStart {
   warm: boolean;
 }
 
+// Explore's atlas: every routine in the view's reach, smallest first.
+export interface AtlasRequest {
+  kind: 'atlas';
+  language: Language;
+}
+
 export type SurveyReply =
   | { kind: 'ready' }
+  | { kind: 'atlas-cell'; base: number; digits: number; cell: string }
+  | { kind: 'atlas-done' }
   | { kind: 'progress'; done: number; of: number }
   | { kind: 'done'; view: string; steps: Uint16Array | null; attractors: Uint16Array | null };
 
@@ -84,14 +92,29 @@ function Start(code: WebAssembly.Module | undefined, warm: boolean): Promise<Exp
   });
 }
 
+function Atlas(numora: ExploreModule, request: AtlasRequest): void {
+  UseLanguage(numora, request.language);
+  spoken = request.language.tag;
+  const view = JSON.parse(numora.AtlasViewJson()) as { columns: number; lowestBase: number; highestBase: number };
+  for (let digits = 1; digits <= view.columns; ++digits) {
+    for (let base = view.lowestBase; base <= view.highestBase; ++base) {
+      const cell = numora.AtlasCellJson(base, digits);
+      if (cell !== 'null') {
+        post({ kind: 'atlas-cell', base, digits, cell });
+      }
+    }
+  }
+  post({ kind: 'atlas-done' });
+}
+
 let ready: Promise<ExploreModule> | undefined;
 
-self.addEventListener('message', (event: MessageEvent<SurveyRequest | WorkerStart>) => {
+self.addEventListener('message', (event: MessageEvent<SurveyRequest | AtlasRequest | WorkerStart>) => {
   const message = event.data;
   if ('code' in message) {
     ready ??= Start(message.code, message.warm);
     return;
   }
   ready ??= Start(undefined, false);
-  void ready.then((numora) => Survey(numora, message));
+  void ready.then((numora) => ('kind' in message ? Atlas(numora, message) : Survey(numora, message)));
 });

@@ -177,6 +177,11 @@ export interface ExploreModule extends Speaking {
   SurveyJob: new () => SurveyJob;
   PracticeSet: new (base: number, digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number) => PracticeSet;
   CanPractise(base: number, digits: number): boolean;
+  // Explore's atlas: a cell's cycles counted (null past the view's reach),
+  // what an unfilled one says, and the view's size.
+  AtlasCellJson(base: number, digits: number): string; // an AtlasCell or null
+  AtlasPendingJson(base: number, digits: number): string; // { reach: boolean; text: string }
+  AtlasViewJson(): string; // { columns, lowestBase, highestBase }
   // A worksheet of a routine other than the table's, as the table's module
   // writes the table's: a Worksheet's JSON, and the quiz files (empty: no sheet).
   RoutineWorksheetJson(base: number, digits: number, count: number, seed: string, answerKey: boolean, stepsFrom: number, stepsTo: number, variant: number): string;

@@ -168,6 +168,31 @@ describe('Explore', () => {
     await context.close();
   });
 
+  it('shows the atlas as the desktop\u2019s `numora --atlas` counts it, and opens a cell\u2019s routine from the keyboard', async () => {
+    const [context, page] = await Open('#explore&base=10&digits=4');
+    await Surveyed(page, 'Base 10, 4 digits');
+    await page.getByRole('button', { name: 'Atlas', exact: true }).click();
+    await expect.poll(() => page.locator('#AtlasStatus').textContent(), { timeout: 120_000 }).toMatch(/^Every routine in reach found/);
+    const atlas = page.getByRole('grid', { name: 'Atlas' });
+    const cell = (base: number, digits: number) => atlas.locator(`td[data-base="${base}"][data-digits="${digits}"]`);
+    const desktop = Desktop('--atlas', '--bases', '9-10', '--digits', '3-7', '--json')
+      .trim()
+      .split('\n')
+      .map((line) => JSON.parse(line) as { base: number; digits: number; cycles: number; single_attractor: boolean });
+    for (const row of desktop) {
+      expect(await cell(row.base, row.digits).textContent()).toBe(row.single_attractor ? `${row.cycles}\u2022` : String(row.cycles));
+    }
+    expect(await cell(10, 4).getAttribute('aria-label')).toBe('Base 10, 4 digits: 2 cycles, the longest of 1; one attractor takes every starting value but the repdigits');
+    await cell(10, 4).focus();
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('Enter');
+    await Surveyed(page, 'Base 12, 3 digits');
+    expect(await page.locator('#AtlasPanel').isHidden()).toBe(true);
+    await context.close();
+  });
+
   it('saves the survey as a workbook equal to the desktop\u2019s', async () => {
     const [context, page] = await Open('#explore&base=10&digits=6');
     await Surveyed(page, 'Base 10, 6 digits');
