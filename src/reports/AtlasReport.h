@@ -13,9 +13,9 @@
 // and 6174 are). As the command line prints and saves it. UTF-8.
 
 // The atlas's reach when no digits are asked for: each routine's marks at
-// most this many (base 10 to 145 digits), so that bases 2 to 36 take
+// most this many (base 10 to 105 digits), so that bases 2 to 36 take
 // minutes, not days; asked for, the cycles' own limits hold.
-inline constexpr std::uint64_t MostAtlasMarks = 2'000'000'000;
+inline constexpr std::uint64_t MostAtlasMarks = 200'000'000;
 int AtlasDigits(int base);
 
 // Explore's atlas, on both faces: digit counts 1 to 30, each routine of at
