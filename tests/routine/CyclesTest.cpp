@@ -133,8 +133,8 @@ TEST(CyclesTest, ACensusCountsWhatTheCyclesWrittenOutHave) {
     EXPECT_EQ(CountCycles({10, 9}).Lengths, (std::map<std::size_t, std::size_t>{{1, 3}, {14, 1}}));
 }
 
-// Whether a number that is not a repdigit comes to 0, against every number
-// visited: with one other cycle and none, that cycle takes every start.
+// Whether a number that is not a repdigit comes to 0, and so whether one
+// attractor takes every start but the repdigits, against every number visited.
 TEST(CyclesTest, SaysWhetherOnlyRepdigitsComeToZero) {
     int single = 0;
     for (int base = LowestBase; base <= 16; ++base) {
@@ -150,8 +150,12 @@ TEST(CyclesTest, SaysWhetherOnlyRepdigitsComeToZero) {
             for (const CycleStarts starts : {CycleStarts::Tuples, CycleStarts::Image}) {
                 EXPECT_EQ(SearchCycles({base, digits}, nullptr, starts).OthersReachZero, others);
             }
-            EXPECT_EQ(CountCycles({base, digits}).OthersReachZero, others);
-            single += visited.cycles.size() == 2 && !others ? 1 : 0;
+            const CycleCensus census = CountCycles({base, digits});
+            EXPECT_EQ(census.OthersReachZero, others);
+            // One cycle besides 0's, and only the repdigits come to 0.
+            const bool visitedSingle = visited.cycles.size() == 2 && !others;
+            EXPECT_EQ(HasSingleAttractor(census), visitedSingle);
+            single += visitedSingle ? 1 : 0;
             numbers *= static_cast<std::uint64_t>(base);
         }
     }
