@@ -153,10 +153,12 @@ class TMainForm {
     }
     if (address.view === 'print' || address.view === 'worksheet') {
       // Print shows the table's mode: a link to another mode switches the
-      // table too, so that the table is the one printed when the user goes back.
-      if (address.digits !== undefined && address.digits !== this.Population.DigitCount()) {
+      // table too, so that the table is the one printed when the user goes
+      // back; a sheet of another routine leaves the table as it is.
+      const tableMode = (address.base ?? 10) === 10 && this.modes.some((mode) => mode.digits === address.digits);
+      if (tableMode && address.digits !== this.Population.DigitCount()) {
         (address.digits === 3 ? this.D3RadioButton : this.D4RadioButton).checked = true;
-        this.SwitchMode(address.digits);
+        this.SwitchMode(address.digits!);
       }
       void this.ShowPrint(address);
       return;

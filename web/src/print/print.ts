@@ -27,6 +27,7 @@ export interface PrintState {
 // The table's rows on one printed page: as many as fit Letter, the shorter
 // of the two papers, within 15 mm margins, each row 4.3 mm high.
 const RowsPerPage = 52;
+const BoxesInRow = 10;
 
 function Escaped(text: string): string {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
@@ -240,9 +241,16 @@ export class PrintView {
     heading.append(Made('h2', 'sheet-title', sheet.title), Made('span', 'sheet-seed', sheet.seed));
     const exercises = sheet.exercises.map((text) => {
       const exercise = Made('div', 'exercise');
+      // Eight boxes for the table's routines; a longer routine's in rows of
+      // ten, the steps needed beside the last, as the desktop prints them.
       const boxes = Made('div', 'boxes');
+      const inRow = Math.min(sheet.steps, BoxesInRow);
+      boxes.style.setProperty('--boxes', String(inRow));
       for (let step = 0; step < sheet.steps; ++step) {
         boxes.append(Made('span', 'box'));
+        if ((step + 1) % inRow === 0 && step + 1 < sheet.steps) {
+          boxes.append(Made('span', 'box-gap'));
+        }
       }
       boxes.append(Made('span', 'box steps-box', sheet.stepsBox));
       exercise.append(Made('p', 'exercise-text', text), boxes);

@@ -92,6 +92,12 @@ describe('Print', () => {
     expect((await page.locator('#ExerciseHeading').textContent())!.replace(/.* /, '')).toBe(sheet[0]);
     await expect.poll(() => new URL(page.url()).hash).toBe('#practice&base=12&digits=3&count=6&seed=7&steps=2-3&variant=1');
 
+    // Digits no table has, from a link: the sheet, and the table left as it was.
+    await page.goto(`${origin}/#worksheet&base=15&digits=5&count=3&seed=3&steps=4-40`);
+    await page.waitForSelector('.exercise-text');
+    expect(await page.locator('.sheet-title').first().textContent()).toBe('Kaprekar routine worksheet, base 15, five digits');
+    expect(await page.locator('.exercise-text').count()).toBe(3);
+
     // The fields: a routine with too few starts is refused, saying why.
     await page.goto(`${origin}/#worksheet&digits=4&count=6&seed=7`);
     await page.waitForSelector('.exercise-text');
