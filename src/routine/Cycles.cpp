@@ -721,8 +721,8 @@ std::string TooManyCycleDigitsText(int base, const std::string& digits) {
 namespace {
 
 // The walk a routine's cycles take: on tuples where they are fewer than
-// gap vectors (every base below 12 and past a few digits in the others),
-// else on the image's gap vectors.
+// gap vectors (base 10 from 24 digits on, base 7 from 40, base 5 from 74;
+// in base 3 never), else on the image's gap vectors.
 // The page lists cycles only within the gap vectors' limit, where their
 // walk is quick enough, and counts none: the tuples' walk stays out of
 // what it downloads.
