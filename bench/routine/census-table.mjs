@@ -1,7 +1,7 @@
 // Writes the census of `numora --cycles --digits A-B --json` (JSON lines on
 // standard input, any number of ranges in any order) as a Markdown table:
 // one row a digit count, then where each length first appears.
-//   numora --cycles --digits 1-300 --json | node bench/routine/census-table.mjs "title"
+//   numora --cycles --digits 1-300 --json | node bench/routine/census-table.mjs "title" ["note"]
 import { readFileSync } from 'node:fs';
 
 const rows = readFileSync(0, 'utf8')
@@ -13,6 +13,7 @@ const first = new Map();
 const lines = [
   `# ${process.argv[2] ?? 'The census of cycles'}`,
   '',
+  ...(process.argv[3] === undefined ? [] : [process.argv[3], '']),
   '| Digits | Cycles | Without a leading zero | Members | Longest | Lengths (length×cycles) |',
   '| ---: | ---: | ---: | ---: | ---: | --- |',
 ];
@@ -29,7 +30,8 @@ const range = `${rows[0].digits}-${rows.at(-1).digits}`;
 const found = [...first.keys()].sort((a, b) => a - b);
 lines.push('', `First appearance of each length in ${range} digits:`, '');
 for (const length of found) {
-  lines.push(`- length ${length}: ${first.get(length)} digits`);
+  const digits = first.get(length);
+  lines.push(`- length ${length}: ${digits} digit${digits === 1 ? '' : 's'}`);
 }
 lines.push('', `Lengths found: ${found.join(', ')}. ${first.has(6) ? `A cycle of length 6 first at ${first.get(6)} digits.` : `No cycle of length 6 in ${range} digits.`}`);
 console.log(lines.join('\n'));
