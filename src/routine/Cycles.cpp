@@ -136,209 +136,6 @@ private:
     Counts m_next;
 };
 
-// The image's list: the gaps 0 and base - 1 as they are, the others in
-// pairs x and base - 1 - x by their sum (a middle gap of an odd base on its
-// own), then every largest and smallest gap above 0 those allow.
-class ImageStarts {
-public:
-    explicit ImageStarts(const Gaps& gaps) : m_gaps(gaps), m_base(static_cast<int>(gaps.Base())) {
-        m_parts.push_back({0, 0});
-        m_parts.push_back({m_base - 1, m_base - 1});
-        for (int x = 1; x < m_base - 1 - x; ++x) {
-            m_parts.push_back({x, m_base - 1 - x});
-        }
-        if (m_base % 2 == 1 && m_base > 2) {
-            m_parts.push_back({(m_base - 1) / 2, (m_base - 1) / 2});
-        }
-    }
-
-    std::size_t Parts() const { return m_parts.size(); }
-    // How many sums a share with `rest` left for the paired gaps goes through.
-    std::uint64_t ShareWork(std::int32_t rest) const {
-        const std::uint64_t paired = Parts() - 2;
-        if (paired == 0) {
-            return rest == 0 ? 1 : 0;
-        }
-        return SaturatingBinomial(static_cast<std::uint64_t>(rest) + paired - 1, paired - 1);
-    }
-
-    // Walks from every start with `zeros` gaps 0 and `tops` gaps base - 1.
-    void WalkShare(std::int32_t zeros, std::int32_t tops, Walker& walker) {
-        const std::int32_t rest = m_gaps.Pairs() - zeros - tops;
-        m_sums.assign(Parts(), 0);
-        m_sums[0] = zeros;
-        m_sums[1] = tops;
-        if (Parts() == 2) {
-            if (rest == 0) {
-                WalkExtremes(walker);
-            }
-            return;
-        }
-        Counts paired(Parts() - 2, 0);
-        Compositions all(paired, rest, paired.size());
-        std::int32_t from = 0;
-        std::int32_t to = 0;
-        do {
-            std::copy(paired.begin(), paired.end(), m_sums.begin() + 2);
-            WalkExtremes(walker);
-        } while (all.Next(from, to));
-    }
-
-private:
-    struct Part {
-        int low;
-        int high;
-    };
-
-    void WalkExtremes(Walker& walker) {
-        const auto base = static_cast<std::size_t>(m_base);
-        const int top = m_base - 1;
-        m_counts.assign(base, 0);
-        m_counts[0] = m_sums[1];
-        m_counts[base - 1] = 2 * m_sums[0] + m_sums[1] + m_gaps.Digits() % 2;
-        for (std::size_t p = 2; p < Parts(); ++p) {
-            const Part& part = m_parts[p];
-            // A middle gap x = base - 1 - x is counted twice in the difference.
-            const std::int32_t each = part.low == part.high ? 2 * m_sums[p] : m_sums[p];
-            m_counts[static_cast<std::size_t>(part.low)] = each;
-            m_counts[static_cast<std::size_t>(part.high)] = each;
-        }
-        for (int largest = 1; largest <= top; ++largest) {
-            for (int smallest = 1; smallest <= largest; ++smallest) {
-                if (!Possible(smallest, largest)) {
-                    continue;
-                }
-                m_difference = m_counts;
-                --m_difference[static_cast<std::size_t>(top - largest)];
-                ++m_difference[static_cast<std::size_t>(top - largest + 1)];
-                --m_difference[static_cast<std::size_t>(smallest)];
-                ++m_difference[static_cast<std::size_t>(smallest - 1)];
-                m_gaps.Of(m_difference, m_start);
-                if (m_start[0] == m_gaps.Pairs()) {
-                    walker.CameToZero(); // a difference that is a repdigit
-                }
-                walker.WalkFrom(m_start, m_gaps.Index(m_start));
-            }
-        }
-    }
-
-    // Whether some gap vector with these sums has gaps above 0 exactly from
-    // `smallest` to `largest`: each sum's gaps fit between them, and the two
-    // ends are there.
-    bool Possible(int smallest, int largest) const {
-        if (m_sums[0] == m_gaps.Pairs()) {
-            return false; // only zeros: the repdigits' walk, made on its own
-        }
-        for (std::size_t p = 1; p < Parts(); ++p) {
-            const std::int32_t sum = m_sums[p];
-            const Part& part = m_parts[p];
-            const bool lowIn = part.low >= smallest && part.low <= largest;
-            const bool highIn = part.high >= smallest && part.high <= largest;
-            const int ends =
-                (part.low == smallest || part.low == largest ? 1 : 0) +
-                (part.high != part.low && (part.high == smallest || part.high == largest) ? 1 : 0);
-            if ((sum > 0 && !lowIn && !highIn) || sum < ends) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    const Gaps& m_gaps;
-    int m_base;
-    std::vector<Part> m_parts;
-    Counts m_sums;
-    Counts m_counts;
-    Counts m_difference;
-    Counts m_start;
-};
-
-// Runs `job(n, walker)` for n = 0 ... jobs - 1, handed out to the threads as
-// they finish one; returns the walkers, with what each found.
-template <typename Walking, typename Job>
-std::vector<Walking> WalkOnCores(const Walking& first, std::uint64_t jobs, std::uint64_t starts,
-                                 SurveyWatch* watch, const Job& job) {
-    std::atomic<std::uint64_t> nextJob{0};
-    const auto run = [&](Walking& walker) {
-        for (std::uint64_t n = nextJob++; n < jobs; n = nextJob++) {
-            if (watch != nullptr && watch->cancelled) {
-                return;
-            }
-            TellProgress(watch, job(n, walker));
-        }
-    };
-    // `starts`: about how many walks may start; small lists are quicker alone.
-    const unsigned threads = CountingThreads(starts, 100'000);
-    std::vector<Walking> walkers(threads, first);
-    std::vector<std::thread> helpers;
-    for (unsigned i = 1; i < threads; ++i) {
-        helpers.emplace_back(run, std::ref(walkers[i]));
-    }
-    run(walkers[0]);
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
-    if (watch != nullptr && watch->cancelled) {
-        throw SurveyCancelled();
-    }
-    return walkers;
-}
-
-std::vector<GapCycle> FoundBy(const std::vector<Walker>& walkers) {
-    std::vector<GapCycle> found;
-    for (const Walker& walker : walkers) {
-        found.insert(found.end(), walker.cycles.begin(), walker.cycles.end());
-    }
-    return found;
-}
-
-constexpr std::uint64_t ChunkOfGapVectors = 1 << 16;
-
-std::vector<GapCycle> WalkEveryGapVector(const Gaps& gaps, Marks& marks, SurveyWatch* watch,
-                                         std::atomic<bool>& reachesZero) {
-    const std::uint64_t count = gaps.Count();
-    const std::uint64_t chunks = (count + ChunkOfGapVectors - 1) / ChunkOfGapVectors;
-    return FoundBy(WalkOnCores(Walker(gaps, marks, &reachesZero), chunks, count, watch,
-                               [&](std::uint64_t n, Walker& walker) {
-                                   const std::uint64_t first = n * ChunkOfGapVectors;
-                                   const std::uint64_t end =
-                                       std::min(count, first + ChunkOfGapVectors);
-                                   Counts vector = gaps.Vector(first);
-                                   for (std::uint64_t index = first; index < end; ++index) {
-                                       walker.WalkFrom(vector, index);
-                                       gaps.Advance(vector);
-                                   }
-                                   return end - first;
-                               }));
-}
-
-std::uint64_t ImageWork(const Gaps& gaps) {
-    const ImageStarts image(gaps);
-    return SaturatingBinomial(static_cast<std::uint64_t>(gaps.Pairs()) + image.Parts() - 1,
-                              image.Parts() - 1);
-}
-
-std::vector<GapCycle> WalkImage(const Gaps& gaps, Marks& marks, SurveyWatch* watch,
-                                std::atomic<bool>& reachesZero) {
-    // One share per count of gaps 0 and of gaps base - 1.
-    const auto side = static_cast<std::uint64_t>(gaps.Pairs()) + 1;
-    const ImageStarts measure(gaps);
-    // Each sum may start a walk for every largest and smallest gap.
-    const std::uint64_t base = gaps.Base();
-    const std::uint64_t starts = ImageWork(gaps) * base * (base - 1) / 2;
-    return FoundBy(WalkOnCores(Walker(gaps, marks, &reachesZero), side * side, starts, watch,
-                               [&](std::uint64_t n, Walker& walker) {
-                                   const auto zeros = static_cast<std::int32_t>(n / side);
-                                   const auto tops = static_cast<std::int32_t>(n % side);
-                                   if (zeros + tops > gaps.Pairs()) {
-                                       return std::uint64_t{0};
-                                   }
-                                   ImageStarts image(gaps);
-                                   image.WalkShare(zeros, tops, walker);
-                                   return measure.ShareWork(gaps.Pairs() - zeros - tops);
-                               }));
-}
-
 // The map on what a step depends on: a gap vector's difference has digit
 // counts that depend only on its gaps 0 and base - 1, the sums g(x) +
 // g(base - 1 - x) of the other pairs (a middle gap of an odd base on its
@@ -350,9 +147,12 @@ std::vector<GapCycle> WalkImage(const Gaps& gaps, Marks& marks, SurveyWatch* wat
 // tuples than gap vectors (base 10 with 200 digits: 4.3 * 10^9 against
 // 4.3 * 10^12), so their marks fit where the gap vectors' do not.
 //
-// A tuple is kept as counts: the sums (as ImageStarts orders its parts),
-// then the largest and the smallest gap above 0 (both 0 for the repdigits'
-// zero, which has none).
+// A tuple is kept as counts: the sums (the gaps 0, the gaps base - 1, then
+// each pair x and base - 1 - x, a middle gap last), then the largest and
+// the smallest gap above 0 (both 0 for the repdigits' zero, which has none).
+// Every tuple of some gap vector is listed share by share: every cycle lies
+// in the map's image, which the tuples' differences make, so both the walk
+// on tuples and the walk on the image's gap vectors start from this list.
 class Tuples {
 public:
     explicit Tuples(const Gaps& gaps)
@@ -370,6 +170,49 @@ public:
 
     std::size_t Parts() const { return m_parts.size(); }
     std::size_t Size() const { return Parts() + 2; }
+    // How many sums a share with `rest` left for the paired gaps goes through.
+    std::uint64_t ShareWork(std::int32_t rest) const {
+        const std::uint64_t paired = Parts() - 2;
+        if (paired == 0) {
+            return rest == 0 ? 1 : 0;
+        }
+        return SaturatingBinomial(static_cast<std::uint64_t>(rest) + paired - 1, paired - 1);
+    }
+
+    // Calls `visit(tuple)` for every tuple of some gap vector with `zeros`
+    // gaps 0 and `tops` gaps base - 1.
+    template <typename Visit>
+    void ForEachInShare(std::int32_t zeros, std::int32_t tops, const Visit& visit) const {
+        const std::int32_t rest = m_gaps.Pairs() - zeros - tops;
+        Counts tuple(Size(), 0);
+        tuple[0] = zeros;
+        tuple[1] = tops;
+        const auto everyExtreme = [&] {
+            for (int largest = 1; largest < m_base; ++largest) {
+                for (int smallest = 1; smallest <= largest; ++smallest) {
+                    if (Possible(tuple, smallest, largest)) {
+                        tuple[Parts()] = largest;
+                        tuple[Parts() + 1] = smallest;
+                        visit(tuple);
+                    }
+                }
+            }
+        };
+        if (Parts() == 2) {
+            if (rest == 0) {
+                everyExtreme();
+            }
+            return;
+        }
+        Counts paired(Parts() - 2, 0);
+        Compositions all(paired, rest, paired.size());
+        std::int32_t from = 0;
+        std::int32_t to = 0;
+        do {
+            std::copy(paired.begin(), paired.end(), tuple.begin() + 2);
+            everyExtreme();
+        } while (all.Next(from, to));
+    }
     std::size_t Extremes() const {
         return static_cast<std::size_t>(m_base) * static_cast<std::size_t>(m_base - 1) / 2;
     }
@@ -453,7 +296,6 @@ public:
     }
 
     const Gaps& OfGaps() const { return m_gaps; }
-    int Base() const { return m_base; }
 
 private:
     struct Part {
@@ -466,6 +308,100 @@ private:
     std::vector<Part> m_parts;
     Binomials m_binomials;
 };
+
+// Runs `job(n, walker)` for n = 0 ... jobs - 1, handed out to the threads as
+// they finish one; returns the walkers, with what each found.
+template <typename Walking, typename Job>
+std::vector<Walking> WalkOnCores(const Walking& first, std::uint64_t jobs, std::uint64_t starts,
+                                 SurveyWatch* watch, const Job& job) {
+    std::atomic<std::uint64_t> nextJob{0};
+    const auto run = [&](Walking& walker) {
+        for (std::uint64_t n = nextJob++; n < jobs; n = nextJob++) {
+            if (watch != nullptr && watch->cancelled) {
+                return;
+            }
+            TellProgress(watch, job(n, walker));
+        }
+    };
+    // `starts`: about how many walks may start; small lists are quicker alone.
+    const unsigned threads = CountingThreads(starts, 100'000);
+    std::vector<Walking> walkers(threads, first);
+    std::vector<std::thread> helpers;
+    for (unsigned i = 1; i < threads; ++i) {
+        helpers.emplace_back(run, std::ref(walkers[i]));
+    }
+    run(walkers[0]);
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    if (watch != nullptr && watch->cancelled) {
+        throw SurveyCancelled();
+    }
+    return walkers;
+}
+
+std::vector<GapCycle> FoundBy(const std::vector<Walker>& walkers) {
+    std::vector<GapCycle> found;
+    for (const Walker& walker : walkers) {
+        found.insert(found.end(), walker.cycles.begin(), walker.cycles.end());
+    }
+    return found;
+}
+
+constexpr std::uint64_t ChunkOfGapVectors = 1 << 16;
+
+std::vector<GapCycle> WalkEveryGapVector(const Gaps& gaps, Marks& marks, SurveyWatch* watch,
+                                         std::atomic<bool>& reachesZero) {
+    const std::uint64_t count = gaps.Count();
+    const std::uint64_t chunks = (count + ChunkOfGapVectors - 1) / ChunkOfGapVectors;
+    return FoundBy(WalkOnCores(Walker(gaps, marks, &reachesZero), chunks, count, watch,
+                               [&](std::uint64_t n, Walker& walker) {
+                                   const std::uint64_t first = n * ChunkOfGapVectors;
+                                   const std::uint64_t end =
+                                       std::min(count, first + ChunkOfGapVectors);
+                                   Counts vector = gaps.Vector(first);
+                                   for (std::uint64_t index = first; index < end; ++index) {
+                                       walker.WalkFrom(vector, index);
+                                       gaps.Advance(vector);
+                                   }
+                                   return end - first;
+                               }));
+}
+
+std::uint64_t ImageWork(const Gaps& gaps) {
+    const Tuples tuples(gaps);
+    return SaturatingBinomial(static_cast<std::uint64_t>(gaps.Pairs()) + tuples.Parts() - 1,
+                              tuples.Parts() - 1);
+}
+
+std::vector<GapCycle> WalkImage(const Gaps& gaps, Marks& marks, SurveyWatch* watch,
+                                std::atomic<bool>& reachesZero) {
+    // One share per count of gaps 0 and of gaps base - 1.
+    const auto side = static_cast<std::uint64_t>(gaps.Pairs()) + 1;
+    const Tuples tuples(gaps);
+    // Each sum may start a walk for every largest and smallest gap.
+    const std::uint64_t starts = ImageWork(gaps) * tuples.Extremes();
+    return FoundBy(WalkOnCores(Walker(gaps, marks, &reachesZero), side * side, starts, watch,
+                               [&](std::uint64_t n, Walker& walker) {
+                                   const auto zeros = static_cast<std::int32_t>(n / side);
+                                   const auto tops = static_cast<std::int32_t>(n % side);
+                                   if (zeros + tops > gaps.Pairs()) {
+                                       return std::uint64_t{0};
+                                   }
+                                   // Each tuple's difference is a gap vector of the image.
+                                   Counts difference;
+                                   Counts start;
+                                   tuples.ForEachInShare(zeros, tops, [&](const Counts& tuple) {
+                                       tuples.Difference(tuple, difference);
+                                       gaps.Of(difference, start);
+                                       if (start[0] == gaps.Pairs()) {
+                                           walker.CameToZero(); // a difference that is a repdigit
+                                       }
+                                       walker.WalkFrom(start, gaps.Index(start));
+                                   });
+                                   return tuples.ShareWork(gaps.Pairs() - zeros - tops);
+                               }));
+}
 
 struct TupleCycle {
     std::uint64_t Smallest = 0; // its smallest tuple's number, to find it once
@@ -614,7 +550,6 @@ std::vector<TupleWalker> WalkTuples(const Gaps& gaps, SurveyWatch* watch,
     const Tuples tuples(gaps);
     Marks marks(TupleCount(static_cast<int>(gaps.Base()), gaps.Digits()));
     const auto side = static_cast<std::uint64_t>(gaps.Pairs()) + 1;
-    const ImageStarts measure(gaps);
     const std::uint64_t starts = ImageWork(gaps) * tuples.Extremes();
     // The repdigits' zero first: its own cycle, from no other tuple's sums.
     TupleWalker zero(tuples, marks, &reachesZero, write);
@@ -626,39 +561,13 @@ std::vector<TupleWalker> WalkTuples(const Gaps& gaps, SurveyWatch* watch,
                     [&](std::uint64_t n, TupleWalker& walker) {
                         const auto zeros = static_cast<std::int32_t>(n / side);
                         const auto tops = static_cast<std::int32_t>(n % side);
-                        const std::int32_t rest = gaps.Pairs() - zeros - tops;
-                        if (rest < 0) {
+                        if (zeros + tops > gaps.Pairs()) {
                             return std::uint64_t{0};
                         }
-                        Counts tuple(tuples.Size(), 0);
-                        tuple[0] = zeros;
-                        tuple[1] = tops;
-                        const auto walkExtremes = [&] {
-                            for (int largest = 1; largest < tuples.Base(); ++largest) {
-                                for (int smallest = 1; smallest <= largest; ++smallest) {
-                                    if (tuples.Possible(tuple, smallest, largest)) {
-                                        tuple[tuples.Parts()] = largest;
-                                        tuple[tuples.Parts() + 1] = smallest;
-                                        walker.WalkFrom(tuple);
-                                    }
-                                }
-                            }
-                        };
-                        if (tuples.Parts() == 2) {
-                            if (rest == 0) {
-                                walkExtremes();
-                            }
-                        } else {
-                            Counts paired(tuples.Parts() - 2, 0);
-                            Compositions all(paired, rest, paired.size());
-                            std::int32_t from = 0;
-                            std::int32_t to = 0;
-                            do {
-                                std::copy(paired.begin(), paired.end(), tuple.begin() + 2);
-                                walkExtremes();
-                            } while (all.Next(from, to));
-                        }
-                        return measure.ShareWork(rest);
+                        tuples.ForEachInShare(zeros, tops, [&walker](const Counts& tuple) {
+                            walker.WalkFrom(tuple);
+                        });
+                        return tuples.ShareWork(gaps.Pairs() - zeros - tops);
                     });
     walkers.push_back(std::move(zero));
     return walkers;
