@@ -58,8 +58,7 @@ std::vector<std::size_t> ClassRotation(const std::vector<std::size_t>& sizes, in
     return rotation;
 }
 
-Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool answerKey,
-                        const SheetMeasure& measure) {
+void CheckSheetRequest(int count, const SheetMeasure& measure) {
     if (count < FewestExercises || count > MostExercises) {
         throw std::invalid_argument(
             Format(Translate("Worksheet", "A worksheet has %1 to %2 exercises, not %3."),
@@ -71,6 +70,25 @@ Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool a
             Format(Translate("Worksheet", "A variant is 1 to %1, not %2."),
                    {std::to_string(MostVariants), std::to_string(measure.Variant)}));
     }
+}
+
+std::string TooFewStartsText(std::uint64_t available, int fewest, int most, int count) {
+    return fewest == most
+               ? Format(Translate("Worksheet", "Only %1 starting values need %2: fewer than the "
+                                               "%3 exercises asked."),
+                        {std::to_string(available),
+                         PutCount(TranslateCount("Worksheet", "%n step", "%n steps", fewest),
+                                  std::to_string(fewest)),
+                         std::to_string(count)})
+               : Format(Translate("Worksheet", "Only %1 starting values need %2 to %3 steps: "
+                                               "fewer than the %4 exercises asked."),
+                        {std::to_string(available), std::to_string(fewest), std::to_string(most),
+                         std::to_string(count)});
+}
+
+Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool answerKey,
+                        const SheetMeasure& measure) {
+    CheckSheetRequest(count, measure);
     const bool ranged = measure.StepsFrom != 0 || measure.StepsTo != 0;
     const int fewest = ranged ? measure.StepsFrom : 1;
     const int most = ranged ? measure.StepsTo : mode.MostSteps;
@@ -103,18 +121,7 @@ Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool a
         }
     }
     if (available < static_cast<std::size_t>(count)) {
-        throw std::invalid_argument(
-            fewest == most
-                ? Format(Translate("Worksheet", "Only %1 starting values need %2: fewer than the "
-                                                "%3 exercises asked."),
-                         {std::to_string(available),
-                          PutCount(TranslateCount("Worksheet", "%n step", "%n steps", fewest),
-                                   std::to_string(fewest)),
-                          std::to_string(count)})
-                : Format(Translate("Worksheet", "Only %1 starting values need %2 to %3 steps: "
-                                                "fewer than the %4 exercises asked."),
-                         {std::to_string(available), std::to_string(fewest), std::to_string(most),
-                          std::to_string(count)}));
+        throw std::invalid_argument(TooFewStartsText(available, fewest, most, count));
     }
     draw.Shuffle(classes);
     classes.insert(classes.begin(), hardest);

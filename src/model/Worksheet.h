@@ -78,6 +78,12 @@ Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool a
 // starting values, in that order. Returns each exercise's class.
 std::vector<std::size_t> ClassRotation(const std::vector<std::size_t>& sizes, int count);
 
+// What every sheet refuses, as MakeWorksheet says it: a count outside
+// FewestExercises ... MostExercises, a variant outside 0 ... MostVariants
+// (std::invalid_argument); and why a range has too few starts.
+void CheckSheetRequest(int count, const SheetMeasure& measure);
+std::string TooFewStartsText(std::uint64_t available, int fewest, int most, int count);
+
 // The rule at the top of every sheet: "Sort the digits from largest to
 // smallest and from smallest to largest, subtract, and repeat with the
 // difference. Keep leading zeros."

@@ -286,22 +286,6 @@ Exercise WorkedExercise(const Routine& routine, const std::string& start) {
     }
 }
 
-std::string SheetStepsText(int steps) {
-    return PutCount(TranslateCount("Worksheet", "%n step", "%n steps", steps),
-                    std::to_string(steps));
-}
-
-std::string TooFewStarts(std::uint64_t available, int fewest, int most, int count) {
-    return fewest == most
-               ? Format(Translate("Worksheet", "Only %1 starting values need %2: fewer than the "
-                                               "%3 exercises asked."),
-                        {std::to_string(available), SheetStepsText(fewest), std::to_string(count)})
-               : Format(Translate("Worksheet", "Only %1 starting values need %2 to %3 steps: "
-                                               "fewer than the %4 exercises asked."),
-                        {std::to_string(available), std::to_string(fewest), std::to_string(most),
-                         std::to_string(count)});
-}
-
 } // namespace
 
 std::string SheetRoutineProblem(int base, const std::string& digits) {
@@ -320,17 +304,7 @@ Worksheet MakeRoutineWorksheet(const Routine& routine, int count, std::uint64_t 
         throw std::invalid_argument(
             SheetRoutineProblem(routine.Base, std::to_string(routine.Digits)));
     }
-    if (count < FewestExercises || count > MostExercises) {
-        throw std::invalid_argument(
-            Format(Translate("Worksheet", "A worksheet has %1 to %2 exercises, not %3."),
-                   {std::to_string(FewestExercises), std::to_string(MostExercises),
-                    std::to_string(count)}));
-    }
-    if (measure.Variant < 0 || measure.Variant > MostVariants) {
-        throw std::invalid_argument(
-            Format(Translate("Worksheet", "A variant is 1 to %1, not %2."),
-                   {std::to_string(MostVariants), std::to_string(measure.Variant)}));
-    }
+    CheckSheetRequest(count, measure);
     StepClasses starts(routine);
     std::map<int, StepClass>& classes = starts.Classes();
     const int mostSteps = classes.rbegin()->first;
@@ -351,7 +325,7 @@ Worksheet MakeRoutineWorksheet(const Routine& routine, int count, std::uint64_t 
         available += c->second.Size;
     }
     if (available < static_cast<std::uint64_t>(count)) {
-        throw std::invalid_argument(TooFewStarts(available, fewest, most, count));
+        throw std::invalid_argument(TooFewStartsText(available, fewest, most, count));
     }
 
     Worksheet sheet{DefaultMode, routine.Base, routine.Digits, seed, answerKey, {}, measure};

@@ -23,8 +23,7 @@ int AtlasDigits(int base);
 inline constexpr int AtlasViewColumns = 30;
 inline constexpr std::uint64_t MostAtlasViewMarks = 2'000'000;
 inline bool InAtlasView(const Routine& routine) {
-    return routine.Digits <= AtlasViewColumns && routine.Digits <= MostCensusDigits(routine.Base) &&
-           CycleMarks(routine) <= MostAtlasViewMarks;
+    return routine.Digits <= AtlasViewColumns && CycleMarks(routine) <= MostAtlasViewMarks;
 }
 
 struct AtlasRow {

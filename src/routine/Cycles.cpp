@@ -600,7 +600,10 @@ std::string CensusLimitProblem(const Routine& routine) {
     if (routine.Base < LowestBase || routine.Base > HighestBase || routine.Digits < 1) {
         return LimitProblem(routine);
     }
-    if (routine.Digits > MostCensusDigits(routine.Base)) {
+    // The marks grow with the digits: the routine's own say whether it is
+    // within MostCensusDigits, which a census of many routines would
+    // otherwise work out again for each.
+    if (routine.Digits > MostDigitsInAnyBase || CycleMarks(routine) > MostCycleMarks) {
         return TooManyCensusDigitsText(routine.Base, std::to_string(routine.Digits));
     }
     return {};
