@@ -8,7 +8,7 @@ import { StringGrid } from './table/grid';
 import { ColumnWidths, RowHeight } from './table/layout';
 import { GuardField, SetFieldText } from './shared/numericField';
 import { CurrentLanguage, Languages, LinkedLanguage, LoadLanguage, PickLanguage, PseudoLanguage, SetLanguage, ShowPageTexts, Tr } from './shared/language';
-import { LoadClass, LoadExplore, LoadNumora, ModesOf, UseLanguage, type ExploreModule, type Mode, type Numora, type Table, type WorksheetLimits } from './shared/numora';
+import { IsTableRoutine, LoadClass, LoadExplore, LoadNumora, ModesOf, UseLanguage, type ExploreModule, type Mode, type Numora, type Table, type WorksheetLimits } from './shared/numora';
 import type { ClassView } from './classview/classView';
 import type { DemonstrateView } from './demonstrate/demonstrate';
 import type { PracticeView } from './practice/practice';
@@ -155,8 +155,7 @@ class TMainForm {
       // Print shows the table's mode: a link to another mode switches the
       // table too, so that the table is the one printed when the user goes
       // back; a sheet of another routine leaves the table as it is.
-      const tableMode = (address.base ?? 10) === 10 && this.modes.some((mode) => mode.digits === address.digits);
-      if (tableMode && address.digits !== this.Population.DigitCount()) {
+      if (IsTableRoutine(this.modes, address.base ?? 10, address.digits) && address.digits !== this.Population.DigitCount()) {
         (address.digits === 3 ? this.D3RadioButton : this.D4RadioButton).checked = true;
         this.SwitchMode(address.digits!);
       }
@@ -409,10 +408,9 @@ class TMainForm {
     this.ShowView('print');
     // A sheet's link names its routine; the table printed is the window's,
     // or the sheet's when the sheet's is one of the table's.
-    const tableDigits = this.modes.some((mode) => mode.digits === address.digits) && (address.base ?? 10) === 10;
     this.print.open({
       document: address.view === 'worksheet' ? 'worksheet' : 'table',
-      digits: tableDigits ? address.digits! : this.Population.DigitCount(),
+      digits: IsTableRoutine(this.modes, address.base ?? 10, address.digits) ? address.digits! : this.Population.DigitCount(),
       base: address.view === 'worksheet' ? address.base : undefined,
       sheetDigits: address.view === 'worksheet' ? address.digits : undefined,
       count: address.count,

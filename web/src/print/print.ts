@@ -6,7 +6,7 @@
 // word and every exercise comes from the C++.
 import { Element, Made } from '../shared/dom';
 import { Filled, Tr } from '../shared/language';
-import { ModesOf, type ExploreModule, type Mode, type Numora, type Table, type Worksheet, type WorksheetLimits } from '../shared/numora';
+import { IsTableRoutine, ModesOf, type ExploreModule, type Mode, type Numora, type Table, type Worksheet, type WorksheetLimits } from '../shared/numora';
 import { Download } from '../shared/workbook';
 
 export interface PrintState {
@@ -102,17 +102,11 @@ export class PrintView {
     }
   }
 
-  // The table's routines' sheets come from the table's module, any other's
-  // from the survey's.
-  private TableRoutine(state: PrintState): boolean {
-    return state.base === 10 && this.modes.some((mode) => mode.digits === state.sheetDigits);
-  }
-
   // The worksheet shown, for the school's quiz platform, as the desktop saves it.
   private async SaveQuiz(gift: boolean): Promise<void> {
     const state = this.state();
     const { base, sheetDigits, count, seed, stepsFrom, stepsTo, variant } = state;
-    const text = this.TableRoutine(state)
+    const text = IsTableRoutine(this.modes, state.base, state.sheetDigits)
       ? this.numora.WorksheetQuiz(sheetDigits, count, seed, stepsFrom, stepsTo, variant, gift)
       : (await this.routineSheets()).RoutineWorksheetQuiz(base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, gift);
     if (text !== '') {
@@ -225,7 +219,7 @@ export class PrintView {
   private async RenderWorksheet(render: number): Promise<void> {
     const state = this.state();
     const { base, sheetDigits, count, seed, key, stepsFrom, stepsTo, variant } = state;
-    const json = this.TableRoutine(state)
+    const json = IsTableRoutine(this.modes, state.base, state.sheetDigits)
       ? this.numora.WorksheetJson(sheetDigits, count, seed, key, stepsFrom, stepsTo, variant)
       : (await this.routineSheets()).RoutineWorksheetJson(base, sheetDigits, count, seed, key, stepsFrom, stepsTo, variant);
     if (render !== this.renders) {

@@ -331,3 +331,8 @@ export function UseLanguage(module: Speaking, language: Language): void {
 export function ModesOf(numora: Numora): Mode[] {
   return JSON.parse(numora.ModesJson()) as Mode[];
 }
+
+// Base 10 with one of the table's digit counts: the table's module serves it.
+export function IsTableRoutine(modes: readonly Mode[], base: number, digits: number | undefined): boolean {
+  return base === 10 && modes.some((mode) => mode.digits === digits);
+}
