@@ -290,29 +290,24 @@ CommandLineRequest ReadCyclesRequest(const QCommandLineParser& parser) {
     if (const QString problem = ReadBase(parser, request.routine.Base); !problem.isEmpty()) {
         return BadUsage(problem);
     }
-    const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
-                                                      : QString::number(DefaultMode.DigitCount);
-    const auto badDigits = [&digits] {
-        return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                             "--digits must be a whole number or a range such as "
-                                             "5-100, not '%1'."))
-                            .arg(digits));
-    };
-    const QStringList ends = digits.split(QLatin1Char('-'));
-    if (ends.size() > 2 || !std::all_of(ends.begin(), ends.end(), IsWholeNumber)) {
-        return badDigits();
+    const std::string digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption).toStdString()
+                                                          : std::to_string(DefaultMode.DigitCount);
+    const std::vector<std::string> ends = DigitsRangeEnds(digits);
+    if (ends.empty()) {
+        return BadUsage(QString::fromStdString(BadDigitsRangeText(digits)));
     }
     // One digit count lists its cycles; a range counts them, far further.
     const bool census = ends.size() == 2;
     std::vector<int> counts;
-    for (const QString& end : ends) {
+    for (const std::string& end : ends) {
         bool fits = false;
-        counts.push_back(end.toInt(&fits));
+        counts.push_back(0);
+        ReadDigitsArgument(end, counts.back(), fits);
         const Routine routine{request.routine.Base, counts.back()};
         const std::string problem =
             fits     ? (census ? CensusLimitProblem(routine) : CycleLimitProblem(routine))
-            : census ? TooManyCensusDigitsText(request.routine.Base, end.toStdString())
-                     : TooManyCycleDigitsText(request.routine.Base, end.toStdString());
+            : census ? TooManyCensusDigitsText(request.routine.Base, end)
+                     : TooManyCycleDigitsText(request.routine.Base, end);
         if (!problem.empty()) {
             return BadUsage(QString::fromStdString(problem));
         }
@@ -320,7 +315,7 @@ CommandLineRequest ReadCyclesRequest(const QCommandLineParser& parser) {
     request.routine.Digits = counts.front();
     if (counts.size() == 2) {
         if (counts.back() < counts.front()) {
-            return badDigits();
+            return BadUsage(QString::fromStdString(BadDigitsRangeText(digits)));
         }
         request.lastDigits = counts.back();
     }
@@ -448,14 +443,7 @@ std::string FindRequestedCycles(const CommandLineRequest& request) {
                 rows.push_back(SummaryOf(digits, CountCycles({base, digits}, &watch)));
             }
         });
-    if (!request.json) {
-        return CycleTableText(base, range, rows);
-    }
-    std::string lines;
-    for (const CycleSummary& row : rows) {
-        lines += CycleSummaryJson(base, row);
-    }
-    return lines;
+    return CycleRangeReport(base, rows, request.json);
 }
 
 // The options that go only with others.

@@ -2,12 +2,15 @@
 // ranks of an MPI job. The first rank finds the cycles, hands out slices of
 // gap vectors one at a time to whichever rank asks (so no rank idles while
 // another has a long tail), counts slices itself on a thread of its own,
-// keeps each finished slice when asked to, and prints the survey.
+// keeps each finished slice when asked to, and prints the survey. With
+// --cycles the jobs are the shares of the cycles' walk, which need no
+// marks, so a rank's memory stays small however many digits.
 
 #include "ClusterRequest.h"
 #include "SliceMessage.h"
 #include "checkpoint/SliceFolder.h"
 #include "errors/ErrorText.h"
+#include "reports/CycleReport.h"
 #include "reports/SurveyReport.h"
 #include "routine/SliceSurvey.h"
 
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <mpi.h>
 #include <mutex>
 #include <set>
@@ -26,9 +30,9 @@
 namespace {
 
 constexpr int First = 0;
-constexpr int AskTag = 1;    // a rank's first word: give me a slice
-constexpr int ResultTag = 2; // a counted slice, packed
-constexpr int SliceTag = 3;  // the slice to count next, or NoMore
+constexpr int AskTag = 1;    // a rank's first word: give me a job
+constexpr int ResultTag = 2; // a job done: a counted slice or a walked share, packed
+constexpr int JobTag = 3;    // the job to do next, or NoMore
 constexpr std::uint64_t NoMore = UINT64_MAX;
 
 void Print(std::FILE* stream, const std::string& text) {
@@ -69,60 +73,54 @@ std::string ShareText(std::string text) {
     std::exit(1);
 }
 
-// Every rank but the first: ask, count, send back, until there is no more.
-// Each rank asks for two slices at first, and each result sent asks for
-// another, so the next slice is there when one is done: no rank waits for
-// the first rank's answer. Every rank is answered NoMore twice at the end.
-void CountWhatIsHandedOut(SliceSurvey& survey) {
+// Every rank but the first: ask, do the job, send back its words, until
+// there is no more. Each rank asks for two jobs at first, and each result
+// sent asks for another, so the next job is there when one is done: no rank
+// waits for the first rank's answer. Every rank is answered NoMore twice at
+// the end.
+template <typename Work> void WorkWhatIsHandedOut(const Work& work) {
     for (int ask = 0; ask < 2; ++ask) {
         MPI_Send(nullptr, 0, MPI_UINT64_T, First, AskTag, MPI_COMM_WORLD);
     }
     const auto handedOut = [] {
-        std::uint64_t slice = NoMore;
-        MPI_Recv(&slice, 1, MPI_UINT64_T, First, SliceTag, MPI_COMM_WORLD, MPI_STATUS_IGNORE);
-        return slice;
+        std::uint64_t job = NoMore;
+        MPI_Recv(&job, 1, MPI_UINT64_T, First, JobTag, MPI_COMM_WORLD, MPI_STATUS_IGNORE);
+        return job;
     };
-    for (std::uint64_t slice = handedOut(); slice != NoMore; slice = handedOut()) {
-        const std::vector<std::uint64_t> words = PackSlice(slice, survey.Count(slice));
+    for (std::uint64_t job = handedOut(); job != NoMore; job = handedOut()) {
+        const std::vector<std::uint64_t> words = work(job);
         MPI_Send(words.data(), static_cast<int>(words.size()), MPI_UINT64_T, First, ResultTag,
                  MPI_COMM_WORLD);
     }
     handedOut(); // the second NoMore
 }
 
-// The first rank: hands out the slices not kept before, counts some itself,
-// and adds all to `total`, which holds the kept slices' counts already.
-void HandOutAndGather(SliceSurvey& survey, const std::set<std::uint64_t>& kept, SliceKeeper* keeper,
-                      int ranks, SliceTally& total) {
-    std::vector<std::uint64_t> toCount;
-    for (std::uint64_t slice = 0; slice < survey.Layout().slices; ++slice) {
-        if (!kept.contains(slice)) {
-            toCount.push_back(slice);
-        }
-    }
-    std::mutex totalLock;
-    const auto finished = [&](std::uint64_t slice, const SliceTally& tally) {
-        if (keeper != nullptr) {
-            keeper->Keep(slice, tally);
-        }
-        const std::lock_guard<std::mutex> guard(totalLock);
-        SliceSurvey::Add(total, tally);
+// The first rank: hands out `jobs` to whichever rank asks, does some itself
+// on a thread of its own, and gives each result's words to `take`, one at a
+// time.
+template <typename Work, typename Take>
+void HandOutAndGather(const std::vector<std::uint64_t>& jobs, int ranks, const Work& work,
+                      const Take& take) {
+    std::mutex takeLock;
+    const auto taken = [&](const std::vector<std::uint64_t>& words) {
+        const std::lock_guard<std::mutex> guard(takeLock);
+        take(words);
     };
     std::atomic<std::size_t> next{0};
     std::exception_ptr failure;
-    std::thread counter([&] {
+    std::thread worker([&] {
         try {
-            for (std::size_t i = next++; i < toCount.size(); i = next++) {
-                finished(toCount[i], survey.Count(toCount[i]));
+            for (std::size_t i = next++; i < jobs.size(); i = next++) {
+                taken(work(jobs[i]));
             }
         } catch (...) {
             failure = std::current_exception();
         }
     });
     // Only this thread speaks MPI. Between looks for messages it sleeps,
-    // longer the longer nothing comes (up to a millisecond), so the
-    // counting thread keeps its core; the ranks hold a slice in reserve,
-    // so none waits for it.
+    // longer the longer nothing comes (up to a millisecond), so the working
+    // thread keeps its core; the ranks hold a job in reserve, so none waits
+    // for it.
     int noMoreToSend = 2 * (ranks - 1);
     std::vector<std::uint64_t> words;
     auto nap = std::chrono::microseconds(20);
@@ -142,21 +140,134 @@ void HandOutAndGather(SliceSurvey& survey, const std::set<std::uint64_t>& kept, 
         MPI_Recv(words.data(), size, MPI_UINT64_T, status.MPI_SOURCE, status.MPI_TAG,
                  MPI_COMM_WORLD, MPI_STATUS_IGNORE);
         if (status.MPI_TAG == ResultTag) {
-            std::uint64_t slice = 0;
-            const SliceTally tally = UnpackSlice(words, slice);
-            finished(slice, tally);
+            taken(words);
         }
         const std::size_t i = next++;
-        std::uint64_t slice = i < toCount.size() ? toCount[i] : NoMore;
-        if (slice == NoMore) {
+        const std::uint64_t job = i < jobs.size() ? jobs[i] : NoMore;
+        if (job == NoMore) {
             --noMoreToSend;
         }
-        MPI_Send(&slice, 1, MPI_UINT64_T, status.MPI_SOURCE, SliceTag, MPI_COMM_WORLD);
+        MPI_Send(&job, 1, MPI_UINT64_T, status.MPI_SOURCE, JobTag, MPI_COMM_WORLD);
     }
-    counter.join();
+    worker.join();
     if (failure) {
         std::rethrow_exception(failure);
     }
+}
+
+// The survey's jobs are its slices, those not kept before; the first rank
+// adds each counted slice to `total`, which holds the kept slices' counts
+// already, and keeps it when asked to.
+void SurveyOnRanks(SliceSurvey& survey, const std::set<std::uint64_t>& kept, SliceKeeper* keeper,
+                   int ranks, SliceTally& total) {
+    std::vector<std::uint64_t> toCount;
+    for (std::uint64_t slice = 0; slice < survey.Layout().slices; ++slice) {
+        if (!kept.contains(slice)) {
+            toCount.push_back(slice);
+        }
+    }
+    HandOutAndGather(
+        toCount, ranks,
+        [&survey](std::uint64_t slice) { return PackSlice(slice, survey.Count(slice)); },
+        [&](const std::vector<std::uint64_t>& words) {
+            std::uint64_t slice = 0;
+            const SliceTally tally = UnpackSlice(words, slice);
+            if (keeper != nullptr) {
+                keeper->Keep(slice, tally);
+            }
+            SliceSurvey::Add(total, tally);
+        });
+}
+
+void CountSlicesHandedOut(SliceSurvey& survey) {
+    WorkWhatIsHandedOut(
+        [&survey](std::uint64_t slice) { return PackSlice(slice, survey.Count(slice)); });
+}
+
+// The cycles' jobs: every share of every digit count asked for, numbered
+// one after another, those with more gaps 0 and base - 1 than pairs (which
+// hold no tuple) left out.
+class CycleJobs {
+public:
+    explicit CycleJobs(const ClusterRequest& request)
+        : m_base(request.routine.Base), m_first(request.routine.Digits),
+          m_last(std::max(request.lastDigits, request.routine.Digits)) {
+        std::uint64_t job = 0;
+        for (int digits = m_first; digits <= m_last; ++digits) {
+            m_starts.push_back(job);
+            job += CycleShareCount({m_base, digits});
+        }
+        m_starts.push_back(job);
+    }
+
+    std::vector<std::uint64_t> All() const {
+        std::vector<std::uint64_t> jobs;
+        for (int digits = m_first; digits <= m_last; ++digits) {
+            const std::int32_t pairs = digits / 2;
+            for (std::int32_t zeros = 0; zeros <= pairs; ++zeros) {
+                for (std::int32_t tops = 0; zeros + tops <= pairs; ++tops) {
+                    jobs.push_back(Start(digits) +
+                                   static_cast<std::uint64_t>(zeros) *
+                                       static_cast<std::uint64_t>(pairs + 1) +
+                                   static_cast<std::uint64_t>(tops));
+                }
+            }
+        }
+        return jobs;
+    }
+
+    // The digit count and the share a job walks.
+    int DigitsOf(std::uint64_t job) const {
+        const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), job);
+        return m_first + static_cast<int>(after - m_starts.begin()) - 1;
+    }
+    std::uint64_t Start(int digits) const {
+        return m_starts[static_cast<std::size_t>(digits - m_first)];
+    }
+    int Base() const { return m_base; }
+
+private:
+    int m_base;
+    int m_first;
+    int m_last;
+    std::vector<std::uint64_t> m_starts; // each digit count's first job
+};
+
+std::vector<std::uint64_t> WalkShare(const CycleJobs& jobs, std::uint64_t job, bool write) {
+    const int digits = jobs.DigitsOf(job);
+    return PackShare(job, CyclesOfShare({jobs.Base(), digits}, job - jobs.Start(digits), write));
+}
+
+// The first rank prints what `numora --cycles` prints: one digit count's
+// cycles, from its smallest member and by their smallest, or a range's
+// census.
+std::string CyclesOnRanks(const ClusterRequest& request, int ranks) {
+    const CycleJobs jobs(request);
+    const bool write = request.lastDigits == 0;
+    std::vector<Cycle> cycles;
+    std::vector<CycleCensus> censuses(static_cast<std::size_t>(
+        std::max(request.lastDigits, request.routine.Digits) - request.routine.Digits + 1));
+    HandOutAndGather(
+        jobs.All(), ranks, [&](std::uint64_t job) { return WalkShare(jobs, job, write); },
+        [&](const std::vector<std::uint64_t>& words) {
+            std::uint64_t job = 0;
+            ShareCycles share = UnpackShare(words, job);
+            censuses[static_cast<std::size_t>(jobs.DigitsOf(job) - request.routine.Digits)].Add(
+                share.Census);
+            std::move(share.Cycles.begin(), share.Cycles.end(), std::back_inserter(cycles));
+        });
+    if (write) {
+        std::sort(cycles.begin(), cycles.end(), [](const Cycle& a, const Cycle& b) {
+            return BySmallestMember(a.Members, b.Members);
+        });
+        return request.json ? CyclesJson(request.routine, cycles)
+                            : CyclesText(request.routine, cycles);
+    }
+    std::vector<CycleSummary> rows;
+    for (std::size_t i = 0; i < censuses.size(); ++i) {
+        rows.push_back(SummaryOf(request.routine.Digits + static_cast<int>(i), censuses[i]));
+    }
+    return CycleRangeReport(request.routine.Base, rows, request.json);
 }
 
 int Run(const std::vector<std::string>& arguments, int rank, int ranks) {
@@ -178,6 +289,19 @@ int Run(const std::vector<std::string>& arguments, int rank, int ranks) {
             Print(stderr, "numora-mpi: " + request.problem + " See 'numora-mpi --help'.\n");
         }
         return 2;
+    case ClusterRequest::Action::Cycles:
+        if (rank != First) {
+            const CycleJobs jobs(request);
+            const bool write = request.lastDigits == 0;
+            WorkWhatIsHandedOut([&](std::uint64_t job) { return WalkShare(jobs, job, write); });
+            return 0;
+        }
+        try {
+            Print(stdout, CyclesOnRanks(request, ranks));
+        } catch (const std::exception& error) {
+            Fail(error.what());
+        }
+        return 0;
     case ClusterRequest::Action::Survey:
         break;
     }
@@ -190,7 +314,7 @@ int Run(const std::vector<std::string>& arguments, int rank, int ranks) {
         if (const int status = ShareStatus(0); status != 0) {
             return status;
         }
-        CountWhatIsHandedOut(survey);
+        CountSlicesHandedOut(survey);
         return 0;
     }
 
@@ -225,8 +349,7 @@ int Run(const std::vector<std::string>& arguments, int rank, int ranks) {
     }
     ShareStatus(0);
     try {
-        HandOutAndGather(survey, kept, request.checkpoint.empty() ? nullptr : &folder, ranks,
-                         total);
+        SurveyOnRanks(survey, kept, request.checkpoint.empty() ? nullptr : &folder, ranks, total);
     } catch (const std::exception& error) {
         Fail(error.what());
     }

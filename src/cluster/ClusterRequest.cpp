@@ -33,7 +33,71 @@ std::string TooManyText(int base, int ranks, const std::string& digits) {
                    std::to_string(ranks), digits});
 }
 
+int MostClusterCensusDigits(int base, int ranks) {
+    int digits = 1;
+    while (digits < MostDigitsInAnyBase &&
+           CycleWork({base, digits + 1}, CycleStarts::Shares) <= MostClusterCycleWork(ranks)) {
+        ++digits;
+    }
+    return digits;
+}
+
+std::string TooManyCensusText(int base, int ranks, const std::string& digits) {
+    return Format(ranks == 1 ? "Base %1 goes up to %2 digits for a census of its cycles on 1 "
+                               "rank, not %4."
+                             : "Base %1 goes up to %2 digits for a census of its cycles on %3 "
+                               "ranks, not %4.",
+                  {std::to_string(base), std::to_string(MostClusterCensusDigits(base, ranks)),
+                   std::to_string(ranks), digits});
+}
+
+// --cycles: one digit count lists the cycles, as numora's does, within its
+// limits; a range counts them, within the cluster's.
+ClusterRequest ReadCycleDigits(ClusterRequest request, const std::string& digits, int ranks) {
+    const std::vector<std::string> ends = DigitsRangeEnds(digits);
+    if (ends.empty()) {
+        return BadUsage(BadDigitsRangeText(digits));
+    }
+    const bool census = ends.size() == 2;
+    std::vector<int> counts;
+    for (const std::string& end : ends) {
+        bool fits = false;
+        counts.push_back(0);
+        ReadDigitsArgument(end, counts.back(), fits);
+        const Routine routine{request.routine.Base, counts.back()};
+        const std::string problem =
+            fits ? (census ? ClusterCensusLimitProblem(routine, ranks) : CycleLimitProblem(routine))
+            : census ? TooManyCensusText(request.routine.Base, ranks, end)
+                     : TooManyCycleDigitsText(request.routine.Base, end);
+        if (!problem.empty()) {
+            return BadUsage(problem);
+        }
+    }
+    if (census && counts.back() < counts.front()) {
+        return BadUsage(BadDigitsRangeText(digits));
+    }
+    request.routine.Digits = counts.front();
+    request.lastDigits = census ? counts.back() : 0;
+    return request;
+}
+
 } // namespace
+
+std::uint64_t MostClusterCycleWork(int ranks) {
+    return std::min(MostClusterCycleWorkInAll,
+                    MostCycleWorkPerRank * static_cast<std::uint64_t>(std::max(ranks, 1)));
+}
+
+std::string ClusterCensusLimitProblem(const Routine& routine, int ranks) {
+    if (routine.Base < LowestBase || routine.Base > HighestBase || routine.Digits < 1) {
+        return LimitProblem(routine);
+    }
+    if (routine.Digits > MostDigitsInAnyBase ||
+        CycleWork(routine, CycleStarts::Shares) > MostClusterCycleWork(ranks)) {
+        return TooManyCensusText(routine.Base, ranks, std::to_string(routine.Digits));
+    }
+    return {};
+}
 
 std::uint64_t MostClusterGapVectors(int ranks) {
     return std::min(MostGapVectors, MostGapVectorsPerRank * static_cast<std::uint64_t>(ranks));
@@ -54,6 +118,8 @@ ClusterRequest ReadClusterRequest(const std::vector<std::string>& arguments, int
     ClusterRequest request;
     std::string base = "10";
     std::string digits = "4";
+    bool survey = false;
+    bool cycles = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
         std::string value;
@@ -79,11 +145,13 @@ ClusterRequest ReadClusterRequest(const std::vector<std::string>& arguments, int
             request.action = ClusterRequest::Action::ShowVersion;
             return request;
         }
-        if (name == "--survey" || name == "--json") {
+        if (name == "--survey" || name == "--json" || name == "--cycles") {
             if (hasValue) {
                 return BadUsage(Format("Unexpected value after '%1'.", {name}));
             }
             request.json = request.json || name == "--json";
+            survey = survey || name == "--survey";
+            cycles = cycles || name == "--cycles";
             continue;
         }
         if (name == "--base" || name == "--digits" || name == "--checkpoint") {
@@ -99,9 +167,16 @@ ClusterRequest ReadClusterRequest(const std::vector<std::string>& arguments, int
         return BadUsage(Format("Unknown option '%1'.", {name}));
     }
 
-    // The same sentences as `numora --survey`, in the same order.
+    if (cycles && (survey || !request.checkpoint.empty())) {
+        return BadUsage("--cycles goes only with --base, --digits and --json.");
+    }
+    // The same sentences as numora's, in the same order.
     if (std::string problem = ReadBaseArgument(base, request.routine.Base); !problem.empty()) {
         return BadUsage(std::move(problem));
+    }
+    if (cycles) {
+        request.action = ClusterRequest::Action::Cycles;
+        return ReadCycleDigits(std::move(request), digits, ranks);
     }
     bool fits = true;
     if (std::string problem = ReadDigitsArgument(digits, request.routine.Digits, fits);
@@ -121,6 +196,7 @@ std::string ClusterHelpText() {
     return "Usage: mpirun -n <ranks> numora-mpi [options]\n"
            "Surveys the Kaprekar routine of --base and --digits exactly, its counts shared\n"
            "among the ranks of an MPI job, and prints what 'numora --survey' prints.\n"
+           "With --cycles, finds its cycles instead, as 'numora --cycles' does.\n"
            "\n"
            "Options:\n"
            "  --base <b>        The base: 2 to 36 (default 10); digits 0-9, then A-Z.\n"
@@ -131,6 +207,9 @@ std::string ClusterHelpText() {
            "                    so that a survey stopped on the way and started again\n"
            "                    with the same folder, on any number of ranks, goes on\n"
            "                    where it stopped.\n"
+           "  --cycles          Find every cycle of the routine; with a range of digits\n"
+           "                    (--digits 1-500), count them: how many of each length.\n"
+           "                    Each rank walks up to 4 * 10^9 sums of gaps for a census.\n"
            "  --survey          Accepted, for the same command as numora's.\n"
            "  -h, --help        Displays this help.\n"
            "  -v, --version     Displays version information.\n";

@@ -16,10 +16,17 @@
 // one bit per gap vector.
 inline constexpr std::uint64_t MostGapVectorsPerRank = 1'000'000'000;
 
+// The cycles' shares need no marks, only time: each rank walks at most this
+// many of their sums (about an hour of one core here), and in all at most
+// so many that a tuple's number (sums times extremes) fits in 64 bits.
+inline constexpr std::uint64_t MostCycleWorkPerRank = 4'000'000'000;
+inline constexpr std::uint64_t MostClusterCycleWorkInAll = 10'000'000'000'000'000;
+
 struct ClusterRequest {
-    enum class Action { Survey, ShowHelp, ShowVersion, BadUsage };
+    enum class Action { Survey, Cycles, ShowHelp, ShowVersion, BadUsage };
     Action action = Action::Survey;
     Routine routine{10, 4};
+    int lastDigits = 0; // --cycles of a range: its last digit count; else 0
     bool json = false;
     std::string checkpoint;
     std::string problem; // for BadUsage: one sentence
@@ -33,5 +40,11 @@ std::uint64_t MostClusterGapVectors(int ranks);
 // Why the routine is too large for `ranks`, in one sentence ("Base 10 goes
 // up to 61 digits for a survey on 2 ranks, not 70."); empty when it is not.
 std::string ClusterLimitProblem(const Routine& routine, int ranks);
+
+// The most sums a census of cycles on `ranks` ranks walks, and why a
+// routine is beyond it ("Base 10 goes up to 427 digits for a census of its
+// cycles on 1 rank, not 500."), or empty.
+std::uint64_t MostClusterCycleWork(int ranks);
+std::string ClusterCensusLimitProblem(const Routine& routine, int ranks);
 
 std::string ClusterHelpText();

@@ -1,5 +1,6 @@
 #include "SliceMessage.h"
 
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -71,4 +72,55 @@ std::vector<Cycle> UnpackCycles(const std::string& text) {
         cycles.push_back(std::move(cycle));
     }
     return cycles;
+}
+
+std::vector<std::uint64_t> PackShare(std::uint64_t job, const ShareCycles& share) {
+    const CycleCensus& census = share.Census;
+    std::vector<std::uint64_t> words = {job,
+                                        census.Cycles,
+                                        census.Members,
+                                        census.Longest,
+                                        census.WithoutLeadingZero,
+                                        census.OthersReachZero ? 1u : 0u,
+                                        census.Lengths.size()};
+    for (const auto& [length, cycles] : census.Lengths) {
+        words.push_back(length);
+        words.push_back(cycles);
+    }
+    const std::string text = PackCycles(share.Cycles);
+    words.push_back(text.size());
+    const std::size_t at = words.size();
+    words.resize(at + (text.size() + 7) / 8, 0);
+    std::memcpy(words.data() + at, text.data(), text.size());
+    return words;
+}
+
+ShareCycles UnpackShare(const std::vector<std::uint64_t>& words, std::uint64_t& job) {
+    std::size_t at = 0;
+    const auto next = [&]() {
+        if (at >= words.size()) {
+            throw std::invalid_argument("a share message cut short");
+        }
+        return words[at++];
+    };
+    ShareCycles share;
+    CycleCensus& census = share.Census;
+    job = next();
+    census.Cycles = next();
+    census.Members = next();
+    census.Longest = next();
+    census.WithoutLeadingZero = next();
+    census.OthersReachZero = next() != 0;
+    for (std::uint64_t i = 0, lengths = next(); i < lengths; ++i) {
+        const std::uint64_t length = next();
+        census.Lengths[length] = next();
+    }
+    const std::uint64_t size = next();
+    if (size > 8 * (words.size() - at) || (size + 7) / 8 != words.size() - at) {
+        throw std::invalid_argument("a share message of the wrong length");
+    }
+    std::string text(size, '\0');
+    std::memcpy(text.data(), words.data() + at, size);
+    share.Cycles = UnpackCycles(text);
+    return share;
 }

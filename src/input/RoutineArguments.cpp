@@ -37,3 +37,25 @@ std::string ReadDigitsArgument(const std::string& text, int& digits, bool& fits)
     digits = static_cast<int>(value);
     return {};
 }
+
+std::vector<std::string> DigitsRangeEnds(const std::string& text) {
+    std::vector<std::string> ends;
+    for (std::size_t from = 0;;) {
+        const std::size_t dash = text.find('-', from);
+        ends.push_back(text.substr(from, dash == std::string::npos ? dash : dash - from));
+        if (dash == std::string::npos) {
+            break;
+        }
+        from = dash + 1;
+    }
+    if (ends.size() > 2 || !std::all_of(ends.begin(), ends.end(), IsWholeNumber)) {
+        return {};
+    }
+    return ends;
+}
+
+std::string BadDigitsRangeText(const std::string& text) {
+    return Format(Translate("CommandLine",
+                            "--digits must be a whole number or a range such as 5-100, not '%1'."),
+                  {text});
+}

@@ -192,3 +192,17 @@ std::string CycleSummaryJson(int base, const CycleSummary& row) {
            ", \"without_leading_zero\": " + std::to_string(row.WithoutLeadingZero) +
            ", \"lengths\": " + LengthsJson(row.Lengths) + "}\n";
 }
+
+std::string CycleRangeReport(int base, const std::vector<CycleSummary>& rows, bool json) {
+    if (!json) {
+        const std::string range = rows.empty() ? std::string()
+                                               : std::to_string(rows.front().Digits) + "-" +
+                                                     std::to_string(rows.back().Digits);
+        return CycleTableText(base, range, rows);
+    }
+    std::string lines;
+    for (const CycleSummary& row : rows) {
+        lines += CycleSummaryJson(base, row);
+    }
+    return lines;
+}

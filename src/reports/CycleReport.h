@@ -48,3 +48,7 @@ std::string CycleTableText(int base, const std::string& range,
 
 // One JSON object on one line.
 std::string CycleSummaryJson(int base, const CycleSummary& row);
+
+// What --cycles prints of a range, rows of digit counts going up: the
+// table or a JSON object a line; numora and numora-mpi alike.
+std::string CycleRangeReport(int base, const std::vector<CycleSummary>& rows, bool json);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <new>
 #include <stdexcept>
@@ -573,6 +574,85 @@ std::vector<TupleWalker> WalkTuples(const Gaps& gaps, SurveyWatch* watch,
     return walkers;
 }
 
+// A walk that needs no marks: from a tuple, on until the walk comes back to
+// it (a cycle, kept only when the tuple is its smallest), goes below it (no
+// cycle of which it is the smallest) or closes a cycle without it (Brent's
+// check, one tuple kept at each power of two). Each cycle is found once, at
+// its smallest tuple, wherever the walks run, so shares of the tuples can be
+// walked apart, on ranks that share no memory. Most walks end within a few
+// steps, as the next tuple is as likely below the start as above it.
+class SmallestWalker {
+public:
+    SmallestWalker(const Tuples& tuples, bool write) : m_tuples(tuples), m_write(write) {}
+
+    void WalkFrom(const Counts& start) {
+        const Gaps& gaps = m_tuples.OfGaps();
+        const std::uint64_t first = m_tuples.Index(start);
+        m_tuple = start;
+        std::uint64_t kept = first;
+        std::size_t steps = 0;
+        std::size_t sinceKept = 0;
+        std::size_t stretch = 1;
+        for (;;) {
+            m_tuples.Difference(m_tuple, m_difference);
+            gaps.Of(m_difference, m_gapVector);
+            m_tuples.Of(m_gapVector, m_next);
+            ++steps;
+            if (steps == 1 && m_next[0] == gaps.Pairs() && start[0] != gaps.Pairs()) {
+                result.Census.OthersReachZero = true;
+            }
+            const std::uint64_t following = m_tuples.Index(m_next);
+            if (following == first) {
+                Close(start, steps);
+                return;
+            }
+            if (following < first || following == kept) {
+                return;
+            }
+            if (++sinceKept == stretch) {
+                kept = following;
+                sinceKept = 0;
+                stretch *= 2;
+            }
+            std::swap(m_tuple, m_next);
+        }
+    }
+
+    ShareCycles result;
+
+private:
+    // From its smallest tuple, each member the difference of the gaps of
+    // the tuple before's difference, as the marked walk writes them.
+    void Close(const Counts& start, std::size_t length) {
+        const Gaps& gaps = m_tuples.OfGaps();
+        Cycle written;
+        bool leadingZero = false;
+        m_tuple = start;
+        for (std::size_t i = 0; i < length; ++i) {
+            m_tuples.Difference(m_tuple, m_difference);
+            gaps.Of(m_difference, m_gapVector);
+            leadingZero = leadingZero || LeadingZeroOf(gaps, m_gapVector);
+            if (m_write) {
+                written.Members.push_back(gaps.DifferenceText(m_gapVector));
+            }
+            m_tuples.Of(m_gapVector, m_next);
+            std::swap(m_tuple, m_next);
+        }
+        result.Census.Add(length, leadingZero);
+        if (m_write) {
+            StartAtSmallest(written.Members);
+            result.Cycles.push_back(std::move(written));
+        }
+    }
+
+    const Tuples& m_tuples;
+    bool m_write;
+    Counts m_tuple;
+    Counts m_next;
+    Counts m_difference;
+    Counts m_gapVector;
+};
+
 } // namespace
 
 std::uint64_t CycleMarks(const Routine& routine) {
@@ -646,7 +726,9 @@ constexpr bool WalksOnTuples = true;
 
 CycleStarts WalkFor(const Routine& routine, CycleStarts starts) {
     if (!WalksOnTuples) {
-        return starts == CycleStarts::EveryGapVector ? starts : CycleStarts::Image;
+        return starts == CycleStarts::EveryGapVector || starts == CycleStarts::Shares
+                   ? starts
+                   : CycleStarts::Image;
     }
     if (starts != CycleStarts::Fewest) {
         return starts;
@@ -670,7 +752,9 @@ CycleSearch Search(const Routine& routine, SurveyWatch* watch, CycleStarts start
     // Each cycle once, by its smallest tuple or gap vector: two threads may
     // both reach one.
     std::map<std::uint64_t, std::vector<std::string>> distinct;
-    if (WalksOnTuples && starts == CycleStarts::Tuples) {
+    if (starts == CycleStarts::Shares) {
+        // Each cycle once, at its smallest tuple: nothing to make distinct.
+    } else if (WalksOnTuples && starts == CycleStarts::Tuples) {
         for (TupleWalker& walker : WalkTuples(gaps, watch, reachesZero, true)) {
             for (TupleCycle& cycle : walker.cycles) {
                 distinct.emplace(cycle.Smallest, std::move(cycle.Members));
@@ -700,6 +784,17 @@ CycleSearch Search(const Routine& routine, SurveyWatch* watch, CycleStarts start
         }
     }
     CycleSearch search;
+    if (starts == CycleStarts::Shares) {
+        for (std::uint64_t share = 0; share < CycleShareCount(routine); ++share) {
+            if (watch != nullptr && watch->cancelled) {
+                throw SurveyCancelled();
+            }
+            ShareCycles found = CyclesOfShare(routine, share, true);
+            std::move(found.Cycles.begin(), found.Cycles.end(), std::back_inserter(search.Cycles));
+            reachesZero = reachesZero || found.Census.OthersReachZero;
+            TellProgress(watch, found.Work);
+        }
+    }
     for (auto& [smallest, members] : distinct) {
         Cycle& written = search.Cycles.emplace_back();
         written.Members = std::move(members);
@@ -743,6 +838,17 @@ void CycleCensus::Add(std::size_t length, bool leadingZero) {
     ++Lengths[length];
 }
 
+void CycleCensus::Add(const CycleCensus& other) {
+    Cycles += other.Cycles;
+    Members += other.Members;
+    Longest = std::max(Longest, other.Longest);
+    WithoutLeadingZero += other.WithoutLeadingZero;
+    for (const auto& [length, count] : other.Lengths) {
+        Lengths[length] += count;
+    }
+    OthersReachZero = OthersReachZero || other.OthersReachZero;
+}
+
 CycleCensus CountCycles(const Routine& routine, SurveyWatch* watch) {
     if (const std::string problem = CensusLimitProblem(routine); !problem.empty()) {
         throw std::invalid_argument(problem);
@@ -772,6 +878,31 @@ CycleCensus CountCycles(const Routine& routine, SurveyWatch* watch) {
     }
     census.OthersReachZero = reachesZero;
     return census;
+}
+
+std::uint64_t CycleShareCount(const Routine& routine) {
+    const auto side = static_cast<std::uint64_t>(Gaps(routine.Base, routine.Digits).Pairs()) + 1;
+    return side * side;
+}
+
+ShareCycles CyclesOfShare(const Routine& routine, std::uint64_t share, bool write) {
+    const Gaps gaps(routine.Base, routine.Digits);
+    const Tuples tuples(gaps);
+    const auto side = static_cast<std::uint64_t>(gaps.Pairs()) + 1;
+    const auto zeros = static_cast<std::int32_t>(share / side);
+    const auto tops = static_cast<std::int32_t>(share % side);
+    SmallestWalker walker(tuples, write);
+    if (share == 0) { // the repdigits' zero, which no share's sums list
+        Counts repdigits(tuples.Size(), 0);
+        repdigits[0] = gaps.Pairs();
+        walker.WalkFrom(repdigits);
+    }
+    if (zeros + tops <= gaps.Pairs()) {
+        tuples.ForEachInShare(zeros, tops,
+                              [&walker](const Counts& tuple) { walker.WalkFrom(tuple); });
+        walker.result.Work = tuples.ShareWork(gaps.Pairs() - zeros - tops);
+    }
+    return std::move(walker.result);
 }
 
 Survey UncountedSurvey(const Routine& routine, std::vector<Cycle> cycles) {

@@ -49,8 +49,9 @@ std::string TooManyCensusDigitsText(int base, const std::string& digits);
 
 // What the walks go over: the fewest marks (tuples, or the image's gap
 // vectors where those are fewer; the default), or one of them by name, or
-// every gap vector, far slower; tests hold them against each other.
-enum class CycleStarts { Fewest, Tuples, Image, EveryGapVector };
+// every gap vector, far slower; or the tuples share by share with no marks,
+// as numora-mpi walks them. Tests hold them against each other.
+enum class CycleStarts { Fewest, Tuples, Image, EveryGapVector, Shares };
 
 // How much walking the routine's cycles take: what a watch's `done` counts
 // up to.
@@ -95,6 +96,7 @@ struct CycleCensus {
     bool OthersReachZero = false;               // as CycleSearch says
 
     void Add(std::size_t length, bool leadingZero);
+    void Add(const CycleCensus& other); // another's cycles, none the same
 };
 CycleCensus CountCycles(const Routine& routine, SurveyWatch* watch = nullptr);
 // Whether one attractor other than 0 takes every starting value that is not
@@ -105,6 +107,18 @@ inline bool HasSingleAttractor(const CycleCensus& census) {
 }
 // The census of cycles found and written (no OthersReachZero).
 CycleCensus CensusOf(const std::vector<Cycle>& cycles);
+
+// The cycles walked share by share, as numora-mpi hands them out: each
+// share walked on its own, with no marks, and each cycle found in one share
+// only, that of its smallest tuple. Shares 0 to CycleShareCount() - 1 make
+// every cycle, 0's among them; their censuses add up to CountCycles'.
+struct ShareCycles {
+    std::vector<Cycle> Cycles; // only when written, each from its smallest member
+    CycleCensus Census;        // with whether a walk came to 0
+    std::uint64_t Work = 0;    // the share's part of CycleWork()
+};
+std::uint64_t CycleShareCount(const Routine& routine);
+ShareCycles CyclesOfShare(const Routine& routine, std::uint64_t share, bool write);
 
 // Whether a member is written with a leading zero (a number of fewer digits).
 bool HasLeadingZero(const Cycle& cycle);

@@ -43,6 +43,29 @@ TEST(ClusterRequestTest, ReadsTheSurveysOptionsAndItsLimits) {
         {{"--digits", "0"}, 2, "The number of digits must be at least 1, not 0."},
         {{"--digits"}, 2, "Missing value after '--digits'."},
         {{"--path", "1"}, 2, "Unknown option '--path'."},
+        // --cycles: one count lists, within numora's limit; a range counts,
+        // within the cluster's, which grows with the ranks.
+        {{"--cycles", "--digits", "101"}, 1, ""},
+        {{"--cycles", "--digits", "102"},
+         8,
+         "Base 10 goes up to 101 digits for its cycles, not 102."},
+        {{"--cycles", "--digits", "1-427"}, 1, ""},
+        {{"--cycles", "--digits", "400-428"},
+         1,
+         "Base 10 goes up to 427 digits for a census of its cycles on 1 rank, not 428."},
+        {{"--cycles", "--digits", "500-500"}, 3, ""},
+        {{"--cycles", "--digits", "1-99999999999"},
+         3,
+         "Base 10 goes up to 535 digits for a census of its cycles on 3 ranks, not 99999999999."},
+        {{"--cycles", "--digits", "9-5"},
+         2,
+         "--digits must be a whole number or a range such as 5-100, not '9-5'."},
+        {{"--cycles", "--digits", "5-"},
+         2,
+         "--digits must be a whole number or a range such as 5-100, not '5-'."},
+        {{"--cycles", "--checkpoint", "slices"},
+         2,
+         "--cycles goes only with --base, --digits and --json."},
     };
     for (const RequestCase& c : cases) {
         SCOPED_TRACE(c.arguments.front() + " on " + std::to_string(c.ranks));
@@ -60,6 +83,12 @@ TEST(ClusterRequestTest, ReadsTheSurveysOptionsAndItsLimits) {
     EXPECT_EQ(MostClusterGapVectors(3), 3 * MostGapVectorsPerRank);
     EXPECT_EQ(MostClusterGapVectors(100'000), MostGapVectors);
     EXPECT_LE(GapVectorCount(10, 100), MostClusterGapVectors(13));
+    const ClusterRequest cycles = ReadClusterRequest({"--cycles", "--base=7", "--digits=3-90"}, 2);
+    EXPECT_EQ(cycles.action, ClusterRequest::Action::Cycles);
+    EXPECT_EQ(cycles.routine.Base, 7);
+    EXPECT_EQ(cycles.routine.Digits, 3);
+    EXPECT_EQ(cycles.lastDigits, 90);
+    EXPECT_EQ(MostClusterCycleWork(1'000'000'000), MostClusterCycleWorkInAll);
 }
 
 TEST(SliceMessageTest, ASliceAndTheCyclesComeThroughWhole) {
@@ -83,6 +112,30 @@ TEST(SliceMessageTest, ASliceAndTheCyclesComeThroughWhole) {
     for (std::size_t i = 0; i < cycles.size(); ++i) {
         EXPECT_EQ(back[i].Members, cycles[i].Members);
     }
+}
+
+TEST(SliceMessageTest, AWalkedShareComesThroughWhole) {
+    ShareCycles share;
+    share.Census.Add(1, false);
+    share.Census.Add(14, true);
+    share.Census.OthersReachZero = true;
+    share.Cycles = {{{"6174"}}, {{"0", "1"}}, {{"1234567"}}}; // texts of 4, 3 and 7 bytes
+    std::uint64_t job = 0;
+    const std::vector<std::uint64_t> words = PackShare(93, share);
+    const ShareCycles read = UnpackShare(words, job);
+    EXPECT_EQ(job, 93u);
+    EXPECT_EQ(read.Census.Cycles, 2u);
+    EXPECT_EQ(read.Census.Members, 15u);
+    EXPECT_EQ(read.Census.Longest, 14u);
+    EXPECT_EQ(read.Census.WithoutLeadingZero, 1u);
+    EXPECT_EQ(read.Census.Lengths, share.Census.Lengths);
+    EXPECT_TRUE(read.Census.OthersReachZero);
+    ASSERT_EQ(read.Cycles.size(), 3u);
+    EXPECT_EQ(read.Cycles[1].Members, share.Cycles[1].Members);
+    EXPECT_THROW(UnpackShare({words.begin(), words.end() - 1}, job), std::invalid_argument);
+    std::vector<std::uint64_t> longer = words;
+    longer.push_back(0);
+    EXPECT_THROW(UnpackShare(longer, job), std::invalid_argument);
 }
 
 // numora-mpi and numora run as a user runs them, their output in files.
@@ -179,6 +232,28 @@ TEST_F(ClusterProcess, PrintsExactlyWhatTheSurveyPrints) {
         ASSERT_EQ(Run(one), 0) << err;
         const std::string expected = out;
         ASSERT_EQ(Run(OnRanks(3, routine)), 0) << err;
+        EXPECT_EQ(out, expected);
+        EXPECT_EQ(err, "");
+    }
+}
+
+// The cycles' shares on three ranks, byte for byte what numora --cycles
+// prints: a list of cycles, a census of a range, JSON, letters.
+TEST_F(ClusterProcess, PrintsExactlyWhatTheCyclesPrint) {
+    const std::vector<std::vector<std::string>> routines = {
+        {"--digits", "30"},
+        {"--digits", "1-45"},
+        {"--base", "7", "--digits", "2-60", "--json"},
+        {"--base", "16", "--digits", "12", "--json"}};
+    for (const std::vector<std::string>& routine : routines) {
+        SCOPED_TRACE(routine[1]);
+        std::vector<std::string> one = {NUMORA_EXECUTABLE, "--cycles"};
+        one.insert(one.end(), routine.begin(), routine.end());
+        ASSERT_EQ(Run(one), 0) << err;
+        const std::string expected = out;
+        std::vector<std::string> cycles = {"--cycles"};
+        cycles.insert(cycles.end(), routine.begin(), routine.end());
+        ASSERT_EQ(Run(OnRanks(3, cycles)), 0) << err;
         EXPECT_EQ(out, expected);
         EXPECT_EQ(err, "");
     }

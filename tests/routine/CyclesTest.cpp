@@ -33,6 +33,7 @@ TEST(CyclesTest, EqualVisitingEveryNumberOnEverySmallRoutine) {
             }
             EXPECT_EQ(MembersOf(FindCycles({base, digits}, nullptr, CycleStarts::Tuples)), visited);
             EXPECT_EQ(MembersOf(FindCycles({base, digits}, nullptr, CycleStarts::Image)), visited);
+            EXPECT_EQ(MembersOf(FindCycles({base, digits}, nullptr, CycleStarts::Shares)), visited);
             numbers *= static_cast<std::uint64_t>(base);
         }
     }
@@ -50,8 +51,8 @@ TEST(CyclesTest, EqualTheSurveysAttractorsFromEitherStart) {
         for (const Attractor& attractor : SurveyRoutine(routine).Attractors) {
             attractors.push_back(attractor.Members);
         }
-        for (const CycleStarts starts :
-             {CycleStarts::Tuples, CycleStarts::Image, CycleStarts::EveryGapVector}) {
+        for (const CycleStarts starts : {CycleStarts::Tuples, CycleStarts::Image,
+                                         CycleStarts::EveryGapVector, CycleStarts::Shares}) {
             EXPECT_EQ(MembersOf(FindCycles(routine, nullptr, starts)), attractors);
         }
     }
@@ -93,7 +94,8 @@ TEST(CyclesTest, AreTrueCyclesFarPastTheSurvey) {
 
 // The walks share the work among threads; the walks on tuples and on gap
 // vectors reach the same cycles in a different order, so their agreement
-// also shows the result does not depend on who finds what first.
+// also shows the result does not depend on who finds what first. The
+// shares, walked with no marks, find each cycle at its smallest tuple.
 TEST(CyclesTest, TuplesAndGapVectorsGiveTheSameCyclesPastTheSurvey) {
     EXPECT_EQ(MembersOf(FindCycles({10, 44})),
               MembersOf(FindCycles({10, 44}, nullptr, CycleStarts::EveryGapVector)));
@@ -101,8 +103,9 @@ TEST(CyclesTest, TuplesAndGapVectorsGiveTheSameCyclesPastTheSurvey) {
          {Routine{10, 61}, Routine{10, 70}, Routine{9, 45}, Routine{11, 33}, Routine{12, 24},
           Routine{16, 15}, Routine{3, 400}, Routine{25, 9}}) {
         SCOPED_TRACE(RoutineName(routine));
-        EXPECT_EQ(MembersOf(FindCycles(routine, nullptr, CycleStarts::Tuples)),
-                  MembersOf(FindCycles(routine, nullptr, CycleStarts::Image)));
+        const Members tuples = MembersOf(FindCycles(routine, nullptr, CycleStarts::Tuples));
+        EXPECT_EQ(tuples, MembersOf(FindCycles(routine, nullptr, CycleStarts::Image)));
+        EXPECT_EQ(tuples, MembersOf(FindCycles(routine, nullptr, CycleStarts::Shares)));
     }
 }
 
@@ -128,6 +131,17 @@ TEST(CyclesTest, ACensusCountsWhatTheCyclesWrittenOutHave) {
         EXPECT_EQ(counted.Longest, written.Longest);
         EXPECT_EQ(counted.WithoutLeadingZero, written.WithoutLeadingZero);
         EXPECT_EQ(counted.Lengths, written.Lengths);
+        // Share by share, as numora-mpi adds them up.
+        CycleCensus shares;
+        for (std::uint64_t share = 0; share < CycleShareCount(routine); ++share) {
+            shares.Add(CyclesOfShare(routine, share, false).Census);
+        }
+        EXPECT_EQ(shares.Cycles, counted.Cycles);
+        EXPECT_EQ(shares.Members, counted.Members);
+        EXPECT_EQ(shares.Longest, counted.Longest);
+        EXPECT_EQ(shares.WithoutLeadingZero, counted.WithoutLeadingZero);
+        EXPECT_EQ(shares.Lengths, counted.Lengths);
+        EXPECT_EQ(shares.OthersReachZero, counted.OthersReachZero);
     }
     // Nine digits: 0, two fixed points and a cycle of 14.
     EXPECT_EQ(CountCycles({10, 9}).Lengths, (std::map<std::size_t, std::size_t>{{1, 3}, {14, 1}}));
@@ -147,7 +161,8 @@ TEST(CyclesTest, SaysWhetherOnlyRepdigitsComeToZero) {
                 toZero += starts;
             }
             const bool others = toZero > static_cast<std::uint64_t>(base);
-            for (const CycleStarts starts : {CycleStarts::Tuples, CycleStarts::Image}) {
+            for (const CycleStarts starts :
+                 {CycleStarts::Tuples, CycleStarts::Image, CycleStarts::Shares}) {
                 EXPECT_EQ(SearchCycles({base, digits}, nullptr, starts).OthersReachZero, others);
             }
             const CycleCensus census = CountCycles({base, digits});
@@ -186,6 +201,9 @@ TEST(CyclesTest, TellsItsProgressAndStops) {
     SurveyWatch watch;
     FindCycles({10, 40}, &watch);
     EXPECT_EQ(watch.done.load(), CycleWork({10, 40}));
+    SurveyWatch shares;
+    FindCycles({10, 40}, &shares, CycleStarts::Shares);
+    EXPECT_EQ(shares.done.load(), CycleWork({10, 40}, CycleStarts::Shares));
     SurveyWatch cancelled;
     cancelled.cancelled = true;
     EXPECT_THROW(FindCycles({10, 40}, &cancelled), SurveyCancelled);
