@@ -88,6 +88,33 @@ function QrReaderOwnCopy(): Plugin {
   };
 }
 
+// The style sheet in the page itself, not a file of its own: a page from
+// the cache paints as soon as it is read, with no second file to wait for.
+// The policy allows that one style by its hash, and still no style
+// attribute or other style in markup.
+function StyleInPage(): Plugin {
+  return {
+    name: 'numora-style-in-page',
+    generateBundle: {
+      order: 'post',
+      handler(_options, bundle) {
+        const page = bundle['index.html'];
+        const link = page?.type === 'asset' ? /<link rel="stylesheet"[^>]*\bhref="\.\/(assets\/[^"]+\.css)"[^>]*>/.exec(String(page.source)) : null;
+        const sheet = link === null ? undefined : bundle[link[1]];
+        if (page?.type !== 'asset' || link === null || sheet?.type !== 'asset') {
+          return;
+        }
+        const css = String(sheet.source);
+        const hash = createHash('sha256').update(css).digest('base64');
+        page.source = String(page.source)
+          .replace(link[0], () => `<style>${css}</style>`)
+          .replace("style-src 'self'", `style-src 'self' 'sha256-${hash}'`);
+        delete bundle[link[1]];
+      },
+    },
+  };
+}
+
 // The service worker's start (scripts/sw-start.js, run before Workbox's
 // code): the page and the files its head names, kept under a name that
 // changes with the page, so that a load from the cache does not wait for
@@ -115,8 +142,8 @@ function ServiceWorkerStart(): Plugin {
 }
 
 // A static folder any web host serves as it is: relative paths, no inline
-// scripts or styles (the page's Content Security Policy allows none), and a
-// service worker that keeps every file for offline use.
+// scripts, the one style the page's Content Security Policy allows by its
+// hash, and a service worker that keeps every file for offline use.
 export default defineConfig({
   base: './',
   define: {
@@ -133,6 +160,7 @@ export default defineConfig({
     PreloadWasm(),
     ScriptAfterRows(),
     Catalogues(),
+    StyleInPage(),
     ServiceWorkerStart(),
     QrReaderOwnCopy(),
     VitePWA({

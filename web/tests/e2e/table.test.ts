@@ -295,13 +295,14 @@ describe('the page as a site', () => {
     await expect.poll(() => page.evaluate(() => navigator.serviceWorker.controller !== null)).toBe(true);
     await page.reload();
     await page.waitForSelector('body[data-ready]');
-    // The page and the files its head names, each by the browser's own route to the cache.
+    // The page (its style within it), its script and the table's WebAssembly, each by the
+    // browser's own route to the cache.
     const sources = await page.evaluate(() =>
       [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
         .filter((entry) => entry.entryType === 'navigation' || /\/assets\/index-|\/assets\/numora-[\w-]+\.wasm$/.test(entry.name))
         .map((entry) => (entry as PerformanceResourceTiming & { workerFinalSourceType?: string }).workerFinalSourceType),
     );
-    expect(sources).toEqual(['cache', 'cache', 'cache', 'cache']);
+    expect(sources).toEqual(['cache', 'cache', 'cache']);
     await context.close();
   });
 
