@@ -785,7 +785,8 @@ CycleSearch Search(const Routine& routine, SurveyWatch* watch, CycleStarts start
     }
     CycleSearch search;
     if (starts == CycleStarts::Shares) {
-        for (std::uint64_t share = 0; share < CycleShareCount(routine); ++share) {
+        const std::uint64_t shares = CycleShareCount(routine);
+        for (std::uint64_t share = 0; share < shares; ++share) {
             if (watch != nullptr && watch->cancelled) {
                 throw SurveyCancelled();
             }
