@@ -8,6 +8,7 @@
 #include "export/XlsxReader.h"
 
 #include <QString>
+#include <QStringDecoder>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,14 @@ constexpr int Columns = 3;
 
 std::string CellName(int column, int row) {
     return std::string(1, static_cast<char>('A' + column)) + std::to_string(row + 1);
+}
+
+// The text as a cell holds it. Not QString::fromUtf8, which drops a byte
+// order mark at the start that the cell keeps (corpus/workbook/bom, found
+// by this fuzzer).
+QString AsGiven(const std::string& utf8) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 [[noreturn]] void Wrong(const std::string& what) {
@@ -78,8 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (std::stoll(expected) != cell.text.toLongLong()) {
                     Wrong("number " + CellName(column, row) + " reads back differently");
                 }
-            } else if (cell.text != QString::fromUtf8(expected.data(),
-                                                      static_cast<qsizetype>(expected.size()))) {
+            } else if (cell.text != AsGiven(expected)) {
                 Wrong("text " + CellName(column, row) + " reads back differently");
             }
         }
