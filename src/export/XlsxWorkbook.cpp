@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -154,8 +155,9 @@ std::string CellName(int column, int row) {
     return letters + std::to_string(row + 1);
 }
 
+// `written` says whether any cell was, when it throws too.
 void WriteCells(lxw_worksheet* sheet, int columns, int rows, const CellSource& cells,
-                const std::string& path) {
+                const std::string& path, bool& written) {
     std::string sheetText;
     std::string text;
     for (int row = 0; row < rows; ++row) {
@@ -182,7 +184,18 @@ void WriteCells(lxw_worksheet* sheet, int columns, int rows, const CellSource& c
             if (error != LXW_NO_ERROR) {
                 Fail(path, lxw_strerror(error));
             }
+            written = true;
         }
+    }
+}
+
+// A constant-memory sheet's rows wait in a temporary file that the library
+// closes only as it copies them out: a sheet with none would keep it open
+// for good, one descriptor a save.
+void CloseRowsOfEmpty(lxw_worksheet* sheet, bool written) {
+    if (sheet != nullptr && !written && sheet->optimize_tmpfile != nullptr) {
+        std::fclose(sheet->optimize_tmpfile);
+        sheet->optimize_tmpfile = nullptr;
     }
 }
 
@@ -212,7 +225,14 @@ void NumoraWriteSheets(const std::string& path, const std::vector<WorkbookSheet>
                      Format(Translate("XlsxWorkbook", "the worksheet %1 could not be created"),
                             {sheet.name}));
             }
-            WriteCells(written, sheet.columns, sheet.rows, sheet.cells, path);
+            bool any = false;
+            try {
+                WriteCells(written, sheet.columns, sheet.rows, sheet.cells, path, any);
+            } catch (...) {
+                CloseRowsOfEmpty(written, any);
+                throw;
+            }
+            CloseRowsOfEmpty(written, any);
         }
     } catch (...) {
         workbook_close(workbook);

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -160,4 +162,36 @@ TEST_F(WorkbookWriterTest, RefusesATextThatIsNotUtf8) {
                   "Cannot save " + path + ": the text of cell B2 is not UTF-8");
     }
     EXPECT_TRUE(Entries().isEmpty());
+}
+
+// Every save gives back what it opened, kept or refused: a long session
+// saves many times. (The workbook fuzzer ran out of descriptors.)
+TEST_F(WorkbookWriterTest, SavesLeaveNoFileOpen) {
+    const auto open = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const std::string path = PathOf("Many.xlsx");
+    const auto before = open();
+    for (int i = 0; i < 20; ++i) {
+        SaveFixture(path);
+        EXPECT_THROW(SaveWorkbook(path, 2, 2,
+                                  [](int column, int, std::string& text) {
+                                      text = column == 1 ? "caf\xe9" : "ok"; // after a cell
+                                  }),
+                     std::runtime_error);
+        EXPECT_THROW(SaveWorkbook(path, 3, 5,
+                                  [](int, int row, std::string& text) {
+                                      if (row == 2) {
+                                          throw std::runtime_error("Cannot save: disk full");
+                                      }
+                                      text = "1";
+                                  }),
+                     std::runtime_error);
+        EXPECT_THROW(SaveWorkbook(path, 1, 1, [](int, int, std::string& text) { text = "\x99"; }),
+                     std::runtime_error); // before any cell
+        SaveWorkbook(path, 2, 2, [](int, int, std::string& text) { text = "\r"; }); // no cell
+    }
+    EXPECT_EQ(open(), before);
+    EXPECT_TRUE(ReadFirstSheet(path).cells.empty()); // the last, a sheet with no cell, reads back
 }
