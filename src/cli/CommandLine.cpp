@@ -292,32 +292,23 @@ CommandLineRequest ReadCyclesRequest(const QCommandLineParser& parser) {
     }
     const std::string digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption).toStdString()
                                                           : std::to_string(DefaultMode.DigitCount);
-    const std::vector<std::string> ends = DigitsRangeEnds(digits);
-    if (ends.empty()) {
-        return BadUsage(QString::fromStdString(BadDigitsRangeText(digits)));
-    }
     // One digit count lists its cycles; a range counts them, far further.
-    const bool census = ends.size() == 2;
-    std::vector<int> counts;
-    for (const std::string& end : ends) {
-        bool fits = false;
-        counts.push_back(0);
-        ReadDigitsArgument(end, counts.back(), fits);
-        const Routine routine{request.routine.Base, counts.back()};
-        const std::string problem =
-            fits     ? (census ? CensusLimitProblem(routine) : CycleLimitProblem(routine))
-            : census ? TooManyCensusDigitsText(request.routine.Base, end)
-                     : TooManyCycleDigitsText(request.routine.Base, end);
-        if (!problem.empty()) {
-            return BadUsage(QString::fromStdString(problem));
-        }
+    const int base = request.routine.Base;
+    int last = 0;
+    bool census = false;
+    const std::string problem = ReadDigitsRange(
+        digits, request.routine.Digits, last, census,
+        [base](int count, const std::string& written, bool fits, bool range) {
+            const Routine routine{base, count};
+            return fits    ? (range ? CensusLimitProblem(routine) : CycleLimitProblem(routine))
+                   : range ? TooManyCensusDigitsText(base, written)
+                           : TooManyCycleDigitsText(base, written);
+        });
+    if (!problem.empty()) {
+        return BadUsage(QString::fromStdString(problem));
     }
-    request.routine.Digits = counts.front();
-    if (counts.size() == 2) {
-        if (counts.back() < counts.front()) {
-            return BadUsage(QString::fromStdString(BadDigitsRangeText(digits)));
-        }
-        request.lastDigits = counts.back();
+    if (census) {
+        request.lastDigits = last;
     }
     return request;
 }

@@ -185,8 +185,7 @@ void CountSlicesHandedOut(SliceSurvey& survey) {
 }
 
 // The cycles' jobs: every share of every digit count asked for, numbered
-// one after another, those with more gaps 0 and base - 1 than pairs (which
-// hold no tuple) left out.
+// one after another, those that hold no tuple left out.
 class CycleJobs {
 public:
     explicit CycleJobs(const ClusterRequest& request)
@@ -203,14 +202,8 @@ public:
     std::vector<std::uint64_t> All() const {
         std::vector<std::uint64_t> jobs;
         for (int digits = m_first; digits <= m_last; ++digits) {
-            const std::int32_t pairs = digits / 2;
-            for (std::int32_t zeros = 0; zeros <= pairs; ++zeros) {
-                for (std::int32_t tops = 0; zeros + tops <= pairs; ++tops) {
-                    jobs.push_back(Start(digits) +
-                                   static_cast<std::uint64_t>(zeros) *
-                                       static_cast<std::uint64_t>(pairs + 1) +
-                                   static_cast<std::uint64_t>(tops));
-                }
+            for (const std::uint64_t share : CycleSharesWithTuples({m_base, digits})) {
+                jobs.push_back(Start(digits) + share);
             }
         }
         return jobs;
@@ -257,9 +250,7 @@ std::string CyclesOnRanks(const ClusterRequest& request, int ranks) {
             std::move(share.Cycles.begin(), share.Cycles.end(), std::back_inserter(cycles));
         });
     if (write) {
-        std::sort(cycles.begin(), cycles.end(), [](const Cycle& a, const Cycle& b) {
-            return BySmallestMember(a.Members, b.Members);
-        });
+        SortBySmallestMember(cycles);
         return request.json ? CyclesJson(request.routine, cycles)
                             : CyclesText(request.routine, cycles);
     }

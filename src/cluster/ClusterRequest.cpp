@@ -54,30 +54,22 @@ std::string TooManyCensusText(int base, int ranks, const std::string& digits) {
 // --cycles: one digit count lists the cycles, as numora's does, within its
 // limits; a range counts them, within the cluster's.
 ClusterRequest ReadCycleDigits(ClusterRequest request, const std::string& digits, int ranks) {
-    const std::vector<std::string> ends = DigitsRangeEnds(digits);
-    if (ends.empty()) {
-        return BadUsage(BadDigitsRangeText(digits));
+    const int base = request.routine.Base;
+    int last = 0;
+    bool census = false;
+    if (const std::string problem = ReadDigitsRange(
+            digits, request.routine.Digits, last, census,
+            [base, ranks](int count, const std::string& written, bool fits, bool range) {
+                const Routine routine{base, count};
+                return fits    ? (range ? ClusterCensusLimitProblem(routine, ranks)
+                                        : CycleLimitProblem(routine))
+                       : range ? TooManyCensusText(base, ranks, written)
+                               : TooManyCycleDigitsText(base, written);
+            });
+        !problem.empty()) {
+        return BadUsage(problem);
     }
-    const bool census = ends.size() == 2;
-    std::vector<int> counts;
-    for (const std::string& end : ends) {
-        bool fits = false;
-        counts.push_back(0);
-        ReadDigitsArgument(end, counts.back(), fits);
-        const Routine routine{request.routine.Base, counts.back()};
-        const std::string problem =
-            fits ? (census ? ClusterCensusLimitProblem(routine, ranks) : CycleLimitProblem(routine))
-            : census ? TooManyCensusText(request.routine.Base, ranks, end)
-                     : TooManyCycleDigitsText(request.routine.Base, end);
-        if (!problem.empty()) {
-            return BadUsage(problem);
-        }
-    }
-    if (census && counts.back() < counts.front()) {
-        return BadUsage(BadDigitsRangeText(digits));
-    }
-    request.routine.Digits = counts.front();
-    request.lastDigits = census ? counts.back() : 0;
+    request.lastDigits = census ? last : 0;
     return request;
 }
 

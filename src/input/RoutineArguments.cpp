@@ -38,7 +38,12 @@ std::string ReadDigitsArgument(const std::string& text, int& digits, bool& fits)
     return {};
 }
 
-std::vector<std::string> DigitsRangeEnds(const std::string& text) {
+std::string ReadDigitsRange(const std::string& text, int& first, int& last, bool& range,
+                            const DigitsLimit& limit) {
+    const std::string badRange =
+        Format(Translate("CommandLine",
+                         "--digits must be a whole number or a range such as 5-100, not '%1'."),
+               {text});
     std::vector<std::string> ends;
     for (std::size_t from = 0;;) {
         const std::size_t dash = text.find('-', from);
@@ -49,13 +54,19 @@ std::vector<std::string> DigitsRangeEnds(const std::string& text) {
         from = dash + 1;
     }
     if (ends.size() > 2 || !std::all_of(ends.begin(), ends.end(), IsWholeNumber)) {
-        return {};
+        return badRange;
     }
-    return ends;
-}
-
-std::string BadDigitsRangeText(const std::string& text) {
-    return Format(Translate("CommandLine",
-                            "--digits must be a whole number or a range such as 5-100, not '%1'."),
-                  {text});
+    range = ends.size() == 2;
+    int* const counts[] = {&first, &last};
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        bool fits = false;
+        ReadDigitsArgument(ends[i], *counts[i], fits);
+        if (std::string problem = limit(*counts[i], ends[i], fits, range); !problem.empty()) {
+            return problem;
+        }
+    }
+    if (!range) {
+        last = first;
+    }
+    return last < first ? badRange : std::string();
 }

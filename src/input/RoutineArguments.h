@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,13 @@ std::string ReadBaseArgument(const std::string& text, int& base);
 // many.
 std::string ReadDigitsArgument(const std::string& text, int& digits, bool& fits);
 
-// --digits of --cycles: one count or a range "N-M". Its one or two ends as
-// written, each a whole number, or none when it is neither; then each end
-// is read as above, and BadDigitsRangeText says what is wrong with the
-// whole, as for a range going down.
-std::vector<std::string> DigitsRangeEnds(const std::string& text);
-std::string BadDigitsRangeText(const std::string& text);
+// --digits of --cycles: one count, or a range "N-M" going up (`range`),
+// read into `first` and `last` (the same for one count). `limit(digits,
+// written, fits, range)` says, in the program's own words, what is wrong
+// with an end within its limits, or empty; `fits` is false for a whole
+// number too large for an int, `written` the end as given. What is wrong,
+// the first thing found, or empty.
+using DigitsLimit =
+    std::function<std::string(int digits, const std::string& written, bool fits, bool range)>;
+std::string ReadDigitsRange(const std::string& text, int& first, int& last, bool& range,
+                            const DigitsLimit& limit);

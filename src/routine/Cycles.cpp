@@ -752,8 +752,18 @@ CycleSearch Search(const Routine& routine, SurveyWatch* watch, CycleStarts start
     // Each cycle once, by its smallest tuple or gap vector: two threads may
     // both reach one.
     std::map<std::uint64_t, std::vector<std::string>> distinct;
+    CycleSearch search;
     if (starts == CycleStarts::Shares) {
         // Each cycle once, at its smallest tuple: nothing to make distinct.
+        for (const std::uint64_t share : CycleSharesWithTuples(routine)) {
+            if (watch != nullptr && watch->cancelled) {
+                throw SurveyCancelled();
+            }
+            ShareCycles found = CyclesOfShare(routine, share, true);
+            std::move(found.Cycles.begin(), found.Cycles.end(), std::back_inserter(search.Cycles));
+            reachesZero = reachesZero || found.Census.OthersReachZero;
+            TellProgress(watch, found.Work);
+        }
     } else if (WalksOnTuples && starts == CycleStarts::Tuples) {
         for (TupleWalker& walker : WalkTuples(gaps, watch, reachesZero, true)) {
             for (TupleCycle& cycle : walker.cycles) {
@@ -783,27 +793,12 @@ CycleSearch Search(const Routine& routine, SurveyWatch* watch, CycleStarts start
             distinct.emplace(*std::min_element(cycle.begin(), cycle.end()), std::move(members));
         }
     }
-    CycleSearch search;
-    if (starts == CycleStarts::Shares) {
-        const std::uint64_t shares = CycleShareCount(routine);
-        for (std::uint64_t share = 0; share < shares; ++share) {
-            if (watch != nullptr && watch->cancelled) {
-                throw SurveyCancelled();
-            }
-            ShareCycles found = CyclesOfShare(routine, share, true);
-            std::move(found.Cycles.begin(), found.Cycles.end(), std::back_inserter(search.Cycles));
-            reachesZero = reachesZero || found.Census.OthersReachZero;
-            TellProgress(watch, found.Work);
-        }
-    }
     for (auto& [smallest, members] : distinct) {
         Cycle& written = search.Cycles.emplace_back();
         written.Members = std::move(members);
         StartAtSmallest(written.Members);
     }
-    std::sort(search.Cycles.begin(), search.Cycles.end(), [](const Cycle& a, const Cycle& b) {
-        return BySmallestMember(a.Members, b.Members);
-    });
+    SortBySmallestMember(search.Cycles);
     search.OthersReachZero = reachesZero;
     return search;
 }
@@ -884,6 +879,19 @@ CycleCensus CountCycles(const Routine& routine, SurveyWatch* watch) {
 std::uint64_t CycleShareCount(const Routine& routine) {
     const auto side = static_cast<std::uint64_t>(Gaps(routine.Base, routine.Digits).Pairs()) + 1;
     return side * side;
+}
+
+std::vector<std::uint64_t> CycleSharesWithTuples(const Routine& routine) {
+    const std::int32_t pairs = Gaps(routine.Base, routine.Digits).Pairs();
+    const auto side = static_cast<std::uint64_t>(pairs) + 1;
+    std::vector<std::uint64_t> shares;
+    for (std::int32_t zeros = 0; zeros <= pairs; ++zeros) {
+        for (std::int32_t tops = 0; zeros + tops <= pairs; ++tops) {
+            shares.push_back(static_cast<std::uint64_t>(zeros) * side +
+                             static_cast<std::uint64_t>(tops));
+        }
+    }
+    return shares;
 }
 
 ShareCycles CyclesOfShare(const Routine& routine, std::uint64_t share, bool write) {

@@ -118,6 +118,9 @@ struct ShareCycles {
     std::uint64_t Work = 0;    // the share's part of CycleWork()
 };
 std::uint64_t CycleShareCount(const Routine& routine);
+// Those that hold any tuple: the others (more gaps 0 and base - 1 than
+// pairs of digits) walk nothing.
+std::vector<std::uint64_t> CycleSharesWithTuples(const Routine& routine);
 ShareCycles CyclesOfShare(const Routine& routine, std::uint64_t share, bool write);
 
 // Whether a member is written with a leading zero (a number of fewer digits).

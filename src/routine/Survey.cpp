@@ -223,9 +223,7 @@ std::vector<Cycle> CyclesOf(const Routine& routine, const Gaps& gaps) {
     for (const auto& members : BuildGapGraph(gaps).cycles) {
         cycles.push_back({AttractorOf(gaps, members).Members});
     }
-    std::sort(cycles.begin(), cycles.end(), [](const Cycle& a, const Cycle& b) {
-        return BySmallestMember(a.Members, b.Members);
-    });
+    SortBySmallestMember(cycles);
     return cycles;
 }
 

@@ -30,9 +30,6 @@ Survey SurveyOfCounts(const Routine& routine, std::vector<Attractor> attractors,
                                " starting values, not " + survey.Total.ToString());
     }
     survey.MostStepsExample = Ascending(example);
-    std::sort(survey.Attractors.begin(), survey.Attractors.end(),
-              [](const Attractor& a, const Attractor& b) {
-                  return BySmallestMember(a.Members, b.Members);
-              });
+    SortBySmallestMember(survey.Attractors);
     return survey;
 }

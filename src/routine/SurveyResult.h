@@ -66,6 +66,12 @@ inline void StartAtSmallest(std::vector<std::string>& members) {
 inline bool BySmallestMember(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     return a.front() < b.front();
 }
+// Cycles or attractors, each written from its smallest member, in that order.
+template <typename WithMembers> void SortBySmallestMember(std::vector<WithMembers>& cycles) {
+    std::sort(cycles.begin(), cycles.end(), [](const WithMembers& a, const WithMembers& b) {
+        return BySmallestMember(a.Members, b.Members);
+    });
+}
 
 class SurveyCancelled : public std::runtime_error {
 public:
