@@ -3,8 +3,8 @@
 #include "export/ModuleLoader.h"
 #include "export/WorkbookWriter.h"
 #include "language/Translation.h"
-#include "pictures/QrPicture.h"
 #include "print/Pages.h"
+#include "ui/classview/PictureCodes.h"
 #include "ui/print/PrintDialog.h"
 #include "ui/shared/ErrorDisplay.h"
 #include "ui/shared/KeyboardNavigation.h"
@@ -269,22 +269,20 @@ void ClassWindow::Add(const QString& text, const QStringList& before) {
 void ClassWindow::ReadImagesClick() {
     const QStringList files = ClassOpenChooser()(this, true);
     QStringList codes;
-    QStringList unread;
+    QStringList said;
     for (const QString& file : files) {
-        QImageReader reader(file);
-        reader.setAutoTransform(true); // a phone's photo, upright
-        const std::vector<std::string> found = QrCodesIn(reader.read());
-        if (found.empty()) {
-            unread << tr("%1: no QR code could be read in it.").arg(QFileInfo(file).fileName());
+        const PictureCodes read = ReadPictureCodes(file);
+        if (!read.Sentence.empty()) {
+            said << Utf8(read.Sentence);
         }
-        for (const std::string& code : found) {
+        for (const std::string& code : read.Codes) {
             codes << Utf8(code);
         }
     }
     if (files.isEmpty()) {
         return;
     }
-    Add(codes.join(QLatin1Char('\n')), unread);
+    Add(codes.join(QLatin1Char('\n')), said);
 }
 
 void ClassWindow::ShowReport() {

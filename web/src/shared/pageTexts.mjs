@@ -127,7 +127,6 @@ export const PageTexts = {
     cameraRefused: QT_TRANSLATE_NOOP("Page", "The camera cannot be used here: %1 Codes can still be typed, pasted or read from pictures."),
     readPictures: QT_TRANSLATE_NOOP("ClassWindow", "Read QR codes\u2026"),
     readPicturesTip: QT_TRANSLATE_NOOP("ClassWindow", "Read hand-in codes from pictures of their QR codes: photos or screenshots"),
-    noQrCode: QT_TRANSLATE_NOOP("ClassWindow", "%1: no QR code could be read in it."),
     newClass: QT_TRANSLATE_NOOP("ClassWindow", "New class"),
     newClassQuestion: QT_TRANSLATE_NOOP("Page", "Start a new class? This class's codes leave this browser."),
     saveCsv: QT_TRANSLATE_NOOP("Page", "Save as CSV"),

@@ -150,6 +150,51 @@ describe('The class view', () => {
     }
   });
 
+  it('reads every code in a photo of the class’s screens, and says why each other picture was not read, as the desktop does', async () => {
+    const sixty = readFileSync(new URL('class-of-sixty.png', Fixtures));
+    // Ten gigapixels, by a small file's header.
+    const bomb = Buffer.from(sixty);
+    for (const at of [16, 20]) {
+      bomb.writeUInt32BE(100_000, at);
+    }
+    const [context, page] = await Open('#class');
+    await page.waitForSelector('#Codes:focus');
+    const [jpeg, blank] = await page.evaluate(async (png: number[]) => {
+      const image = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      canvas.getContext('2d')!.drawImage(image, 0, 0);
+      const white = new OffscreenCanvas(200, 200);
+      const context2d = white.getContext('2d')!;
+      context2d.fillStyle = '#fff';
+      context2d.fillRect(0, 0, 200, 200);
+      const bytes = async (blob: Blob) => [...new Uint8Array(await blob.arrayBuffer())];
+      return [await bytes(await canvas.convertToBlob({ type: 'image/jpeg', quality: 0.9 })), await bytes(await white.convertToBlob())];
+    }, [...sixty]);
+    const files = [
+      { name: 'class-of-sixty.png', mimeType: 'image/png', buffer: sixty },
+      { name: 'cut.png', mimeType: 'image/png', buffer: sixty.subarray(0, sixty.length / 2) },
+      { name: 'cut.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(jpeg.slice(0, (jpeg.length * 3) / 5)) },
+      { name: 'notes.png', mimeType: 'image/png', buffer: Buffer.from("Pupil 17's code is on the board.") },
+      { name: 'bomb.png', mimeType: 'image/png', buffer: bomb },
+      { name: 'blank.png', mimeType: 'image/png', buffer: Buffer.from(blank) },
+    ];
+    const started = Date.now();
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.getByRole('button', { name: 'Read QR codes…' }).click()]);
+    await chooser.setFiles(files);
+    await expect.poll(() => page.locator('#ClassOutcome').textContent(), { timeout: 20_000 }).toBe(
+      'Codes added: 60.\n' +
+        'class-of-sixty.png: 60 QR codes found, 60 read.\n' +
+        'cut.png: the picture is damaged or cut short, and cannot be read.\n' +
+        'cut.jpg: the picture is damaged or cut short, and cannot be read.\n' +
+        'notes.png: the file is not a picture.\n' +
+        'bomb.png: the picture is too large to read: 100,000 × 100,000 pixels, where at most 50 megapixels and 32,767 pixels a side are read.\n' +
+        'blank.png: no QR code could be read in it.',
+    );
+    console.log(`six pictures, sixty codes among them, read in ${Date.now() - started} ms`);
+    expect(await PupilColumn(page)).toEqual(Array.from({ length: 60 }, (_, i) => String(i + 1)));
+    await context.close();
+  });
+
   it('finds no serious or critical accessibility fault, light or dark, with a report and a refused line shown', async () => {
     const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
     const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n').slice(0, 5);

@@ -1,0 +1,72 @@
+#include "PictureCodes.h"
+
+#include "pictures/QrPicture.h"
+#include "practice/ClassPictures.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+PictureSymbol Symbol(const QrSymbol& found) {
+    PictureSymbol symbol{found.Text, found.Read, {}};
+    for (std::size_t i = 0; i < found.Corners.size(); ++i) {
+        symbol.Corners[i] = {found.Corners[i].x(), found.Corners[i].y()};
+    }
+    return symbol;
+}
+
+std::vector<std::string> Read(const QImage& image, PictureReading& reading) {
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    while (const std::optional<PictureArea> area = reading.Next()) {
+        for (const QrSymbol& found :
+             QrSymbolsIn(grey, QRect(area->X, area->Y, area->Width, area->Height))) {
+            reading.Take(Symbol(found));
+        }
+    }
+    return reading.Codes();
+}
+
+} // namespace
+
+PictureCodes ReadPictureCodes(const QString& path) {
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {{},
+                QCoreApplication::translate("ClassWindow", "Cannot open %1: %2")
+                    .arg(QString::fromStdString(name), file.errorString())
+                    .toStdString()};
+    }
+    QByteArray bytes;
+    if (file.size() <= MaxPictureBytes) {
+        bytes = file.readAll();
+    }
+    PictureCheck check = CheckPicture(static_cast<std::uint64_t>(file.size()),
+                                      {bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true); // a phone's photo, upright
+    if (check.Problem == PictureProblem::None && check.Kind == PictureKind::Other) {
+        // Another kind's size, from its header too, before it is decoded.
+        check.Width = reader.size().width();
+        check.Height = reader.size().height();
+        check.Problem = reader.size().isValid() ? SizeProblem(check.Width, check.Height)
+                        : reader.canRead()      ? PictureProblem::None
+                                                : PictureProblem::NotAPicture;
+    }
+    if (check.Problem != PictureProblem::None) {
+        return {{}, ProblemSentence(name, check)};
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        check.Problem = UndecodedProblem(check.Kind);
+        return {{}, ProblemSentence(name, check)};
+    }
+    PictureReading reading(image.width(), image.height());
+    std::vector<std::string> codes = Read(image, reading);
+    return {std::move(codes), ReadingSentence(name, reading)};
+}
