@@ -25,10 +25,14 @@ QString PhoneSized(const QTemporaryDir& folder, bool withCodes) {
 }
 
 void Read(benchmark::State& state, const QString& path) {
+    const bool blank = path.contains("blank");
     for (auto _ : state) {
         const PictureCodes read = ReadPictureCodes(path);
-        if (read.Codes.size() != (path.contains("blank") ? 0u : 60u)) {
-            state.SkipWithError("not every code read");
+        const bool whole = blank ? read.Codes.empty()
+                                 : read.Codes.size() == 60 &&
+                                       read.Sentence.ends_with("60 QR codes found, 60 read.");
+        if (!whole) {
+            state.SkipWithError(read.Sentence.c_str());
         }
     }
 }

@@ -316,16 +316,29 @@ void PictureReading::Take(const PictureSymbol& symbol) {
         }
         m_codes.push_back(symbol.Text);
         m_read.push_back(placed);
-        std::erase_if(m_unread, overlaps);
         m_newInLevel = true;
         return;
     }
+    // All are kept, to be counted once every code is read: one made of
+    // parts of codes not yet read may cover one seen whole.
     if (LooksLikeACode(symbol.Corners, m_last) &&
-        std::none_of(m_read.begin(), m_read.end(), overlaps) &&
-        std::none_of(m_unread.begin(), m_unread.end(), overlaps)) {
+        std::none_of(m_read.begin(), m_read.end(), overlaps)) {
+        m_newInLevel = m_newInLevel || std::none_of(m_unread.begin(), m_unread.end(), overlaps);
         m_unread.push_back(placed);
-        m_newInLevel = true;
     }
+}
+
+int PictureReading::Unread() const {
+    std::vector<const Placed*> counted;
+    for (const Placed& seen : m_unread) {
+        const auto overlaps = [&seen](const Placed& other) { return Overlap(seen, other); };
+        if (std::none_of(m_read.begin(), m_read.end(), overlaps) &&
+            std::none_of(counted.begin(), counted.end(),
+                         [&overlaps](const Placed* other) { return overlaps(*other); })) {
+            counted.push_back(&seen);
+        }
+    }
+    return static_cast<int>(counted.size());
 }
 
 std::string ReadingSentence(std::string_view file, const PictureReading& reading) {

@@ -89,7 +89,7 @@ public:
     // A symbol found in the part Next gave last.
     void Take(const PictureSymbol& symbol);
 
-    int Found() const { return Read() + static_cast<int>(m_unread.size()); }
+    int Found() const { return Read() + Unread(); }
     int Read() const { return static_cast<int>(m_codes.size()); }
     // The codes read, in the order first read.
     const std::vector<std::string>& Codes() const { return m_codes; }
@@ -99,6 +99,7 @@ private:
         std::array<PicturePoint, 4> Corners; // in the picture's pixels
     };
     bool StartLevel();
+    int Unread() const;
 
     int m_width;
     int m_height;

@@ -246,6 +246,27 @@ TEST_F(ClassWindowTest, EveryCodeInAPhotoOfTheClassesScreensIsRead) {
     EXPECT_EQ(window.Report->rowCount(), 60);
 }
 
+// A code seen and not read is counted apart from those read: the photo of
+// sixty screens with pupil 1's code (version 1, 21 modules from (36, 36))
+// smudged, its bottom right quadrant inverted, its finder patterns clear.
+// The page's test smudges it so too.
+TEST_F(ClassWindowTest, ACodeSeenButNotReadIsCounted) {
+    QImage photo(QStringLiteral(NUMORA_FIXTURES "/class-of-sixty.png"));
+    photo = photo.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 66; y < 99; ++y) {
+        uchar* line = photo.scanLine(y);
+        for (int x = 66; x < 99; ++x) {
+            line[x] = static_cast<uchar>(255 - line[x]);
+        }
+    }
+    ASSERT_TRUE(photo.save(Path("smudged.png")));
+    ClassWindow::SetOpenChooser(
+        [this](QWidget*, bool) { return QStringList{Path("smudged.png")}; });
+    QTest::mouseClick(window.ReadImagesButton, Qt::LeftButton);
+    EXPECT_EQ(window.Outcome->text(),
+              "Codes added: 59.\nsmudged.png: 60 QR codes found, 59 read: 1 could not be read.");
+}
+
 QByteArray Png(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

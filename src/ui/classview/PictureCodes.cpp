@@ -1,5 +1,6 @@
 #include "PictureCodes.h"
 
+#include "pictures/QrFinders.h"
 #include "pictures/QrPicture.h"
 #include "practice/ClassPictures.h"
 
@@ -19,12 +20,22 @@ PictureSymbol Symbol(const QrSymbol& found) {
     return symbol;
 }
 
+// Debian's zxing-cpp says nothing of a code it found and could not read,
+// as the page's does: the codes seen by their finder patterns stand in for
+// those, counted where no code is read.
 std::vector<std::string> Read(const QImage& image, PictureReading& reading) {
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    bool whole = true;
     while (const std::optional<PictureArea> area = reading.Next()) {
         for (const QrSymbol& found :
              QrSymbolsIn(grey, QRect(area->X, area->Y, area->Width, area->Height))) {
             reading.Take(Symbol(found));
+        }
+        if (whole) {
+            for (const std::array<QPointF, 4>& corners : QrCodesSeenIn(grey)) {
+                reading.Take(Symbol({std::string(), false, corners}));
+            }
+            whole = false;
         }
     }
     return reading.Codes();

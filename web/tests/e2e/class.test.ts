@@ -150,7 +150,7 @@ describe('The class view', () => {
     }
   });
 
-  it('reads every code in a photo of the class’s screens, and says why each other picture was not read, as the desktop does', async () => {
+  it('reads every code in a photo of the class’s screens, counts one it could not read, and says why each other picture was not read, as the desktop does', async () => {
     const sixty = readFileSync(new URL('class-of-sixty.png', Fixtures));
     // Ten gigapixels, by a small file's header.
     const bomb = Buffer.from(sixty);
@@ -159,16 +159,25 @@ describe('The class view', () => {
     }
     const [context, page] = await Open('#class');
     await page.waitForSelector('#Codes:focus');
-    const [jpeg, blank] = await page.evaluate(async (png: number[]) => {
+    // As a JPEG; with pupil 1's code smudged as the desktop's test smudges it
+    // (the bottom right quadrant inverted); and a white picture.
+    const [jpeg, smudged, blank] = await page.evaluate(async (png: number[]) => {
       const image = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
       const canvas = new OffscreenCanvas(image.width, image.height);
-      canvas.getContext('2d')!.drawImage(image, 0, 0);
+      const photo = canvas.getContext('2d')!;
+      photo.drawImage(image, 0, 0);
+      const bytes = async (blob: Blob) => [...new Uint8Array(await blob.arrayBuffer())];
+      const asJpeg = await bytes(await canvas.convertToBlob({ type: 'image/jpeg', quality: 0.9 }));
+      const part = photo.getImageData(66, 66, 33, 33);
+      for (let i = 0; i < part.data.length; i += 4) {
+        part.data.fill(255 - part.data[i], i, i + 3);
+      }
+      photo.putImageData(part, 66, 66);
       const white = new OffscreenCanvas(200, 200);
       const context2d = white.getContext('2d')!;
       context2d.fillStyle = '#fff';
       context2d.fillRect(0, 0, 200, 200);
-      const bytes = async (blob: Blob) => [...new Uint8Array(await blob.arrayBuffer())];
-      return [await bytes(await canvas.convertToBlob({ type: 'image/jpeg', quality: 0.9 })), await bytes(await white.convertToBlob())];
+      return [asJpeg, await bytes(await canvas.convertToBlob()), await bytes(await white.convertToBlob())];
     }, [...sixty]);
     const files = [
       { name: 'class-of-sixty.png', mimeType: 'image/png', buffer: sixty },
@@ -193,6 +202,14 @@ describe('The class view', () => {
     console.log(`six pictures, sixty codes among them, read in ${Date.now() - started} ms`);
     expect(await PupilColumn(page)).toEqual(Array.from({ length: 60 }, (_, i) => String(i + 1)));
     await context.close();
+
+    const [again, another] = await Open('#class');
+    await another.waitForSelector('#Codes:focus');
+    await another.locator('#CodePictures').setInputFiles({ name: 'smudged.png', mimeType: 'image/png', buffer: Buffer.from(smudged) });
+    await expect
+      .poll(() => another.locator('#ClassOutcome').textContent(), { timeout: 20_000 })
+      .toBe('Codes added: 59.\nsmudged.png: 60 QR codes found, 59 read: 1 could not be read.');
+    await again.close();
   });
 
   it('finds no serious or critical accessibility fault, light or dark, with a report and a refused line shown', async () => {
