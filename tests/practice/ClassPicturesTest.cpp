@@ -229,6 +229,18 @@ TEST(ClassPicturesTest, ACodeSeenButNotReadCountsOnce) {
     EXPECT_EQ(reading.Found(), 60);
     EXPECT_EQ(reading.Read(), 59);
 
+    // What the reader reports of a part's edge or of a screen's bezel, and
+    // a symbol it made of parts of two codes, is no code.
+    PictureReading parts(1000, 1000);
+    ASSERT_TRUE(parts.Next());
+    parts.Take(Symbol({"", 0, 400, 100}, {}, false));
+    parts.Take({"", false, {{{100, 100}, {400, 100}, {400, 140}, {100, 140}}}});
+    parts.Take(Symbol({"", 150, 150, 400}, {}, false)); // over both codes below
+    parts.Take(Symbol({"", 100, 100, 100}, {}, false));
+    parts.Take(Symbol({"read later", 400, 400, 100}, {}, true));
+    EXPECT_EQ(parts.Found(), 2);
+    EXPECT_EQ(parts.Read(), 1);
+
     PictureReading again(1000, 1000);
     ASSERT_TRUE(again.Next());
     const Code code{"later", 100, 100, 200};
