@@ -32,6 +32,11 @@ bool StartsWith(std::string_view bytes, std::string_view start) {
     return bytes.substr(0, start.size()) == start;
 }
 
+// The `count` bytes at `at`, fewer or none past the end (where substr throws).
+std::string_view At(std::string_view bytes, std::size_t at, std::size_t count) {
+    return at <= bytes.size() ? bytes.substr(at, count) : std::string_view();
+}
+
 PictureCheck Damaged(PictureCheck check) {
     check.Problem = PictureProblem::Damaged;
     return check;
@@ -39,13 +44,13 @@ PictureCheck Damaged(PictureCheck check) {
 
 // The chunks walked to IEND: a file cut short never reaches it.
 PictureCheck CheckPng(PictureCheck check, std::string_view bytes) {
-    if (bytes.size() < 33 || bytes.substr(12, 4) != "IHDR") {
+    if (bytes.size() < 33 || At(bytes, 12, 4) != "IHDR") {
         return Damaged(check);
     }
     check.Width = Big(bytes, 16, 4);
     check.Height = Big(bytes, 20, 4);
     for (std::size_t at = 8; at + 12 <= bytes.size();) {
-        if (bytes.substr(at + 4, 4) == "IEND") {
+        if (At(bytes, at + 4, 4) == "IEND") {
             return check;
         }
         at += 12 + static_cast<std::size_t>(Big(bytes, at, 4));
@@ -125,8 +130,8 @@ PictureCheck CheckWebP(PictureCheck check, std::string_view bytes) {
     if (bytes.size() < 30 || static_cast<std::uint64_t>(Little(bytes, 4, 4)) + 8 > bytes.size()) {
         return Damaged(check);
     }
-    const std::string_view chunk = bytes.substr(12, 4);
-    if (chunk == "VP8 " && bytes.substr(23, 3) == "\x9D\x01\x2A") {
+    const std::string_view chunk = At(bytes, 12, 4);
+    if (chunk == "VP8 " && At(bytes, 23, 3) == "\x9D\x01\x2A") {
         check.Width = Little(bytes, 26, 2) & 0x3FFF;
         check.Height = Little(bytes, 28, 2) & 0x3FFF;
     } else if (chunk == "VP8L" && bytes[20] == '\x2F') {
@@ -159,7 +164,7 @@ PictureCheck CheckKind(PictureCheck check, std::string_view bytes) {
         check.Kind = PictureKind::Bmp;
         return CheckBmp(check, bytes);
     }
-    if (StartsWith(bytes, "RIFF") && bytes.substr(8, 4) == "WEBP") {
+    if (StartsWith(bytes, "RIFF") && At(bytes, 8, 4) == "WEBP") {
         check.Kind = PictureKind::WebP;
         return CheckWebP(check, bytes);
     }

@@ -124,6 +124,8 @@ TEST(ClassPicturesTest, AFileIsToldFromItsBytesBeforeItIsDecoded) {
         {"a BMP shorter than it says", Bmp(200), PictureKind::Bmp, PictureProblem::Damaged},
         {"a WebP", WebP(22), PictureKind::WebP, PictureProblem::None, 1920, 1080},
         {"a WebP shorter than it says", WebP(90), PictureKind::WebP, PictureProblem::Damaged},
+        {"a RIFF cut before its kind (found by the fuzzer)", "RIFF8", PictureKind::Other,
+         PictureProblem::None},
         {"a text", "Pupil 17's code is on the board.", PictureKind::Other, PictureProblem::None},
         {"nothing", "", PictureKind::Other, PictureProblem::None},
     };
