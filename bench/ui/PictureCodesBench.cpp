@@ -10,27 +10,29 @@ namespace {
 // The test's photo of sixty screens (a megapixel, three pixels a module).
 const QString Sixty = QStringLiteral(NUMORA_FIXTURES "/class-of-sixty.png");
 
-// A phone's 12-megapixel photo: the sixty screens across it, or nothing.
-QString PhoneSized(const QTemporaryDir& folder, bool withCodes) {
+// A phone's 12-megapixel photo: the sixty screens across it, one pupil's
+// screen, or nothing.
+QString PhoneSized(const QTemporaryDir& folder, int codes) {
     QImage photo(4032, 3024, QImage::Format_RGB32);
     photo.fill(QColor(150, 150, 150));
-    if (withCodes) {
-        QPainter painter(&photo);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainter painter(&photo);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (codes == 60) {
         painter.drawImage(QRect(16, 300, 4000, 2417), QImage(Sixty));
+    } else if (codes == 1) {
+        painter.drawImage(QRect(1400, 900, 1200, 1200), QImage(Sixty).copy(14, 14, 120, 120));
     }
-    const QString path = folder.filePath(withCodes ? "sixty.jpg" : "blank.jpg");
+    painter.end();
+    const QString path = folder.filePath(QStringLiteral("%1.jpg").arg(codes));
     photo.save(path, "JPG", 90);
     return path;
 }
 
-void Read(benchmark::State& state, const QString& path) {
-    const bool blank = path.contains("blank");
+void Read(benchmark::State& state, const QString& path, std::size_t codes) {
     for (auto _ : state) {
         const PictureCodes read = ReadPictureCodes(path);
-        const bool whole = blank ? read.Codes.empty()
-                                 : read.Codes.size() == 60 &&
-                                       read.Sentence.ends_with("60 QR codes found, 60 read.");
+        const bool whole = read.Codes.size() == codes &&
+                           (codes < 2 || read.Sentence.ends_with("60 QR codes found, 60 read."));
         if (!whole) {
             state.SkipWithError(read.Sentence.c_str());
         }
@@ -38,20 +40,27 @@ void Read(benchmark::State& state, const QString& path) {
 }
 
 void BM_ReadSixtyCodes(benchmark::State& state) {
-    Read(state, Sixty);
+    Read(state, Sixty, 60);
 }
 BENCHMARK(BM_ReadSixtyCodes)->Unit(benchmark::kMillisecond);
 
 void BM_ReadSixtyCodesInAPhonesPhoto(benchmark::State& state) {
     QTemporaryDir folder;
-    Read(state, PhoneSized(folder, true));
+    Read(state, PhoneSized(folder, 60), 60);
 }
 BENCHMARK(BM_ReadSixtyCodesInAPhonesPhoto)->Unit(benchmark::kMillisecond);
+
+// The common case: one pupil's screen.
+void BM_ReadOneCodeInAPhonesPhoto(benchmark::State& state) {
+    QTemporaryDir folder;
+    Read(state, PhoneSized(folder, 1), 1);
+}
+BENCHMARK(BM_ReadOneCodeInAPhonesPhoto)->Unit(benchmark::kMillisecond);
 
 // The longest read: nothing found, so every size of tile is tried.
 void BM_ReadAPhonesPhotoOfNoCode(benchmark::State& state) {
     QTemporaryDir folder;
-    Read(state, PhoneSized(folder, false));
+    Read(state, PhoneSized(folder, 0), 0);
 }
 BENCHMARK(BM_ReadAPhonesPhotoOfNoCode)->Unit(benchmark::kMillisecond);
 

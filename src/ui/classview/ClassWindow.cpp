@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
@@ -270,6 +271,7 @@ void ClassWindow::ReadImagesClick() {
     const QStringList files = ClassOpenChooser()(this, true);
     QStringList codes;
     QStringList said;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor); // a phone's photo takes a second or so
     for (const QString& file : files) {
         const PictureCodes read = ReadPictureCodes(file);
         if (!read.Sentence.empty()) {
@@ -279,6 +281,7 @@ void ClassWindow::ReadImagesClick() {
             codes << Utf8(code);
         }
     }
+    QGuiApplication::restoreOverrideCursor();
     if (files.isEmpty()) {
         return;
     }
