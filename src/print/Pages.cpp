@@ -325,11 +325,83 @@ void PaintSummary(QPagedPaintDevice& device, const QString& title, const QString
               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, summary);
 }
 
+namespace {
+
+double Widest(const QFontMetricsF& metrics, const QStringList& texts) {
+    double widest = 0;
+    for (const QString& text : texts) {
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    return widest;
+}
+
+} // namespace
+
+TableLayout LayOutTable(const QPaintDevice& device,
+                        const std::vector<std::vector<std::string>>& rows, double width,
+                        double pad) {
+    const std::size_t columns = rows.empty() ? 0 : rows.front().size();
+    TableLayout layout;
+    // The page's size first; smaller only where the columns' longest words
+    // would not fit side by side, since a word is never cut.
+    for (layout.FontSize = TableFontSize;; layout.FontSize -= 0.5) {
+        QFont font(PageFontFamily);
+        font.setPointSizeF(layout.FontSize);
+        QFont bold = font;
+        bold.setBold(true);
+        const QFontMetricsF plain(font, &device);
+        const QFontMetricsF heavy(bold, &device);
+        std::vector<double> widths(columns, 0);
+        std::vector<double> least(columns, 0);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const QFontMetricsF& metrics = r == 0 ? heavy : plain;
+            for (std::size_t c = 0; c < columns && c < rows[r].size(); ++c) {
+                const QString cell = Text(rows[r][c]);
+                widths[c] = std::max(widths[c], metrics.horizontalAdvance(cell) + 2 * pad);
+                least[c] = std::max(
+                    least[c],
+                    Widest(metrics, cell.split(QLatin1Char(' '), Qt::SkipEmptyParts)) + 2 * pad);
+            }
+        }
+        double fewest = 0;
+        for (double w : least) {
+            fewest += w;
+        }
+        if (fewest > width && layout.FontSize > SmallestTableFontSize) {
+            continue;
+        }
+        double total = 0;
+        for (double w : widths) {
+            total += w;
+        }
+        if (total > width) {
+            // The widest columns narrowed to one cap, found by halving, so
+            // that the table just fills the page; the others keep theirs,
+            // and none goes below its longest word.
+            double low = 0;
+            double high = width;
+            for (int i = 0; i < 40; ++i) {
+                const double cap = (low + high) / 2;
+                double sum = 0;
+                for (std::size_t c = 0; c < columns; ++c) {
+                    sum += std::max(least[c], std::min(widths[c], cap));
+                }
+                (sum > width ? high : low) = cap;
+            }
+            for (std::size_t c = 0; c < columns; ++c) {
+                widths[c] = std::max(least[c], std::min(widths[c], low));
+            }
+        }
+        layout.Widths = std::move(widths);
+        return layout;
+    }
+}
+
 void PaintTables(QPagedPaintDevice& device, const QString& title, const QString& subtitle,
                  const std::vector<PrintedTable>& tables) {
     QPainter painter(&device);
     PageText text(painter);
-    const QFont font(PageFontFamily, 9);
+    const QFont font(PageFontFamily, TableFontSize);
     QFont bold = font;
     bold.setBold(true);
     QFont heading(PageFontFamily, 12);
@@ -344,8 +416,13 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
     painter.setFont(heading);
     text.draw(QRectF(0, 0, width, 2 * line), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.setFont(font);
-    text.draw(QRectF(0, 2 * line, width, line), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
-    double y = 4 * line;
+    double y = 2 * line;
+    // The subtitle's lines: what the report is of.
+    for (const QString& said : subtitle.split(QLatin1Char('\n'))) {
+        text.draw(QRectF(0, y, width, line), Qt::AlignLeft | Qt::AlignVCenter, said);
+        y += line;
+    }
+    y += line;
 
     for (const PrintedTable& table : tables) {
         if (table.Rows.size() < 2) {
@@ -354,35 +431,12 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
         const std::size_t columns = table.Rows.front().size();
         // Each column as wide as its longest cell, the widest ones
         // narrowed to share the page; their cells wrap.
-        std::vector<double> widths(columns, 0);
-        for (const auto& row : table.Rows) {
-            for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
-                widths[c] = std::max(widths[c],
-                                     QFontMetricsF(bold, &device).horizontalAdvance(Text(row[c])) +
-                                         2 * pad);
-            }
-        }
-        double total = 0;
-        for (double w : widths) {
-            total += w;
-        }
-        if (total > width) {
-            // The widest columns narrowed to one cap, found by halving,
-            // so that the table just fills the page; the others keep theirs.
-            double low = 0;
-            double high = width;
-            for (int i = 0; i < 40; ++i) {
-                const double cap = (low + high) / 2;
-                double sum = 0;
-                for (double w : widths) {
-                    sum += std::min(w, cap);
-                }
-                (sum > width ? high : low) = cap;
-            }
-            for (double& w : widths) {
-                w = std::min(w, low);
-            }
-        }
+        const TableLayout layout = LayOutTable(device, table.Rows, width, pad);
+        const std::vector<double>& widths = layout.Widths;
+        QFont cells = font;
+        cells.setPointSizeF(layout.FontSize);
+        QFont header = cells;
+        header.setBold(true);
         const auto rowHeight = [&](const std::vector<std::string>& row, const QFont& f) {
             double tallest = line;
             for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
@@ -398,7 +452,7 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
             double x = 0;
             for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
                 // Counts to the right, as a spreadsheet shows them; words to the left.
-                const bool count = &f != &bold && !row[c].empty() &&
+                const bool count = &f != &header && !row[c].empty() &&
                                    std::all_of(row[c].begin(), row[c].end(),
                                                [](char d) { return d >= '0' && d <= '9'; });
                 text.draw(QRectF(x + pad, y + pad, widths[c] - 2 * pad, h - 2 * pad),
@@ -408,9 +462,9 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
             painter.drawLine(QPointF(0, y + h), QPointF(x, y + h));
             y += h;
         };
-        const double headerHeight = rowHeight(table.Rows.front(), bold);
+        const double headerHeight = rowHeight(table.Rows.front(), header);
         // The caption and header never stand alone at a page's foot.
-        if (y + 2.5 * line + headerHeight + rowHeight(table.Rows[1], font) > height) {
+        if (y + 2.5 * line + headerHeight + rowHeight(table.Rows[1], cells) > height) {
             device.newPage();
             y = 0;
         }
@@ -418,15 +472,15 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
         text.draw(QRectF(0, y + line, width, line), Qt::AlignLeft | Qt::AlignVCenter,
                   table.Caption);
         y += 2.5 * line;
-        drawRow(table.Rows.front(), bold, headerHeight);
+        drawRow(table.Rows.front(), header, headerHeight);
         for (std::size_t r = 1; r < table.Rows.size(); ++r) {
-            const double h = rowHeight(table.Rows[r], font);
+            const double h = rowHeight(table.Rows[r], cells);
             if (y + h > height) {
                 device.newPage();
                 y = 0;
-                drawRow(table.Rows.front(), bold, headerHeight);
+                drawRow(table.Rows.front(), header, headerHeight);
             }
-            drawRow(table.Rows[r], font, h);
+            drawRow(table.Rows[r], cells, h);
         }
     }
 }
