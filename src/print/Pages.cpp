@@ -335,66 +335,102 @@ double Widest(const QFontMetricsF& metrics, const QStringList& texts) {
     return widest;
 }
 
+struct Measured {
+    std::vector<double> widths; // each column's longest cell
+    std::vector<double> least;  // and its longest word
+};
+
+Measured Measure(const QPaintDevice& device, const PrintedRows& rows, double size, double pad) {
+    const std::size_t columns = rows.empty() ? 0 : rows.front().size();
+    QFont font(PageFontFamily);
+    font.setPointSizeF(size);
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF plain(font, &device);
+    const QFontMetricsF heavy(bold, &device);
+    Measured measured{std::vector<double>(columns, 0), std::vector<double>(columns, 0)};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QFontMetricsF& metrics = r == 0 ? heavy : plain;
+        for (std::size_t c = 0; c < columns && c < rows[r].size(); ++c) {
+            const QString cell = Text(rows[r][c]);
+            measured.widths[c] =
+                std::max(measured.widths[c], metrics.horizontalAdvance(cell) + 2 * pad);
+            measured.least[c] = std::max(
+                measured.least[c],
+                Widest(metrics, cell.split(QLatin1Char(' '), Qt::SkipEmptyParts)) + 2 * pad);
+        }
+    }
+    return measured;
+}
+
+double Sum(const std::vector<double>& values) {
+    double sum = 0;
+    for (double value : values) {
+        sum += value;
+    }
+    return sum;
+}
+
 } // namespace
 
-TableLayout LayOutTable(const QPaintDevice& device,
-                        const std::vector<std::vector<std::string>>& rows, double width,
+std::vector<PrintedRows> TableParts(const QPaintDevice& device, const PrintedRows& rows,
+                                    double width, double pad) {
+    const std::vector<double> least = Measure(device, rows, SmallestTableFontSize, pad).least;
+    if (Sum(least) <= width) {
+        return {rows};
+    }
+    std::vector<std::vector<std::size_t>> columns = {{0}};
+    double used = least.empty() ? 0 : least[0];
+    for (std::size_t c = 1; c < least.size(); ++c) {
+        if (used + least[c] > width && columns.back().size() > 1) {
+            columns.push_back({0});
+            used = least[0];
+        }
+        columns.back().push_back(c);
+        used += least[c];
+    }
+    std::vector<PrintedRows> parts;
+    for (const std::vector<std::size_t>& part : columns) {
+        PrintedRows table;
+        for (const std::vector<std::string>& row : rows) {
+            std::vector<std::string> cells;
+            for (std::size_t c : part) {
+                cells.push_back(c < row.size() ? row[c] : std::string());
+            }
+            table.push_back(std::move(cells));
+        }
+        parts.push_back(std::move(table));
+    }
+    return parts;
+}
+
+TableLayout LayOutTable(const QPaintDevice& device, const PrintedRows& rows, double width,
                         double pad) {
-    const std::size_t columns = rows.empty() ? 0 : rows.front().size();
     TableLayout layout;
     // The page's size first; smaller only where the columns' longest words
     // would not fit side by side, since a word is never cut.
+    Measured measured;
     for (layout.FontSize = TableFontSize;; layout.FontSize -= 0.5) {
-        QFont font(PageFontFamily);
-        font.setPointSizeF(layout.FontSize);
-        QFont bold = font;
-        bold.setBold(true);
-        const QFontMetricsF plain(font, &device);
-        const QFontMetricsF heavy(bold, &device);
-        std::vector<double> widths(columns, 0);
-        std::vector<double> least(columns, 0);
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const QFontMetricsF& metrics = r == 0 ? heavy : plain;
-            for (std::size_t c = 0; c < columns && c < rows[r].size(); ++c) {
-                const QString cell = Text(rows[r][c]);
-                widths[c] = std::max(widths[c], metrics.horizontalAdvance(cell) + 2 * pad);
-                least[c] = std::max(
-                    least[c],
-                    Widest(metrics, cell.split(QLatin1Char(' '), Qt::SkipEmptyParts)) + 2 * pad);
-            }
+        measured = Measure(device, rows, layout.FontSize, pad);
+        if (Sum(measured.least) <= width || layout.FontSize <= SmallestTableFontSize) {
+            break;
         }
-        double fewest = 0;
-        for (double w : least) {
-            fewest += w;
-        }
-        if (fewest > width && layout.FontSize > SmallestTableFontSize) {
-            continue;
-        }
-        double total = 0;
-        for (double w : widths) {
-            total += w;
-        }
-        if (total > width) {
-            // The widest columns narrowed to one cap, found by halving, so
-            // that the table just fills the page; the others keep theirs,
-            // and none goes below its longest word.
-            double low = 0;
-            double high = width;
-            for (int i = 0; i < 40; ++i) {
-                const double cap = (low + high) / 2;
-                double sum = 0;
-                for (std::size_t c = 0; c < columns; ++c) {
-                    sum += std::max(least[c], std::min(widths[c], cap));
-                }
-                (sum > width ? high : low) = cap;
-            }
-            for (std::size_t c = 0; c < columns; ++c) {
-                widths[c] = std::max(least[c], std::min(widths[c], low));
-            }
-        }
-        layout.Widths = std::move(widths);
-        return layout;
     }
+    std::vector<double>& widths = measured.widths;
+    const std::vector<double>& least = measured.least;
+    const double most = Sum(widths);
+    const double fewest = Sum(least);
+    if (most > width) {
+        // As a browser lays out a table: each column its longest word, and
+        // the room left shared by how much more its longest cell wants, so
+        // a sentence takes the most and a count's long header wraps.
+        const double share = fewest < width ? (width - fewest) / (most - fewest) : 0;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            widths[c] = least[c] + (widths[c] - least[c]) * share;
+        }
+    }
+    layout.Widths = std::move(widths);
+    return layout;
 }
 
 void PaintTables(QPagedPaintDevice& device, const QString& title, const QString& subtitle,
@@ -424,10 +460,16 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
     }
     y += line;
 
+    std::vector<PrintedTable> parts;
     for (const PrintedTable& table : tables) {
         if (table.Rows.size() < 2) {
             continue; // a header alone says nothing
         }
+        for (PrintedRows& rows : TableParts(device, table.Rows, width, pad)) {
+            parts.push_back({table.Caption, std::move(rows)});
+        }
+    }
+    for (const PrintedTable& table : parts) {
         const std::size_t columns = table.Rows.front().size();
         // Each column as wide as its longest cell, the widest ones
         // narrowed to share the page; their cells wrap.

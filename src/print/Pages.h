@@ -38,19 +38,24 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
                  const std::vector<PrintedTable>& tables);
 
 // How a table is printed on a page `width` wide, cells `pad` in from their
-// lines: each column as wide as its longest cell, the widest narrowed to
-// fit, none narrower than its longest word (the header's in bold), so a
-// header is wrapped, never cut; the size smaller than TableFontSize only
-// where the longest words would not fit side by side at it.
+// lines: each column as wide as its longest cell, or narrowed to fit as a
+// browser fits a table, never narrower than its longest word (the
+// header's in bold), so a header is wrapped, never cut; the size smaller
+// than TableFontSize only where the longest words would not fit side by
+// side at it.
 inline constexpr double TableFontSize = 9;
-inline constexpr double SmallestTableFontSize = 6;
+inline constexpr double SmallestTableFontSize = 7;
+using PrintedRows = std::vector<std::vector<std::string>>;
 struct TableLayout {
     double FontSize = TableFontSize; // points
     std::vector<double> Widths;      // the columns', in the device's units
 };
-TableLayout LayOutTable(const QPaintDevice& device,
-                        const std::vector<std::vector<std::string>>& rows, double width,
+TableLayout LayOutTable(const QPaintDevice& device, const PrintedRows& rows, double width,
                         double pad);
+// A table too wide for the page even at the smallest size, in parts that
+// fit, each with the first column again (a row's pupil); others whole.
+std::vector<PrintedRows> TableParts(const QPaintDevice& device, const PrintedRows& rows,
+                                    double width, double pad);
 
 // "Kaprekar routine, four digits: 9990 starting values"
 QString TableTitle(const TMode& mode);

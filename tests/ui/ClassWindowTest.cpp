@@ -89,16 +89,17 @@ TEST_F(ClassWindowTest, ThirtyPupilsOnThirtyVariantsPastedGiveOneClassAndItsCsv)
     QTest::keyClick(window.Codes, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(window.Codes, Qt::Key_Return, Qt::ControlModifier);
 
-    // Each line said by its pupil, or by its line where no pupil can be read.
+    // Each line said by its pupil, or by its line where no pupil can be
+    // read; those refused first.
     const QStringList said = window.Outcome->text().split(QLatin1Char('\n'));
     ASSERT_EQ(said.size(), 34);
     EXPECT_EQ(said[0], "Codes added: 31.");
-    EXPECT_TRUE(said[1].startsWith("Pupil 1 added: ")) << said[1].toStdString();
-    EXPECT_TRUE(said[8].startsWith("Pupil 7: replaced by a later hand-in"))
-        << said[8].toStdString();
-    EXPECT_EQ(said[32],
+    EXPECT_EQ(said[1],
               "Line 32: Group 1 does not check: a character in it was typed or read wrong.");
-    EXPECT_EQ(said[33], "Pupil 1: this code has been added already.");
+    EXPECT_EQ(said[2], "Pupil 1: this code has been added already.");
+    EXPECT_TRUE(said[3].startsWith("Pupil 1 added: ")) << said[3].toStdString();
+    EXPECT_TRUE(said[10].startsWith("Pupil 7: replaced by a later hand-in"))
+        << said[10].toStdString();
     // The lines refused stay to be mended; the focus with them.
     EXPECT_EQ(window.Codes->toPlainText(), damaged + "\n" + pasted[0]);
     EXPECT_EQ(QApplication::focusWidget(), window.Codes);
@@ -170,11 +171,16 @@ TEST_F(ClassWindowTest, ThirtyPupilsOnThirtyVariantsPastedGiveOneClassAndItsCsv)
 }
 
 // The printed report's headers whole: every column at least as wide as
-// its longest word, the table within the page.
+// its longest word, the table within the page, even with a column for
+// every kind of mistake (in parts, the pupil's number in each).
 TEST_F(ClassWindowTest, ThePrintedReportNeverCutsAHeader) {
     window.Codes->setPlainText(FixtureText(QStringLiteral("class-of-thirty-variants.codes")));
     window.AddClick();
-    const ClassReport report = ReportOf(window.Record());
+    ClassReport report = ReportOf(window.Record());
+    report.KindsMade.clear();
+    for (int kind = 0; kind < MistakeKinds; ++kind) {
+        report.KindsMade.push_back(kind);
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter page(&buffer);
@@ -182,9 +188,21 @@ TEST_F(ClassWindowTest, ThePrintedReportNeverCutsAHeader) {
     page.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     page.setResolution(300);
     const double pad = 10;
-    for (const TextTable& table :
+    std::vector<PrintedRows> parts;
+    for (const TextTable& whole :
          {PupilTable(report), KindTable(report), ExerciseTable(report), VariantTable(report)}) {
-        SCOPED_TRACE(table.front().front());
+        const std::vector<PrintedRows> some = TableParts(page, whole, page.width(), pad);
+        std::size_t columns = 0;
+        for (const PrintedRows& part : some) {
+            EXPECT_EQ(part.front().front(), whole.front().front());
+            columns += part.front().size() - 1;
+        }
+        EXPECT_EQ(columns + 1, whole.front().size()); // every column printed, once
+        parts.insert(parts.end(), some.begin(), some.end());
+    }
+    EXPECT_GT(parts.size(), 4u); // the pupils' table with every kind is in parts
+    for (const PrintedRows& table : parts) {
+        SCOPED_TRACE(table.front().back());
         const TableLayout layout = LayOutTable(page, table, page.width(), pad);
         ASSERT_EQ(layout.Widths.size(), table.front().size());
         QFont bold(PageFontFamily);

@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -164,6 +165,14 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     Outcome->setWordWrap(true);
     Outcome->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Outcome->setFocusPolicy(Qt::StrongFocus);
+    // A line for each code of a lesson's thirty: they scroll, the report stays in view.
+    auto* outcomeArea = new QScrollArea(this);
+    outcomeArea->setWidget(Outcome);
+    outcomeArea->setWidgetResizable(true);
+    outcomeArea->setFrameShape(QFrame::NoFrame);
+    outcomeArea->setFocusPolicy(Qt::NoFocus);
+    outcomeArea->setMaximumHeight(Outcome->fontMetrics().lineSpacing() * 6 + 4);
+    outcomeArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     SetLabel = new QLabel(this);
     SetLabel->setWordWrap(true);
 
@@ -207,7 +216,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(codesLabel);
     layout->addWidget(Codes);
     layout->addLayout(addRow);
-    layout->addWidget(Outcome);
+    layout->addWidget(outcomeArea);
     layout->addWidget(SetLabel);
     layout->addWidget(reportLabel);
     layout->addWidget(Report, 3);
@@ -265,13 +274,16 @@ QString ClassWindow::Add(const std::vector<CodeLine>& codes, const QStringList& 
     QStringList said = before;
     QStringList refused;
     int added = 0;
+    QStringList taken;
     for (const ClassLine& line : lines) {
         added += line.Added ? 1 : 0;
         if (!line.Added) {
             refused << Utf8(line.Text);
         }
-        said << Utf8(line.Said);
+        // The lines refused first: they are the ones to mend.
+        (line.Added ? taken : said) << Utf8(line.Said);
     }
+    said << taken;
     if (lines.empty() && before.isEmpty()) {
         said << Utf8(ReadHandInCode("").Sentence);
     }

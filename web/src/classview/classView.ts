@@ -171,7 +171,13 @@ export class ClassView {
   private Said(lines: ClassLine[], say: boolean, before: readonly string[] = []): ClassLine[] {
     const added = lines.filter((line) => line.added).length;
     if (say) {
-      const said = [Filled(Tr('codesAdded'), added), ...before, ...lines.map((line) => line.said)];
+      // The lines refused first: they are the ones to mend.
+      const said = [
+        Filled(Tr('codesAdded'), added),
+        ...before,
+        ...lines.filter((line) => !line.added).map((line) => line.said),
+        ...lines.filter((line) => line.added).map((line) => line.said),
+      ];
       if (added > 0 && !WriteKept(JSON.parse(this.record.CodesJson()) as string[])) {
         said.push(Tr('classNotKept'));
       }

@@ -70,13 +70,12 @@ describe('The class view', () => {
     await page.keyboard.insertText([...codes, damaged, codes[0]].join('\n'));
     await page.keyboard.press('Control+Enter');
 
-    // Each line said by its pupil, or by its line where no pupil can be read.
+    // Each line said by its pupil, or by its line where no pupil can be read; those refused first.
     const said = (await page.locator('#ClassOutcome').textContent())!.split('\n');
     expect(said).toHaveLength(34);
-    expect(said[0]).toBe('Codes added: 31.');
-    expect(said[1]).toMatch(/^Pupil 1 added: /);
-    expect(said[8]).toMatch(/^Pupil 7: replaced by a later hand-in/);
-    expect(said.slice(32)).toEqual(['Line 32: Group 1 does not check: a character in it was typed or read wrong.', 'Pupil 1: this code has been added already.']);
+    expect(said.slice(0, 3)).toEqual(['Codes added: 31.', 'Line 32: Group 1 does not check: a character in it was typed or read wrong.', 'Pupil 1: this code has been added already.']);
+    expect(said[3]).toMatch(/^Pupil 1 added: /);
+    expect(said[10]).toMatch(/^Pupil 7: replaced by a later hand-in/);
     expect(await page.getByRole('textbox', { name: 'Codes' }).inputValue()).toBe(`${damaged}\n${codes[0]}`);
     expect(await page.locator('#ClassSet').textContent()).toBe('The class works on 10 exercises with 4 digits, seed 4721.');
     expect(await page.locator('#ClassHeadings').textContent()).toBe('ClassUntitled classDate2027-01-05Sheet10 exercises with 4 digits, seed 4721Variants1–30');
