@@ -168,6 +168,14 @@ TEST_F(ClassWindowTest, ThirtyPupilsOnThirtyVariantsPastedGiveOneClassAndItsCsv)
     EXPECT_EQ(pupils.at("A6").text, "Pupil");
     EXPECT_EQ(pupils.at("A36"), (SheetCell{QStringLiteral("30"), true}));
     EXPECT_EQ(SheetNames(Path("class.xlsx").toStdString()).size(), 4u);
+
+    // Once in a class file, the reports are named by it.
+    window.SaveClass(Path("6b.json"));
+    window.SaveReport(Path("6b.csv"));
+    QFile named(Path("6b.csv"));
+    ASSERT_TRUE(named.open(QIODevice::ReadOnly));
+    EXPECT_EQ(named.readLine(), "\xEF\xBB\xBF"
+                                "Class,6b\r\n");
 }
 
 // The printed report's headers whole: every column at least as wide as
