@@ -1348,6 +1348,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>eine 1 abgezogen, die nicht geborgt war</translation>
     </message>
     <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>die kleinere Ziffer von der größeren abgezogen</translation>
+    </message>
+    <message>
         <source>a column of the difference wrong</source>
         <translation>eine Stelle der Differenz falsch</translation>
     </message>
@@ -1839,6 +1843,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>Stelle %1 von rechts ist um 1 zu klein: Es wurde eine 1 abgezogen, die nicht geborgt war.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>In Stelle %1 von rechts ist %2 kleiner als %3: Borge eine 1 von der nächsten Stelle, statt %2 von %3 abzuziehen.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>In Stelle %1 von rechts ist %2 ohne die verliehene 1 nur %3, also kleiner als %4: Borge eine 1 von der nächsten Stelle, statt %3 von %4 abzuziehen.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

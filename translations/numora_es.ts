@@ -1348,6 +1348,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>un 1 restado que no se llevaba</translation>
     </message>
     <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>la cifra menor restada de la mayor</translation>
+    </message>
+    <message>
         <source>a column of the difference wrong</source>
         <translation>una columna de la diferencia mal calculada</translation>
     </message>
@@ -1839,6 +1843,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>La columna %1 desde la derecha tiene 1 de menos: se restó un 1 que no se llevaba.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>En la columna %1 desde la derecha, %2 es menor que %3: pide 1 a la columna siguiente en lugar de restar %2 de %3.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>En la columna %1 desde la derecha, %2 menos el 1 que prestó es %3, menor que %4: pide 1 a la columna siguiente en lugar de restar %3 de %4.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

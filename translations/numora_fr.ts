@@ -1348,6 +1348,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>une retenue soustraite sans raison</translation>
     </message>
     <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>le plus petit chiffre soustrait du plus grand</translation>
+    </message>
+    <message>
         <source>a column of the difference wrong</source>
         <translation>une colonne de la différence fausse</translation>
     </message>
@@ -1839,6 +1843,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>La colonne %1 en partant de la droite a 1 de moins : une retenue a été soustraite alors qu&apos;il n&apos;y en avait pas.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>Dans la colonne %1 en partant de la droite, %2 est plus petit que %3 : empruntez 1 à la colonne suivante au lieu de soustraire %2 de %3.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>Dans la colonne %1 en partant de la droite, %2 moins le 1 prêté donne %3, plus petit que %4 : empruntez 1 à la colonne suivante au lieu de soustraire %3 de %4.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

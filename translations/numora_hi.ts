@@ -1348,6 +1348,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>बिना उधार के 1 घटाया</translation>
     </message>
     <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>बड़े अंक में से छोटा अंक घटाया</translation>
+    </message>
+    <message>
         <source>a column of the difference wrong</source>
         <translation>अंतर का एक स्तंभ गलत</translation>
     </message>
@@ -1839,6 +1843,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>दाएँ से स्तंभ %1 में 1 कम है: ऐसा 1 घटाया गया जो उधार नहीं लिया गया था।</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>दाएँ से स्तंभ %1 में %2, %3 से छोटा है: %3 में से %2 घटाने के बजाय अगले स्तंभ से 1 उधार लें।</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>दाएँ से स्तंभ %1 में %2 में से उधार दिया 1 घटाने पर %3 बचता है, जो %4 से छोटा है: %4 में से %3 घटाने के बजाय अगले स्तंभ से 1 उधार लें।</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

@@ -1348,6 +1348,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>हातचा नसताना 1 वजा केला</translation>
     </message>
     <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>मोठ्या अंकातून लहान अंक वजा केला</translation>
+    </message>
+    <message>
         <source>a column of the difference wrong</source>
         <translation>फरकाचा एक स्तंभ चुकीचा</translation>
     </message>
@@ -1839,6 +1843,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>उजवीकडून स्तंभ %1 मध्ये 1 कमी आहे: हातचा नसताना 1 वजा केला आहे.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>उजवीकडून स्तंभ %1 मध्ये %2 हा %3 पेक्षा लहान आहे: %3 मधून %2 वजा करण्याऐवजी पुढच्या स्तंभाकडून हातचा 1 घ्या.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>उजवीकडून स्तंभ %1 मध्ये %2 मधून दिलेला हातचा 1 वजा केल्यावर %3 उरतो, तो %4 पेक्षा लहान आहे: %4 मधून %3 वजा करण्याऐवजी पुढच्या स्तंभाकडून हातचा 1 घ्या.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

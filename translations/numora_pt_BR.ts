@@ -1348,6 +1348,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>um 1 descontado sem ter sido emprestado</translation>
     </message>
     <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>o algarismo menor tirado do maior</translation>
+    </message>
+    <message>
         <source>a column of the difference wrong</source>
         <translation>uma coluna da diferença errada</translation>
     </message>
@@ -1839,6 +1843,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>A coluna %1 a partir da direita está com 1 a menos: foi descontado um 1 que não foi emprestado.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>Na coluna %1 a partir da direita, %2 é menor que %3: pegue 1 emprestado da coluna seguinte em vez de tirar %2 de %3.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>Na coluna %1 a partir da direita, %2 menos o 1 emprestado é %3, menor que %4: pegue 1 emprestado da coluna seguinte em vez de tirar %3 de %4.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

@@ -1343,6 +1343,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>没有借位却减了 1</translation>
     </message>
     <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>不够减时倒过来用大数减小数</translation>
+    </message>
+    <message>
         <source>a column of the difference wrong</source>
         <translation>差的某一位算错</translation>
     </message>
@@ -1832,6 +1836,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>从右数第 %1 位少了 1：减去了一个并未借出的 1。</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>从右数第 %1 位：%2 比 %3 小，应向前一位借 1，而不是用 %3 减 %2。</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>从右数第 %1 位：%2 减去借出的 1 是 %3，比 %4 小，应向前一位借 1，而不是用 %4 减 %3。</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>
