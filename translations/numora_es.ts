@@ -447,6 +447,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Con --worksheet: sin las soluciones.</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>Con --worksheet: las variantes 1 a n en un solo archivo, una hoja por variante y todas las soluciones al final; para una plataforma de cuestionarios, una categoría por variante.</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base debe ser de %1 a %2, no &apos;%3&apos;.</translation>
     </message>
@@ -469,6 +473,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf y --worksheet van por separado.</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant y --variants van por separado.</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -545,8 +553,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>--steps debe ser un número de pasos o un intervalo como 5-7, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant debe ser de %1 a %2, no &apos;%3&apos;.</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 debe ser de %2 a %3, no &apos;%4&apos;.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -1286,6 +1294,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Variante:</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>Variantes 1 a %1</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>Solo valores iniciales que necesitan esos pasos; vacío: cualquiera</translation>
     </message>
@@ -1398,6 +1410,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>un 1 restado que no se llevaba</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>la cifra menor restada de la mayor</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1540,6 +1556,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Seed %1</source>
         <translation>Semilla %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>Hoja de ejercicios semilla %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>Hoja de ejercicios semilla %1 variante %2</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>Hoja de ejercicios semilla %1 variantes 1-%2</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1689,10 +1717,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>Hoja de ejercicios %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>cualquiera</translation>
     </message>
@@ -1715,6 +1739,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>Otra hoja con los mismos pasos, para el compañero de al lado: la misma semilla y variante dan la misma hoja</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>Variantes &amp;1 a %1</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>Una hoja por cada variante, de la 1 a la elegida, en un solo documento, y todas las soluciones al final</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1891,6 +1923,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>La columna %1 desde la derecha tiene 1 de menos: se restó un 1 que no se llevaba.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>En la columna %1 desde la derecha, %2 es menor que %3: pide 1 a la columna siguiente en lugar de restar %2 de %3.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>En la columna %1 desde la derecha, %2 menos el 1 que prestó es %3, menor que %4: pide 1 a la columna siguiente en lugar de restar %3 de %4.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

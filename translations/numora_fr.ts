@@ -447,6 +447,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Avec --worksheet : sans le corrigé.</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>Avec --worksheet : les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin ; pour une plateforme de quiz, une catégorie par variante.</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base doit valoir de %1 à %2, et non &apos;%3&apos;.</translation>
     </message>
@@ -469,6 +473,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf et --worksheet s&apos;emploient l&apos;un sans l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant et --variants s&apos;emploient l&apos;un sans l&apos;autre.</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -545,8 +553,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>--steps doit être un nombre d&apos;étapes ou un intervalle comme 5-7, et non &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant doit valoir de %1 à %2, et non &apos;%3&apos;.</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 doit valoir de %2 à %3, et non &apos;%4&apos;.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -1286,6 +1294,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Variante :</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>Variantes 1 à %1</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>Seulement les valeurs de départ qui demandent ce nombre d&apos;étapes ; vide : indifférent</translation>
     </message>
@@ -1398,6 +1410,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>une retenue soustraite sans raison</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>le plus petit chiffre soustrait du plus grand</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1540,6 +1556,18 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Seed %1</source>
         <translation>Graine %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>Fiche graine %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>Fiche graine %1 variante %2</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>Fiche graine %1 variantes 1-%2</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1689,10 +1717,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>Fiche %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>indifférent</translation>
     </message>
@@ -1715,6 +1739,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>Une autre fiche avec les mêmes étapes, pour le voisin : la même graine et la même variante donnent la même fiche</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>Variantes &amp;1 à %1</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>Une fiche pour chaque variante, de 1 à celle choisie, dans un seul document, et tous les corrigés à la fin</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1891,6 +1923,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>La colonne %1 en partant de la droite a 1 de moins : une retenue a été soustraite alors qu&apos;il n&apos;y en avait pas.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>Dans la colonne %1 en partant de la droite, %2 est plus petit que %3 : empruntez 1 à la colonne suivante au lieu de soustraire %2 de %3.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>Dans la colonne %1 en partant de la droite, %2 moins le 1 prêté donne %3, plus petit que %4 : empruntez 1 à la colonne suivante au lieu de soustraire %3 de %4.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

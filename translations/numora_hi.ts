@@ -447,6 +447,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--worksheet के साथ: उत्तर-कुंजी छोड़ देता है।</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>--worksheet के साथ: रूप 1 से n तक एक ही फ़ाइल में, हर रूप का एक पत्र और अंत में सारी उत्तर-कुंजियाँ; क्विज़ प्लेटफ़ॉर्म के लिए हर रूप की एक श्रेणी।</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base %1 से %2 होना चाहिए, &apos;%3&apos; नहीं।</translation>
     </message>
@@ -469,6 +473,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf और --worksheet एक साथ नहीं चलते।</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant और --variants एक साथ नहीं चलते।</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -545,8 +553,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--steps चरणों की संख्या या 5-7 जैसी सीमा होनी चाहिए, &apos;%1&apos; नहीं।</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant %1 से %2 होना चाहिए, &apos;%3&apos; नहीं।</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 %2 से %3 होना चाहिए, &apos;%4&apos; नहीं।</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -1286,6 +1294,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>रूप:</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>रूप 1 से %1 तक</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>केवल वे आरंभिक मान जिन्हें इतने चरण लगते हैं; खाली: कोई भी</translation>
     </message>
@@ -1398,6 +1410,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>बिना उधार के 1 घटाया</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>बड़े अंक में से छोटा अंक घटाया</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1540,6 +1556,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Seed %1</source>
         <translation>बीज %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>अभ्यास-पत्र बीज %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>अभ्यास-पत्र बीज %1 रूप %2</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>अभ्यास-पत्र बीज %1 रूप 1-%2</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1689,10 +1717,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>अभ्यास-पत्र %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>कोई भी</translation>
     </message>
@@ -1715,6 +1739,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>उन्हीं चरणों वाला दूसरा पत्र, पास बैठे विद्यार्थी के लिए: वही बीज और रूप वही पत्र देते हैं</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>रूप 1 से %1 तक (&amp;1)</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>1 से चुने गए रूप तक हर रूप का एक पत्र, एक ही दस्तावेज़ में, और अंत में सारी उत्तर-कुंजियाँ</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1891,6 +1923,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>दाएँ से स्तंभ %1 में 1 कम है: ऐसा 1 घटाया गया जो उधार नहीं लिया गया था।</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>दाएँ से स्तंभ %1 में %2, %3 से छोटा है: %3 में से %2 घटाने के बजाय अगले स्तंभ से 1 उधार लें।</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>दाएँ से स्तंभ %1 में %2 में से उधार दिया 1 घटाने पर %3 बचता है, जो %4 से छोटा है: %4 में से %3 घटाने के बजाय अगले स्तंभ से 1 उधार लें।</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

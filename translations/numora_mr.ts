@@ -447,6 +447,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--worksheet सोबत: उत्तरसूची वगळा.</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; क्विझ प्लॅटफॉर्मसाठी प्रत्येक प्रकाराची एक श्रेणी.</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base %1 ते %2 असावा, &apos;%3&apos; नाही.</translation>
     </message>
@@ -469,6 +473,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf आणि --worksheet एकत्र चालत नाहीत.</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant आणि --variants एकत्र चालत नाहीत.</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -545,8 +553,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--steps ही पायऱ्यांची संख्या किंवा 5-7 सारखी श्रेणी असावी, &apos;%1&apos; नाही.</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant %1 ते %2 असावा, &apos;%3&apos; नाही.</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 %2 ते %3 असावा, &apos;%4&apos; नाही.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -1286,6 +1294,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>प्रकार:</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>प्रकार 1 ते %1</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या; रिकामे: कोणतेही</translation>
     </message>
@@ -1398,6 +1410,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>हातचा नसताना 1 वजा केला</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>मोठ्या अंकातून लहान अंक वजा केला</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1540,6 +1556,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Seed %1</source>
         <translation>बीज %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>सरावपत्रिका बीज %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>सरावपत्रिका बीज %1 प्रकार %2</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>सरावपत्रिका बीज %1 प्रकार 1-%2</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1689,10 +1717,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>सरावपत्रिका %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>कितीही</translation>
     </message>
@@ -1715,6 +1739,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>त्याच पायऱ्यांची दुसरी सरावपत्रिका, शेजाऱ्यासाठी: तेच बीज आणि तोच प्रकार असल्यास तीच सरावपत्रिका मिळते</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>प्रकार 1 ते %1 (&amp;1)</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>1 पासून निवडलेल्या प्रकारापर्यंत प्रत्येक प्रकाराची एक सरावपत्रिका, एकाच दस्तऐवजात, आणि शेवटी सर्व उत्तरसूच्या</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1891,6 +1923,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>उजवीकडून स्तंभ %1 मध्ये 1 कमी आहे: हातचा नसताना 1 वजा केला आहे.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>उजवीकडून स्तंभ %1 मध्ये %2 हा %3 पेक्षा लहान आहे: %3 मधून %2 वजा करण्याऐवजी पुढच्या स्तंभाकडून हातचा 1 घ्या.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>उजवीकडून स्तंभ %1 मध्ये %2 मधून दिलेला हातचा 1 वजा केल्यावर %3 उरतो, तो %4 पेक्षा लहान आहे: %4 मधून %3 वजा करण्याऐवजी पुढच्या स्तंभाकडून हातचा 1 घ्या.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

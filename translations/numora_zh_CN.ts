@@ -446,6 +446,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>与 --worksheet 一起：不附答案。</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>与 --worksheet 一起：第 1 至 n 套写进一个文件，每套一张练习单，所有答案放在最后；用于测验平台时，每套一个类别。</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base 必须为 %1 到 %2，而不是“%3”。</translation>
     </message>
@@ -468,6 +472,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf 和 --worksheet 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant 和 --variants 不能同时使用。</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -544,8 +552,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--steps 必须是步数或 5-7 这样的范围，不能是“%1”。</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant 必须是 %1 至 %2，不能是“%3”。</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 必须是 %2 至 %3，不能是“%4”。</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -1281,6 +1289,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>变式：</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>第 1 至 %1 套</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>只取需要这么多步的起始值；留空：不限</translation>
     </message>
@@ -1393,6 +1405,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>没有借位却减了 1</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>不够减时倒过来用大数减小数</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1535,6 +1551,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Seed %1</source>
         <translation>种子 %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>练习单 种子 %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>练习单 种子 %1 第 %2 套</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>练习单 种子 %1 第 1-%2 套</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1683,10 +1711,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>练习单 %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>不限</translation>
     </message>
@@ -1709,6 +1733,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>步数相同的另一套练习单，给同桌用：种子和套号相同，练习单就相同</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>第 1 至 %1 套(&amp;1)</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>从第 1 套到所选的一套，每套一张练习单，放在一个文档里，所有答案放在最后</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1884,6 +1916,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>从右数第 %1 位少了 1：减去了一个并未借出的 1。</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>从右数第 %1 位：%2 比 %3 小，应向前一位借 1，而不是用 %3 减 %2。</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>从右数第 %1 位：%2 减去借出的 1 是 %3，比 %4 小，应向前一位借 1，而不是用 %4 减 %3。</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

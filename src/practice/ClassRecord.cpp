@@ -276,17 +276,17 @@ ClassLine ClassRecord::AddOne(const CodeLine& code) {
 
 int MistakeKindOf(const RecordedMistake& mistake) {
     if (mistake.ExerciseKind != ExerciseMistake::None) {
-        return 9 + static_cast<int>(mistake.ExerciseKind);
+        return 10 + static_cast<int>(mistake.ExerciseKind);
     }
     return static_cast<int>(mistake.StepKind) - static_cast<int>(StepMistake::NotADigit);
 }
-static_assert(static_cast<int>(StepMistake::ColumnWrong) - 2 == 9);
-static_assert(9 + static_cast<int>(ExerciseMistake::StepsNotANumber) == MistakeKinds - 1);
+static_assert(static_cast<int>(StepMistake::ColumnWrong) - 2 == 10);
+static_assert(10 + static_cast<int>(ExerciseMistake::StepsNotANumber) == MistakeKinds - 1);
 
 std::string MistakeKindName(int kind) {
     RecordedMistake mistake;
-    if (kind >= 10) {
-        mistake.ExerciseKind = static_cast<ExerciseMistake>(kind - 9);
+    if (kind >= 11) {
+        mistake.ExerciseKind = static_cast<ExerciseMistake>(kind - 10);
     } else {
         mistake.StepKind = static_cast<StepMistake>(kind + 2);
     }

@@ -87,8 +87,8 @@ bool GoesOnFrom(const HandIn& later, const HandIn& earlier);
 
 // The kinds of mistake the report counts, in the order it lists them: a
 // step's (a character, the width, the digits, their order, the borrows,
-// a column), then the exercise's own.
-inline constexpr int MistakeKinds = 14;
+// the smaller digit taken from the larger, a column), then the exercise's own.
+inline constexpr int MistakeKinds = 15;
 int MistakeKindOf(const RecordedMistake& mistake);
 // A kind's few words, as the Practice summary says them.
 std::string MistakeKindName(int kind);

@@ -83,6 +83,57 @@ KeyEntry LayOutKeyEntry(const Worksheet& sheet, std::size_t i, const QFontMetric
     return entry;
 }
 
+// A box for each step: eight for the table's routines, in rows of ten for
+// a longer one of another routine's, the steps needed beside the last.
+constexpr int BoxesInRow = 10;
+
+// One sheet's pages: the exercises on each, then its key's entries on each
+// of its own pages (none without a key).
+struct SheetPages {
+    std::vector<std::vector<std::size_t>> exercises;
+    std::vector<KeyEntry> entries;
+    std::vector<std::vector<std::size_t>> key;
+};
+
+SheetPages LayOutSheet(const Worksheet& sheet, const QFontMetricsF& metrics, const QRectF& area,
+                       double line) {
+    // Twelve exercises, a usual class set, fit the first page on A4 and
+    // Letter alike.
+    const double box = line * 1.5;
+    const int rows = (StepBoxes(sheet) + BoxesInRow - 1) / BoxesInRow;
+    const double exerciseHeight = line + rows * box + (rows - 1) * line * 0.3 + line * 0.4;
+    SheetPages pages;
+    // Exercises: each page filled before the next, the first below the heading.
+    pages.exercises.emplace_back();
+    double y = 5.5 * line;
+    for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
+        if (y + exerciseHeight > area.height() - 2 * line) {
+            pages.exercises.emplace_back();
+            y = 2 * line;
+        }
+        pages.exercises.back().push_back(i);
+        y += exerciseHeight;
+    }
+    // The key: an exercise's subtractions flow along its lines and break
+    // only between two of them.
+    if (sheet.AnswerKey) {
+        pages.key.emplace_back();
+        y = 2 * line;
+        for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
+            pages.entries.push_back(LayOutKeyEntry(sheet, i, metrics, area.width()));
+            const double height =
+                static_cast<double>(pages.entries.back().lines.size()) * line + line * 0.4;
+            if (y + height > area.height() - 2 * line) {
+                pages.key.emplace_back();
+                y = 2 * line;
+            }
+            pages.key.back().push_back(i);
+            y += height;
+        }
+    }
+    return pages;
+}
+
 using ColumnEdges = std::array<double, TableColumnCount + 1>;
 
 // The table's header row in its columns. A header wider than its column (in
@@ -196,6 +247,10 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
 }
 
 void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
+    PaintWorksheets(device, {sheet});
+}
+
+void PaintWorksheets(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets) {
     QPainter painter(&device);
     PageText text(painter);
     QFont font(PageFontFamily, 11);
@@ -205,108 +260,89 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
     const QRectF area(QPointF(0, 0), QSizeF(device.width(), device.height()));
     const double line = QFontMetricsF(font, &device).height() * 1.3;
     const Page page{painter, text, area, line};
-    // Twelve exercises, a usual class set, fit the first page on A4 and
-    // Letter alike.
-    const double box = line * 1.5;
-    // A box for each step: eight for the table's routines, in rows of ten
-    // for a longer one of another routine's, the steps needed beside the last.
-    const int boxes = StepBoxes(sheet);
-    constexpr int BoxesInRow = 10;
-    const int rows = (boxes + BoxesInRow - 1) / BoxesInRow;
-    const int inRow = std::min(boxes, BoxesInRow);
-    const double exerciseHeight = line + rows * box + (rows - 1) * line * 0.3 + line * 0.4;
-    const QString title = Text(WorksheetTitleText(sheet));
-
-    // Exercises: each page filled before the next, the first below the heading.
-    std::vector<std::vector<std::size_t>> pages(1);
-    double y = 5.5 * line;
-    for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
-        if (y + exerciseHeight > area.height() - 2 * line) {
-            pages.emplace_back();
-            y = 2 * line;
-        }
-        pages.back().push_back(i);
-        y += exerciseHeight;
+    const QFontMetricsF metrics(font, &device);
+    std::vector<SheetPages> laidOut;
+    int total = 0;
+    for (const Worksheet& sheet : sheets) {
+        laidOut.push_back(LayOutSheet(sheet, metrics, area, line));
+        total += static_cast<int>(laidOut.back().exercises.size() + laidOut.back().key.size());
     }
-    // The key, on pages of its own: an exercise's subtractions flow along
-    // its lines and break only between two of them.
-    std::vector<KeyEntry> key;
-    std::vector<std::vector<std::size_t>> keyPages;
-    if (sheet.AnswerKey) {
-        const QFontMetricsF metrics(font, &device);
-        keyPages.emplace_back();
-        y = 2 * line;
-        for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
-            key.push_back(LayOutKeyEntry(sheet, i, metrics, area.width()));
-            const double height = static_cast<double>(key.back().lines.size()) * line + line * 0.4;
-            if (y + height > area.height() - 2 * line) {
-                keyPages.emplace_back();
-                y = 2 * line;
-            }
-            keyPages.back().push_back(i);
-            y += height;
-        }
-    }
-    const int total = static_cast<int>(pages.size() + keyPages.size());
+    // Several variants: each sheet's pages say which they are, and the keys
+    // come after every sheet, so the sheets can be handed out as printed.
+    const bool several = sheets.size() > 1;
     int number = 0;
-    for (const auto& exercises : pages) {
-        if (number++ > 0) {
-            device.newPage();
-        }
-        y = 0;
-        painter.setFont(bold);
-        text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft, title);
-        painter.setFont(font);
-        if (number == 1) {
-            text.draw(QRectF(0, y, area.width(), line), Qt::AlignRight, Text(SheetIdText(sheet)));
-            y += line * 1.5;
-            text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
-                      QString::fromStdString(NameDateLine()));
-            y += line * 1.5;
-            const QRectF rule(0, y, area.width(), 2 * line);
-            text.draw(rule, Qt::TextWordWrap, QString::fromStdString(WorksheetRule()));
-            y += line * 2.5;
-        } else {
-            y += line * 2;
-        }
-        for (std::size_t i : exercises) {
-            text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
-                      Text(ExerciseText(i + 1, sheet.Exercises[i].Start)));
-            y += line;
-            const double width = area.width() / (inRow + 2.5);
-            for (int step = 0; step < boxes; ++step) {
-                if (step > 0 && step % BoxesInRow == 0) {
-                    y += box + line * 0.3;
-                }
-                painter.drawRect(QRectF((step % BoxesInRow) * width, y, width * 0.9, box));
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        const Worksheet& sheet = sheets[s];
+        const QString title = Text(WorksheetTitleText(sheet));
+        const double box = line * 1.5;
+        const int boxes = StepBoxes(sheet);
+        const int inRow = std::min(boxes, BoxesInRow);
+        for (std::size_t p = 0; p < laidOut[s].exercises.size(); ++p) {
+            if (number++ > 0) {
+                device.newPage();
             }
-            const QRectF needed(inRow * width + width * 0.3, y, width * 1.9, box);
-            painter.drawRect(needed);
-            text.draw(needed.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop,
-                      QString::fromStdString(StepsBoxText()));
-            y += box + line * 0.4;
-        }
-        PaintFooter(page, number, total);
-    }
-    for (const auto& exercises : keyPages) {
-        device.newPage();
-        ++number;
-        y = 0;
-        painter.setFont(bold);
-        text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft, Text(AnswerKeyTitleText(sheet)));
-        painter.setFont(font);
-        y += line * 1.5;
-        for (std::size_t i : exercises) {
-            for (const auto& pieces : key[i].lines) {
-                for (const auto& [x, piece] : pieces) {
-                    text.draw(QRectF(x, y, area.width() - x, line),
-                              Qt::AlignLeft | Qt::AlignVCenter, piece);
-                }
+            double y = 0;
+            painter.setFont(bold);
+            text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft, title);
+            painter.setFont(font);
+            if (p == 0 || several) {
+                text.draw(QRectF(0, y, area.width(), line), Qt::AlignRight,
+                          Text(SheetIdText(sheet)));
+            }
+            if (p == 0) {
+                y += line * 1.5;
+                text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
+                          QString::fromStdString(NameDateLine()));
+                y += line * 1.5;
+                const QRectF rule(0, y, area.width(), 2 * line);
+                text.draw(rule, Qt::TextWordWrap, QString::fromStdString(WorksheetRule()));
+                y += line * 2.5;
+            } else {
+                y += line * 2;
+            }
+            for (std::size_t i : laidOut[s].exercises[p]) {
+                text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
+                          Text(ExerciseText(i + 1, sheet.Exercises[i].Start)));
                 y += line;
+                const double width = area.width() / (inRow + 2.5);
+                for (int step = 0; step < boxes; ++step) {
+                    if (step > 0 && step % BoxesInRow == 0) {
+                        y += box + line * 0.3;
+                    }
+                    painter.drawRect(QRectF((step % BoxesInRow) * width, y, width * 0.9, box));
+                }
+                const QRectF needed(inRow * width + width * 0.3, y, width * 1.9, box);
+                painter.drawRect(needed);
+                text.draw(needed.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop,
+                          QString::fromStdString(StepsBoxText()));
+                y += box + line * 0.4;
             }
-            y += line * 0.4;
+            PaintFooter(page, number, total);
         }
-        PaintFooter(page, number, total);
+    }
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        for (const auto& entries : laidOut[s].key) {
+            if (number++ > 0) {
+                device.newPage();
+            }
+            double y = 0;
+            painter.setFont(bold);
+            text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
+                      Text(AnswerKeyTitleText(sheets[s])));
+            painter.setFont(font);
+            y += line * 1.5;
+            for (std::size_t i : entries) {
+                for (const auto& pieces : laidOut[s].entries[i].lines) {
+                    for (const auto& [x, piece] : pieces) {
+                        text.draw(QRectF(x, y, area.width() - x, line),
+                                  Qt::AlignLeft | Qt::AlignVCenter, piece);
+                    }
+                    y += line;
+                }
+                y += line * 0.4;
+            }
+            PaintFooter(page, number, total);
+        }
     }
 }
 

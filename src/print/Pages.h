@@ -22,6 +22,9 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population);
 
 // The exercises with empty boxes, then the answer key on pages of its own.
 void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet);
+// Several sheets (a class's variants) in one document: each sheet's pages
+// in turn, every page saying its variant, then each sheet's key.
+void PaintWorksheets(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets);
 
 // A page of Practice: the window's title and a set's summary, as shown.
 void PaintSummary(QPagedPaintDevice& device, const QString& title, const QString& summary);

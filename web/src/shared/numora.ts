@@ -68,7 +68,9 @@ export interface Numora extends Speaking {
   IsSeedText(text: string): boolean;
   // A sheet made to measure: steps from and to (0 and 0: any), a variant (0: none).
   WorksheetJson(digits: number, count: number, seed: string, answerKey: boolean, stepsFrom: number, stepsTo: number, variant: number): string;
-  WorksheetQuiz(digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, gift: boolean): string; // empty: no sheet
+  // With everyVariant, variants 1 to `variant` in one file, a category each.
+  WorksheetQuiz(digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, everyVariant: boolean, gift: boolean): string; // empty: no sheet
+  WorksheetFileName(seed: string, variant: number, everyVariant: boolean): string; // without its ending
   WorksheetLimitsJson(): string;
 }
 
@@ -191,7 +193,7 @@ export interface ExploreModule extends Speaking {
   // A worksheet of a routine other than the table's, as the table's module
   // writes the table's: a Worksheet's JSON, and the quiz files (empty: no sheet).
   RoutineWorksheetJson(base: number, digits: number, count: number, seed: string, answerKey: boolean, stepsFrom: number, stepsTo: number, variant: number): string;
-  RoutineWorksheetQuiz(base: number, digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, gift: boolean): string;
+  RoutineWorksheetQuiz(base: number, digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, everyVariant: boolean, gift: boolean): string;
   ReadField(typed: string): string; // a step field as the check reads it
   PupilOfText(typed: string): number; // 0 when no pupil's number
   PupilNumberRule(): string;
