@@ -107,26 +107,6 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <translation>%1 zur Basis %2 mit %3 Stellen, Kennzahl %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, Variante %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>Dieser Code gehört zu einer anderen Aufgabenreihe (%1); die Klasse arbeitet an %2.</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>Dieser Code von Nummer %1 ist schon hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>Nummer %1 hat schon einmal abgegeben: Beide Codes bleiben erhalten und werden markiert, aber nicht zusammengezählt.</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>Nummer %1: %2 von %3 fertig.</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>Nummer</translation>
     </message>
@@ -155,20 +135,8 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <translation>Anmerkung</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>Nummer zweimal abgegeben</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>Lernende</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Wie oft</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -202,10 +170,6 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <source>Pupils with a mistake</source>
         <translation>Lernende mit Fehler</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>Lernende fertig</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -217,6 +181,94 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     <message>
         <source>%1, %2 to %3 steps</source>
         <translation>%1, %2 bis %3 Schritte</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>Nummer %1: Dieser Code gehört zu einem anderen Arbeitsblatt (%2); die Klasse arbeitet an %3.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>Nummer %1: Dieser Code ist schon hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>Nummer %1: Dieser Code ist ein älterer Stand als der Code in der Klasse, der an ihn anschließt.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>Nummer %1 hat vorher eine andere Arbeit abgegeben: Beide Codes bleiben erhalten und werden markiert; gezählt wird dieser spätere.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>Nummer %1: durch eine spätere Abgabe ersetzt, %2 von %3 fertig.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>Nummer %1 hinzugefügt: %2 von %3 fertig.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>zweimal abgegeben: dieser Code zählt</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>zweimal abgegeben: stattdessen zählt ein späterer Code</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Lernende mit diesem Fehler</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>Fehler dieser Lernenden</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>Benötigte Schritte</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>Lernende, die sie beendet haben</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>Klasse ohne Namen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>Varianten</translation>
     </message>
 </context>
 <context>
@@ -306,10 +358,6 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <translation>Bericht drucken …</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>Hinzugefügte Codes: %1.</translation>
     </message>
@@ -348,6 +396,10 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Microsoft-Excel-Datei (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>Startwerte nach Variante</translation>
     </message>
 </context>
 <context>

@@ -107,26 +107,6 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <translation>%1 en base %2 de %3 cifras, semilla %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, variante %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>Este código es de otra serie (%1); la clase trabaja con %2.</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>Este código del alumno n.º %1 ya se ha añadido.</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>El alumno n.º %1 ya había entregado: se guardan y se marcan los dos códigos, sin sumarlos.</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>Alumno n.º %1: %2 de %3 terminados.</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>Alumno</translation>
     </message>
@@ -155,20 +135,8 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <translation>Observaciones</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>número entregado dos veces</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>Alumnos</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Veces</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -202,10 +170,6 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <source>Pupils with a mistake</source>
         <translation>Alumnos con algún error</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>Terminado por</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -217,6 +181,94 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     <message>
         <source>%1, %2 to %3 steps</source>
         <translation>%1, de %2 a %3 pasos</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>Alumno n.º %1: este código es de otra hoja de ejercicios (%2); la clase trabaja con %3.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>Alumno n.º %1: este código ya se ha añadido.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>Alumno n.º %1: este código es un trabajo anterior al que ya está en la clase, que lo continúa.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>El alumno n.º %1 ya había entregado otro trabajo: se guardan y se marcan los dos códigos, y cuenta este, el más reciente.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>Alumno n.º %1: sustituido por una entrega posterior, %2 de %3 terminados.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>Alumno n.º %1 añadido: %2 de %3 terminados.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>entregado dos veces: cuenta este código</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>entregado dos veces: cuenta en su lugar un código posterior</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Alumnos que lo cometieron</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>Errores de esos alumnos</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>Pasos necesarios</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>Alumnos que lo terminaron</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>Clase sin nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>Variantes</translation>
     </message>
 </context>
 <context>
@@ -306,10 +358,6 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <translation>Imprimir el informe…</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>Línea %1: %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>Códigos añadidos: %1.</translation>
     </message>
@@ -348,6 +396,10 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Archivo de Microsoft Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>Valores iniciales por variante</translation>
     </message>
 </context>
 <context>

@@ -107,26 +107,6 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <translation>%1 en base %2 à %3 chiffres, graine %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, variante %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>Ce code est d&apos;une autre série (%1) ; la classe travaille sur %2.</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>Ce code de l&apos;élève n° %1 a déjà été ajouté.</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>L&apos;élève n° %1 a déjà rendu un code : les deux sont gardés et signalés, sans être additionnés.</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>Élève n° %1 : %2 sur %3 terminés.</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>Élève</translation>
     </message>
@@ -155,20 +135,8 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <translation>Remarque</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>numéro rendu deux fois</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>Élèves</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Nombre de fois</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -202,10 +170,6 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <source>Pupils with a mistake</source>
         <translation>Élèves avec une erreur</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>Élèves l&apos;ayant terminé</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -217,6 +181,94 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     <message>
         <source>%1, %2 to %3 steps</source>
         <translation>%1, de %2 à %3 étapes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>Élève n° %1 : ce code est d&apos;une autre fiche d&apos;exercices (%2) ; la classe travaille sur %3.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>Élève n° %1 : ce code a déjà été ajouté.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>Élève n° %1 : ce code est un travail plus ancien que celui déjà dans la classe, qui le prolonge.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>L&apos;élève n° %1 a déjà rendu un autre travail : les deux codes sont gardés et signalés, et c&apos;est ce dernier qui compte.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>Élève n° %1 : remplacé par un rendu plus récent, %2 sur %3 terminés.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>Élève n° %1 ajouté : %2 sur %3 terminés.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>rendu deux fois : ce code compte</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>rendu deux fois : c&apos;est un code plus récent qui compte</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Élèves l&apos;ayant faite</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>Erreurs de ces élèves</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>Étapes nécessaires</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>Élèves l&apos;ayant terminé</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>Classe sans nom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Fiche d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>Variantes</translation>
     </message>
 </context>
 <context>
@@ -306,10 +358,6 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <translation>Imprimer le bilan…</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>Codes ajoutés : %1.</translation>
     </message>
@@ -348,6 +396,10 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Fichier Microsoft Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>Valeurs de départ par variante</translation>
     </message>
 </context>
 <context>

@@ -107,26 +107,6 @@ treated as 3 or 4 digit numbers.
         <translation>%1, आधार %2, %3 अंकों वाले, बीज %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, रूप %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>यह कोड किसी दूसरे सेट का है (%1); कक्षा %2 पर काम कर रही है।</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>क्रमांक %1 के विद्यार्थी का यह कोड पहले ही जोड़ा जा चुका है।</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>क्रमांक %1 के विद्यार्थी ने पहले भी जमा किया है: दोनों कोड रखे गए हैं और चिह्नित हैं, जोड़े नहीं गए।</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>क्रमांक %1: कुल %3, पूरे किए गए %2।</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>विद्यार्थी क्रमांक</translation>
     </message>
@@ -155,20 +135,8 @@ treated as 3 or 4 digit numbers.
         <translation>टिप्पणी</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>क्रमांक दो बार जमा</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>गलती</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>विद्यार्थी</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>कितनी बार</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -202,10 +170,6 @@ treated as 3 or 4 digit numbers.
         <source>Pupils with a mistake</source>
         <translation>गलती करने वाले विद्यार्थी</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>पूरा करने वाले</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -217,6 +181,94 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>%1, %2 to %3 steps</source>
         <translation>%1, %2 से %3 चरण</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>पंक्ति %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>क्रमांक %1: यह कोड किसी दूसरे अभ्यास-पत्र का है (%2); कक्षा %3 पर काम कर रही है।</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>क्रमांक %1: यह कोड पहले ही जोड़ा जा चुका है।</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>क्रमांक %1: यह कोड कक्षा में पहले से मौजूद कोड से पुराना काम है; वह कोड इसी काम को आगे बढ़ाता है।</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>क्रमांक %1 के विद्यार्थी ने पहले कोई दूसरा काम जमा किया है: दोनों कोड रखे गए हैं और चिह्नित हैं, और यह बाद वाला गिना जाएगा।</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>क्रमांक %1: बाद में जमा किए गए काम से बदला गया; कुल %3, पूरे किए गए %2।</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>क्रमांक %1 जोड़ा गया: कुल %3, पूरे किए गए %2।</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>रूप</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>कोड</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>दो बार जमा: यह कोड गिना गया</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>दो बार जमा: इसकी जगह बाद वाला कोड गिना गया</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>यह गलती करने वाले विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>उन विद्यार्थियों की गलतियाँ</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>लगने वाले चरण</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>इसे पूरा करने वाले विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>कक्षा</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>बिना नाम की कक्षा</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>दिनांक</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>अभ्यास-पत्र</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>रूप</translation>
     </message>
 </context>
 <context>
@@ -306,10 +358,6 @@ treated as 3 or 4 digit numbers.
         <translation>रिपोर्ट छापें…</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>पंक्ति %1: %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>जोड़े गए कोड: %1।</translation>
     </message>
@@ -348,6 +396,10 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel फ़ाइल (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>रूप के अनुसार आरंभिक मान</translation>
     </message>
 </context>
 <context>

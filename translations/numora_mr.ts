@@ -107,26 +107,6 @@ treated as 3 or 4 digit numbers.
         <translation>%1, पाया %2, %3 अंकी, बीज %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, प्रकार %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>हा कोड दुसऱ्या संचाचा आहे (%1); वर्ग %2 वर काम करत आहे.</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>क्रमांक %1 च्या विद्यार्थ्याचा हा कोड आधीच जोडला आहे.</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>क्रमांक %1 च्या विद्यार्थ्याने आधीही जमा केले आहे: दोन्ही कोड ठेवले आहेत आणि चिन्हांकित केले आहेत, त्यांची बेरीज केलेली नाही.</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>क्रमांक %1: एकूण %3, पूर्ण झालेले %2.</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>विद्यार्थी क्रमांक</translation>
     </message>
@@ -155,20 +135,8 @@ treated as 3 or 4 digit numbers.
         <translation>टीप</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>क्रमांक दोनदा जमा</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>चूक</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>विद्यार्थी</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>किती वेळा</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -202,10 +170,6 @@ treated as 3 or 4 digit numbers.
         <source>Pupils with a mistake</source>
         <translation>चूक केलेले विद्यार्थी</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>पूर्ण करणारे</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -217,6 +181,94 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>%1, %2 to %3 steps</source>
         <translation>%1, %2 ते %3 पायऱ्या</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>ओळ %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>क्रमांक %1: हा कोड दुसऱ्या सरावपत्रिकेचा आहे (%2); वर्ग %3 वर काम करत आहे.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>क्रमांक %1: हा कोड आधीच जोडला आहे.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>क्रमांक %1: हा कोड वर्गात आधीच असलेल्या कोडपेक्षा जुने काम आहे; तो कोड हेच काम पुढे नेतो.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>क्रमांक %1 च्या विद्यार्थ्याने आधी दुसरे काम जमा केले आहे: दोन्ही कोड ठेवले आहेत आणि चिन्हांकित केले आहेत, आणि हा नंतरचा मोजला जाईल.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>क्रमांक %1: नंतर जमा केलेल्या कामाने बदलले; एकूण %3, पूर्ण झालेले %2.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>क्रमांक %1 जोडला: एकूण %3, पूर्ण झालेले %2.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>नाही</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>कोड</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>दोनदा जमा: हा कोड मोजला</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>दोनदा जमा: याऐवजी नंतरचा कोड मोजला</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>ही चूक केलेले विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>त्या विद्यार्थ्यांच्या चुका</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>लागणाऱ्या पायऱ्या</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>तो पूर्ण करणारे विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>वर्ग</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>नाव नसलेला वर्ग</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>दिनांक</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>सरावपत्रिका</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>प्रकार</translation>
     </message>
 </context>
 <context>
@@ -306,10 +358,6 @@ treated as 3 or 4 digit numbers.
         <translation>अहवाल छापा…</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>ओळ %1: %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>जोडलेले कोड: %1.</translation>
     </message>
@@ -348,6 +396,10 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel फाइल (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>प्रकारानुसार सुरुवातीच्या संख्या</translation>
     </message>
 </context>
 <context>

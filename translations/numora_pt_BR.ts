@@ -107,26 +107,6 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <translation>%1 na base %2 com %3 algarismos, semente %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, variante %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>Este código é de outro conjunto de exercícios (%1); a turma trabalha em %2.</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>Este código do aluno nº %1 já foi adicionado.</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>O aluno nº %1 já tinha entregado: os dois códigos ficam guardados e marcados, sem serem somados.</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>Aluno nº %1: %2 de %3 concluídos.</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>Aluno</translation>
     </message>
@@ -155,20 +135,8 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <translation>Observação</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>número entregue duas vezes</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>Alunos</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Vezes</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -202,10 +170,6 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <source>Pupils with a mistake</source>
         <translation>Alunos com algum erro</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>Concluído por</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -217,6 +181,94 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     <message>
         <source>%1, %2 to %3 steps</source>
         <translation>%1, de %2 a %3 passos</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>Aluno nº %1: este código é de outra folha de exercícios (%2); a turma trabalha em %3.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>Aluno nº %1: este código já foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>Aluno nº %1: este código é um trabalho anterior ao que já está na turma, que o continua.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>O aluno nº %1 já tinha entregado outro trabalho: os dois códigos ficam guardados e marcados, e conta este, o mais recente.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>Aluno nº %1: substituído por uma entrega posterior, %2 de %3 concluídos.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>Aluno nº %1 adicionado: %2 de %3 concluídos.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>entregue duas vezes: conta este código</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>entregue duas vezes: conta no lugar um código posterior</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Alunos que o cometeram</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>Erros desses alunos</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>Passos necessários</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>Alunos que o concluíram</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>Turma sem nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Folha de exercícios</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>Variantes</translation>
     </message>
 </context>
 <context>
@@ -306,10 +358,6 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <translation>Imprimir o relatório…</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>Linha %1: %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>Códigos adicionados: %1.</translation>
     </message>
@@ -348,6 +396,10 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Arquivo do Microsoft Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>Valores iniciais por variante</translation>
     </message>
 </context>
 <context>

@@ -107,26 +107,6 @@ treated as 3 or 4 digit numbers.
         <translation>%1，%2 进制，%3 位数，种子 %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1，第 %2 套</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>此提交码属于另一组练习（%1）；本班做的是 %2。</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>%1 号学生的这个提交码已经添加过了。</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>%1 号学生之前已经提交过：两个提交码都保留并标出，不合并计算。</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>%1 号学生：%3中已完成 %2 道。</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>学生编号</translation>
     </message>
@@ -155,20 +135,8 @@ treated as 3 or 4 digit numbers.
         <translation>备注</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>编号提交了两次</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>错误类型</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>学生数</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>次数</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -202,10 +170,6 @@ treated as 3 or 4 digit numbers.
         <source>Pupils with a mistake</source>
         <translation>出错的学生数</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>完成人数</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -216,6 +180,94 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>%1, %2 to %3 steps</source>
         <translation>%1，%2 至 %3 步</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>%1 号学生：此提交码属于另一张练习单（%2）；本班做的是 %3。</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>%1 号学生：这个提交码已经添加过了。</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>%1 号学生：这个提交码比班里已有的旧，已有的那个是在它的基础上接着做的。</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>%1 号学生之前提交过不同的作业：两个提交码都保留并标出，以这个较新的为准。</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>%1 号学生：已由之后的提交替换，%3中已完成 %2 道。</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>已添加 %1 号学生：%3中已完成 %2 道。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>套号</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>提交码</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>提交了两次：以此提交码为准</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>提交了两次：以之后的提交码为准</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>犯此错的学生数</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>这些学生的错误数</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>所需步数</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>完成该题的学生数</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>班级</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>未命名班级</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>练习单</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>套号</translation>
     </message>
 </context>
 <context>
@@ -305,10 +357,6 @@ treated as 3 or 4 digit numbers.
         <translation>打印报告…</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>第 %1 行：%2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>已添加提交码：%1 个。</translation>
     </message>
@@ -347,6 +395,10 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel 文件 (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>各套的起始值</translation>
     </message>
 </context>
 <context>

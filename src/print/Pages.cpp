@@ -361,11 +361,119 @@ void PaintSummary(QPagedPaintDevice& device, const QString& title, const QString
               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, summary);
 }
 
+namespace {
+
+double Widest(const QFontMetricsF& metrics, const QStringList& texts) {
+    double widest = 0;
+    for (const QString& text : texts) {
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    return widest;
+}
+
+struct Measured {
+    std::vector<double> widths; // each column's longest cell
+    std::vector<double> least;  // and its longest word
+};
+
+Measured Measure(const QPaintDevice& device, const PrintedRows& rows, double size, double pad) {
+    const std::size_t columns = rows.empty() ? 0 : rows.front().size();
+    QFont font(PageFontFamily);
+    font.setPointSizeF(size);
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF plain(font, &device);
+    const QFontMetricsF heavy(bold, &device);
+    Measured measured{std::vector<double>(columns, 0), std::vector<double>(columns, 0)};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QFontMetricsF& metrics = r == 0 ? heavy : plain;
+        for (std::size_t c = 0; c < columns && c < rows[r].size(); ++c) {
+            const QString cell = Text(rows[r][c]);
+            measured.widths[c] =
+                std::max(measured.widths[c], metrics.horizontalAdvance(cell) + 2 * pad);
+            measured.least[c] = std::max(
+                measured.least[c],
+                Widest(metrics, cell.split(QLatin1Char(' '), Qt::SkipEmptyParts)) + 2 * pad);
+        }
+    }
+    return measured;
+}
+
+double Sum(const std::vector<double>& values) {
+    double sum = 0;
+    for (double value : values) {
+        sum += value;
+    }
+    return sum;
+}
+
+} // namespace
+
+std::vector<PrintedRows> TableParts(const QPaintDevice& device, const PrintedRows& rows,
+                                    double width, double pad) {
+    const std::vector<double> least = Measure(device, rows, SmallestTableFontSize, pad).least;
+    if (Sum(least) <= width) {
+        return {rows};
+    }
+    std::vector<std::vector<std::size_t>> columns = {{0}};
+    double used = least.empty() ? 0 : least[0];
+    for (std::size_t c = 1; c < least.size(); ++c) {
+        if (used + least[c] > width && columns.back().size() > 1) {
+            columns.push_back({0});
+            used = least[0];
+        }
+        columns.back().push_back(c);
+        used += least[c];
+    }
+    std::vector<PrintedRows> parts;
+    for (const std::vector<std::size_t>& part : columns) {
+        PrintedRows table;
+        for (const std::vector<std::string>& row : rows) {
+            std::vector<std::string> cells;
+            for (std::size_t c : part) {
+                cells.push_back(c < row.size() ? row[c] : std::string());
+            }
+            table.push_back(std::move(cells));
+        }
+        parts.push_back(std::move(table));
+    }
+    return parts;
+}
+
+TableLayout LayOutTable(const QPaintDevice& device, const PrintedRows& rows, double width,
+                        double pad) {
+    TableLayout layout;
+    // The page's size first; smaller only where the columns' longest words
+    // would not fit side by side, since a word is never cut.
+    Measured measured;
+    for (layout.FontSize = TableFontSize;; layout.FontSize -= 0.5) {
+        measured = Measure(device, rows, layout.FontSize, pad);
+        if (Sum(measured.least) <= width || layout.FontSize <= SmallestTableFontSize) {
+            break;
+        }
+    }
+    std::vector<double>& widths = measured.widths;
+    const std::vector<double>& least = measured.least;
+    const double most = Sum(widths);
+    const double fewest = Sum(least);
+    if (most > width) {
+        // As a browser lays out a table: each column its longest word, and
+        // the room left shared by how much more its longest cell wants, so
+        // a sentence takes the most and a count's long header wraps.
+        const double share = fewest < width ? (width - fewest) / (most - fewest) : 0;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            widths[c] = least[c] + (widths[c] - least[c]) * share;
+        }
+    }
+    layout.Widths = std::move(widths);
+    return layout;
+}
+
 void PaintTables(QPagedPaintDevice& device, const QString& title, const QString& subtitle,
                  const std::vector<PrintedTable>& tables) {
     QPainter painter(&device);
     PageText text(painter);
-    const QFont font(PageFontFamily, 9);
+    const QFont font(PageFontFamily, TableFontSize);
     QFont bold = font;
     bold.setBold(true);
     QFont heading(PageFontFamily, 12);
@@ -380,45 +488,33 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
     painter.setFont(heading);
     text.draw(QRectF(0, 0, width, 2 * line), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.setFont(font);
-    text.draw(QRectF(0, 2 * line, width, line), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
-    double y = 4 * line;
+    double y = 2 * line;
+    // The subtitle's lines: what the report is of.
+    for (const QString& said : subtitle.split(QLatin1Char('\n'))) {
+        text.draw(QRectF(0, y, width, line), Qt::AlignLeft | Qt::AlignVCenter, said);
+        y += line;
+    }
+    y += line;
 
+    std::vector<PrintedTable> parts;
     for (const PrintedTable& table : tables) {
         if (table.Rows.size() < 2) {
             continue; // a header alone says nothing
         }
+        for (PrintedRows& rows : TableParts(device, table.Rows, width, pad)) {
+            parts.push_back({table.Caption, std::move(rows)});
+        }
+    }
+    for (const PrintedTable& table : parts) {
         const std::size_t columns = table.Rows.front().size();
         // Each column as wide as its longest cell, the widest ones
         // narrowed to share the page; their cells wrap.
-        std::vector<double> widths(columns, 0);
-        for (const auto& row : table.Rows) {
-            for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
-                widths[c] = std::max(widths[c],
-                                     QFontMetricsF(bold, &device).horizontalAdvance(Text(row[c])) +
-                                         2 * pad);
-            }
-        }
-        double total = 0;
-        for (double w : widths) {
-            total += w;
-        }
-        if (total > width) {
-            // The widest columns narrowed to one cap, found by halving,
-            // so that the table just fills the page; the others keep theirs.
-            double low = 0;
-            double high = width;
-            for (int i = 0; i < 40; ++i) {
-                const double cap = (low + high) / 2;
-                double sum = 0;
-                for (double w : widths) {
-                    sum += std::min(w, cap);
-                }
-                (sum > width ? high : low) = cap;
-            }
-            for (double& w : widths) {
-                w = std::min(w, low);
-            }
-        }
+        const TableLayout layout = LayOutTable(device, table.Rows, width, pad);
+        const std::vector<double>& widths = layout.Widths;
+        QFont cells = font;
+        cells.setPointSizeF(layout.FontSize);
+        QFont header = cells;
+        header.setBold(true);
         const auto rowHeight = [&](const std::vector<std::string>& row, const QFont& f) {
             double tallest = line;
             for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
@@ -434,7 +530,7 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
             double x = 0;
             for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
                 // Counts to the right, as a spreadsheet shows them; words to the left.
-                const bool count = &f != &bold && !row[c].empty() &&
+                const bool count = &f != &header && !row[c].empty() &&
                                    std::all_of(row[c].begin(), row[c].end(),
                                                [](char d) { return d >= '0' && d <= '9'; });
                 text.draw(QRectF(x + pad, y + pad, widths[c] - 2 * pad, h - 2 * pad),
@@ -444,9 +540,9 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
             painter.drawLine(QPointF(0, y + h), QPointF(x, y + h));
             y += h;
         };
-        const double headerHeight = rowHeight(table.Rows.front(), bold);
+        const double headerHeight = rowHeight(table.Rows.front(), header);
         // The caption and header never stand alone at a page's foot.
-        if (y + 2.5 * line + headerHeight + rowHeight(table.Rows[1], font) > height) {
+        if (y + 2.5 * line + headerHeight + rowHeight(table.Rows[1], cells) > height) {
             device.newPage();
             y = 0;
         }
@@ -454,15 +550,15 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
         text.draw(QRectF(0, y + line, width, line), Qt::AlignLeft | Qt::AlignVCenter,
                   table.Caption);
         y += 2.5 * line;
-        drawRow(table.Rows.front(), bold, headerHeight);
+        drawRow(table.Rows.front(), header, headerHeight);
         for (std::size_t r = 1; r < table.Rows.size(); ++r) {
-            const double h = rowHeight(table.Rows[r], font);
+            const double h = rowHeight(table.Rows[r], cells);
             if (y + h > height) {
                 device.newPage();
                 y = 0;
-                drawRow(table.Rows.front(), bold, headerHeight);
+                drawRow(table.Rows.front(), header, headerHeight);
             }
-            drawRow(table.Rows[r], font, h);
+            drawRow(table.Rows[r], cells, h);
         }
     }
 }

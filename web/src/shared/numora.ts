@@ -121,24 +121,30 @@ export interface ClassLine {
   line: number;
   text: string;
   added: boolean;
-  flagged: boolean; // added, and a number handed in before
+  flagged: boolean; // added, and the pupil has another code that differs
+  pupil: number; // 0 where the code could not be read
   sentence: string;
+  said: string; // as the teacher is told it: by the pupil, the picture or the line
 }
 
 // The class report's tables, each header row first; counts as numbers,
 // as a workbook stores them.
 export interface ClassReportShown {
-  set: string; // the set's name, empty before the first code
+  set: string; // the sheet's name, empty before the first code
+  headings: string[][]; // [label, value]: the class, the date, the sheet, its variants
   pupils: (number | string)[][];
   kinds: (number | string)[][];
   exercises: (number | string)[][];
+  variants: (number | string)[][]; // each variant's starting values; empty with one variant
+  sheet: (number | string)[][]; // the headings and the pupils with their codes: a workbook's first sheet
 }
 
 export interface ClassRecord {
   Add(text: string): string; // ClassLine[]
+  AddFrom(picture: string, text: string): string; // ClassLine[], read from that picture
   CodesJson(): string; // string[]
-  ReportJson(): string; // ClassReportShown
-  Csv(): string;
+  ReportJson(name: string, date: string): string; // ClassReportShown
+  Csv(name: string, date: string): string;
   delete(): void;
 }
 

@@ -139,7 +139,7 @@ export const PageTexts = {
     mistakesAcross: QT_TRANSLATE_NOOP("ClassWindow", "Mistakes across the class"),
     exercisesMissed: QT_TRANSLATE_NOOP("ClassWindow", "Exercises most missed"),
     codesAdded: QT_TRANSLATE_NOOP("ClassWindow", "Codes added: %1."),
-    lineSaid: QT_TRANSLATE_NOOP("ClassWindow", "Line %1: %2"),
+    startsByVariant: QT_TRANSLATE_NOOP("ClassWindow", "Starting values by variant"),
     classWorksOn: QT_TRANSLATE_NOOP("ClassWindow", "The class works on %1."),
     noCodesYet: QT_TRANSLATE_NOOP("ClassWindow", "No codes yet: the first good code sets the class's set."),
     classNotKept: QT_TRANSLATE_NOOP("Page", "This browser does not keep the codes: save the report before closing the page."),
