@@ -534,7 +534,7 @@ TEST_F(NumoraProcess, TheAtlasIsATableJsonLinesCsvAndBFiles) {
         {{"--atlas", "--bases", "9-37"},
          "--bases must be a base from 2 to 36 or a range such as 2-36, not '9-37'."},
         {{"--atlas", "--digits", "5-4"},
-         "--digits must be a whole number or a range such as 5-100, not '5-4'."},
+         "--digits '5-4' runs backwards; write the smaller count first: 4-5."},
         {{"--atlas", "--json", "--csv"}, "--json and --csv go one at a time."},
         {{"--atlas", "--survey"},
          "--atlas goes only with --bases, --digits, --json, --csv and --bfiles."},
@@ -576,7 +576,7 @@ TEST_F(NumoraProcess, BadCyclesSayWhatIsWrongInOneLine) {
         {{"--cycles", "--digits", "ten"},
          "--digits must be a whole number or a range such as 5-100, not 'ten'."},
         {{"--cycles", "--digits", "9-5"},
-         "--digits must be a whole number or a range such as 5-100, not '9-5'."},
+         "--digits '9-5' runs backwards; write the smaller count first: 5-9."},
         {{"--cycles", "--digits", "5-"},
          "--digits must be a whole number or a range such as 5-100, not '5-'."},
         {{"--cycles", "--digits", "0"}, "The number of digits must be at least 1, not 0."},
@@ -748,6 +748,8 @@ TEST_F(NumoraProcess, BadPdfUsageExits2AndAnUnwritablePathExits1LeavingNoFile) {
          "A worksheet takes bases 2 to 16 with 2 to 6 digits, not base 10 with 7 digits."},
         {{"--worksheet", "w.pdf", "--base", "17", "--digits", "3"},
          "A worksheet takes bases 2 to 16 with 2 to 6 digits, not base 17 with 3 digits."},
+        {{"--worksheet", "w.pdf", "--digits", "1"},
+         "A worksheet takes bases 2 to 16 with 2 to 6 digits, not base 10 with 1 digit."},
     });
 
     for (const char* option : {"--pdf", "--worksheet"}) {
