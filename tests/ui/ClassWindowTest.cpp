@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -18,7 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -212,6 +215,56 @@ TEST_F(ClassWindowTest, ReadsACodeThePagesPracticeShowed) {
     ASSERT_EQ(work.Work.size(), 1u);
     ASSERT_EQ(work.Work[0].Mistakes.size(), 1u);
     EXPECT_EQ(window.Kinds->rowCount(), 1);
+}
+
+// The disk holds no file larger than `bytes` while this lives, as a full
+// disk would: a write past it fails with EFBIG instead of ending the tests.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int) = nullptr;
+};
+
+// A code added when the disk is full: the class file is not kept, the
+// window says so, and the file holds what it held.
+TEST_F(ClassWindowTest, AClassFileOnAFullDiskKeepsWhatItHeld) {
+    ErrorRecorder errors;
+    window.Codes->setPlainText(QString::fromStdString(CodeOfPupil(4)));
+    QTest::mouseClick(window.AddButton, Qt::LeftButton);
+    FakeUser user;
+    user.answer = Path("6b.json");
+    QTest::mouseClick(window.SaveButton, Qt::LeftButton);
+    QFile file(Path("6b.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    file.close();
+    ASSERT_FALSE(kept.isEmpty());
+
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(kept.size()));
+        window.Codes->setPlainText(QString::fromStdString(CodeOfPupil(9)));
+        QTest::mouseClick(window.AddButton, Qt::LeftButton);
+    }
+
+    EXPECT_EQ(errors.shown,
+              QStringList{"Numora: Cannot save " + Path("6b.json") + ": File too large."});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), kept);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"6b.json"});
 }
 
 } // namespace
