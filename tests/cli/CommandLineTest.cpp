@@ -469,6 +469,16 @@ TEST_F(NumoraProcess, ACheckpointFolderIsCheckedBeforeItIsTrusted) {
                                   "in a folder of their own.\n")
                        .arg(slices));
     EXPECT_TRUE(out.isEmpty());
+
+    // This survey's slice, copied over another's.
+    ASSERT_TRUE(QFile::remove(slices + "/notes.txt"));
+    ASSERT_TRUE(QFile::remove(slices + "/slice-00003.txt"));
+    ASSERT_TRUE(QFile::copy(slices + "/slice-00001.txt", slices + "/slice-00003.txt"));
+    EXPECT_EQ(Run(survey), 1);
+    EXPECT_EQ(err, QStringLiteral("numora: %1/slice-00003.txt holds slice 1 under the name of "
+                                  "slice 3; keep each slice under its own name.\n")
+                       .arg(slices));
+    EXPECT_TRUE(out.isEmpty());
 }
 
 TEST_F(NumoraProcess, ListsEveryCycleAsAReportOrOneJsonObject) {
@@ -505,6 +515,13 @@ TEST_F(NumoraProcess, ListsEveryCycleAsAReportOrOneJsonObject) {
         }
     }
     EXPECT_TRUE(letters);
+}
+
+// One digit is one digit, in the census as anywhere.
+TEST_F(NumoraProcess, ACensusFromOneDigitSaysOneDigit) {
+    ASSERT_EQ(Run({"--cycles", "--digits", "1-2"}), 0) << err.toStdString();
+    EXPECT_TRUE(out.contains("Length 1 first at 1 digit\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("Length 5 first at 2 digits\n")) << out.toStdString();
 }
 
 TEST_F(NumoraProcess, ARangeOfDigitCountsIsATableOrOneJsonObjectALine) {
