@@ -5,7 +5,7 @@
 
 // Every save of the program, on both faces and the command line: a file
 // written whole or not at all. The bytes go to a new file beside the
-// target, every write, the flush and the sync checked; only then is it
+// target, every write, the sync and the close checked; only then is it
 // renamed over the target and the folder synced. On any failure the old
 // file is left as it was, the new one removed, and CannotSave says which
 // file and why. Plain C++ (POSIX), no Qt.
