@@ -21,6 +21,7 @@
 #include <QTransform>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/resource.h>
 
 namespace {
@@ -239,32 +240,53 @@ private:
     void (*m_signal)(int) = nullptr;
 };
 
-// A code added when the disk is full: the class file is not kept, the
-// window says so, and the file holds what it held.
-TEST_F(ClassWindowTest, AClassFileOnAFullDiskKeepsWhatItHeld) {
+// Every file in `folder`, hidden ones too, with its bytes.
+std::map<QString, QByteArray> Snapshot(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::ReadOnly)) {
+            files[name] = file.readAll();
+        }
+    }
+    return files;
+}
+
+// The disk full: a code added is not kept in the class file, the report is
+// not saved as CSV or as a workbook, the window says so each time, and
+// every file holds what it held.
+TEST_F(ClassWindowTest, OnAFullDiskEveryFileKeepsWhatItHeld) {
     ErrorRecorder errors;
     window.Codes->setPlainText(QString::fromStdString(CodeOfPupil(4)));
     QTest::mouseClick(window.AddButton, Qt::LeftButton);
     FakeUser user;
-    user.answer = Path("6b.json");
+    const QStringList files = {"6b.json", "6b.csv", "6b.xlsx"};
+    user.answer = Path(files[0]);
     QTest::mouseClick(window.SaveButton, Qt::LeftButton);
-    QFile file(Path("6b.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray kept = file.readAll();
-    file.close();
-    ASSERT_FALSE(kept.isEmpty());
+    for (const QString& report : {files[1], files[2]}) {
+        user.answer = Path(report);
+        QTest::mouseClick(window.SaveReportButton, Qt::LeftButton);
+    }
+    const auto before = Snapshot(folder.path());
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_TRUE(errors.shown.isEmpty()) << errors.shown.join('\n').toStdString();
 
     {
-        const FileSizeLimit full(static_cast<rlim_t>(kept.size()));
+        const FileSizeLimit full(16);
         window.Codes->setPlainText(QString::fromStdString(CodeOfPupil(9)));
         QTest::mouseClick(window.AddButton, Qt::LeftButton);
+        for (const QString& report : {files[1], files[2]}) {
+            user.answer = Path(report);
+            QTest::mouseClick(window.SaveReportButton, Qt::LeftButton);
+        }
     }
 
-    EXPECT_EQ(errors.shown,
-              QStringList{"Numora: Cannot save " + Path("6b.json") + ": File too large."});
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), kept);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"6b.json"});
+    QStringList said;
+    for (const QString& file : files) {
+        said << "Numora: Cannot save " + Path(file) + ": File too large.";
+    }
+    EXPECT_EQ(errors.shown, said);
+    EXPECT_TRUE(Snapshot(folder.path()) == before) << "a file changed or was left beside";
 }
 
 } // namespace
