@@ -95,6 +95,10 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
         <translation>%1 ist ein Abschnitt einer anderen Untersuchung; jede Untersuchung braucht einen eigenen Ordner.</translation>
     </message>
+    <message>
+        <source>%1 holds slice %2 under the name of slice %3; keep each slice under its own name.</source>
+        <translation>%1 enthält Abschnitt %2 unter dem Namen von Abschnitt %3; jeder Abschnitt braucht seinen eigenen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>ClassPictures</name>
@@ -146,26 +150,6 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <translation>%1 zur Basis %2 mit %3 Stellen, Kennzahl %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, Variante %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>Dieser Code gehört zu einer anderen Aufgabenreihe (%1); die Klasse arbeitet an %2.</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>Dieser Code von Nummer %1 ist schon hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>Nummer %1 hat schon einmal abgegeben: Beide Codes bleiben erhalten und werden markiert, aber nicht zusammengezählt.</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>Nummer %1: %2 von %3 fertig.</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>Nummer</translation>
     </message>
@@ -194,20 +178,8 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <translation>Anmerkung</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>Nummer zweimal abgegeben</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>Lernende</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Wie oft</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -241,10 +213,6 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <source>Pupils with a mistake</source>
         <translation>Lernende mit Fehler</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>Lernende fertig</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -256,6 +224,94 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     <message>
         <source>%1, %2 to %3 steps</source>
         <translation>%1, %2 bis %3 Schritte</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>Nummer %1: Dieser Code gehört zu einem anderen Arbeitsblatt (%2); die Klasse arbeitet an %3.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>Nummer %1: Dieser Code ist schon hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>Nummer %1: Dieser Code ist ein älterer Stand als der Code in der Klasse, der an ihn anschließt.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>Nummer %1 hat vorher eine andere Arbeit abgegeben: Beide Codes bleiben erhalten und werden markiert; gezählt wird dieser spätere.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>Nummer %1: durch eine spätere Abgabe ersetzt, %2 von %3 fertig.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>Nummer %1 hinzugefügt: %2 von %3 fertig.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>zweimal abgegeben: dieser Code zählt</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>zweimal abgegeben: stattdessen zählt ein späterer Code</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Lernende mit diesem Fehler</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>Fehler dieser Lernenden</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>Benötigte Schritte</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>Lernende, die sie beendet haben</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>Klasse ohne Namen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>Varianten</translation>
     </message>
 </context>
 <context>
@@ -345,10 +401,6 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <translation>Bericht drucken …</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>Hinzugefügte Codes: %1.</translation>
     </message>
@@ -383,6 +435,10 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Microsoft-Excel-Datei (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>Startwerte nach Variante</translation>
     </message>
 </context>
 <context>
@@ -430,6 +486,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Mit --worksheet: die Lösungen weglassen.</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>Mit --worksheet: die Varianten 1 bis n in einer Datei, ein Blatt je Variante und alle Lösungen am Ende; für eine Quiz-Plattform je eine Kategorie.</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base muss %1 bis %2 sein, nicht &apos;%3&apos;.</translation>
     </message>
@@ -452,6 +512,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf und --worksheet gehen nur einzeln.</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant und --variants gehen nur einzeln.</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -528,8 +592,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>--steps muss eine Anzahl Schritte oder ein Bereich wie 5-7 sein, nicht &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant muss %1 bis %2 sein, nicht &apos;%3&apos;.</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 muss %2 bis %3 sein, nicht &apos;%4&apos;.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -586,6 +650,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>--%1 goes only with --atlas.</source>
         <translation>--%1 geht nur mit --atlas.</translation>
+    </message>
+    <message>
+        <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
+        <translation>--digits &apos;%1&apos; läuft rückwärts; die kleinere Zahl kommt zuerst: %2-%3.</translation>
     </message>
 </context>
 <context>
@@ -647,10 +715,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Längen: %1</translation>
     </message>
     <message>
-        <source>Length %1 first at %2 digits</source>
-        <translation>Länge %1 zuerst bei %2 Stellen</translation>
-    </message>
-    <message>
         <source>Lengths found for %1 digits: %2.</source>
         <translation>Gefundene Längen bei %1 Stellen: %2.</translation>
     </message>
@@ -661,6 +725,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
         <translation>Ein Zyklus der Länge 6 zuerst bei %1 Stellen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Length %1 first at %n digit</source>
+        <comment>Length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>Länge %1 zuerst bei %n Stelle</numerusform>
+            <numerusform>Länge %1 zuerst bei %n Stellen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1341,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Variante:</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>Varianten 1 bis %1</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>Nur Startwerte, die so viele Schritte brauchen; leer: beliebig</translation>
     </message>
@@ -1381,6 +1457,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>eine 1 abgezogen, die nicht geborgt war</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>die kleinere Ziffer von der größeren abgezogen</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1523,6 +1603,18 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Seed %1</source>
         <translation>Kennzahl %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>Arbeitsblatt Kennzahl %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>Arbeitsblatt Kennzahl %1 Variante %2</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>Arbeitsblatt Kennzahl %1 Varianten 1-%2</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1672,10 +1764,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>Arbeitsblatt %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>beliebig</translation>
     </message>
@@ -1698,6 +1786,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>Ein anderes Blatt mit denselben Schritten, für den Nachbarn: dieselbe Kennzahl und dieselbe Variante ergeben dasselbe Blatt</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>Varianten &amp;1 bis %1</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>Ein Blatt für jede Variante von 1 bis zur gewählten, in einem Dokument, und alle Lösungen am Ende</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1874,6 +1970,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>Stelle %1 von rechts ist um 1 zu klein: Es wurde eine 1 abgezogen, die nicht geborgt war.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>In Stelle %1 von rechts ist %2 kleiner als %3: Borge eine 1 von der nächsten Stelle, statt %2 von %3 abzuziehen.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>In Stelle %1 von rechts ist %2 ohne die verliehene 1 nur %3, also kleiner als %4: Borge eine 1 von der nächsten Stelle, statt %3 von %4 abzuziehen.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>
@@ -2115,6 +2219,13 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
@@ -2149,12 +2260,16 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         </translation>
     </message>
     <message>
-        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
-        <translation>Ein Arbeitsblatt gibt es für die Basen 2 bis %1 mit 2 bis %2 Stellen, nicht für Basis %3 mit %4 Stellen.</translation>
-    </message>
-    <message>
         <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
         <translation>In Basis %1 mit %2 Stellen brauchen Startwerte 1 bis %3 Schritte: %4 bis %5 Schritte braucht keiner.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digit.</source>
+        <comment>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digits.</comment>
+        <translation>
+            <numerusform>Ein Arbeitsblatt gibt es für die Basen 2 bis %1 mit 2 bis %2 Stellen, nicht für Basis %3 mit %n Stelle.</numerusform>
+            <numerusform>Ein Arbeitsblatt gibt es für die Basen 2 bis %1 mit 2 bis %2 Stellen, nicht für Basis %3 mit %n Stellen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2170,6 +2285,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>the worksheet %1 could not be created</source>
         <translation>das Tabellenblatt %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the workbook could not be written whole</source>
+        <translation>die Arbeitsmappe konnte nicht vollständig geschrieben werden</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,10 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
         <translation>%1 es un tramo de otro estudio; guarda cada estudio en una carpeta propia.</translation>
     </message>
+    <message>
+        <source>%1 holds slice %2 under the name of slice %3; keep each slice under its own name.</source>
+        <translation>%1 contiene el tramo %2 con el nombre del tramo %3; guarda cada tramo con su propio nombre.</translation>
+    </message>
 </context>
 <context>
     <name>ClassPictures</name>
@@ -146,26 +150,6 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <translation>%1 en base %2 de %3 cifras, semilla %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, variante %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>Este código es de otra serie (%1); la clase trabaja con %2.</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>Este código del alumno n.º %1 ya se ha añadido.</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>El alumno n.º %1 ya había entregado: se guardan y se marcan los dos códigos, sin sumarlos.</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>Alumno n.º %1: %2 de %3 terminados.</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>Alumno</translation>
     </message>
@@ -194,20 +178,8 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <translation>Observaciones</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>número entregado dos veces</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>Alumnos</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Veces</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -241,10 +213,6 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <source>Pupils with a mistake</source>
         <translation>Alumnos con algún error</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>Terminado por</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -256,6 +224,94 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     <message>
         <source>%1, %2 to %3 steps</source>
         <translation>%1, de %2 a %3 pasos</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>Alumno n.º %1: este código es de otra hoja de ejercicios (%2); la clase trabaja con %3.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>Alumno n.º %1: este código ya se ha añadido.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>Alumno n.º %1: este código es un trabajo anterior al que ya está en la clase, que lo continúa.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>El alumno n.º %1 ya había entregado otro trabajo: se guardan y se marcan los dos códigos, y cuenta este, el más reciente.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>Alumno n.º %1: sustituido por una entrega posterior, %2 de %3 terminados.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>Alumno n.º %1 añadido: %2 de %3 terminados.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>entregado dos veces: cuenta este código</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>entregado dos veces: cuenta en su lugar un código posterior</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Alumnos que lo cometieron</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>Errores de esos alumnos</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>Pasos necesarios</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>Alumnos que lo terminaron</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>Clase sin nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>Variantes</translation>
     </message>
 </context>
 <context>
@@ -345,10 +401,6 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <translation>Imprimir el informe…</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>Línea %1: %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>Códigos añadidos: %1.</translation>
     </message>
@@ -383,6 +435,10 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Archivo de Microsoft Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>Valores iniciales por variante</translation>
     </message>
 </context>
 <context>
@@ -430,6 +486,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Con --worksheet: sin las soluciones.</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>Con --worksheet: las variantes 1 a n en un solo archivo, una hoja por variante y todas las soluciones al final; para una plataforma de cuestionarios, una categoría por variante.</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base debe ser de %1 a %2, no &apos;%3&apos;.</translation>
     </message>
@@ -452,6 +512,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf y --worksheet van por separado.</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant y --variants van por separado.</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -528,8 +592,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>--steps debe ser un número de pasos o un intervalo como 5-7, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant debe ser de %1 a %2, no &apos;%3&apos;.</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 debe ser de %2 a %3, no &apos;%4&apos;.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -586,6 +650,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>--%1 goes only with --atlas.</source>
         <translation>--%1 solo va con --atlas.</translation>
+    </message>
+    <message>
+        <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
+        <translation>--digits &apos;%1&apos; va hacia atrás; escribe primero el número menor: %2-%3.</translation>
     </message>
 </context>
 <context>
@@ -647,10 +715,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Longitudes: %1</translation>
     </message>
     <message>
-        <source>Length %1 first at %2 digits</source>
-        <translation>Longitud %1: primero con %2 cifras</translation>
-    </message>
-    <message>
         <source>Lengths found for %1 digits: %2.</source>
         <translation>Longitudes halladas con %1 cifras: %2.</translation>
     </message>
@@ -661,6 +725,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
         <translation>Un ciclo de longitud 6, primero con %1 cifras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Length %1 first at %n digit</source>
+        <comment>Length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>Longitud %1: primero con %n cifra</numerusform>
+            <numerusform>Longitud %1: primero con %n cifras</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1341,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Variante:</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>Variantes 1 a %1</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>Solo valores iniciales que necesitan esos pasos; vacío: cualquiera</translation>
     </message>
@@ -1381,6 +1457,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>un 1 restado que no se llevaba</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>la cifra menor restada de la mayor</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1523,6 +1603,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Seed %1</source>
         <translation>Semilla %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>Hoja de ejercicios semilla %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>Hoja de ejercicios semilla %1 variante %2</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>Hoja de ejercicios semilla %1 variantes 1-%2</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1672,10 +1764,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>Hoja de ejercicios %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>cualquiera</translation>
     </message>
@@ -1698,6 +1786,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>Otra hoja con los mismos pasos, para el compañero de al lado: la misma semilla y variante dan la misma hoja</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>Variantes &amp;1 a %1</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>Una hoja por cada variante, de la 1 a la elegida, en un solo documento, y todas las soluciones al final</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1874,6 +1970,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>La columna %1 desde la derecha tiene 1 de menos: se restó un 1 que no se llevaba.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>En la columna %1 desde la derecha, %2 es menor que %3: pide 1 a la columna siguiente en lugar de restar %2 de %3.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>En la columna %1 desde la derecha, %2 menos el 1 que prestó es %3, menor que %4: pide 1 a la columna siguiente en lugar de restar %3 de %4.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>
@@ -2115,6 +2219,13 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
@@ -2149,12 +2260,16 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         </translation>
     </message>
     <message>
-        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
-        <translation>Una hoja de ejercicios admite bases de 2 a %1 con 2 a %2 cifras, no la base %3 con %4 cifras.</translation>
-    </message>
-    <message>
         <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
         <translation>En base %1 con %2 cifras, los valores iniciales necesitan de 1 a %3 pasos: de %4 a %5 pasos no hay ninguno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digit.</source>
+        <comment>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digits.</comment>
+        <translation>
+            <numerusform>Una hoja de ejercicios admite bases de 2 a %1 con 2 a %2 cifras, no la base %3 con %n cifra.</numerusform>
+            <numerusform>Una hoja de ejercicios admite bases de 2 a %1 con 2 a %2 cifras, no la base %3 con %n cifras.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2170,6 +2285,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>the worksheet %1 could not be created</source>
         <translation>no se pudo crear la hoja %1</translation>
+    </message>
+    <message>
+        <source>the workbook could not be written whole</source>
+        <translation>no se pudo escribir el libro completo</translation>
     </message>
 </context>
 </TS>

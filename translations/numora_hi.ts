@@ -95,6 +95,10 @@ treated as 3 or 4 digit numbers.
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
         <translation>%1 किसी दूसरे सर्वेक्षण का खंड है; हर सर्वेक्षण के खंड उसके अपने फ़ोल्डर में रखिए।</translation>
     </message>
+    <message>
+        <source>%1 holds slice %2 under the name of slice %3; keep each slice under its own name.</source>
+        <translation>%1 में खंड %2 है, पर उसका नाम खंड %3 का है; हर खंड को उसके अपने नाम से रखिए।</translation>
+    </message>
 </context>
 <context>
     <name>ClassPictures</name>
@@ -146,26 +150,6 @@ treated as 3 or 4 digit numbers.
         <translation>%1, आधार %2, %3 अंकों वाले, बीज %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, रूप %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>यह कोड किसी दूसरे सेट का है (%1); कक्षा %2 पर काम कर रही है।</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>क्रमांक %1 के विद्यार्थी का यह कोड पहले ही जोड़ा जा चुका है।</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>क्रमांक %1 के विद्यार्थी ने पहले भी जमा किया है: दोनों कोड रखे गए हैं और चिह्नित हैं, जोड़े नहीं गए।</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>क्रमांक %1: कुल %3, पूरे किए गए %2।</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>विद्यार्थी क्रमांक</translation>
     </message>
@@ -194,20 +178,8 @@ treated as 3 or 4 digit numbers.
         <translation>टिप्पणी</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>क्रमांक दो बार जमा</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>गलती</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>विद्यार्थी</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>कितनी बार</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -241,10 +213,6 @@ treated as 3 or 4 digit numbers.
         <source>Pupils with a mistake</source>
         <translation>गलती करने वाले विद्यार्थी</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>पूरा करने वाले</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -256,6 +224,94 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>%1, %2 to %3 steps</source>
         <translation>%1, %2 से %3 चरण</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>पंक्ति %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>क्रमांक %1: यह कोड किसी दूसरे अभ्यास-पत्र का है (%2); कक्षा %3 पर काम कर रही है।</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>क्रमांक %1: यह कोड पहले ही जोड़ा जा चुका है।</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>क्रमांक %1: यह कोड कक्षा में पहले से मौजूद कोड से पुराना काम है; वह कोड इसी काम को आगे बढ़ाता है।</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>क्रमांक %1 के विद्यार्थी ने पहले कोई दूसरा काम जमा किया है: दोनों कोड रखे गए हैं और चिह्नित हैं, और यह बाद वाला गिना जाएगा।</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>क्रमांक %1: बाद में जमा किए गए काम से बदला गया; कुल %3, पूरे किए गए %2।</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>क्रमांक %1 जोड़ा गया: कुल %3, पूरे किए गए %2।</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>रूप</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>कोड</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>दो बार जमा: यह कोड गिना गया</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>दो बार जमा: इसकी जगह बाद वाला कोड गिना गया</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>यह गलती करने वाले विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>उन विद्यार्थियों की गलतियाँ</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>लगने वाले चरण</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>इसे पूरा करने वाले विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>कक्षा</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>बिना नाम की कक्षा</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>दिनांक</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>अभ्यास-पत्र</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>रूप</translation>
     </message>
 </context>
 <context>
@@ -345,10 +401,6 @@ treated as 3 or 4 digit numbers.
         <translation>रिपोर्ट छापें…</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>पंक्ति %1: %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>जोड़े गए कोड: %1।</translation>
     </message>
@@ -383,6 +435,10 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel फ़ाइल (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>रूप के अनुसार आरंभिक मान</translation>
     </message>
 </context>
 <context>
@@ -430,6 +486,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--worksheet के साथ: उत्तर-कुंजी छोड़ देता है।</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>--worksheet के साथ: रूप 1 से n तक एक ही फ़ाइल में, हर रूप का एक पत्र और अंत में सारी उत्तर-कुंजियाँ; क्विज़ प्लेटफ़ॉर्म के लिए हर रूप की एक श्रेणी।</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base %1 से %2 होना चाहिए, &apos;%3&apos; नहीं।</translation>
     </message>
@@ -452,6 +512,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf और --worksheet एक साथ नहीं चलते।</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant और --variants एक साथ नहीं चलते।</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -528,8 +592,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--steps चरणों की संख्या या 5-7 जैसी सीमा होनी चाहिए, &apos;%1&apos; नहीं।</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant %1 से %2 होना चाहिए, &apos;%3&apos; नहीं।</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 %2 से %3 होना चाहिए, &apos;%4&apos; नहीं।</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -586,6 +650,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--%1 goes only with --atlas.</source>
         <translation>--%1 केवल --atlas के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
+        <translation>--digits &apos;%1&apos; उलटा है; छोटी संख्या पहले लिखिए: %2-%3।</translation>
     </message>
 </context>
 <context>
@@ -647,10 +715,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>लंबाइयाँ: %1</translation>
     </message>
     <message>
-        <source>Length %1 first at %2 digits</source>
-        <translation>लंबाई %1 पहली बार %2 अंकों पर</translation>
-    </message>
-    <message>
         <source>Lengths found for %1 digits: %2.</source>
         <translation>%1 अंकों में मिली लंबाइयाँ: %2।</translation>
     </message>
@@ -661,6 +725,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
         <translation>लंबाई 6 का चक्र पहली बार %1 अंकों पर।</translation>
+    </message>
+    <message numerus="yes">
+        <source>Length %1 first at %n digit</source>
+        <comment>Length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>लंबाई %1 पहली बार %n अंक पर</numerusform>
+            <numerusform>लंबाई %1 पहली बार %n अंकों पर</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1341,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>रूप:</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>रूप 1 से %1 तक</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>केवल वे आरंभिक मान जिन्हें इतने चरण लगते हैं; खाली: कोई भी</translation>
     </message>
@@ -1381,6 +1457,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>बिना उधार के 1 घटाया</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>बड़े अंक में से छोटा अंक घटाया</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1523,6 +1603,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Seed %1</source>
         <translation>बीज %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>अभ्यास-पत्र बीज %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>अभ्यास-पत्र बीज %1 रूप %2</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>अभ्यास-पत्र बीज %1 रूप 1-%2</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1672,10 +1764,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>अभ्यास-पत्र %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>कोई भी</translation>
     </message>
@@ -1698,6 +1786,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>उन्हीं चरणों वाला दूसरा पत्र, पास बैठे विद्यार्थी के लिए: वही बीज और रूप वही पत्र देते हैं</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>रूप 1 से %1 तक (&amp;1)</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>1 से चुने गए रूप तक हर रूप का एक पत्र, एक ही दस्तावेज़ में, और अंत में सारी उत्तर-कुंजियाँ</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1874,6 +1970,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>दाएँ से स्तंभ %1 में 1 कम है: ऐसा 1 घटाया गया जो उधार नहीं लिया गया था।</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>दाएँ से स्तंभ %1 में %2, %3 से छोटा है: %3 में से %2 घटाने के बजाय अगले स्तंभ से 1 उधार लें।</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>दाएँ से स्तंभ %1 में %2 में से उधार दिया 1 घटाने पर %3 बचता है, जो %4 से छोटा है: %4 में से %3 घटाने के बजाय अगले स्तंभ से 1 उधार लें।</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>
@@ -2115,6 +2219,13 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>यह साधारण फ़ाइल नहीं है</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
@@ -2149,12 +2260,16 @@ Without options, opens the window with the four-digit table.</source>
         </translation>
     </message>
     <message>
-        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
-        <translation>अभ्यास-पत्र आधार 2 से %1 और 2 से %2 अंकों के लिए बनता है, आधार %3 और %4 अंकों के लिए नहीं।</translation>
-    </message>
-    <message>
         <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
         <translation>आधार %1 में %2 अंकों के आरंभिक मानों को 1 से %3 चरण लगते हैं: %4 से %5 चरणों वाला कोई नहीं।</translation>
+    </message>
+    <message numerus="yes">
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digit.</source>
+        <comment>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digits.</comment>
+        <translation>
+            <numerusform>अभ्यास-पत्र आधार 2 से %1 और 2 से %2 अंकों के लिए बनता है, आधार %3 और %n अंक के लिए नहीं।</numerusform>
+            <numerusform>अभ्यास-पत्र आधार 2 से %1 और 2 से %2 अंकों के लिए बनता है, आधार %3 और %n अंकों के लिए नहीं।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2170,6 +2285,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>the worksheet %1 could not be created</source>
         <translation>वर्कशीट %1 नहीं बन सकी</translation>
+    </message>
+    <message>
+        <source>the workbook could not be written whole</source>
+        <translation>वर्कबुक पूरी नहीं लिखी जा सकी</translation>
     </message>
 </context>
 </TS>

@@ -3,14 +3,18 @@
 #include "export/XlsxReader.h"
 #include "pictures/QrPicture.h"
 #include "practice/ClassRecord.h"
+#include "print/PageText.h"
+#include "print/Pages.h"
 #include "ui/UiTestSupport.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -19,7 +23,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <map>
+#include <sys/resource.h>
 
 namespace {
 
@@ -52,6 +59,7 @@ protected:
     void TearDown() override {
         ClassWindow::SetOpenChooser(nullptr);
         ClassWindow::SetConfirmer(nullptr);
+        ClassWindow::SetClock(nullptr);
     }
     QString Path(const QString& name) const { return folder.filePath(name); }
 
@@ -59,13 +67,23 @@ protected:
     ClassWindow window;
 };
 
-// A lesson's codes pasted at once by keyboard alone, as from a
-// spreadsheet's column: one line damaged, one a code added twice.
-TEST_F(ClassWindowTest, ThirtyCodesPastedGiveTheReportAndACsvASpreadsheetTakesAsNumbers) {
-    QStringList pasted;
-    for (int pupil = 30; pupil >= 1; --pupil) { // in any order: the report sorts them
-        pasted << QString::fromStdString(CodeOfPupil(pupil));
-    }
+QString FixtureText(const QString& name) {
+    QFile file(QStringLiteral(NUMORA_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QDate LessonDay() {
+    return {2027, 1, 5};
+}
+
+// A lesson's codes, thirty pupils on thirty variants of one sheet and
+// pupil 7 twice, pasted at once by keyboard alone as from a spreadsheet's
+// column: one line damaged, one a code added twice.
+TEST_F(ClassWindowTest, ThirtyPupilsOnThirtyVariantsPastedGiveOneClassAndItsCsv) {
+    ClassWindow::SetClock(LessonDay);
+    QStringList pasted = FixtureText(QStringLiteral("class-of-thirty-variants.codes"))
+                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pasted.size(), 31);
     QString damaged = pasted[4];
     damaged[1] = damaged[1] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     pasted << damaged << pasted[0];
@@ -75,28 +93,43 @@ TEST_F(ClassWindowTest, ThirtyCodesPastedGiveTheReportAndACsvASpreadsheetTakesAs
     QTest::keyClick(window.Codes, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(window.Codes, Qt::Key_Return, Qt::ControlModifier);
 
-    EXPECT_EQ(window.Outcome->text(),
-              "Codes added: 30.\n"
-              "Line 31: Group 1 does not check: a character in it was typed or read wrong.\n"
-              "Line 32: This code of pupil 30 has been added already.");
+    // Each line said by its pupil, or by its line where no pupil can be
+    // read; those refused first.
+    const QStringList said = window.Outcome->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(said.size(), 34);
+    EXPECT_EQ(said[0], "Codes added: 31.");
+    EXPECT_EQ(said[1],
+              "Line 32: Group 1 does not check: a character in it was typed or read wrong.");
+    EXPECT_EQ(said[2], "Pupil 1: this code has been added already.");
+    EXPECT_TRUE(said[3].startsWith("Pupil 1 added: ")) << said[3].toStdString();
+    EXPECT_TRUE(said[10].startsWith("Pupil 7: replaced by a later hand-in"))
+        << said[10].toStdString();
     // The lines refused stay to be mended; the focus with them.
     EXPECT_EQ(window.Codes->toPlainText(), damaged + "\n" + pasted[0]);
     EXPECT_EQ(QApplication::focusWidget(), window.Codes);
-    EXPECT_EQ(window.SetLabel->text(), "The class works on 5 exercises with 4 digits, seed 7.");
+    EXPECT_EQ(window.SetLabel->text(), "The class works on 10 exercises with 4 digits, seed 4721.");
     ASSERT_EQ(window.Report->rowCount(), 30);
+    EXPECT_EQ(window.Report->horizontalHeaderItem(1)->text(), "Variant");
     for (int row = 0; row < 30; ++row) {
         EXPECT_EQ(window.Report->item(row, 0)->text(), QString::number(row + 1));
+        EXPECT_EQ(window.Report->item(row, 1)->text(), QString::number(row + 1));
     }
     EXPECT_EQ(window.Report->accessibleName(), "Class report");
-    ASSERT_EQ(window.Kinds->rowCount(), 1);
-    EXPECT_EQ(window.Kinds->item(0, 0)->text(), "Done too soon");
-    EXPECT_EQ(window.Kinds->item(0, 1)->text(), "5"); // 3, 9, 15, 21, 27: 6, 12, … begin none
+    ASSERT_GT(window.Kinds->rowCount(), 0);
+    EXPECT_EQ(window.Kinds->horizontalHeaderItem(1)->text(), "Pupils who made it");
+    for (int row = 0; row < window.Kinds->rowCount(); ++row) {
+        EXPECT_LE(window.Kinds->item(row, 1)->text().toInt(), 30);
+    }
 
-    // The CSV as a spreadsheet reads it: every count a number.
+    // The CSV is the page's for the same codes, and a spreadsheet reads it:
+    // the heading lines above, every count a number.
     FakeUser user;
     user.answer = Path("class.csv");
     QTest::mouseClick(window.SaveReportButton, Qt::LeftButton);
-    ASSERT_TRUE(QFile::exists(Path("class.csv")));
+    QFile saved(Path("class.csv"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()),
+              FixtureText(QStringLiteral("class-of-thirty-variants.csv")));
     QProcess convert;
     convert.start(QStringLiteral("ssconvert"), {Path("class.csv"), Path("class.gnumeric")});
     ASSERT_TRUE(convert.waitForFinished(60'000) && convert.exitCode() == 0)
@@ -108,33 +141,97 @@ TEST_F(ClassWindowTest, ThirtyCodesPastedGiveTheReportAndACsvASpreadsheetTakesAs
     const QString sheet = QString::fromUtf8(unzip.readAllStandardOutput());
     const QRegularExpression cell(
         QStringLiteral(R"re(<gnm:Cell Row="(\d+)" Col="(\d+)" ValueType="(\d+)">([^<]*)<)re"));
+    constexpr int header = 5; // under the class, the date, the sheet, the variants, a blank
     int numbers = 0;
     for (const QRegularExpressionMatch& match : cell.globalMatch(sheet)) {
         const int row = match.captured(1).toInt();
         const int column = match.captured(2).toInt();
         const bool number = match.captured(3) == QLatin1String("40");
-        if (row == 0) {
+        if (row == 0 && column == 0) {
+            EXPECT_EQ(match.captured(4), "Class"); // the byte order mark is no character
+        } else if (row == header) {
             EXPECT_FALSE(number) << match.captured(4).toStdString();
-            if (column == 0) {
-                EXPECT_EQ(match.captured(4), "Pupil"); // the byte order mark is no character
-            }
-        } else if (column < 7) {
+        } else if (row > header && column < 8) {
             EXPECT_TRUE(number) << row << ":" << column << " " << match.captured(4).toStdString();
             numbers += number ? 1 : 0;
             if (column == 0) {
-                EXPECT_EQ(match.captured(4).toInt(), row);
+                EXPECT_EQ(match.captured(4).toInt(), row - header);
             }
         }
     }
-    EXPECT_EQ(numbers, 30 * 7);
+    EXPECT_EQ(numbers, 30 * 8);
 
-    // And as a workbook: the pupils' sheet first, counts as numbers.
+    // And as a workbook: the pupils' sheet first under its heading lines,
+    // counts as numbers, each variant's starting values last.
     user.answer = Path("class.xlsx");
     QTest::mouseClick(window.SaveReportButton, Qt::LeftButton);
     const Sheet pupils = ReadFirstSheet(Path("class.xlsx").toStdString());
-    EXPECT_EQ(pupils.at("A1").text, "Pupil");
-    EXPECT_EQ(pupils.at("A31"), (SheetCell{QStringLiteral("30"), true}));
-    EXPECT_EQ(SheetNames(Path("class.xlsx").toStdString()).size(), 3u);
+    EXPECT_EQ(pupils.at("A1").text, "Class");
+    EXPECT_EQ(pupils.at("B1").text, "Untitled class");
+    EXPECT_EQ(pupils.at("B2").text, "2027-01-05");
+    EXPECT_EQ(pupils.at("A6").text, "Pupil");
+    EXPECT_EQ(pupils.at("A36"), (SheetCell{QStringLiteral("30"), true}));
+    EXPECT_EQ(SheetNames(Path("class.xlsx").toStdString()).size(), 4u);
+
+    // Once in a class file, the reports are named by it.
+    window.SaveClass(Path("6b.json"));
+    window.SaveReport(Path("6b.csv"));
+    QFile named(Path("6b.csv"));
+    ASSERT_TRUE(named.open(QIODevice::ReadOnly));
+    EXPECT_EQ(named.readLine(), "\xEF\xBB\xBF"
+                                "Class,6b\r\n");
+}
+
+// The printed report's headers whole: every column at least as wide as
+// its longest word, the table within the page, even with a column for
+// every kind of mistake (in parts, the pupil's number in each).
+TEST_F(ClassWindowTest, ThePrintedReportNeverCutsAHeader) {
+    window.Codes->setPlainText(FixtureText(QStringLiteral("class-of-thirty-variants.codes")));
+    window.AddClick();
+    ClassReport report = ReportOf(window.Record());
+    report.KindsMade.clear();
+    for (int kind = 0; kind < MistakeKinds; ++kind) {
+        report.KindsMade.push_back(kind);
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter page(&buffer);
+    page.setPageSize(QPageSize(QPageSize::A4));
+    page.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    page.setResolution(300);
+    const double pad = 10;
+    std::vector<PrintedRows> parts;
+    for (const TextTable& whole :
+         {PupilTable(report), KindTable(report), ExerciseTable(report), VariantTable(report)}) {
+        const std::vector<PrintedRows> some = TableParts(page, whole, page.width(), pad);
+        std::size_t columns = 0;
+        for (const PrintedRows& part : some) {
+            EXPECT_EQ(part.front().front(), whole.front().front());
+            columns += part.front().size() - 1;
+        }
+        EXPECT_EQ(columns + 1, whole.front().size()); // every column printed, once
+        parts.insert(parts.end(), some.begin(), some.end());
+    }
+    EXPECT_GT(parts.size(), 4u); // the pupils' table with every kind is in parts
+    for (const PrintedRows& table : parts) {
+        SCOPED_TRACE(table.front().back());
+        const TableLayout layout = LayOutTable(page, table, page.width(), pad);
+        ASSERT_EQ(layout.Widths.size(), table.front().size());
+        QFont bold(PageFontFamily);
+        bold.setPointSizeF(layout.FontSize);
+        bold.setBold(true);
+        const QFontMetricsF metrics(bold, &page);
+        double total = 0;
+        for (std::size_t c = 0; c < layout.Widths.size(); ++c) {
+            total += layout.Widths[c];
+            for (const QString& word : QString::fromStdString(table.front()[c])
+                                           .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                EXPECT_LE(metrics.horizontalAdvance(word) + 2 * pad, layout.Widths[c] + 0.01)
+                    << word.toStdString();
+            }
+        }
+        EXPECT_LE(total, page.width() + 0.01);
+    }
 }
 
 // The class file keeps every code as it is added, and opens again; a file
@@ -196,8 +293,20 @@ TEST_F(ClassWindowTest, CodesAreReadFromPicturesOfTheirQrCodes) {
     ASSERT_EQ(window.Record().Entries().size(), 2u);
     EXPECT_EQ(window.Record().Entries()[0].Code, first);
     EXPECT_EQ(window.Record().Entries()[1].Code, second);
-    EXPECT_EQ(window.Outcome->text(),
-              "Codes added: 2.\nblank.png: no QR code could be read in it.");
+    EXPECT_EQ(window.Outcome->text().toStdString(),
+              "Codes added: 2.\nblank.png: no QR code could be read in it."
+              "\nPupil 5 added: 5 of 5 exercises finished."
+              "\nPupil 11 added: 5 of 5 exercises finished.");
+
+    // A line waiting to be mended stays, and a code read again joins it.
+    window.Codes->setPlainText(QStringLiteral("86883 TWQ36 2T"));
+    ClassWindow::SetOpenChooser(
+        [this](QWidget*, bool) { return QStringList{Path("screenshot.png")}; });
+    QTest::mouseClick(window.ReadImagesButton, Qt::LeftButton);
+    EXPECT_EQ(window.Codes->toPlainText(),
+              QStringLiteral("86883 TWQ36 2T\n") + QString::fromStdString(first));
+    EXPECT_EQ(window.Outcome->text().toStdString(),
+              "Codes added: 0.\nPupil 5: this code has been added already.");
 }
 
 // A photo of a class's screens, ten across and six down, pupils 1 to 60,
@@ -240,8 +349,9 @@ TEST_F(ClassWindowTest, EveryCodeInAPhotoOfTheClassesScreensIsRead) {
         << "the page's fixture is not this picture";
     ClassWindow::SetOpenChooser([fixture](QWidget*, bool) { return QStringList{fixture}; });
     QTest::mouseClick(window.ReadImagesButton, Qt::LeftButton);
-    EXPECT_EQ(window.Outcome->text(),
-              "Codes added: 60.\nclass-of-sixty.png: 60 QR codes found, 60 read.");
+    // Then each pupil's line.
+    EXPECT_EQ(window.Outcome->text().split(QLatin1Char('\n')).mid(0, 2),
+              (QStringList{"Codes added: 60.", "class-of-sixty.png: 60 QR codes found, 60 read."}));
     ASSERT_EQ(window.Record().Entries().size(), 60u);
     EXPECT_EQ(window.Report->rowCount(), 60);
 }
@@ -263,8 +373,9 @@ TEST_F(ClassWindowTest, ACodeSeenButNotReadIsCounted) {
     ClassWindow::SetOpenChooser(
         [this](QWidget*, bool) { return QStringList{Path("smudged.png")}; });
     QTest::mouseClick(window.ReadImagesButton, Qt::LeftButton);
-    EXPECT_EQ(window.Outcome->text(),
-              "Codes added: 59.\nsmudged.png: 60 QR codes found, 59 read: 1 could not be read.");
+    EXPECT_EQ(window.Outcome->text().split(QLatin1Char('\n')).mid(0, 2),
+              (QStringList{"Codes added: 59.",
+                           "smudged.png: 60 QR codes found, 59 read: 1 could not be read."}));
 }
 
 QByteArray Png(const QImage& image) {
@@ -312,14 +423,15 @@ TEST_F(ClassWindowTest, EachPictureNotReadSaysWhy) {
     }
     ClassWindow::SetOpenChooser([paths](QWidget*, bool) { return paths; });
     QTest::mouseClick(window.ReadImagesButton, Qt::LeftButton);
-    EXPECT_EQ(window.Outcome->text(),
+    EXPECT_EQ(window.Outcome->text().toStdString(),
               "Codes added: 1.\n"
               "cut.png: the picture is damaged or cut short, and cannot be read.\n"
               "cut.jpg: the picture is damaged or cut short, and cannot be read.\n"
               "notes.png: the file is not a picture.\n"
               "bomb.png: the picture is too large to read: 100,000 × 100,000 pixels, where at "
               "most 50 megapixels and 32,767 pixels a side are read.\n"
-              "blank.png: no QR code could be read in it.");
+              "blank.png: no QR code could be read in it.\n"
+              "Pupil 3 added: 3 of 5 exercises finished.");
     EXPECT_EQ(window.Record().Entries().size(), 1u);
 }
 
@@ -336,6 +448,77 @@ TEST_F(ClassWindowTest, ReadsACodeThePagesPracticeShowed) {
     ASSERT_EQ(work.Work.size(), 1u);
     ASSERT_EQ(work.Work[0].Mistakes.size(), 1u);
     EXPECT_EQ(window.Kinds->rowCount(), 1);
+}
+
+// The disk holds no file larger than `bytes` while this lives, as a full
+// disk would: a write past it fails with EFBIG instead of ending the tests.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int) = nullptr;
+};
+
+// Every file in `folder`, hidden ones too, with its bytes.
+std::map<QString, QByteArray> Snapshot(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::ReadOnly)) {
+            files[name] = file.readAll();
+        }
+    }
+    return files;
+}
+
+// The disk full: a code added is not kept in the class file, the report is
+// not saved as CSV or as a workbook, the window says so each time, and
+// every file holds what it held.
+TEST_F(ClassWindowTest, OnAFullDiskEveryFileKeepsWhatItHeld) {
+    ErrorRecorder errors;
+    window.Codes->setPlainText(QString::fromStdString(CodeOfPupil(4)));
+    QTest::mouseClick(window.AddButton, Qt::LeftButton);
+    FakeUser user;
+    const QStringList files = {"6b.json", "6b.csv", "6b.xlsx"};
+    user.answer = Path(files[0]);
+    QTest::mouseClick(window.SaveButton, Qt::LeftButton);
+    for (const QString& report : {files[1], files[2]}) {
+        user.answer = Path(report);
+        QTest::mouseClick(window.SaveReportButton, Qt::LeftButton);
+    }
+    const auto before = Snapshot(folder.path());
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_TRUE(errors.shown.isEmpty()) << errors.shown.join('\n').toStdString();
+
+    {
+        const FileSizeLimit full(16);
+        window.Codes->setPlainText(QString::fromStdString(CodeOfPupil(9)));
+        QTest::mouseClick(window.AddButton, Qt::LeftButton);
+        for (const QString& report : {files[1], files[2]}) {
+            user.answer = Path(report);
+            QTest::mouseClick(window.SaveReportButton, Qt::LeftButton);
+        }
+    }
+
+    QStringList said;
+    for (const QString& file : files) {
+        said << "Numora: Cannot save " + Path(file) + ": File too large.";
+    }
+    EXPECT_EQ(errors.shown, said);
+    EXPECT_TRUE(Snapshot(folder.path()) == before) << "a file changed or was left beside";
 }
 
 } // namespace
