@@ -61,6 +61,8 @@ PictureCodes ReadPictureCodes(const QString& path) {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true); // a phone's photo, upright
+    // The largest picture let through, at 16 bits a channel, in megabytes.
+    reader.setAllocationLimit(static_cast<int>(MaxPicturePixels * 8 / (1024 * 1024)) + 1);
     if (check.Problem == PictureProblem::None && check.Kind == PictureKind::Other) {
         // Another kind's size, from its header too, before it is decoded.
         check.Width = reader.size().width();
