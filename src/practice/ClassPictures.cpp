@@ -300,7 +300,7 @@ std::optional<PictureArea> PictureReading::Next() {
 
 // The level just read ends; the next starts, if there is to be one.
 bool PictureReading::StartLevel() {
-    m_emptyLevels = m_newInLevel ? 0 : Found() > 0 ? m_emptyLevels + 1 : 0;
+    m_emptyLevels = m_newInLevel ? 0 : Read() > 0 ? m_emptyLevels + 1 : 0;
     m_newInLevel = false;
     m_side = (m_side == 0 ? std::max(m_width, m_height) : m_side) * 2 / 3;
     m_x = 0;
@@ -328,7 +328,6 @@ void PictureReading::Take(const PictureSymbol& symbol) {
     // parts of codes not yet read may cover one seen whole.
     if (LooksLikeACode(symbol.Corners, m_last) &&
         std::none_of(m_read.begin(), m_read.end(), overlaps)) {
-        m_newInLevel = m_newInLevel || std::none_of(m_unread.begin(), m_unread.end(), overlaps);
         m_unread.push_back(placed);
     }
 }

@@ -76,8 +76,9 @@ struct PictureSymbol {
 // large to small, since a reader finds a few codes in a part but loses
 // most of a crowd. A code fits whole in some tile of each size at least
 // twice its own, and each size is two thirds of the last, so some size
-// holds each code whole among few others. Once something is found, tiles
-// stop getting smaller when two sizes in turn found nothing new. Codes read
+// holds each code whole among few others. Once a code is read, tiles stop
+// getting smaller when two sizes in turn read nothing new (a code seen and
+// not read may yet be read smaller). Codes read
 // twice count once, by their text; a code seen and not read counts once,
 // where no code was read.
 class PictureReading {
@@ -106,9 +107,9 @@ private:
     int m_side = 0; // of the tiles under way; 0 before the tiles
     int m_x = 0;    // the next tile's corner
     int m_y = 0;
-    bool m_whole = false;  // the whole picture was given
-    int m_emptyLevels = 0; // sizes in turn that found nothing new
-    bool m_newInLevel = false;
+    bool m_whole = false;      // the whole picture was given
+    int m_emptyLevels = 0;     // sizes in turn that found nothing new
+    bool m_newInLevel = false; // a code read for the first time
     PictureArea m_last;
     std::vector<std::string> m_codes;
     std::vector<Placed> m_read;

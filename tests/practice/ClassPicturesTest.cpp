@@ -162,10 +162,17 @@ PictureSymbol Symbol(const Code& code, const PictureArea& area, bool read) {
             {{{x, y}, {x + code.Side, y}, {x + code.Side, y + code.Side}, {x, y + code.Side}}}};
 }
 
+// `seen`: every code also seen and not read in the whole picture first, as
+// the desktop's finder patterns see them, and no code of a crowd read.
 std::vector<PictureArea> ReadAll(PictureReading& reading, const std::vector<Code>& codes,
-                                 const std::string& unreadable = "") {
+                                 const std::string& unreadable = "", bool seen = false) {
     std::vector<PictureArea> parts;
     while (const std::optional<PictureArea> area = reading.Next()) {
+        if (seen && parts.empty()) {
+            for (const Code& code : codes) {
+                reading.Take(Symbol(code, *area, false));
+            }
+        }
         parts.push_back(*area);
         std::vector<const Code*> whole;
         for (const Code& code : codes) {
@@ -175,7 +182,8 @@ std::vector<PictureArea> ReadAll(PictureReading& reading, const std::vector<Code
                 whole.push_back(&code);
             }
         }
-        whole.resize(whole.size() <= 4 ? whole.size() : 1);
+        // Seen first, the crowd is lost whole: the reader's worst.
+        whole.resize(whole.size() <= 4 ? whole.size() : seen ? 0 : 1);
         for (const Code* code : whole) {
             reading.Take(Symbol(*code, *area, code->Text != unreadable));
         }
@@ -206,6 +214,11 @@ TEST(ClassPicturesTest, ACrowdOfCodesIsReadWholeInTiles) {
         const std::vector<PictureArea> parts = ReadAll(reading, codes);
         EXPECT_EQ(reading.Read(), 60);
         EXPECT_EQ(reading.Found(), 60);
+        // Codes seen and not read do not stop the tiles before they are read.
+        PictureReading seen(width, height);
+        ReadAll(seen, codes, "", true);
+        EXPECT_EQ(seen.Read(), 60);
+        EXPECT_EQ(seen.Found(), 60);
         EXPECT_EQ(reading.Codes().front(), "code 0");
         for (const PictureArea& part : parts) {
             ASSERT_TRUE(part.X >= 0 && part.Y >= 0 && part.X + part.Width <= width &&
