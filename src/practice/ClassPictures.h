@@ -78,9 +78,8 @@ struct PictureSymbol {
 // twice its own, and each size is two thirds of the last, so some size
 // holds each code whole among few others. Once a code is read, tiles stop
 // getting smaller when two sizes in turn read nothing new (a code seen and
-// not read may yet be read smaller). Codes read
-// twice count once, by their text; a code seen and not read counts once,
-// where no code was read.
+// not read may yet be read smaller). Codes read twice count once, by their
+// text; a code seen and not read counts once, where no code was read.
 class PictureReading {
 public:
     PictureReading(int width, int height);
@@ -108,7 +107,7 @@ private:
     int m_x = 0;    // the next tile's corner
     int m_y = 0;
     bool m_whole = false;      // the whole picture was given
-    int m_emptyLevels = 0;     // sizes in turn that found nothing new
+    int m_emptyLevels = 0;     // sizes in turn that read nothing new
     bool m_newInLevel = false; // a code read for the first time
     PictureArea m_last;
     std::vector<std::string> m_codes;
