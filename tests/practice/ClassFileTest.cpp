@@ -155,6 +155,22 @@ TEST(ClassFileTest, ACodeThatCannotBeReadIsKeptUnchangedThroughAnAdd) {
     EXPECT_EQ(ClassOfFile(again.Class).Unread, unread);
 }
 
+// The class file the page's tests open and save (web/tests/e2e/class.test.ts):
+// a class of thirty with a newer Numora's code and a mended one, opened and
+// saved again byte for byte, as both faces write it.
+TEST(ClassFileTest, TheFixturesClassIsSavedAgainByteForByte) {
+    std::ifstream in(std::string(NUMORA_FIXTURES) + "/class-7b.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const ClassFileRead read = ReadClassFile(text.str(), "class-7b.json");
+    ASSERT_EQ(read.Problem, ClassFileProblem::None) << read.Sentence;
+    const KeptClass kept = ClassOfFile(read.Class);
+    EXPECT_EQ(kept.Name, "7B, Tuesday");
+    EXPECT_EQ(kept.Record.Entries().size(), 30u);
+    EXPECT_EQ(kept.Unread.size(), 2u);
+    EXPECT_EQ(ClassFileText(FileOfClass(kept.Name, kept.Record, kept.Unread)), text.str());
+}
+
 TEST(ClassFileTest, ATextOverAMegabyteIsNotAdded) {
     EXPECT_EQ(AddedTextRefusal(MostAddedBytes), "");
     EXPECT_EQ(AddedTextRefusal(40u << 20), "This text is too long to add at once (at most 1 MB): "

@@ -1,13 +1,16 @@
 // The page's class view as a teacher meets it: a lesson's codes pasted by
 // keyboard alone, the report and its CSV (the desktop's, byte for byte, and
 // read by a spreadsheet program with its counts as numbers), kept across a
-// reload; and a hand-in code that Practice showed, read from a picture of
-// it and through the camera (Chromium's fake camera, fed that picture).
+// reload; a hand-in code that Practice showed, read from a picture of it and
+// through the camera (Chromium's fake camera, fed that picture); classes kept
+// by name, saved and opened as the desktop's class file, a code the page
+// cannot read kept through every Add; and a paste too long refused.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { gunzipSync } from 'node:zlib';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
 import type { PreviewServer } from 'vite';
@@ -16,6 +19,7 @@ import { AxeTimeout, LaunchChromium, OpenPage, ServePage } from './server';
 import { ReadSheets } from './xlsx';
 
 const Fixtures = new URL('../../../tests/fixtures/', import.meta.url);
+const Bin = process.env.NUMORA_BIN ?? fileURLToPath(new URL('../../../build/bin/', import.meta.url));
 const folder = mkdtempSync(join(tmpdir(), 'numora-web-class-'));
 
 let server: PreviewServer;
@@ -38,6 +42,20 @@ function Open(hash = ''): Promise<[BrowserContext, Page]> {
 
 async function Focused(page: Page): Promise<string> {
   return page.evaluate(() => document.activeElement?.id ?? '');
+}
+
+// The chosen class as this browser keeps it: its class file's text.
+async function StoredClass(page: Page): Promise<string> {
+  return page.evaluate(() => {
+    const index = JSON.parse(localStorage.getItem('numora.classes')!) as { chosen: string };
+    return localStorage.getItem(`numora.class.${index.chosen}`)!;
+  });
+}
+
+async function Download(page: Page, button: string, path: string): Promise<string> {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: button }).click()]);
+  await download.saveAs(path);
+  return download.suggestedFilename();
 }
 
 async function PupilColumn(page: Page): Promise<string[]> {
@@ -141,13 +159,182 @@ describe('The class view', () => {
       await scanning.getByRole('button', { name: 'Scan' }).click();
       await expect.poll(() => scanning.locator('#ClassOutcome').textContent(), { timeout: 20_000 }).toBe('Codes added: 1.');
       expect(await PupilColumn(scanning)).toEqual(['17']);
-      expect(await scanning.evaluate(() => (JSON.parse(localStorage.getItem('numora.class')!) as string[])[0])).toBe(code);
+      expect((JSON.parse(await StoredClass(scanning)) as { codes: string[] }).codes[0]).toBe(code);
       await scanning.getByRole('button', { name: 'Stop scanning' }).click();
       expect(await scanning.locator('#ScanArea').isHidden()).toBe(true);
       expect(await Focused(scanning)).toBe('ScanButton');
     } finally {
       await camera.close();
     }
+  });
+
+  it('keeps classes by name, switches between them, and deletes one only when the teacher confirms it', async () => {
+    const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
+    const [context, page] = await Open('#class');
+    await page.waitForSelector('#Codes:focus');
+    const name = page.getByRole('textbox', { name: 'Class name' });
+    const classes = page.getByRole('combobox', { name: 'Classes kept' });
+    expect(await name.inputValue()).toMatch(/^Class of .*\d{4}/); // dated until named
+    await name.fill('7B, Tuesday');
+    await name.press('Tab');
+    await page.getByRole('textbox', { name: 'Codes' }).fill(codes.slice(0, 28).join('\n'));
+    await page.getByRole('button', { name: 'Add', exact: true }).click();
+
+    // A new class keeps the old one beside it.
+    await page.getByRole('button', { name: 'New class' }).click();
+    expect(await Focused(page)).toBe('ClassName');
+    await page.keyboard.type('8A');
+    await page.keyboard.press('Tab');
+    await page.getByRole('textbox', { name: 'Codes' }).fill(codes.slice(28).join('\n'));
+    await page.keyboard.press('Control+Enter');
+    expect(await PupilColumn(page)).toEqual(['1', '2']);
+    expect(await classes.locator('option').allTextContents()).toEqual(['7B, Tuesday', '8A']);
+
+    await classes.selectOption({ label: '7B, Tuesday' });
+    expect(await PupilColumn(page)).toHaveLength(28);
+    expect(await name.inputValue()).toBe('7B, Tuesday');
+    await page.reload();
+    await page.waitForSelector('#ClassReport tbody tr');
+    expect(await classes.locator('option:checked').textContent()).toBe('7B, Tuesday');
+    expect(await PupilColumn(page)).toHaveLength(28);
+
+    // Deleted only when confirmed, in words that say so.
+    const asked: string[] = [];
+    page.once('dialog', (dialog) => {
+      asked.push(dialog.message());
+      void dialog.dismiss();
+    });
+    await page.getByRole('button', { name: 'Delete class…' }).click();
+    expect(asked).toEqual(['Delete the class "7B, Tuesday" and its 28 codes from this browser? This cannot be undone.']);
+    expect(await classes.locator('option').allTextContents()).toEqual(['7B, Tuesday', '8A']);
+    page.once('dialog', (dialog) => void dialog.accept());
+    await page.getByRole('button', { name: 'Delete class…' }).click();
+    expect(await classes.locator('option').allTextContents()).toEqual(['8A']);
+    expect(await PupilColumn(page)).toEqual(['1', '2']);
+    await page.reload();
+    await page.waitForSelector('#ClassReport tbody tr');
+    expect(await classes.locator('option').allTextContents()).toEqual(['8A']);
+    await context.close();
+  });
+
+  it('opens the desktop’s class file, keeps the codes it cannot read through an Add, and saves the file the desktop writes', async () => {
+    const fixture = readFileSync(new URL('class-7b.json', Fixtures), 'utf8');
+    const file = JSON.parse(fixture) as { kind: string; version: number; name: string; codes: string[] };
+    const [unreadNewer, unreadMended] = file.codes.slice(30);
+    const [context, page] = await Open('#class');
+    await page.waitForSelector('#Codes:focus');
+
+    // Without its first code, which is then added.
+    const first = file.codes[0];
+    const without = JSON.stringify({ ...file, codes: file.codes.slice(1) });
+    await page.locator('#ClassFileInput').setInputFiles({ name: '7b.json', mimeType: 'application/json', buffer: Buffer.from(without) });
+    await expect.poll(() => page.locator('#ClassOutcome').textContent()).toBe('The class "7B, Tuesday" is open. Codes in it: 31.');
+    const unread = page.getByRole('list', { name: 'Kept, not read' }).getByRole('listitem');
+    expect(await unread.allTextContents()).toEqual([
+      `${unreadNewer} This code was made by a newer Numora: update Numora to read it.Remove`,
+      `${unreadMended} Group 1 does not check: a character in it was typed or read wrong.Remove`,
+    ]);
+    expect(await page.getByRole('textbox', { name: 'Codes' }).inputValue()).toBe('');
+    await page.getByRole('textbox', { name: 'Codes' }).fill(first);
+    await page.keyboard.press('Control+Enter');
+    expect(await page.locator('#ClassOutcome').textContent()).toBe('Codes added: 1.');
+    expect(await PupilColumn(page)).toHaveLength(30);
+    await page.reload();
+    await page.waitForSelector('#ClassReport tbody tr');
+    expect(await unread.count()).toBe(2);
+
+    // Saved as the desktop writes it, byte for byte (the library's own file, tests/practice).
+    const saved = join(folder, 'saved-7b.json');
+    expect(await Download(page, 'Save class…', saved)).toBe('7B, Tuesday.json');
+    expect(JSON.parse(readFileSync(saved, 'utf8'))).toEqual({ ...file, codes: [...file.codes.slice(1, 30), first, unreadNewer, unreadMended] });
+    expect(await StoredClass(page)).toBe(readFileSync(saved, 'utf8'));
+
+    // The teacher removes one; it leaves the class's file too.
+    await unread.first().getByRole('button', { name: 'Remove' }).click();
+    expect(await unread.count()).toBe(1);
+    expect((JSON.parse(await StoredClass(page)) as { codes: string[] }).codes.at(-1)).toBe(unreadMended);
+    expect(await Focused(page)).toBe('');
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('Remove');
+
+    // The fixture as the desktop wrote it opens and saves again as it was.
+    await page.locator('#ClassFileInput').setInputFiles(fileURLToPath(new URL('class-7b.json', Fixtures)));
+    await expect.poll(() => page.locator('#ClassOutcome').textContent()).toBe('The class "7B, Tuesday" is open. Codes in it: 32.');
+    await Download(page, 'Save class…', saved);
+    expect(readFileSync(saved, 'utf8')).toBe(fixture);
+
+    // A file cut off, and one of another kind, each said as what it is; nothing changes.
+    const options = await page.getByRole('combobox', { name: 'Classes kept' }).locator('option').count();
+    for (const [buffer, said] of [
+      [Buffer.from(fixture.slice(0, 900)), 'cut.json is damaged: it ends too early, as a file cut off in copying does.'],
+      [Buffer.from('Pupil,Finished\r\n1,5\r\n'), 'cut.json is not a Numora class file.'],
+    ] as const) {
+      await page.locator('#ClassFileInput').setInputFiles({ name: 'cut.json', mimeType: 'application/json', buffer });
+      await expect.poll(() => page.locator('#ClassOutcome').textContent()).toBe(said);
+    }
+    expect(await page.getByRole('combobox', { name: 'Classes kept' }).locator('option').count()).toBe(options);
+
+    // The largest class a file may hold, timed in the page from the file
+    // chosen to the report drawn (printed, not held to a limit).
+    const largest = join(folder, 'largest.json');
+    execFileSync(join(Bin, 'write_largest_class'), [largest]);
+    const timing = page.evaluate(
+      () =>
+        new Promise<{ from: number; at: number }>((resolve) => {
+          let from = 0;
+          document.addEventListener('change', () => (from = performance.now()), { capture: true, once: true });
+          const outcome = document.getElementById('ClassOutcome')!;
+          new MutationObserver((_, observer) => {
+            if (outcome.textContent?.includes('Codes in it: 10000') === true) {
+              observer.disconnect();
+              requestAnimationFrame(() => setTimeout(() => resolve({ from, at: performance.now() })));
+            }
+          }).observe(outcome, { childList: true, characterData: true, subtree: true });
+        }),
+    );
+    await page.locator('#ClassFileInput').setInputFiles(largest);
+    const { from, at } = await timing;
+    await expect.poll(() => page.locator('#ClassReport tbody tr').count()).toBe(10_000);
+    const drawn = await page.evaluate(() => new Promise<number>((resolve) => requestAnimationFrame(() => setTimeout(() => resolve(performance.now())))));
+    console.log(
+      `The page opened a class file of 10,000 codes in ${Math.round(at - from)} ms, the file chosen to the report's first rows drawn; every row drawn within ${Math.round(drawn - from)} ms.`,
+    );
+    await context.close();
+  });
+
+  it('takes over the one class the page before kept, every code of it', async () => {
+    const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n').slice(0, 3);
+    const [context, page] = await Open();
+    await page.evaluate((kept) => localStorage.setItem('numora.class', JSON.stringify(kept)), [...codes, 'NOT A CODE']);
+    await page.goto(`${origin}/#class`);
+    await page.waitForSelector('#ClassReport tbody tr');
+    expect(await PupilColumn(page)).toHaveLength(3);
+    expect(await page.getByRole('list', { name: 'Kept, not read' }).getByRole('listitem').allTextContents()).toEqual(['NOT A CODE Group 1: O is not a character of a hand-in code.Remove']);
+    expect(await page.getByRole('combobox', { name: 'Classes kept' }).locator('option').allTextContents()).toEqual([expect.stringMatching(/^Class of /)]);
+    expect(await page.evaluate(() => localStorage.getItem('numora.class'))).toBeNull();
+    expect((JSON.parse(await StoredClass(page)) as { codes: string[] }).codes).toEqual([...codes, 'NOT A CODE']);
+    await context.close();
+  });
+
+  it('refuses a paste of 40 MB at once with a message, and stays usable', async () => {
+    const [code] = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
+    const [context, page] = await Open('#class');
+    await page.waitForSelector('#Codes:focus');
+    const pasted = await page.evaluate(() => {
+      const data = new DataTransfer();
+      data.setData('text/plain', 'A'.repeat(40 << 20));
+      return document.getElementById('Codes')!.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    });
+    expect(pasted).toBe(false); // refused before it is in the field
+    const refusal = 'This text is too long to add at once (at most 1 MB): add the codes a class at a time.';
+    expect(await page.locator('#ClassOutcome').textContent()).toBe(refusal);
+    // Typed or dropped in, it is refused at Add, before the module.
+    await page.locator('#Codes').evaluate((field: HTMLTextAreaElement) => (field.value = 'B'.repeat(2 << 20)));
+    await page.getByRole('button', { name: 'Add', exact: true }).click();
+    expect(await page.locator('#ClassOutcome').textContent()).toBe(refusal);
+    await page.getByRole('textbox', { name: 'Codes' }).fill(code);
+    await page.keyboard.press('Control+Enter');
+    expect(await page.locator('#ClassOutcome').textContent()).toBe('Codes added: 1.');
+    await context.close();
   });
 
   it('finds no serious or critical accessibility fault, light or dark, with a report and a refused line shown', async () => {
