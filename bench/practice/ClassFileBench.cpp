@@ -1,5 +1,5 @@
-#include "practice/LargestClass.h"
 #include "practice/ClassFile.h"
+#include "practice/LargestClass.h"
 
 #include <benchmark/benchmark.h>
 
