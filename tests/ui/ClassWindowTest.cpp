@@ -41,6 +41,17 @@ std::string CodeOfPupil(int pupil) {
     return HandInCode(HandInOf(set, pupil));
 }
 
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const std::string& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
 class ClassWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -147,6 +158,8 @@ TEST_F(ClassWindowTest, TheClassFileKeepsTheCodesThroughTheLesson) {
     user.answer = Path("6b.json");
     QTest::mouseClick(window.SaveButton, Qt::LeftButton);
     ASSERT_EQ(window.FilePath(), Path("6b.json"));
+    // Named after its first file, for the page's list of classes.
+    EXPECT_EQ(ReadClassFile(ReadAll(Path("6b.json")).toStdString(), "6b.json").Class.Name, "6b");
 
     window.Codes->setPlainText(QString::fromStdString(CodeOfPupil(9)));
     window.AddClick(); // kept at once, without asking
@@ -166,17 +179,6 @@ TEST_F(ClassWindowTest, TheClassFileKeepsTheCodesThroughTheLesson) {
     EXPECT_EQ(errors.shown, QStringList{"Numora: other.json is not a Numora class file."});
     EXPECT_EQ(later.Record().Entries().size(), 2u);
     EXPECT_EQ(later.FilePath(), Path("6b.json"));
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const std::string& text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.data(), static_cast<qint64>(text.size()));
 }
 
 // A code of the class file this Numora cannot read (a newer Numora's, one

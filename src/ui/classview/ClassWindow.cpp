@@ -355,6 +355,7 @@ void ClassWindow::SaveClass(const QString& path) {
         m_name.empty() ? QFileInfo(path).completeBaseName().toStdString() : m_name;
     WriteFile(path,
               QByteArray::fromStdString(ClassFileText(FileOfClass(name, m_record, m_unread))));
+    m_name = name;
     m_path = path;
     m_kept = true;
     setWindowTitle(tr("Class: %1").arg(QFileInfo(path).fileName()));

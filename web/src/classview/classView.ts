@@ -188,10 +188,11 @@ export class ClassView {
         }
       }
     });
-    // Codes added or classes changed in another tab: this one follows.
+    // Codes added or classes changed in another tab: this one follows, on
+    // the class it shows while that is kept.
     window.addEventListener('storage', (event) => {
       if (event.key === IndexKey || event.key === ClassKeyPrefix + this.index.chosen) {
-        this.Start();
+        this.Start(this.index.chosen);
       }
     });
   }
@@ -240,7 +241,7 @@ export class ClassView {
         UseLanguage(module, CurrentLanguage());
         this.module = module;
         this.record = new module.ClassRecord();
-        this.Start();
+        this.Start(this.index.chosen);
         this.Outcome.textContent = said;
       })
       .catch(() => {});
@@ -256,7 +257,7 @@ export class ClassView {
 
   // The classes this browser keeps, the chosen one shown; the one class the
   // page before kept taken over first, nothing lost.
-  private Start(): void {
+  private Start(shown?: string): void {
     const index = ReadIndex();
     if (index === undefined || index.classes.length === 0) {
       this.index = { chosen: '', classes: [] };
@@ -264,8 +265,10 @@ export class ClassView {
       return;
     }
     this.index = index;
-    const chosen = index.classes.some((kept) => kept.id === index.chosen) ? index.chosen : index.classes[0].id;
-    this.Choose(chosen);
+    const chosen = [shown, index.chosen].find((id) => index.classes.some((kept) => kept.id === id)) ?? index.classes[0].id;
+    // Another tab's change is followed, never answered: two tabs would
+    // write the list back and forth.
+    this.Choose(chosen, shown === undefined);
   }
 
   private TakeOverEarlier(): void {
@@ -320,9 +323,11 @@ export class ClassView {
     return kept;
   }
 
-  private Choose(id: string): void {
+  private Choose(id: string, remember = true): void {
     this.index.chosen = id;
-    Keep(IndexKey, JSON.stringify(this.index));
+    if (remember) {
+      Keep(IndexKey, JSON.stringify(this.index));
+    }
     const text = localStorage.getItem(ClassKeyPrefix + id);
     const name = this.index.classes.find((kept) => kept.id === id)?.name ?? '';
     const fresh = this.Guarded(() => new this.module.ClassRecord());

@@ -217,6 +217,27 @@ describe('The class view', () => {
     await context.close();
   });
 
+  it('follows in a second tab the codes added and the classes begun in the first, each tab on its own class', async () => {
+    const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
+    const [context, first] = await Open('#class');
+    await first.waitForSelector('#Codes:focus');
+    const second = await context.newPage();
+    await second.goto(`${origin}/#class`);
+    await second.waitForSelector('#Codes:focus');
+    await first.getByRole('textbox', { name: 'Codes' }).fill(codes.slice(0, 2).join('\n'));
+    await first.keyboard.press('Control+Enter');
+    await expect.poll(() => PupilColumn(second)).toHaveLength(2);
+
+    await second.getByRole('button', { name: 'New class' }).click();
+    await second.keyboard.type('9C');
+    await second.keyboard.press('Tab');
+    const classes = (page: Page) => page.getByRole('combobox', { name: 'Classes kept' }).locator('option').allTextContents();
+    await expect.poll(() => classes(first)).toEqual([expect.stringMatching(/^Class of /), '9C']);
+    expect(await PupilColumn(first)).toHaveLength(2); // still on its own class
+    expect(await PupilColumn(second)).toHaveLength(0);
+    await context.close();
+  });
+
   it('opens the desktop’s class file, keeps the codes it cannot read through an Add, and saves the file the desktop writes', async () => {
     const fixture = readFileSync(new URL('class-7b.json', Fixtures), 'utf8');
     const file = JSON.parse(fixture) as { kind: string; version: number; name: string; codes: string[] };
@@ -337,7 +358,36 @@ describe('The class view', () => {
     await context.close();
   });
 
-  it('finds no serious or critical accessibility fault, light or dark, with a report and a refused line shown', async () => {
+  it('says a failure inside its WebAssembly in the status, starts again, and keeps the class', async () => {
+    const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
+    const [context, page] = await Open('#class');
+    await page.waitForSelector('#Codes:focus');
+    await page.getByRole('textbox', { name: 'Codes' }).fill(codes.slice(0, 3).join('\n'));
+    await page.keyboard.press('Control+Enter');
+    // The next text the module hands back fails on its way out, as an abort would.
+    await page.evaluate(() => {
+      const decode = TextDecoder.prototype.decode;
+      let broken = true;
+      TextDecoder.prototype.decode = function (this: TextDecoder, ...input: Parameters<TextDecoder['decode']>): string {
+        if (broken) {
+          broken = false;
+          throw new Error('the module broke');
+        }
+        return decode.apply(this, input);
+      };
+    });
+    await page.getByRole('textbox', { name: 'Codes' }).fill(codes[3]);
+    await page.keyboard.press('Control+Enter');
+    const said = 'Something went wrong inside the class view (the module broke). The codes kept in this browser are safe; the view has started again.';
+    expect(await page.getByRole('status').filter({ hasText: 'went wrong' }).textContent()).toBe(said);
+    await expect.poll(() => PupilColumn(page)).toHaveLength(3); // on a fresh module, from what the browser keeps
+    await page.getByRole('button', { name: 'Add', exact: true }).click();
+    expect(await page.locator('#ClassOutcome').textContent()).toBe('Codes added: 1.');
+    expect(await PupilColumn(page)).toHaveLength(4);
+    await context.close();
+  });
+
+  it('finds no serious or critical accessibility fault, light or dark, with a report, a refused line and codes kept unread shown', async () => {
     const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
     const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n').slice(0, 5);
     for (const colorScheme of ['light', 'dark'] as const) {
@@ -348,6 +398,9 @@ describe('The class view', () => {
       await page.keyboard.insertText([...codes, 'NOT A CODE'].join('\n'));
       await page.keyboard.press('Control+Enter');
       await page.waitForSelector('#ClassReport tbody tr');
+      // And a class file's codes kept, not read, listed under them.
+      await page.locator('#ClassFileInput').setInputFiles(fileURLToPath(new URL('class-7b.json', Fixtures)));
+      await page.waitForSelector('#UnreadList li');
       await page.addScriptTag({ content: axe });
       const violations = await page.evaluate(async () => {
         const result = await (window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }).axe.run();
