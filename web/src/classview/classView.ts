@@ -309,15 +309,15 @@ export class ClassView {
     this.index.chosen = id;
   }
 
-  // The chosen class and the list written to the browser; false, and said,
-  // when it refuses.
-  private KeepClass(): boolean {
+  // The chosen class and the list written to the browser; false, and said
+  // unless the caller says it, when it refuses.
+  private KeepClass(say = true): boolean {
     const text = this.unopened ?? this.Guarded(() => this.record.FileText());
     if (text === undefined) {
       return false;
     }
     const kept = Keep(ClassKeyPrefix + this.index.chosen, text) && Keep(IndexKey, JSON.stringify(this.index));
-    if (!kept) {
+    if (!kept && say) {
       this.Outcome.textContent = Tr('classNotKept');
     }
     return kept;
@@ -344,7 +344,9 @@ export class ClassView {
     if (refused === undefined) {
       return; // said, and the view starts again
     }
-    this.Outcome.textContent = '';
+    if (remember) {
+      this.Outcome.textContent = ''; // a class chosen; another tab's change leaves what was said
+    }
     if (refused === '') {
       this.Guarded(() => this.record.delete());
       this.record = fresh;
@@ -419,18 +421,22 @@ export class ClassView {
     if (json === undefined) {
       return undefined;
     }
+    this.restarts = 0; // the module works again
     const lines = JSON.parse(json) as ClassLine[];
     const added = lines.filter((line) => line.added).length;
+    const kept = added === 0 || this.KeepClass(false);
     if (say) {
       const said = [
         Filled(Tr('codesAdded'), added),
         ...before,
         ...lines.filter((line) => !line.added || line.flagged).map((line) => Filled(Tr('lineSaid'), line.line, line.sentence)),
       ];
+      if (!kept) {
+        said.push(Tr('classNotKept'));
+      }
       this.Outcome.textContent = said.join('\n');
     }
     if (added > 0) {
-      this.KeepClass();
       this.ShowReport();
     }
     return lines;

@@ -358,6 +358,26 @@ describe('The class view', () => {
     await context.close();
   });
 
+  it('says, when the browser keeps nothing more, that the class file keeps the codes', async () => {
+    const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
+    const [context, page] = await Open('#class');
+    await page.waitForSelector('#Codes:focus');
+    await page.evaluate(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      };
+    });
+    await page.getByRole('textbox', { name: 'Codes' }).fill(codes.slice(0, 2).join('\n'));
+    await page.keyboard.press('Control+Enter');
+    expect(await page.locator('#ClassOutcome').textContent()).toBe(
+      'Codes added: 2.\nThis browser does not keep the codes: save the class file (Save class…) before closing the page, so that no code is lost.',
+    );
+    const saved = join(folder, 'not-kept.json');
+    await Download(page, 'Save class…', saved);
+    expect((JSON.parse(readFileSync(saved, 'utf8')) as { codes: string[] }).codes).toEqual(codes.slice(0, 2));
+    await context.close();
+  });
+
   it('says a failure inside its WebAssembly in the status, starts again, and keeps the class', async () => {
     const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
     const [context, page] = await Open('#class');
