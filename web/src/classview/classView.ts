@@ -464,10 +464,13 @@ export class ClassView {
     Element('UnreadList').replaceChildren(
       ...unread.map((kept, index) => {
         const item = Made('li', '');
+        const code = Made('code', '', kept.code);
+        code.id = `UnreadCode${index}`;
         const remove = Made('button', '', Tr('remove'));
         remove.type = 'button';
+        remove.setAttribute('aria-describedby', code.id); // which code a screen reader's Remove takes
         remove.addEventListener('click', () => this.RemoveUnread(index));
-        item.append(Made('code', '', kept.code), ' ', Made('span', '', kept.reason), remove);
+        item.append(code, ' ', Made('span', '', kept.reason), remove);
         return item;
       }),
     );
