@@ -13,6 +13,7 @@ struct JsonValue {
     enum class Type { Null, Boolean, Number, Text, List, Object } Of = Type::Null;
     std::string Text;
     double Number = 0;
+    bool Whole = true; // a number without a fraction or an exponent
     std::vector<JsonValue> Items;
     std::vector<std::pair<std::string, JsonValue>> Members;
 
@@ -107,7 +108,7 @@ private:
             return value;
         default:
             value.Of = JsonValue::Type::Number;
-            value.Number = Number();
+            value.Number = Number(value.Whole);
             return value;
         }
     }
@@ -158,32 +159,26 @@ private:
         }
     }
 
-    double Number() {
-        const std::size_t from = m_at;
-        if (Peek() == '-') {
-            ++m_at;
-        }
+    double Number(bool& whole) {
+        const bool negative = Peek() == '-';
+        m_at += negative ? 1 : 0;
         bool digits = false;
-        double whole = 0;
+        double value = 0;
         while (m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9') {
-            whole = whole * 10 + (m_text[m_at++] - '0');
+            value = value * 10 + (m_text[m_at++] - '0');
             digits = true;
         }
         if (!digits) {
             Fail();
         }
-        // A fraction or an exponent makes no version: read past, kept as
-        // not whole.
-        bool plain = true;
+        // A fraction or an exponent is read past: no count or version of a
+        // class file has one.
         while (m_at < m_text.size() &&
                std::string_view("0123456789.eE+-").find(m_text[m_at]) != std::string_view::npos) {
             ++m_at;
-            plain = false;
+            whole = false;
         }
-        if (!plain) {
-            return 0.5;
-        }
-        return m_text[from] == '-' ? -whole : whole;
+        return negative ? -value : value;
     }
 
     unsigned Hex4() {
@@ -350,10 +345,11 @@ ClassFileRead ClassOfJson(const JsonValue& document, const std::string& fileName
         return NotAClass(fileName);
     }
     // The first desktops wrote the version always; a file without one is
-    // read as theirs.
+    // read as theirs. A version not written as Numora writes one may be a
+    // later format's: it is not taken for this one.
     if (const JsonValue* version = document.Member("version");
-        version != nullptr &&
-        (version->Of != JsonValue::Type::Number || version->Number > ClassFileVersion)) {
+        version != nullptr && (version->Of != JsonValue::Type::Number || !version->Whole ||
+                               version->Number > ClassFileVersion)) {
         return Refused(ClassFileProblem::Newer,
                        Format(Translate("ClassFile", "%1 was saved by a newer Numora: update "
                                                      "Numora to open it."),

@@ -98,6 +98,8 @@ TEST(ClassFileTest, AFileItCannotTakeIsRefusedWithItsOwnReason) {
          "6b.json is damaged: its name or its codes are not texts as Numora writes them."},
         {kind + R"("version": 2, "classes": []})", ClassFileProblem::Newer,
          "6b.json was saved by a newer Numora: update Numora to open it."},
+        {kind + R"("version": 1.5, "codes": []})", ClassFileProblem::Newer,
+         "6b.json was saved by a newer Numora: update Numora to open it."},
         {kind + R"("codes": [)" + CodesOf(MostClassCodes + 1) + "]}",
          ClassFileProblem::TooManyCodes,
          "6b.json holds 10001 codes: a class file holds at most "
