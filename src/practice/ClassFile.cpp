@@ -13,14 +13,14 @@ struct JsonValue {
     enum class Type { Null, Boolean, Number, Text, List, Object } Of = Type::Null;
     std::string Text;
     double Number = 0;
-    bool Whole = true; // a number without a fraction or an exponent
-    std::vector<JsonValue> Items;
-    std::vector<std::pair<std::string, JsonValue>> Members;
+    bool Whole = true;             // a number without a fraction or an exponent
+    std::vector<JsonValue> Items;  // a list's, or an object's values
+    std::vector<std::string> Keys; // an object's, one a value
 
     const JsonValue* Member(std::string_view name) const {
-        for (const auto& [key, value] : Members) {
-            if (key == name) {
-                return &value;
+        for (std::size_t i = 0; i < Keys.size(); ++i) {
+            if (Keys[i] == name) {
+                return &Items[i];
             }
         }
         return nullptr;
@@ -128,7 +128,8 @@ private:
             std::string key = String();
             Space();
             Expect(':');
-            object.Members.emplace_back(std::move(key), Value(depth + 1));
+            object.Keys.push_back(std::move(key));
+            object.Items.push_back(Value(depth + 1));
             Space();
             if (Peek() == '}') {
                 ++m_at;
