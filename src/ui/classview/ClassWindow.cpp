@@ -177,7 +177,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* missedLabel = new QLabel(tr("Exercises most missed"), this);
     Missed = NewTable(tr("Exercises most missed"), this);
     missedLabel->setBuddy(Missed);
-    for (QLabel* heading : {reportLabel, kindsLabel, missedLabel}) {
+    for (QLabel* heading : {unreadLabel, reportLabel, kindsLabel, missedLabel}) {
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
