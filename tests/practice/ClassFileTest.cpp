@@ -1,6 +1,6 @@
-#include <algorithm>
 #include "practice/ClassFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
