@@ -5,6 +5,7 @@
 #include "ui/table/StringGrid.h"
 
 #include <QLabel>
+#include <QSettings>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -57,6 +58,15 @@ inline QStringList RowTexts(const StringGrid& grid, int row) {
     return texts;
 }
 
+// Nothing kept from an earlier test (Practice's work), for as long as it
+// lives; a member before the windows made with it.
+struct NothingKept {
+    NothingKept() { QSettings().clear(); }
+    ~NothingKept() { QSettings().clear(); }
+    NothingKept(const NothingKept&) = delete;
+    NothingKept& operator=(const NothingKept&) = delete;
+};
+
 // A shown, active main window, as the user meets it after start-up.
 class MainFormTest : public ::testing::Test {
 protected:
@@ -68,6 +78,7 @@ protected:
 
     QString Panel() const { return form.InfoPanel->text(); }
 
+    NothingKept nothingKept;
     ErrorRecorder errors;
     TMainForm form;
 };

@@ -9,6 +9,7 @@
 #include "ui/shared/ErrorDisplay.h"
 #include "ui/shared/KeyboardNavigation.h"
 #include "ui/shared/SaveFileDialog.h"
+#include "ui/shared/ScreenFit.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -132,6 +133,7 @@ ClassWindow::Confirmer ClassWindow::SetConfirmer(Confirmer confirmer) {
 ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Class"));
     resize(900, 680);
+    KeepOnScreen(this);
 
     auto* codesLabel = new QLabel(tr("&Codes"), this);
     Codes = new QPlainTextEdit(this);

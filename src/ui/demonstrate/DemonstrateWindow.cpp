@@ -1,6 +1,7 @@
 #include "DemonstrateWindow.h"
 
 #include "pictures/Contrast.h"
+#include "ui/shared/ScreenFit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -205,6 +206,7 @@ DemonstrateWindow::DemonstrateWindow(const Routine& routine, const std::string& 
     : QWidget(parent, Qt::Window), m_routine(routine) {
     setWindowTitle(tr("Demonstrate"));
     resize(1024, 768);
+    KeepOnScreen(this);
     auto* startLabel = new QLabel(tr("Start:"), this);
     StartField = new QLineEdit(this);
     StartField->setAccessibleName(tr("Start"));

@@ -6,6 +6,7 @@
 #include "practice/Exercise.h"
 #include "practice/RoutineSheet.h"
 #include "print/Pages.h"
+#include "ui/shared/ScreenFit.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -206,6 +207,7 @@ public:
         });
         ShowOptions();
         resize(760, 720);
+        KeepOnScreen(this);
     }
 
 private:
