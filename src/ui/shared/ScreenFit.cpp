@@ -66,11 +66,13 @@ private:
         if (screen == nullptr) {
             return;
         }
+        // First at the place asked for; once the frame changes, where the
+        // window then is.
+        const QRect asked = m_outer.isEmpty() ? m_window->frameGeometry()
+                            : m_fitted ? QRect(m_window->frameGeometry().topLeft(), m_outer.size())
+                                       : m_outer;
         m_fitted = true;
         m_frame = frame;
-        const QRect asked = m_outer.isEmpty()
-                                ? m_window->frameGeometry()
-                                : QRect(m_window->frameGeometry().topLeft(), m_outer.size());
         const QRect outer = FitOuter(asked, screen->availableGeometry());
         const QRect inner = InnerOf(outer, frame);
         if (m_outer.isEmpty()) {
