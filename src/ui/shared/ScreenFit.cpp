@@ -2,8 +2,11 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 QRect FitOuter(const QRect& outer, const QRect& available) {
@@ -34,7 +37,8 @@ QSize RoomOnScreen(const QWidget* window) {
 namespace {
 
 // Watches the window's showing and the window manager's frame: the frame
-// is known only once the window is mapped, and it comes with a move.
+// is known only once the window is mapped, which its platform window hears
+// as an expose, or as a move.
 class ScreenKeeper : public QObject {
 public:
     ScreenKeeper(QWidget* window, const QRect& outer)
@@ -43,9 +47,21 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_window &&
-            (event->type() == QEvent::Show || event->type() == QEvent::Move ||
-             event->type() == QEvent::Resize)) {
+        const QEvent::Type type = event->type();
+        if (watched == m_window && type == QEvent::Show && m_window->windowHandle() != nullptr &&
+            m_handle != m_window->windowHandle()) {
+            m_handle = m_window->windowHandle();
+            m_handle->installEventFilter(this);
+        }
+        if (watched == m_window && type == QEvent::Show) {
+            // Some window managers tell the frame with no event the window
+            // hears: asked again a little later.
+            for (const int ms : {100, 400, 1500}) {
+                QTimer::singleShot(ms, this, [this] { Fit(); });
+            }
+        }
+        if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+            type == QEvent::Expose) {
             Fit();
         }
         return QObject::eventFilter(watched, event);
@@ -53,10 +69,13 @@ public:
 
 private:
     void Fit() {
-        const QMargins frame(m_window->geometry().left() - m_window->frameGeometry().left(),
-                             m_window->geometry().top() - m_window->frameGeometry().top(),
-                             m_window->frameGeometry().right() - m_window->geometry().right(),
-                             m_window->frameGeometry().bottom() - m_window->geometry().bottom());
+        // The platform's own word on the frame: the widget's two rectangles
+        // disagree for a moment while the window manager takes the window.
+        const QWindow* handle = m_window->windowHandle();
+        if (handle == nullptr) {
+            return;
+        }
+        const QMargins frame = handle->frameMargins();
         // Once for each frame: the user's own moves and sizes stand.
         if (m_fitted && frame == m_frame) {
             return;
@@ -66,11 +85,14 @@ private:
         if (screen == nullptr) {
             return;
         }
-        // First at the place asked for; once the frame changes, where the
-        // window then is.
-        const QRect asked = m_outer.isEmpty() ? m_window->frameGeometry()
-                            : m_fitted ? QRect(m_window->frameGeometry().topLeft(), m_outer.size())
-                                       : m_outer;
+        // A window of a fixed outer size at its own place, whatever the
+        // window manager chose before the frame was known; any other where
+        // it is.
+        const QRect asked =
+            m_outer.isEmpty()
+                ? QRect(m_window->geometry().topLeft() - QPoint(frame.left(), frame.top()),
+                        m_window->size().grownBy(frame))
+                : m_outer;
         m_fitted = true;
         m_frame = frame;
         const QRect outer = FitOuter(asked, screen->availableGeometry());
@@ -82,9 +104,15 @@ private:
             m_window->setFixedSize(inner.size());
         }
         m_window->move(outer.topLeft());
+        // The widget's move goes by the frame as it last knew it; the
+        // platform window by the frame it has now.
+        if (handle->framePosition() != outer.topLeft()) {
+            m_window->windowHandle()->setFramePosition(outer.topLeft());
+        }
     }
 
     QWidget* m_window;
+    QPointer<QWindow> m_handle;
     QRect m_outer;
     QMargins m_frame;
     bool m_fitted = false;
