@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ui/shared/ErrorDisplay.h"
+#include "ui/shared/Settings.h"
 #include "ui/table/MainUnit.h"
 #include "ui/table/StringGrid.h"
 
 #include <QLabel>
-#include <QSettings>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -61,8 +61,8 @@ inline QStringList RowTexts(const StringGrid& grid, int row) {
 // Nothing kept from an earlier test (Practice's work), for as long as it
 // lives; a member before the windows made with it.
 struct NothingKept {
-    NothingKept() { QSettings().clear(); }
-    ~NothingKept() { QSettings().clear(); }
+    NothingKept() { Settings().clear(); }
+    ~NothingKept() { Settings().clear(); }
     NothingKept(const NothingKept&) = delete;
     NothingKept& operator=(const NothingKept&) = delete;
 };

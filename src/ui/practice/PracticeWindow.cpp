@@ -10,6 +10,7 @@
 #include "ui/print/PrintDialog.h"
 #include "ui/shared/ErrorDisplay.h"
 #include "ui/shared/ScreenFit.h"
+#include "ui/shared/Settings.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -29,7 +30,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -63,7 +63,7 @@ QString TablesKey(int digits) {
 }
 
 QJsonObject ReadKept(const QString& key) {
-    const QSettings settings;
+    const Settings settings;
     return QJsonDocument::fromJson(settings.value(KeptSets + QLatin1Char('/') + key).toByteArray())
         .object();
 }
@@ -73,7 +73,7 @@ QJsonObject ReadKept(const QString& key) {
 bool WriteKept(const QString& key, const QJsonObject& kept) {
     const QByteArray text = QJsonDocument(kept).toJson(QJsonDocument::Compact);
     {
-        QSettings settings;
+        Settings settings;
         settings.beginGroup(KeptSets);
         settings.setValue(key, text);
         QStringList keys = settings.childKeys();
@@ -91,7 +91,7 @@ bool WriteKept(const QString& key, const QJsonObject& kept) {
             }
         }
     }
-    return QSettings().value(KeptSets + QLatin1Char('/') + key).toByteArray() == text;
+    return Settings().value(KeptSets + QLatin1Char('/') + key).toByteArray() == text;
 }
 
 bool AskToDrop(QWidget* parent) {
@@ -144,7 +144,7 @@ std::uint64_t PracticeWindow::FreshSeed() {
 
 PracticeWindow* PracticeWindow::TablesSet(const TMode& mode, QWidget* parent) {
     bool kept = false;
-    const std::uint64_t seed = QSettings().value(TablesKey(mode.DigitCount)).toULongLong(&kept);
+    const std::uint64_t seed = Settings().value(TablesKey(mode.DigitCount)).toULongLong(&kept);
     auto* window = new PracticeWindow(mode, DefaultExercises,
                                       kept && seed < FreshSeeds ? seed : FreshSeed(), parent);
     window->m_tables = true;
@@ -479,7 +479,7 @@ void PracticeWindow::Keep() {
     }
     m_kept = WriteKept(KeyOf(m_set, m_count), kept);
     if (m_tables) {
-        QSettings settings;
+        Settings settings;
         settings.setValue(TablesKey(m_set.Of().Digits), QString::number(m_set.Seed()));
     }
 }

@@ -9,6 +9,7 @@
 #include "ui/explore/ExploreWindow.h"
 #include "ui/practice/PracticeWindow.h"
 #include "ui/shared/NumericEdit.h"
+#include "ui/shared/Settings.h"
 #include "ui/table/InfoUnit.h"
 
 #include <QApplication>
@@ -25,7 +26,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <algorithm>
@@ -344,7 +344,7 @@ Desktop::Desktop(const QString& language) : m_previousFolder(QDir::currentPath()
     InstallLanguage();
     PracticeWindow::SetConfirmer([](QWidget*) { return confirmAnswer; });
     // Each run from nothing kept, so that its seed gives it again.
-    QSettings().clear();
+    Settings().clear();
     // The print dialog and any message box: the person cancels them.
     m_dismisser.setInterval(20);
     QObject::connect(&m_dismisser, &QTimer::timeout, [this] {
