@@ -99,8 +99,10 @@ TEST_P(ScreenTest, EveryWindowComesUpInsideTheScreen) {
     ExpectOnScreen(form.PrintWindow());
     EXPECT_TRUE(errors.shown.isEmpty()) << errors.shown.join(QLatin1Char('\n')).toStdString();
 
-    // Practice grown by a code handed in: still inside.
+    // Practice grown by a code handed in, low on the right where the user
+    // put it: still inside.
     PracticeWindow* practice = form.Practice();
+    practice->move(500, 300);
     QTest::mouseClick(practice->HandInButton, Qt::LeftButton);
     practice->PupilNumber->setText(QStringLiteral("17"));
     QTest::keyClick(practice->PupilNumber, Qt::Key_Return);

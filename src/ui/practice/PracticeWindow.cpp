@@ -681,8 +681,8 @@ void PracticeWindow::ShowHandIn() {
     if (!HandInBox->isVisible()) {
         HandInBox->setVisible(true);
         // Room for the code beside the work.
-        resize(QSize(std::max(width(), sizeHint().width()), std::max(height(), sizeHint().height()))
-                   .boundedTo(RoomOnScreen(this)));
+        resize(std::max(width(), sizeHint().width()), std::max(height(), sizeHint().height()));
+        BringOnScreen(this);
     }
 }
 

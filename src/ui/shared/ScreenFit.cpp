@@ -25,13 +25,21 @@ QRect InnerOf(const QRect& outer, const QMargins& frame) {
     return outer.marginsRemoved(frame);
 }
 
-QSize RoomOnScreen(const QWidget* window) {
+void BringOnScreen(QWidget* window) {
     const QScreen* screen =
         window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    if (screen == nullptr || window->windowHandle() == nullptr) {
+        return;
     }
-    return screen->availableGeometry().size() - (window->frameGeometry().size() - window->size());
+    const QMargins frame = window->windowHandle()->frameMargins();
+    const QRect outer(window->geometry().topLeft() - QPoint(frame.left(), frame.top()),
+                      window->size().grownBy(frame));
+    const QRect placed = FitOuter(outer, screen->availableGeometry());
+    if (placed == outer) {
+        return;
+    }
+    window->resize(InnerOf(placed, frame).size());
+    window->move(placed.topLeft());
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <QMargins>
 #include <QRect>
-#include <QSize>
 
 class QWidget;
 
@@ -19,9 +18,10 @@ QRect FitOuter(const QRect& outer, const QRect& available);
 // The window's inner rectangle for an outer one and the frame around it.
 QRect InnerOf(const QRect& outer, const QMargins& frame);
 
-// The most a shown window's inner area may take of its screen: the
-// available area less the window's frame.
-QSize RoomOnScreen(const QWidget* window);
+// A shown window that has grown (Practice once a code is handed in) brought
+// back inside its screen's available area: moved in, made smaller only
+// where it must.
+void BringOnScreen(QWidget* window);
 
 // Keeps a top-level window inside its screen's available area from its
 // first showing on, once the window manager's frame is known: moved in,
