@@ -7,8 +7,8 @@ namespace {
 
 // Ten exercises of the four-digit table worked to the end, each with its
 // steps needed first counted one too many: the code a pupil hands in.
-HandIn TenExercisesWithTenMistakes(int pupil = 17) {
-    PracticeSet set({10, 4}, 10, 7);
+HandIn TenExercisesWithTenMistakes(int pupil = 17, int variant = 0) {
+    PracticeSet set({10, 4}, 10, 7, {0, 0, variant});
     for (int e = 0; e < 10; ++e) {
         while (!set.Current().Ended()) {
             const RightStep step = StepFrom(set.Of(), set.Current().Number());
@@ -53,5 +53,23 @@ void BM_ClassReportOfThirty(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClassReportOfThirty)->Unit(benchmark::kMicrosecond);
+
+// The same on thirty variants of the sheet, one a pupil: thirty sets worked
+// again from the seed, each pupil's mistakes said from its own.
+void BM_ClassReportOfThirtyVariants(benchmark::State& state) {
+    std::string codes;
+    for (int pupil = 1; pupil <= 30; ++pupil) {
+        codes += HandInCode(TenExercisesWithTenMistakes(pupil, pupil)) + "\n";
+    }
+    for (auto _ : state) {
+        ClassRecord record;
+        record.Add(codes);
+        const ClassReport report = ReportOf(record);
+        benchmark::DoNotOptimize(PupilTable(report));
+        benchmark::DoNotOptimize(KindTable(report));
+        benchmark::DoNotOptimize(VariantTable(report));
+    }
+}
+BENCHMARK(BM_ClassReportOfThirtyVariants)->Unit(benchmark::kMicrosecond);
 
 } // namespace
