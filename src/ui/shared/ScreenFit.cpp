@@ -25,6 +25,16 @@ QRect InnerOf(const QRect& outer, const QMargins& frame) {
     return outer.marginsRemoved(frame);
 }
 
+namespace {
+
+// A window made to fit `room`, never below what its content needs: on a
+// screen smaller than the windows were made for, the content stays whole.
+QSize Smaller(const QWidget* window, const QSize& room) {
+    return room.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
+}
+
+} // namespace
+
 void BringOnScreen(QWidget* window) {
     const QScreen* screen =
         window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
@@ -38,7 +48,7 @@ void BringOnScreen(QWidget* window) {
     if (placed == outer) {
         return;
     }
-    window->resize(InnerOf(placed, frame).size());
+    window->resize(Smaller(window, InnerOf(placed, frame).size()));
     window->move(placed.topLeft());
 }
 
@@ -106,8 +116,7 @@ private:
         const QRect outer = FitOuter(asked, screen->availableGeometry());
         const QRect inner = InnerOf(outer, frame);
         if (m_outer.isEmpty()) {
-            m_window->setMinimumSize(m_window->minimumSize().boundedTo(inner.size()));
-            m_window->resize(inner.size());
+            m_window->resize(Smaller(m_window, inner.size()));
         } else {
             m_window->setFixedSize(inner.size());
         }

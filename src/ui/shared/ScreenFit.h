@@ -25,7 +25,8 @@ void BringOnScreen(QWidget* window);
 
 // Keeps a top-level window inside its screen's available area from its
 // first showing on, once the window manager's frame is known: moved in,
-// and made smaller where it would not fit. A window of a fixed outer size
-// (`outer` not empty: the table's 780 × 600 with its frame) keeps that
-// outer size wherever it fits.
+// and made smaller where it would not fit, though never below what its
+// content needs (a screen smaller than 1024 × 768 may not hold it). A
+// window of a fixed outer size (`outer` not empty: the table's 780 × 600
+// with its frame) keeps that outer size wherever it fits.
 void KeepOnScreen(QWidget* window, const QRect& outer = {});
