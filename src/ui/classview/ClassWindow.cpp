@@ -9,6 +9,7 @@
 #include "ui/shared/ErrorDisplay.h"
 #include "ui/shared/KeyboardNavigation.h"
 #include "ui/shared/SaveFileDialog.h"
+#include "ui/shared/ScreenFit.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -142,6 +143,7 @@ ClassWindow::Clock ClassWindow::SetClock(Clock clock) {
 ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Class"));
     resize(900, 680);
+    KeepOnScreen(this);
 
     auto* codesLabel = new QLabel(tr("&Codes"), this);
     Codes = new QPlainTextEdit(this);
