@@ -139,12 +139,28 @@ export interface ClassReportShown {
   sheet: (number | string)[][]; // the headings and the pupils with their codes: a workbook's first sheet
 }
 
+// A code of the class's file this Numora cannot read, kept as it stands.
+export interface UnreadCode {
+  code: string;
+  reason: string;
+}
+
 export interface ClassRecord {
   Add(text: string): string; // ClassLine[]
   AddFrom(picture: string, text: string): string; // ClassLine[], read from that picture
   CodesJson(): string; // string[]
   ReportJson(name: string, date: string): string; // ClassReportShown
   Csv(name: string, date: string): string;
+  // A class file's text in place of the class: "" when open, else why not.
+  Open(text: string, fileName: string): string;
+  // The codes kept before classes had files, a JSON list: "" or why not.
+  OpenCodes(codesJson: string, name: string): string;
+  FileText(): string; // the class file, the desktop's
+  Name(): string;
+  Rename(name: string): void;
+  Codes(): number; // added and kept unread
+  UnreadJson(): string; // UnreadCode[]
+  RemoveUnread(index: number): void;
   delete(): void;
 }
 
@@ -171,6 +187,11 @@ export interface Picture {
 
 export interface ClassModule extends Speaking {
   ClassRecord: new () => ClassRecord;
+  // Asked before a file or a text reaches the module: "" or why not.
+  FileSizeRefusal(bytes: number, fileName: string): string;
+  TextRefusal(bytes: number): string;
+  MostTextBytes(): number;
+  DeleteClassQuestion(name: string, codes: number): string;
   Picture: new (name: string, fileSize: number, bytes: Uint8Array) => Picture;
   MaxPictureBytes: number;
 }
