@@ -146,7 +146,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     KeepOnScreen(this);
 
     auto* codesLabel = new QLabel(tr("&Codes"), this);
-    Codes = new QPlainTextEdit(this);
+    Codes = new CodesField(this);
     Codes->setAccessibleName(tr("Codes"));
     Codes->setToolTip(tr("The pupils' hand-in codes, one a line, typed or pasted; Ctrl+Enter "
                          "adds them"));
@@ -255,6 +255,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         ActivateOnEnter(button);
     }
     connect(AddButton, &QPushButton::clicked, this, Guarded([this] { AddClick(); }));
+    connect(Codes, &CodesField::Refused, Outcome, &QLabel::setText);
     connect(ReadImagesButton, &QPushButton::clicked, this, Guarded([this] { ReadImagesClick(); }));
     connect(RemoveUnreadButton, &QPushButton::clicked, this,
             Guarded([this] { RemoveUnreadClick(); }));
@@ -275,7 +276,13 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void ClassWindow::AddClick() {
-    Add(Codes->toPlainText());
+    const QString text = Codes->toPlainText();
+    const std::string refusal = AddedTextRefusal(static_cast<std::size_t>(text.toUtf8().size()));
+    if (!refusal.empty()) {
+        Outcome->setText(Utf8(refusal));
+        return;
+    }
+    Add(text);
 }
 
 // The lines refused stay in the field, to be mended; those added leave it.
