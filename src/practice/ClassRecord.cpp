@@ -1,19 +1,13 @@
 #include "ClassRecord.h"
 
+#include "CodeCheck.h"
 #include "language/Translation.h"
 #include "routine/Path.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\"");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\"") - first + 1);
-}
 
 std::string ExercisesText(int count) {
     return PutCount(TranslateCount("ClassRecord", "%n exercise", "%n exercises", count),
@@ -41,7 +35,7 @@ std::string WrittenOf(const Routine& routine, const RecordedMistake& mistake,
         // The columns to the right of the wrong one were right; those to
         // its left were not checked.
         const std::size_t at = right.size() - static_cast<std::size_t>(mistake.Column);
-        const int digit = *DigitValue(right[at], routine.Base);
+        const int digit = *DigitValue(right.at(at), routine.Base);
         const int written = mistake.StepKind == StepMistake::BorrowMissed
                                 ? (digit + 1) % routine.Base
                                 : (digit + routine.Base - 1) % routine.Base;
@@ -152,22 +146,17 @@ bool ClassRecord::PupilTwice(int pupil) const {
 
 std::vector<ClassLine> ClassRecord::Add(const std::string& text) {
     std::vector<ClassLine> lines;
-    std::size_t from = 0;
-    for (int number = 1; from <= text.size(); ++number) {
-        std::size_t end = text.find('\n', from);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
+    CodeCheck check;
+    for (PastedCode& code : CodesOfText(text)) {
         ClassLine line;
-        line.Line = number;
-        line.Text = Trimmed(text.substr(from, end - from));
-        from = end + 1;
-        if (line.Text.empty()) {
-            continue;
-        }
-        const ReadCode read = ReadHandInCode(line.Text);
-        if (!read.Work) {
-            line.Sentence = read.Sentence;
+        line.Line = code.Line;
+        line.Text = std::move(code.Text);
+        const ReadCode& read = code.Read;
+        // A code that reads is still held against its sheet before it counts.
+        const std::optional<std::string> impossible =
+            read.Work ? check.Problem(*read.Work) : std::nullopt;
+        if (!read.Work || impossible) {
+            line.Sentence = impossible.value_or(read.Sentence);
             lines.push_back(std::move(line));
             continue;
         }
@@ -224,6 +213,65 @@ std::string MistakeKindName(int kind) {
     return MistakeKindText(mistake);
 }
 
+namespace {
+
+// What one entry adds to the report, worked out apart so that an entry
+// that cannot be worked out leaves the others' counts as they were.
+struct EntryTally {
+    PupilReport Pupil;
+    std::vector<ExerciseReport> Exercises; // the counts it adds, exercise by exercise
+    std::array<KindReport, MistakeKinds> Kinds;
+    std::array<bool, MistakeKinds> ExampleKnown{};
+};
+
+EntryTally TallyOf(const ClassEntry& entry, const ClassRecord& record,
+                   const std::vector<PracticeExercise>& exercises,
+                   const std::array<KindReport, MistakeKinds>& kinds,
+                   const std::array<bool, MistakeKinds>& exampleKnown) {
+    const HandIn& work = entry.Work;
+    EntryTally tally{{}, {}, kinds, exampleKnown};
+    PupilReport& pupil = tally.Pupil;
+    pupil.Pupil = work.Pupil;
+    pupil.Twice = record.PupilTwice(work.Pupil);
+    std::array<bool, MistakeKinds> made{};
+    for (std::size_t e = 0; e < work.Work.size() && e < exercises.size(); ++e) {
+        const HandInWork& done = work.Work[e];
+        ExerciseReport exercise;
+        pupil.Finished += done.Finished ? 1 : 0;
+        pupil.Steps += done.StepsTaken;
+        pupil.StepsRightFirstTime += done.StepsRightFirstTime;
+        pupil.Hints += done.Hints;
+        pupil.Mistakes += static_cast<int>(done.Mistakes.size());
+        exercise.Finished = done.Finished ? 1 : 0;
+        exercise.Mistakes = static_cast<int>(done.Mistakes.size());
+        exercise.Pupils = done.Mistakes.empty() ? 0 : 1;
+        tally.Exercises.push_back(exercise);
+        for (const RecordedMistake& mistake : done.Mistakes) {
+            const auto k = static_cast<std::size_t>(MistakeKindOf(mistake));
+            KindReport& kind = tally.Kinds.at(k);
+            ++pupil.ByKind.at(k);
+            ++kind.Times;
+            made[k] = true;
+            // The first example of the kind, or a later one that tells
+            // what was written where the first could not.
+            if (!tally.ExampleKnown[k]) {
+                MistakeExample example =
+                    ExampleOf(exercises[e], work.Pupil, static_cast<int>(e) + 1, mistake);
+                if (kind.Example.Pupil == 0 || !example.Written.empty()) {
+                    tally.ExampleKnown[k] = !example.Written.empty();
+                    kind.Example = std::move(example);
+                }
+            }
+        }
+    }
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        tally.Kinds[k].Pupils += made[k] ? 1 : 0;
+    }
+    return tally;
+}
+
+} // namespace
+
 ClassReport ReportOf(const ClassRecord& record) {
     ClassReport report;
     report.Set = record.Set();
@@ -231,8 +279,17 @@ ClassReport ReportOf(const ClassRecord& record) {
         return report;
     }
     const ClassSet& set = *report.Set;
-    const PracticeSet worked(set.Of, set.Count, set.Seed, set.Measure);
-    const std::vector<PracticeExercise>& exercises = worked.Exercises();
+    std::vector<PracticeExercise> exercises;
+    try {
+        exercises = PracticeSet(set.Of, set.Count, set.Seed, set.Measure).Exercises();
+    } catch (const std::exception&) {
+        // Every code is checked against its sheet before it is added; a
+        // record made otherwise still gives a report, saying what it lacks.
+        report.LeftOut.push_back(
+            Translate("ClassRecord", "The class's set cannot be made again: no code is in the "
+                                     "report."));
+        return report;
+    }
 
     std::vector<const ClassEntry*> entries;
     for (const ClassEntry& entry : record.Entries()) {
@@ -251,43 +308,26 @@ ClassReport ReportOf(const ClassRecord& record) {
         report.MostMissed.push_back({static_cast<int>(e) + 1, exercises[e].Start(), 0, 0, 0});
     }
     for (const ClassEntry* entry : entries) {
-        const HandIn& work = entry->Work;
-        PupilReport pupil;
-        pupil.Pupil = work.Pupil;
-        pupil.Twice = record.PupilTwice(work.Pupil);
-        std::array<bool, MistakeKinds> made{};
-        for (std::size_t e = 0; e < work.Work.size() && e < exercises.size(); ++e) {
-            const HandInWork& done = work.Work[e];
-            ExerciseReport& exercise = report.MostMissed[e];
-            pupil.Finished += done.Finished ? 1 : 0;
-            pupil.Steps += done.StepsTaken;
-            pupil.StepsRightFirstTime += done.StepsRightFirstTime;
-            pupil.Hints += done.Hints;
-            pupil.Mistakes += static_cast<int>(done.Mistakes.size());
-            exercise.Finished += done.Finished ? 1 : 0;
-            exercise.Mistakes += static_cast<int>(done.Mistakes.size());
-            exercise.Pupils += done.Mistakes.empty() ? 0 : 1;
-            for (const RecordedMistake& mistake : done.Mistakes) {
-                const auto k = static_cast<std::size_t>(MistakeKindOf(mistake));
-                ++pupil.ByKind[k];
-                ++kinds[k].Times;
-                made[k] = true;
-                // The first example of the kind, or a later one that tells
-                // what was written where the first could not.
-                if (!exampleKnown[k]) {
-                    MistakeExample example =
-                        ExampleOf(exercises[e], work.Pupil, static_cast<int>(e) + 1, mistake);
-                    if (kinds[k].Example.Pupil == 0 || !example.Written.empty()) {
-                        exampleKnown[k] = !example.Written.empty();
-                        kinds[k].Example = std::move(example);
-                    }
-                }
-            }
+        EntryTally tally;
+        try {
+            tally = TallyOf(*entry, record, exercises, kinds, exampleKnown);
+        } catch (const std::exception&) {
+            // One entry that cannot be worked out is said and left out;
+            // the others are reported as ever.
+            report.LeftOut.push_back(
+                Format(Translate("ClassRecord", "The code of pupil %1 is left out of the report: "
+                                                "its work cannot be made again."),
+                       {std::to_string(entry->Work.Pupil)}));
+            continue;
         }
-        for (std::size_t k = 0; k < made.size(); ++k) {
-            kinds[k].Pupils += made[k] ? 1 : 0;
+        for (std::size_t e = 0; e < tally.Exercises.size(); ++e) {
+            report.MostMissed[e].Finished += tally.Exercises[e].Finished;
+            report.MostMissed[e].Mistakes += tally.Exercises[e].Mistakes;
+            report.MostMissed[e].Pupils += tally.Exercises[e].Pupils;
         }
-        report.Pupils.push_back(pupil);
+        kinds = std::move(tally.Kinds);
+        exampleKnown = tally.ExampleKnown;
+        report.Pupils.push_back(tally.Pupil);
     }
     for (const KindReport& kind : kinds) {
         if (kind.Times > 0) {

@@ -115,6 +115,9 @@ struct ClassReport {
     // The kinds someone made, in MistakeKindOf's order: the pupil rows'
     // columns.
     std::vector<int> KindsMade;
+    // Codes the report could not work out, each said in a sentence; the
+    // rest are reported without them.
+    std::vector<std::string> LeftOut;
 };
 ClassReport ReportOf(const ClassRecord& record);
 
