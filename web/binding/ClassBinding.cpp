@@ -52,13 +52,14 @@ public:
     }
 
     // {"set": its name or "", "pupils": rows, "kinds": rows, "exercises":
-    // rows}, each table's header row first.
+    // rows, "leftOut": sentences}, each table's header row first.
     std::string ReportJson() const {
         const ClassReport report = ReportOf(m_record);
         return "{\"set\":" + JsonString(report.Set ? SetName(*report.Set) : std::string()) +
                ",\"pupils\":" + TableJson(PupilTable(report)) +
                ",\"kinds\":" + TableJson(KindTable(report)) +
-               ",\"exercises\":" + TableJson(ExerciseTable(report)) + "}";
+               ",\"exercises\":" + TableJson(ExerciseTable(report)) +
+               ",\"leftOut\":" + JsonStrings(report.LeftOut) + "}";
     }
 
     std::string Csv() const { return ClassCsv(ReportOf(m_record)); }

@@ -176,7 +176,8 @@ export class ClassView {
   private ShowReport(): void {
     const report = JSON.parse(this.record.ReportJson()) as ClassReportShown;
     this.report = report;
-    Element('ClassSet').textContent = report.set === '' ? Tr('noCodesYet') : Filled(Tr('classWorksOn'), report.set);
+    const set = report.set === '' ? Tr('noCodesYet') : Filled(Tr('classWorksOn'), report.set);
+    Element('ClassSet').textContent = [set, ...report.leftOut].join(' ');
     FillTable(Element<HTMLTableElement>('ClassReport'), report.pupils);
     FillTable(Element<HTMLTableElement>('ClassKinds'), report.kinds);
     FillTable(Element<HTMLTableElement>('ClassMissed'), report.exercises);

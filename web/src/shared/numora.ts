@@ -130,6 +130,7 @@ export interface ClassReportShown {
   pupils: (number | string)[][];
   kinds: (number | string)[][];
   exercises: (number | string)[][];
+  leftOut: string[]; // codes the report could not work out, each said in a sentence
 }
 
 export interface ClassRecord {
