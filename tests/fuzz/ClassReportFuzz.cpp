@@ -30,7 +30,8 @@ RecordedMistake AnyMistake(FuzzedDataProvider& data, int steps) {
         mistake.StepKind == StepMistake::DigitExtra) {
         mistake.Character = std::string(1, DigitChar(data.ConsumeIntegralInRange(0, 15)));
     } else if (mistake.StepKind == StepMistake::NotADigit) {
-        mistake.Character = data.ConsumeBytesAsString(data.ConsumeIntegralInRange<std::size_t>(1, 4));
+        mistake.Character =
+            data.ConsumeBytesAsString(data.ConsumeIntegralInRange<std::size_t>(1, 4));
     }
     if (mistake.StepKind != StepMistake::BorrowMissed &&
         mistake.StepKind != StepMistake::BorrowTwice &&
