@@ -215,4 +215,17 @@ TEST(CodeCheckTest, RealWorkIsNeverRefused) {
     EXPECT_GT(mistakes, 200); // the pupil did err, and in many ways
 }
 
+// Hints and mistakes have no bound but the code's: a pupil may ask for a
+// hint on a step not yet written, and on each field again.
+TEST(CodeCheckTest, MoreHintsThanStepsIsRealWork) {
+    PracticeSet set({10, 4}, Count, Seed);
+    for (int h = 0; h < 5; ++h) {
+        set.Hint("", "", "");
+    }
+    const HandIn handIn = HandInOf(set, 9);
+    ASSERT_EQ(handIn.Work.at(0).Hints, 5);
+    ASSERT_EQ(handIn.Work.at(0).StepsTaken, 0);
+    EXPECT_EQ(CodeCheck().Problem(*ReadHandInCode(HandInCode(handIn)).Work), std::nullopt);
+}
+
 } // namespace
