@@ -107,26 +107,6 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <translation>%1 zur Basis %2 mit %3 Stellen, Kennzahl %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, Variante %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>Dieser Code gehört zu einer anderen Aufgabenreihe (%1); die Klasse arbeitet an %2.</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>Dieser Code von Nummer %1 ist schon hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>Nummer %1 hat schon einmal abgegeben: Beide Codes bleiben erhalten und werden markiert, aber nicht zusammengezählt.</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>Nummer %1: %2 von %3 fertig.</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>Nummer</translation>
     </message>
@@ -155,20 +135,8 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <translation>Anmerkung</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>Nummer zweimal abgegeben</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>Lernende</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Wie oft</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -202,10 +170,6 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <source>Pupils with a mistake</source>
         <translation>Lernende mit Fehler</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>Lernende fertig</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -219,12 +183,96 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <translation>%1, %2 bis %3 Schritte</translation>
     </message>
     <message>
-        <source>The class&apos;s set cannot be made again: no code is in the report.</source>
-        <translation>Die Aufgabenreihe der Klasse lässt sich nicht neu erstellen: Kein Code ist im Bericht.</translation>
-    </message>
-    <message>
         <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
         <translation>Der Code von Nummer %1 fehlt im Bericht: Seine Arbeit lässt sich nicht nachvollziehen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>Nummer %1: Dieser Code gehört zu einem anderen Arbeitsblatt (%2); die Klasse arbeitet an %3.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>Nummer %1: Dieser Code ist schon hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>Nummer %1: Dieser Code ist ein älterer Stand als der Code in der Klasse, der an ihn anschließt.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>Nummer %1 hat vorher eine andere Arbeit abgegeben: Beide Codes bleiben erhalten und werden markiert; gezählt wird dieser spätere.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>Nummer %1: durch eine spätere Abgabe ersetzt, %2 von %3 fertig.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>Nummer %1 hinzugefügt: %2 von %3 fertig.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>zweimal abgegeben: dieser Code zählt</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>zweimal abgegeben: stattdessen zählt ein späterer Code</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Lernende mit diesem Fehler</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>Fehler dieser Lernenden</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>Benötigte Schritte</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>Lernende, die sie beendet haben</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>Klasse ohne Namen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>Varianten</translation>
     </message>
 </context>
 <context>
@@ -314,10 +362,6 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <translation>Bericht drucken …</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>Hinzugefügte Codes: %1.</translation>
     </message>
@@ -356,6 +400,10 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Microsoft-Excel-Datei (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>Startwerte nach Variante</translation>
     </message>
 </context>
 <context>
@@ -446,6 +494,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Mit --worksheet: die Lösungen weglassen.</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>Mit --worksheet: die Varianten 1 bis n in einer Datei, ein Blatt je Variante und alle Lösungen am Ende; für eine Quiz-Plattform je eine Kategorie.</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base muss %1 bis %2 sein, nicht &apos;%3&apos;.</translation>
     </message>
@@ -468,6 +520,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf und --worksheet gehen nur einzeln.</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant und --variants gehen nur einzeln.</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -544,8 +600,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>--steps muss eine Anzahl Schritte oder ein Bereich wie 5-7 sein, nicht &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant muss %1 bis %2 sein, nicht &apos;%3&apos;.</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 muss %2 bis %3 sein, nicht &apos;%4&apos;.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -1301,6 +1357,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Variante:</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>Varianten 1 bis %1</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>Nur Startwerte, die so viele Schritte brauchen; leer: beliebig</translation>
     </message>
@@ -1413,6 +1473,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>eine 1 abgezogen, die nicht geborgt war</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>die kleinere Ziffer von der größeren abgezogen</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1555,6 +1619,18 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Seed %1</source>
         <translation>Kennzahl %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>Arbeitsblatt Kennzahl %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>Arbeitsblatt Kennzahl %1 Variante %2</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>Arbeitsblatt Kennzahl %1 Varianten 1-%2</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1704,10 +1780,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>Arbeitsblatt %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>beliebig</translation>
     </message>
@@ -1730,6 +1802,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>Ein anderes Blatt mit denselben Schritten, für den Nachbarn: dieselbe Kennzahl und dieselbe Variante ergeben dasselbe Blatt</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>Varianten &amp;1 bis %1</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>Ein Blatt für jede Variante von 1 bis zur gewählten, in einem Dokument, und alle Lösungen am Ende</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1906,6 +1986,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>Stelle %1 von rechts ist um 1 zu klein: Es wurde eine 1 abgezogen, die nicht geborgt war.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>In Stelle %1 von rechts ist %2 kleiner als %3: Borge eine 1 von der nächsten Stelle, statt %2 von %3 abzuziehen.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>In Stelle %1 von rechts ist %2 ohne die verliehene 1 nur %3, also kleiner als %4: Borge eine 1 von der nächsten Stelle, statt %3 von %4 abzuziehen.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

@@ -107,26 +107,6 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <translation>%1 en base %2 de %3 cifras, semilla %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, variante %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>Este código es de otra serie (%1); la clase trabaja con %2.</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>Este código del alumno n.º %1 ya se ha añadido.</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>El alumno n.º %1 ya había entregado: se guardan y se marcan los dos códigos, sin sumarlos.</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>Alumno n.º %1: %2 de %3 terminados.</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>Alumno</translation>
     </message>
@@ -155,20 +135,8 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <translation>Observaciones</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>número entregado dos veces</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>Alumnos</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Veces</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -202,10 +170,6 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <source>Pupils with a mistake</source>
         <translation>Alumnos con algún error</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>Terminado por</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -219,12 +183,96 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <translation>%1, de %2 a %3 pasos</translation>
     </message>
     <message>
-        <source>The class&apos;s set cannot be made again: no code is in the report.</source>
-        <translation>El conjunto de ejercicios de la clase no se puede volver a generar: ningún código aparece en el informe.</translation>
-    </message>
-    <message>
         <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
         <translation>El código del alumno n.º %1 queda fuera del informe: su trabajo no se puede reconstruir.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>Alumno n.º %1: este código es de otra hoja de ejercicios (%2); la clase trabaja con %3.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>Alumno n.º %1: este código ya se ha añadido.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>Alumno n.º %1: este código es un trabajo anterior al que ya está en la clase, que lo continúa.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>El alumno n.º %1 ya había entregado otro trabajo: se guardan y se marcan los dos códigos, y cuenta este, el más reciente.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>Alumno n.º %1: sustituido por una entrega posterior, %2 de %3 terminados.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>Alumno n.º %1 añadido: %2 de %3 terminados.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>entregado dos veces: cuenta este código</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>entregado dos veces: cuenta en su lugar un código posterior</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Alumnos que lo cometieron</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>Errores de esos alumnos</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>Pasos necesarios</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>Alumnos que lo terminaron</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>Clase sin nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>Variantes</translation>
     </message>
 </context>
 <context>
@@ -314,10 +362,6 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <translation>Imprimir el informe…</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>Línea %1: %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>Códigos añadidos: %1.</translation>
     </message>
@@ -356,6 +400,10 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Archivo de Microsoft Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>Valores iniciales por variante</translation>
     </message>
 </context>
 <context>
@@ -446,6 +494,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Con --worksheet: sin las soluciones.</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>Con --worksheet: las variantes 1 a n en un solo archivo, una hoja por variante y todas las soluciones al final; para una plataforma de cuestionarios, una categoría por variante.</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base debe ser de %1 a %2, no &apos;%3&apos;.</translation>
     </message>
@@ -468,6 +520,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf y --worksheet van por separado.</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant y --variants van por separado.</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -544,8 +600,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>--steps debe ser un número de pasos o un intervalo como 5-7, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant debe ser de %1 a %2, no &apos;%3&apos;.</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 debe ser de %2 a %3, no &apos;%4&apos;.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -1301,6 +1357,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Variante:</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>Variantes 1 a %1</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>Solo valores iniciales que necesitan esos pasos; vacío: cualquiera</translation>
     </message>
@@ -1413,6 +1473,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>un 1 restado que no se llevaba</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>la cifra menor restada de la mayor</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1555,6 +1619,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Seed %1</source>
         <translation>Semilla %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>Hoja de ejercicios semilla %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>Hoja de ejercicios semilla %1 variante %2</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>Hoja de ejercicios semilla %1 variantes 1-%2</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1704,10 +1780,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>Hoja de ejercicios %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>cualquiera</translation>
     </message>
@@ -1730,6 +1802,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>Otra hoja con los mismos pasos, para el compañero de al lado: la misma semilla y variante dan la misma hoja</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>Variantes &amp;1 a %1</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>Una hoja por cada variante, de la 1 a la elegida, en un solo documento, y todas las soluciones al final</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1906,6 +1986,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>La columna %1 desde la derecha tiene 1 de menos: se restó un 1 que no se llevaba.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>En la columna %1 desde la derecha, %2 es menor que %3: pide 1 a la columna siguiente en lugar de restar %2 de %3.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>En la columna %1 desde la derecha, %2 menos el 1 que prestó es %3, menor que %4: pide 1 a la columna siguiente en lugar de restar %3 de %4.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

@@ -107,26 +107,6 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <translation>%1 en base %2 à %3 chiffres, graine %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, variante %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>Ce code est d&apos;une autre série (%1) ; la classe travaille sur %2.</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>Ce code de l&apos;élève n° %1 a déjà été ajouté.</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>L&apos;élève n° %1 a déjà rendu un code : les deux sont gardés et signalés, sans être additionnés.</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>Élève n° %1 : %2 sur %3 terminés.</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>Élève</translation>
     </message>
@@ -155,20 +135,8 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <translation>Remarque</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>numéro rendu deux fois</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>Élèves</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Nombre de fois</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -202,10 +170,6 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <source>Pupils with a mistake</source>
         <translation>Élèves avec une erreur</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>Élèves l&apos;ayant terminé</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -219,12 +183,96 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <translation>%1, de %2 à %3 étapes</translation>
     </message>
     <message>
-        <source>The class&apos;s set cannot be made again: no code is in the report.</source>
-        <translation>La série d&apos;exercices de la classe ne peut pas être refaite : aucun code n&apos;est dans le bilan.</translation>
-    </message>
-    <message>
         <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
         <translation>Le code de l&apos;élève n° %1 est laissé hors du bilan : son travail ne peut pas être refait.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>Élève n° %1 : ce code est d&apos;une autre fiche d&apos;exercices (%2) ; la classe travaille sur %3.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>Élève n° %1 : ce code a déjà été ajouté.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>Élève n° %1 : ce code est un travail plus ancien que celui déjà dans la classe, qui le prolonge.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>L&apos;élève n° %1 a déjà rendu un autre travail : les deux codes sont gardés et signalés, et c&apos;est ce dernier qui compte.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>Élève n° %1 : remplacé par un rendu plus récent, %2 sur %3 terminés.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>Élève n° %1 ajouté : %2 sur %3 terminés.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>rendu deux fois : ce code compte</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>rendu deux fois : c&apos;est un code plus récent qui compte</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Élèves l&apos;ayant faite</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>Erreurs de ces élèves</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>Étapes nécessaires</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>Élèves l&apos;ayant terminé</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>Classe sans nom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Fiche d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>Variantes</translation>
     </message>
 </context>
 <context>
@@ -314,10 +362,6 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <translation>Imprimer le bilan…</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>Codes ajoutés : %1.</translation>
     </message>
@@ -356,6 +400,10 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Fichier Microsoft Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>Valeurs de départ par variante</translation>
     </message>
 </context>
 <context>
@@ -446,6 +494,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Avec --worksheet : sans le corrigé.</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>Avec --worksheet : les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin ; pour une plateforme de quiz, une catégorie par variante.</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base doit valoir de %1 à %2, et non &apos;%3&apos;.</translation>
     </message>
@@ -468,6 +520,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf et --worksheet s&apos;emploient l&apos;un sans l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant et --variants s&apos;emploient l&apos;un sans l&apos;autre.</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -544,8 +600,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>--steps doit être un nombre d&apos;étapes ou un intervalle comme 5-7, et non &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant doit valoir de %1 à %2, et non &apos;%3&apos;.</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 doit valoir de %2 à %3, et non &apos;%4&apos;.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -1301,6 +1357,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Variante :</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>Variantes 1 à %1</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>Seulement les valeurs de départ qui demandent ce nombre d&apos;étapes ; vide : indifférent</translation>
     </message>
@@ -1413,6 +1473,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>une retenue soustraite sans raison</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>le plus petit chiffre soustrait du plus grand</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1555,6 +1619,18 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Seed %1</source>
         <translation>Graine %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>Fiche graine %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>Fiche graine %1 variante %2</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>Fiche graine %1 variantes 1-%2</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1704,10 +1780,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>Fiche %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>indifférent</translation>
     </message>
@@ -1730,6 +1802,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>Une autre fiche avec les mêmes étapes, pour le voisin : la même graine et la même variante donnent la même fiche</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>Variantes &amp;1 à %1</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>Une fiche pour chaque variante, de 1 à celle choisie, dans un seul document, et tous les corrigés à la fin</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1906,6 +1986,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>La colonne %1 en partant de la droite a 1 de moins : une retenue a été soustraite alors qu&apos;il n&apos;y en avait pas.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>Dans la colonne %1 en partant de la droite, %2 est plus petit que %3 : empruntez 1 à la colonne suivante au lieu de soustraire %2 de %3.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>Dans la colonne %1 en partant de la droite, %2 moins le 1 prêté donne %3, plus petit que %4 : empruntez 1 à la colonne suivante au lieu de soustraire %3 de %4.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

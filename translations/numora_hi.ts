@@ -107,26 +107,6 @@ treated as 3 or 4 digit numbers.
         <translation>%1, आधार %2, %3 अंकों वाले, बीज %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, रूप %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>यह कोड किसी दूसरे सेट का है (%1); कक्षा %2 पर काम कर रही है।</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>क्रमांक %1 के विद्यार्थी का यह कोड पहले ही जोड़ा जा चुका है।</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>क्रमांक %1 के विद्यार्थी ने पहले भी जमा किया है: दोनों कोड रखे गए हैं और चिह्नित हैं, जोड़े नहीं गए।</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>क्रमांक %1: कुल %3, पूरे किए गए %2।</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>विद्यार्थी क्रमांक</translation>
     </message>
@@ -155,20 +135,8 @@ treated as 3 or 4 digit numbers.
         <translation>टिप्पणी</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>क्रमांक दो बार जमा</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>गलती</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>विद्यार्थी</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>कितनी बार</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -202,10 +170,6 @@ treated as 3 or 4 digit numbers.
         <source>Pupils with a mistake</source>
         <translation>गलती करने वाले विद्यार्थी</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>पूरा करने वाले</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -219,12 +183,96 @@ treated as 3 or 4 digit numbers.
         <translation>%1, %2 से %3 चरण</translation>
     </message>
     <message>
-        <source>The class&apos;s set cannot be made again: no code is in the report.</source>
-        <translation>कक्षा का प्रश्न-समूह फिर से नहीं बनाया जा सकता: रिपोर्ट में कोई कोड नहीं है।</translation>
-    </message>
-    <message>
         <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
         <translation>क्रमांक %1 का कोड रिपोर्ट से बाहर रखा गया है: उसका काम फिर से नहीं बनाया जा सकता।</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>पंक्ति %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>क्रमांक %1: यह कोड किसी दूसरे अभ्यास-पत्र का है (%2); कक्षा %3 पर काम कर रही है।</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>क्रमांक %1: यह कोड पहले ही जोड़ा जा चुका है।</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>क्रमांक %1: यह कोड कक्षा में पहले से मौजूद कोड से पुराना काम है; वह कोड इसी काम को आगे बढ़ाता है।</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>क्रमांक %1 के विद्यार्थी ने पहले कोई दूसरा काम जमा किया है: दोनों कोड रखे गए हैं और चिह्नित हैं, और यह बाद वाला गिना जाएगा।</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>क्रमांक %1: बाद में जमा किए गए काम से बदला गया; कुल %3, पूरे किए गए %2।</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>क्रमांक %1 जोड़ा गया: कुल %3, पूरे किए गए %2।</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>रूप</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>कोड</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>दो बार जमा: यह कोड गिना गया</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>दो बार जमा: इसकी जगह बाद वाला कोड गिना गया</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>यह गलती करने वाले विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>उन विद्यार्थियों की गलतियाँ</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>लगने वाले चरण</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>इसे पूरा करने वाले विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>कक्षा</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>बिना नाम की कक्षा</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>दिनांक</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>अभ्यास-पत्र</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>रूप</translation>
     </message>
 </context>
 <context>
@@ -314,10 +362,6 @@ treated as 3 or 4 digit numbers.
         <translation>रिपोर्ट छापें…</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>पंक्ति %1: %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>जोड़े गए कोड: %1।</translation>
     </message>
@@ -356,6 +400,10 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel फ़ाइल (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>रूप के अनुसार आरंभिक मान</translation>
     </message>
 </context>
 <context>
@@ -446,6 +494,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--worksheet के साथ: उत्तर-कुंजी छोड़ देता है।</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>--worksheet के साथ: रूप 1 से n तक एक ही फ़ाइल में, हर रूप का एक पत्र और अंत में सारी उत्तर-कुंजियाँ; क्विज़ प्लेटफ़ॉर्म के लिए हर रूप की एक श्रेणी।</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base %1 से %2 होना चाहिए, &apos;%3&apos; नहीं।</translation>
     </message>
@@ -468,6 +520,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf और --worksheet एक साथ नहीं चलते।</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant और --variants एक साथ नहीं चलते।</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -544,8 +600,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--steps चरणों की संख्या या 5-7 जैसी सीमा होनी चाहिए, &apos;%1&apos; नहीं।</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant %1 से %2 होना चाहिए, &apos;%3&apos; नहीं।</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 %2 से %3 होना चाहिए, &apos;%4&apos; नहीं।</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -1301,6 +1357,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>रूप:</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>रूप 1 से %1 तक</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>केवल वे आरंभिक मान जिन्हें इतने चरण लगते हैं; खाली: कोई भी</translation>
     </message>
@@ -1413,6 +1473,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>बिना उधार के 1 घटाया</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>बड़े अंक में से छोटा अंक घटाया</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1555,6 +1619,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Seed %1</source>
         <translation>बीज %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>अभ्यास-पत्र बीज %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>अभ्यास-पत्र बीज %1 रूप %2</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>अभ्यास-पत्र बीज %1 रूप 1-%2</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1704,10 +1780,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>अभ्यास-पत्र %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>कोई भी</translation>
     </message>
@@ -1730,6 +1802,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>उन्हीं चरणों वाला दूसरा पत्र, पास बैठे विद्यार्थी के लिए: वही बीज और रूप वही पत्र देते हैं</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>रूप 1 से %1 तक (&amp;1)</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>1 से चुने गए रूप तक हर रूप का एक पत्र, एक ही दस्तावेज़ में, और अंत में सारी उत्तर-कुंजियाँ</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1906,6 +1986,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>दाएँ से स्तंभ %1 में 1 कम है: ऐसा 1 घटाया गया जो उधार नहीं लिया गया था।</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>दाएँ से स्तंभ %1 में %2, %3 से छोटा है: %3 में से %2 घटाने के बजाय अगले स्तंभ से 1 उधार लें।</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>दाएँ से स्तंभ %1 में %2 में से उधार दिया 1 घटाने पर %3 बचता है, जो %4 से छोटा है: %4 में से %3 घटाने के बजाय अगले स्तंभ से 1 उधार लें।</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

@@ -107,26 +107,6 @@ treated as 3 or 4 digit numbers.
         <translation>%1, पाया %2, %3 अंकी, बीज %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, प्रकार %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>हा कोड दुसऱ्या संचाचा आहे (%1); वर्ग %2 वर काम करत आहे.</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>क्रमांक %1 च्या विद्यार्थ्याचा हा कोड आधीच जोडला आहे.</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>क्रमांक %1 च्या विद्यार्थ्याने आधीही जमा केले आहे: दोन्ही कोड ठेवले आहेत आणि चिन्हांकित केले आहेत, त्यांची बेरीज केलेली नाही.</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>क्रमांक %1: एकूण %3, पूर्ण झालेले %2.</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>विद्यार्थी क्रमांक</translation>
     </message>
@@ -155,20 +135,8 @@ treated as 3 or 4 digit numbers.
         <translation>टीप</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>क्रमांक दोनदा जमा</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>चूक</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>विद्यार्थी</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>किती वेळा</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -202,10 +170,6 @@ treated as 3 or 4 digit numbers.
         <source>Pupils with a mistake</source>
         <translation>चूक केलेले विद्यार्थी</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>पूर्ण करणारे</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -219,12 +183,96 @@ treated as 3 or 4 digit numbers.
         <translation>%1, %2 ते %3 पायऱ्या</translation>
     </message>
     <message>
-        <source>The class&apos;s set cannot be made again: no code is in the report.</source>
-        <translation>वर्गाचा प्रश्नसंच पुन्हा तयार करता येत नाही: अहवालात एकही कोड नाही.</translation>
-    </message>
-    <message>
         <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
         <translation>क्रमांक %1 चा कोड अहवालातून वगळला आहे: त्याचे काम पुन्हा तयार करता येत नाही.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>ओळ %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>क्रमांक %1: हा कोड दुसऱ्या सरावपत्रिकेचा आहे (%2); वर्ग %3 वर काम करत आहे.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>क्रमांक %1: हा कोड आधीच जोडला आहे.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>क्रमांक %1: हा कोड वर्गात आधीच असलेल्या कोडपेक्षा जुने काम आहे; तो कोड हेच काम पुढे नेतो.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>क्रमांक %1 च्या विद्यार्थ्याने आधी दुसरे काम जमा केले आहे: दोन्ही कोड ठेवले आहेत आणि चिन्हांकित केले आहेत, आणि हा नंतरचा मोजला जाईल.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>क्रमांक %1: नंतर जमा केलेल्या कामाने बदलले; एकूण %3, पूर्ण झालेले %2.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>क्रमांक %1 जोडला: एकूण %3, पूर्ण झालेले %2.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>नाही</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>कोड</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>दोनदा जमा: हा कोड मोजला</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>दोनदा जमा: याऐवजी नंतरचा कोड मोजला</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>ही चूक केलेले विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>त्या विद्यार्थ्यांच्या चुका</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>लागणाऱ्या पायऱ्या</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>तो पूर्ण करणारे विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>वर्ग</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>नाव नसलेला वर्ग</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>दिनांक</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>सरावपत्रिका</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>प्रकार</translation>
     </message>
 </context>
 <context>
@@ -314,10 +362,6 @@ treated as 3 or 4 digit numbers.
         <translation>अहवाल छापा…</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>ओळ %1: %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>जोडलेले कोड: %1.</translation>
     </message>
@@ -356,6 +400,10 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel फाइल (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>प्रकारानुसार सुरुवातीच्या संख्या</translation>
     </message>
 </context>
 <context>
@@ -446,6 +494,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--worksheet सोबत: उत्तरसूची वगळा.</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; क्विझ प्लॅटफॉर्मसाठी प्रत्येक प्रकाराची एक श्रेणी.</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base %1 ते %2 असावा, &apos;%3&apos; नाही.</translation>
     </message>
@@ -468,6 +520,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf आणि --worksheet एकत्र चालत नाहीत.</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant आणि --variants एकत्र चालत नाहीत.</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -544,8 +600,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--steps ही पायऱ्यांची संख्या किंवा 5-7 सारखी श्रेणी असावी, &apos;%1&apos; नाही.</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant %1 ते %2 असावा, &apos;%3&apos; नाही.</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 %2 ते %3 असावा, &apos;%4&apos; नाही.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -1301,6 +1357,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>प्रकार:</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>प्रकार 1 ते %1</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या; रिकामे: कोणतेही</translation>
     </message>
@@ -1413,6 +1473,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>हातचा नसताना 1 वजा केला</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>मोठ्या अंकातून लहान अंक वजा केला</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1555,6 +1619,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Seed %1</source>
         <translation>बीज %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>सरावपत्रिका बीज %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>सरावपत्रिका बीज %1 प्रकार %2</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>सरावपत्रिका बीज %1 प्रकार 1-%2</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1704,10 +1780,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>सरावपत्रिका %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>कितीही</translation>
     </message>
@@ -1730,6 +1802,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>त्याच पायऱ्यांची दुसरी सरावपत्रिका, शेजाऱ्यासाठी: तेच बीज आणि तोच प्रकार असल्यास तीच सरावपत्रिका मिळते</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>प्रकार 1 ते %1 (&amp;1)</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>1 पासून निवडलेल्या प्रकारापर्यंत प्रत्येक प्रकाराची एक सरावपत्रिका, एकाच दस्तऐवजात, आणि शेवटी सर्व उत्तरसूच्या</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1906,6 +1986,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>उजवीकडून स्तंभ %1 मध्ये 1 कमी आहे: हातचा नसताना 1 वजा केला आहे.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>उजवीकडून स्तंभ %1 मध्ये %2 हा %3 पेक्षा लहान आहे: %3 मधून %2 वजा करण्याऐवजी पुढच्या स्तंभाकडून हातचा 1 घ्या.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>उजवीकडून स्तंभ %1 मध्ये %2 मधून दिलेला हातचा 1 वजा केल्यावर %3 उरतो, तो %4 पेक्षा लहान आहे: %4 मधून %3 वजा करण्याऐवजी पुढच्या स्तंभाकडून हातचा 1 घ्या.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

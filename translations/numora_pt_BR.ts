@@ -107,26 +107,6 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <translation>%1 na base %2 com %3 algarismos, semente %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1, variante %2</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>Este código é de outro conjunto de exercícios (%1); a turma trabalha em %2.</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>Este código do aluno nº %1 já foi adicionado.</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>O aluno nº %1 já tinha entregado: os dois códigos ficam guardados e marcados, sem serem somados.</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>Aluno nº %1: %2 de %3 concluídos.</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>Aluno</translation>
     </message>
@@ -155,20 +135,8 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <translation>Observação</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>número entregue duas vezes</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>Alunos</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>Vezes</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -202,10 +170,6 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <source>Pupils with a mistake</source>
         <translation>Alunos com algum erro</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>Concluído por</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -219,12 +183,96 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <translation>%1, de %2 a %3 passos</translation>
     </message>
     <message>
-        <source>The class&apos;s set cannot be made again: no code is in the report.</source>
-        <translation>O conjunto de exercícios da turma não pode ser refeito: nenhum código entra no relatório.</translation>
-    </message>
-    <message>
         <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
         <translation>O código do aluno nº %1 fica fora do relatório: o trabalho dele não pode ser refeito.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>Aluno nº %1: este código é de outra folha de exercícios (%2); a turma trabalha em %3.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>Aluno nº %1: este código já foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>Aluno nº %1: este código é um trabalho anterior ao que já está na turma, que o continua.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>O aluno nº %1 já tinha entregado outro trabalho: os dois códigos ficam guardados e marcados, e conta este, o mais recente.</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>Aluno nº %1: substituído por uma entrega posterior, %2 de %3 concluídos.</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>Aluno nº %1 adicionado: %2 de %3 concluídos.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>entregue duas vezes: conta este código</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>entregue duas vezes: conta no lugar um código posterior</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Alunos que o cometeram</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>Erros desses alunos</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>Passos necessários</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>Alunos que o concluíram</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>Turma sem nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Folha de exercícios</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>Variantes</translation>
     </message>
 </context>
 <context>
@@ -314,10 +362,6 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <translation>Imprimir o relatório…</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>Linha %1: %2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>Códigos adicionados: %1.</translation>
     </message>
@@ -356,6 +400,10 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Arquivo do Microsoft Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>Valores iniciais por variante</translation>
     </message>
 </context>
 <context>
@@ -446,6 +494,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Com --worksheet: sem o gabarito.</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>Com --worksheet: as variantes 1 a n em um só arquivo, uma folha por variante e todos os gabaritos no fim; para uma plataforma de questionários, uma categoria por variante.</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base deve ser de %1 a %2, não &apos;%3&apos;.</translation>
     </message>
@@ -468,6 +520,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf e --worksheet não se usam juntos.</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant e --variants não se usam juntos.</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -544,8 +600,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>--steps deve ser um número de passos ou um intervalo como 5-7, não &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant deve ser de %1 a %2, não &apos;%3&apos;.</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 deve ser de %2 a %3, não &apos;%4&apos;.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -1301,6 +1357,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Variante:</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>Variantes 1 a %1</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>Só valores iniciais que precisam deste número de passos; vazio: qualquer</translation>
     </message>
@@ -1413,6 +1473,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>um 1 descontado sem ter sido emprestado</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>o algarismo menor tirado do maior</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1555,6 +1619,18 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Seed %1</source>
         <translation>Semente %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>Folha de exercícios semente %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>Folha de exercícios semente %1 variante %2</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>Folha de exercícios semente %1 variantes 1-%2</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1704,10 +1780,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>Folha de exercícios %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>qualquer</translation>
     </message>
@@ -1730,6 +1802,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>Outra folha com os mesmos passos, para o colega ao lado: a mesma semente e variante dão a mesma folha</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>Variantes &amp;1 a %1</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>Uma folha para cada variante, da 1 até a escolhida, em um só documento, e todos os gabaritos no fim</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1906,6 +1986,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>A coluna %1 a partir da direita está com 1 a menos: foi descontado um 1 que não foi emprestado.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>Na coluna %1 a partir da direita, %2 é menor que %3: pegue 1 emprestado da coluna seguinte em vez de tirar %2 de %3.</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>Na coluna %1 a partir da direita, %2 menos o 1 emprestado é %3, menor que %4: pegue 1 emprestado da coluna seguinte em vez de tirar %3 de %4.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

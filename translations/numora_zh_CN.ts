@@ -107,26 +107,6 @@ treated as 3 or 4 digit numbers.
         <translation>%1，%2 进制，%3 位数，种子 %4</translation>
     </message>
     <message>
-        <source>%1, variant %2</source>
-        <translation>%1，第 %2 套</translation>
-    </message>
-    <message>
-        <source>This code is of another set (%1); the class works on %2.</source>
-        <translation>此提交码属于另一组练习（%1）；本班做的是 %2。</translation>
-    </message>
-    <message>
-        <source>This code of pupil %1 has been added already.</source>
-        <translation>%1 号学生的这个提交码已经添加过了。</translation>
-    </message>
-    <message>
-        <source>Pupil %1 has handed in before: both codes are kept and marked, not added up.</source>
-        <translation>%1 号学生之前已经提交过：两个提交码都保留并标出，不合并计算。</translation>
-    </message>
-    <message>
-        <source>Pupil %1: %2 of %3 finished.</source>
-        <translation>%1 号学生：%3中已完成 %2 道。</translation>
-    </message>
-    <message>
         <source>Pupil</source>
         <translation>学生编号</translation>
     </message>
@@ -155,20 +135,8 @@ treated as 3 or 4 digit numbers.
         <translation>备注</translation>
     </message>
     <message>
-        <source>number handed in twice</source>
-        <translation>编号提交了两次</translation>
-    </message>
-    <message>
         <source>Mistake</source>
         <translation>错误类型</translation>
-    </message>
-    <message>
-        <source>Pupils</source>
-        <translation>学生数</translation>
-    </message>
-    <message>
-        <source>Times</source>
-        <translation>次数</translation>
     </message>
     <message>
         <source>Example: pupil</source>
@@ -202,10 +170,6 @@ treated as 3 or 4 digit numbers.
         <source>Pupils with a mistake</source>
         <translation>出错的学生数</translation>
     </message>
-    <message>
-        <source>Finished by</source>
-        <translation>完成人数</translation>
-    </message>
     <message numerus="yes">
         <source>%n exercise</source>
         <comment>%n exercises</comment>
@@ -218,12 +182,96 @@ treated as 3 or 4 digit numbers.
         <translation>%1，%2 至 %3 步</translation>
     </message>
     <message>
-        <source>The class&apos;s set cannot be made again: no code is in the report.</source>
-        <translation>无法重新生成本班的题组：报告中没有任何提交码。</translation>
-    </message>
-    <message>
         <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
         <translation>%1 号学生的提交码未计入报告：无法重现其作答。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
+        <translation>%1 号学生：此提交码属于另一张练习单（%2）；本班做的是 %3。</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code has been added already.</source>
+        <translation>%1 号学生：这个提交码已经添加过了。</translation>
+    </message>
+    <message>
+        <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
+        <translation>%1 号学生：这个提交码比班里已有的旧，已有的那个是在它的基础上接着做的。</translation>
+    </message>
+    <message>
+        <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
+        <translation>%1 号学生之前提交过不同的作业：两个提交码都保留并标出，以这个较新的为准。</translation>
+    </message>
+    <message>
+        <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
+        <translation>%1 号学生：已由之后的提交替换，%3中已完成 %2 道。</translation>
+    </message>
+    <message>
+        <source>Pupil %1 added: %2 of %3 finished.</source>
+        <translation>已添加 %1 号学生：%3中已完成 %2 道。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>套号</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>提交码</translation>
+    </message>
+    <message>
+        <source>handed in twice: this code counts</source>
+        <translation>提交了两次：以此提交码为准</translation>
+    </message>
+    <message>
+        <source>handed in twice: a later code counts instead</source>
+        <translation>提交了两次：以之后的提交码为准</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>犯此错的学生数</translation>
+    </message>
+    <message>
+        <source>Mistakes by those pupils</source>
+        <translation>这些学生的错误数</translation>
+    </message>
+    <message>
+        <source>Steps needed</source>
+        <translation>所需步数</translation>
+    </message>
+    <message>
+        <source>Pupils who finished it</source>
+        <translation>完成该题的学生数</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>班级</translation>
+    </message>
+    <message>
+        <source>Untitled class</source>
+        <translation>未命名班级</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>练习单</translation>
+    </message>
+    <message>
+        <source>Variants</source>
+        <translation>套号</translation>
     </message>
 </context>
 <context>
@@ -313,10 +361,6 @@ treated as 3 or 4 digit numbers.
         <translation>打印报告…</translation>
     </message>
     <message>
-        <source>Line %1: %2</source>
-        <translation>第 %1 行：%2</translation>
-    </message>
-    <message>
         <source>Codes added: %1.</source>
         <translation>已添加提交码：%1 个。</translation>
     </message>
@@ -355,6 +399,10 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel File (*.xlsx)|*.xlsx</source>
         <translation>CSV, UTF-8 (*.csv)|*.csv|Microsoft Excel 文件 (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Starting values by variant</source>
+        <translation>各套的起始值</translation>
     </message>
 </context>
 <context>
@@ -445,6 +493,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>与 --worksheet 一起：不附答案。</translation>
     </message>
     <message>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
+        <translation>与 --worksheet 一起：第 1 至 n 套写进一个文件，每套一张练习单，所有答案放在最后；用于测验平台时，每套一个类别。</translation>
+    </message>
+    <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
         <translation>--base 必须为 %1 到 %2，而不是“%3”。</translation>
     </message>
@@ -467,6 +519,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--pdf and --worksheet go one at a time.</source>
         <translation>--pdf 和 --worksheet 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>--variant and --variants go one at a time.</source>
+        <translation>--variant 和 --variants 不能同时使用。</translation>
     </message>
     <message>
         <source>--%1 goes only with --worksheet.</source>
@@ -543,8 +599,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--steps 必须是步数或 5-7 这样的范围，不能是“%1”。</translation>
     </message>
     <message>
-        <source>--variant must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--variant 必须是 %1 至 %2，不能是“%3”。</translation>
+        <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 必须是 %2 至 %3，不能是“%4”。</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -1296,6 +1352,10 @@ Without options, opens the window with the four-digit table.</source>
         <translation>变式：</translation>
     </message>
     <message>
+        <source>Variants 1 to %1</source>
+        <translation>第 1 至 %1 套</translation>
+    </message>
+    <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>只取需要这么多步的起始值；留空：不限</translation>
     </message>
@@ -1408,6 +1468,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>a 1 taken off that was not borrowed</source>
         <translation>没有借位却减了 1</translation>
+    </message>
+    <message>
+        <source>the smaller digit taken from the larger</source>
+        <translation>不够减时倒过来用大数减小数</translation>
     </message>
     <message>
         <source>a column of the difference wrong</source>
@@ -1550,6 +1614,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Seed %1</source>
         <translation>种子 %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1</source>
+        <translation>练习单 种子 %1</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variant %2</source>
+        <translation>练习单 种子 %1 第 %2 套</translation>
+    </message>
+    <message>
+        <source>Worksheet seed %1 variants 1-%2</source>
+        <translation>练习单 种子 %1 第 1-%2 套</translation>
     </message>
     <message>
         <source>%1.  Start with %2</source>
@@ -1698,10 +1774,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>GIFT (*.gift)</translation>
     </message>
     <message>
-        <source>Worksheet %1</source>
-        <translation>练习单 %1</translation>
-    </message>
-    <message>
         <source>any</source>
         <translation>不限</translation>
     </message>
@@ -1724,6 +1796,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
         <translation>步数相同的另一套练习单，给同桌用：种子和套号相同，练习单就相同</translation>
+    </message>
+    <message>
+        <source>Variants &amp;1 to %1</source>
+        <translation>第 1 至 %1 套(&amp;1)</translation>
+    </message>
+    <message>
+        <source>A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end</source>
+        <translation>从第 1 套到所选的一套，每套一张练习单，放在一个文档里，所有答案放在最后</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
@@ -1899,6 +1979,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
         <translation>从右数第 %1 位少了 1：减去了一个并未借出的 1。</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
+        <translation>从右数第 %1 位：%2 比 %3 小，应向前一位借 1，而不是用 %3 减 %2。</translation>
+    </message>
+    <message>
+        <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
+        <translation>从右数第 %1 位：%2 减去借出的 1 是 %3，比 %4 小，应向前一位借 1，而不是用 %4 减 %3。</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

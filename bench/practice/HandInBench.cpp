@@ -7,8 +7,8 @@ namespace {
 
 // Ten exercises of the four-digit table worked to the end, each with its
 // steps needed first counted one too many: the code a pupil hands in.
-HandIn TenExercisesWithTenMistakes(int pupil = 17) {
-    PracticeSet set({10, 4}, 10, 7);
+HandIn TenExercisesWithTenMistakes(int pupil = 17, int variant = 0) {
+    PracticeSet set({10, 4}, 10, 7, {0, 0, variant});
     for (int e = 0; e < 10; ++e) {
         while (!set.Current().Ended()) {
             const RightStep step = StepFrom(set.Of(), set.Current().Number());
@@ -54,6 +54,24 @@ void BM_ClassReportOfThirty(benchmark::State& state) {
 }
 BENCHMARK(BM_ClassReportOfThirty)->Unit(benchmark::kMicrosecond);
 
+// The same on thirty variants of the sheet, one a pupil: thirty sets worked
+// again from the seed, each pupil's mistakes said from its own.
+void BM_ClassReportOfThirtyVariants(benchmark::State& state) {
+    std::string codes;
+    for (int pupil = 1; pupil <= 30; ++pupil) {
+        codes += HandInCode(TenExercisesWithTenMistakes(pupil, pupil)) + "\n";
+    }
+    for (auto _ : state) {
+        ClassRecord record;
+        record.Add(codes);
+        const ClassReport report = ReportOf(record);
+        benchmark::DoNotOptimize(PupilTable(report));
+        benchmark::DoNotOptimize(KindTable(report));
+        benchmark::DoNotOptimize(VariantTable(report));
+    }
+}
+BENCHMARK(BM_ClassReportOfThirtyVariants)->Unit(benchmark::kMicrosecond);
+
 // A line of `bytes` whose every group checks at its place (as the format's
 // check is made: the characters weighted 1 to 4, seven a place, three more
 // for the last), yet holds no work: what a forger or a stuck key pastes.
@@ -86,12 +104,13 @@ void BM_ReadAMegabyteLine(benchmark::State& state) {
 BENCHMARK(BM_ReadAMegabyteLine)->Unit(benchmark::kMillisecond);
 
 // The most codes a class view takes at once, each read, checked against
-// its sheet and added, then the report and its tables: within a second.
+// its sheet and added, then the report, its tables and the CSV: within a
+// second. Each round of pupils hands in a step further than the last.
 void BM_AddTheMostCodesAtOnce(benchmark::State& state) {
     std::string codes;
     PracticeSet set({10, 4}, 10, 7);
     for (int c = 0; c < MostPasteCodes; ++c) {
-        if (c % MostPupil == 0) { // another step for the next round of pupils
+        if (c % MostPupil == 0) {
             const RightStep step = StepFrom(set.Of(), set.Current().Number());
             set.Step(step.LargestFirst, step.SmallestFirst, step.Difference);
             if (set.Current().Ended()) {
@@ -107,7 +126,7 @@ void BM_AddTheMostCodesAtOnce(benchmark::State& state) {
         const ClassReport report = ReportOf(record);
         benchmark::DoNotOptimize(PupilTable(report));
         benchmark::DoNotOptimize(KindTable(report));
-        benchmark::DoNotOptimize(ClassCsv(report));
+        benchmark::DoNotOptimize(ClassCsv(report, {}));
     }
 }
 BENCHMARK(BM_AddTheMostCodesAtOnce)->Unit(benchmark::kMillisecond);

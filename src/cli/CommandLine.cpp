@@ -47,6 +47,7 @@ const QString SeedOption = QStringLiteral("seed");
 const QString NoKeyOption = QStringLiteral("no-key");
 const QString StepsOption = QStringLiteral("steps");
 const QString VariantOption = QStringLiteral("variant");
+const QString VariantsOption = QStringLiteral("variants");
 const QString AtlasOption = QStringLiteral("atlas");
 const QString BasesOption = QStringLiteral("bases");
 const QString CsvOption = QStringLiteral("csv");
@@ -199,6 +200,12 @@ void DescribeOptions(QCommandLineParser& parser) {
              .arg(1)
              .arg(MostVariants),
          QStringLiteral("v")});
+    parser.addOption(
+        {VariantsOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet: variants 1 to n in one file, a "
+                                             "sheet each and every answer key at the end; for a "
+                                             "quiz platform, a category each.")),
+         QStringLiteral("n")});
     parser.addOption(
         {NoKeyOption,
          Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet: leave out the answer key."))});
@@ -498,7 +505,7 @@ QString MisplacedOption(const QCommandLineParser& parser) {
         return Tr(QT_TRANSLATE_NOOP("CommandLine", "--pdf and --worksheet go one at a time."));
     }
     for (const QString& option :
-         {CountOption, SeedOption, NoKeyOption, StepsOption, VariantOption}) {
+         {CountOption, SeedOption, NoKeyOption, StepsOption, VariantOption, VariantsOption}) {
         if (parser.isSet(option) && !worksheet) {
             return Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 goes only with --worksheet."))
                 .arg(option);
@@ -554,16 +561,21 @@ CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineR
         request.measure.StepsTo =
             range.hasCaptured(2) ? range.captured(2).toInt() : request.measure.StepsFrom;
     }
-    if (parser.isSet(VariantOption)) {
-        const QString variant = parser.value(VariantOption);
+    if (parser.isSet(VariantOption) && parser.isSet(VariantsOption)) {
+        return BadUsage(
+            Tr(QT_TRANSLATE_NOOP("CommandLine", "--variant and --variants go one at a time.")));
+    }
+    request.everyVariant = parser.isSet(VariantsOption);
+    if (parser.isSet(VariantOption) || request.everyVariant) {
+        const QString variant = parser.value(request.everyVariant ? VariantsOption : VariantOption);
         request.measure.Variant =
             IsWholeNumber(variant) && variant.size() <= 2 ? variant.toInt() : 0;
         if (request.measure.Variant < 1 || request.measure.Variant > MostVariants) {
-            return BadUsage(
-                Tr(QT_TRANSLATE_NOOP("CommandLine", "--variant must be %1 to %2, not '%3'."))
-                    .arg(1)
-                    .arg(MostVariants)
-                    .arg(variant));
+            return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 must be %2 to %3, not '%4'."))
+                                .arg(request.everyVariant ? VariantsOption : VariantOption)
+                                .arg(1)
+                                .arg(MostVariants)
+                                .arg(variant));
         }
     }
     const bool tableRoutine =
@@ -591,16 +603,20 @@ void WriteRequestedPdf(const CommandLineRequest& request) {
     }
     // A fresh seed when none is asked for; short, since people copy it.
     const quint64 seed = request.seed.value_or(std::random_device()() % FreshSeeds);
-    const Worksheet sheet = MakeRoutineWorksheet(request.routine, request.count, seed,
-                                                 request.answerKey, request.measure);
+    const std::vector<Worksheet> sheets =
+        request.everyVariant
+            ? MakeVariantSheets(request.routine, request.count, seed, request.answerKey,
+                                request.measure, request.measure.Variant)
+            : std::vector{MakeRoutineWorksheet(request.routine, request.count, seed,
+                                               request.answerKey, request.measure)};
     // A quiz platform's file by its name's extension; a PDF otherwise, as before.
     const QuizFormat format = QuizFormatOf(request.pdfPath.toStdString());
     if (format != QuizFormat::None) {
-        WriteFile(request.pdfPath, QByteArray::fromStdString(QuizText(sheet, format)));
+        WriteFile(request.pdfPath, QByteArray::fromStdString(QuizText(sheets, format)));
         return;
     }
     WritePdf(request.pdfPath,
-             [&sheet](QPagedPaintDevice& device) { PaintWorksheet(device, sheet); });
+             [&sheets](QPagedPaintDevice& device) { PaintWorksheets(device, sheets); });
 }
 
 } // namespace

@@ -52,8 +52,9 @@ struct CommandLineRequest {
     int count = 10;              // exercises on a worksheet
     std::optional<quint64> seed; // of a worksheet; a fresh one when not given
     bool answerKey = true;
-    SheetMeasure measure; // of a worksheet: --steps and --variant
-    QString problem;      // for BadUsage: what is wrong, in one sentence
+    SheetMeasure measure;      // of a worksheet: --steps and --variant
+    bool everyVariant = false; // --variants: 1 to measure.Variant, in one file
+    QString problem;           // for BadUsage: what is wrong, in one sentence
     // --atlas: its bases and digits (a last of 0: each base as far as the
     // atlas reaches), as CSV, and the folder for its b-files.
     std::pair<int, int> bases{LowestBase, HighestBase};

@@ -107,3 +107,14 @@ std::vector<std::string> KeyPieces(const Exercise& exercise) {
         Format(Translate("PrintText", "%1 needed"), {StepCountText(exercise.StepsNeeded)}));
     return pieces;
 }
+
+std::string SheetFileName(std::uint64_t seed, int variant, bool everyVariant) {
+    const std::string number = std::to_string(seed);
+    if (variant < 1) {
+        return Format(Translate("PrintText", "Worksheet seed %1"), {number});
+    }
+    return everyVariant ? Format(Translate("PrintText", "Worksheet seed %1 variants 1-%2"),
+                                 {number, std::to_string(variant)})
+                        : Format(Translate("PrintText", "Worksheet seed %1 variant %2"),
+                                 {number, std::to_string(variant)});
+}

@@ -48,3 +48,8 @@ std::string SheetIdText(const Worksheet& sheet);
 std::string AnswerKeyTitleText(const Worksheet& sheet);
 std::string KeyLabelText(std::size_t number, const std::string& start);
 std::vector<std::string> KeyPieces(const Exercise& exercise);
+
+// The name a saved sheet is proposed under, without its ending: "Worksheet
+// seed 2025", "Worksheet seed 2025 variant 3", and with `everyVariant`
+// variants 1 to `variant` in one file: "Worksheet seed 2025 variants 1-30".
+std::string SheetFileName(std::uint64_t seed, int variant, bool everyVariant = false);

@@ -144,24 +144,9 @@ std::string CategoryText(const Worksheet& sheet) {
                   {WorksheetTitleText(sheet), SheetIdText(sheet)});
 }
 
-} // namespace
-
-QuizFormat QuizFormatOf(const std::string& path) {
-    std::string lower = path;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.ends_with(".xml")    ? QuizFormat::MoodleXml
-           : lower.ends_with(".gift") ? QuizFormat::Gift
-                                      : QuizFormat::None;
-}
-
-std::string QuizText(const Worksheet& sheet, QuizFormat format) {
-    return format == QuizFormat::Gift ? GiftText(sheet) : MoodleXml(sheet);
-}
-
-std::string MoodleXml(const Worksheet& sheet) {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
-                      "  <question type=\"category\">\n"
+// A sheet's category, then a question for each exercise.
+std::string MoodleQuestions(const Worksheet& sheet) {
+    std::string xml = "  <question type=\"category\">\n"
                       "    <category><text>$course$/" +
                       Xml(CategoryText(sheet)) +
                       "</text></category>\n"
@@ -193,10 +178,11 @@ std::string MoodleXml(const Worksheet& sheet) {
                "    <generalfeedback format=\"html\"><text><![CDATA[" +
                feedback + "]]></text></generalfeedback>\n  </question>\n";
     }
-    return xml + "</quiz>\n";
+    return xml;
 }
 
-std::string GiftText(const Worksheet& sheet) {
+// A sheet's category, then its questions.
+std::string GiftQuestions(const Worksheet& sheet) {
     // The category line is read as it stands, without escapes.
     std::string gift = "$CATEGORY: $course$/" + CategoryText(sheet) + "\n\n";
     for (std::size_t e = 0; e < sheet.Exercises.size(); ++e) {
@@ -215,6 +201,49 @@ std::string GiftText(const Worksheet& sheet) {
                             {std::to_string(e + 1)})) +
                 "::" + start + " " + Gift(StepsNeededText()) +
                 " {#=" + std::to_string(exercise.StepsNeeded) + ":0}\n\n";
+    }
+    return gift;
+}
+
+} // namespace
+
+QuizFormat QuizFormatOf(const std::string& path) {
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.ends_with(".xml")    ? QuizFormat::MoodleXml
+           : lower.ends_with(".gift") ? QuizFormat::Gift
+                                      : QuizFormat::None;
+}
+
+std::string QuizText(const Worksheet& sheet, QuizFormat format) {
+    return QuizText(std::vector{sheet}, format);
+}
+
+std::string QuizText(const std::vector<Worksheet>& sheets, QuizFormat format) {
+    return format == QuizFormat::Gift ? GiftText(sheets) : MoodleXml(sheets);
+}
+
+std::string MoodleXml(const Worksheet& sheet) {
+    return MoodleXml(std::vector{sheet});
+}
+
+std::string GiftText(const Worksheet& sheet) {
+    return GiftText(std::vector{sheet});
+}
+
+std::string MoodleXml(const std::vector<Worksheet>& sheets) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+    for (const Worksheet& sheet : sheets) {
+        xml += MoodleQuestions(sheet);
+    }
+    return xml + "</quiz>\n";
+}
+
+std::string GiftText(const std::vector<Worksheet>& sheets) {
+    std::string gift;
+    for (const Worksheet& sheet : sheets) {
+        gift += GiftQuestions(sheet);
     }
     return gift;
 }

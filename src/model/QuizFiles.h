@@ -3,6 +3,7 @@
 #include "Worksheet.h"
 
 #include <string>
+#include <vector>
 
 // A worksheet for a school's quiz platform, in the sheet's language: one
 // question an exercise, a numeric blank for each step's difference and one
@@ -23,3 +24,9 @@ enum class QuizFormat { None, MoodleXml, Gift };
 QuizFormat QuizFormatOf(const std::string& path);
 // The sheet in that format (Moodle XML or GIFT).
 std::string QuizText(const Worksheet& sheet, QuizFormat format);
+
+// Several sheets (a class's variants) in one file, a category each, named
+// by its sheet as a single sheet's is.
+std::string MoodleXml(const std::vector<Worksheet>& sheets);
+std::string GiftText(const std::vector<Worksheet>& sheets);
+std::string QuizText(const std::vector<Worksheet>& sheets, QuizFormat format);

@@ -70,6 +70,7 @@ bool StepMistakeCanBe(const Routine& routine, const SheetStep& step,
     case StepMistake::BorrowMissed:
     case StepMistake::BorrowTwice:
     case StepMistake::BorrowNotLent:
+    case StepMistake::SmallerFromLarger:
     case StepMistake::ColumnWrong:
         return difference && DifferenceCanBe(routine, step, mistake.StepKind, mistake.Column);
     case StepMistake::None:
@@ -81,7 +82,8 @@ bool StepMistakeCanBe(const Routine& routine, const SheetStep& step,
 
 bool IsColumnMistake(StepMistake kind) {
     return kind == StepMistake::BorrowMissed || kind == StepMistake::BorrowTwice ||
-           kind == StepMistake::BorrowNotLent || kind == StepMistake::ColumnWrong;
+           kind == StepMistake::BorrowNotLent || kind == StepMistake::SmallerFromLarger ||
+           kind == StepMistake::ColumnWrong;
 }
 
 // The exercise's own mistakes come where the routine puts them: a step
@@ -201,8 +203,9 @@ const CodeCheck::Sheet& CodeCheck::SheetOf(const HandIn& handIn) {
         }
         sheet.Steps.push_back(std::move(steps));
     }
-    // A paste of many sets' codes keeps only the last few sheets.
-    constexpr std::size_t MostSheets = 8;
+    // A class's every variant, and a few sheets of codes from other classes;
+    // past those, the oldest goes.
+    constexpr std::size_t MostSheets = MostVariants + 8;
     if (m_sheets.size() == MostSheets) {
         m_sheets.erase(m_sheets.begin());
     }

@@ -43,6 +43,6 @@ private:
     };
     const Sheet& SheetOf(const HandIn& handIn);
 
-    // A class has one set; a paste of several sets' codes makes a few.
+    // A class's sheet in each variant, and any other sheet a code claimed.
     std::vector<Sheet> m_sheets;
 };

@@ -280,6 +280,8 @@ std::string MistakeKindText(const RecordedMistake& mistake) {
         return Translate("Practice", "a borrow taken off twice");
     case StepMistake::BorrowNotLent:
         return Translate("Practice", "a 1 taken off that was not borrowed");
+    case StepMistake::SmallerFromLarger:
+        return Translate("Practice", "the smaller digit taken from the larger");
     case StepMistake::ColumnWrong:
         return Translate("Practice", "a column of the difference wrong");
     case StepMistake::None:

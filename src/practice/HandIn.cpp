@@ -8,6 +8,7 @@
 #include <bit>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -89,21 +90,62 @@ private:
     bool m_spoilt = false;
 };
 
-// A mistake's kind in four bits: a step's mistakes by their own number, the
-// exercise's after them.
-constexpr int ExerciseKinds = 12;
-static_assert(static_cast<int>(StepMistake::ColumnWrong) < ExerciseKinds);
+// A mistake's kind in four bits: a step's mistakes 1 to 11 in the order
+// the first codes knew them, the exercise's 12 to 15. From version 2, 0 is
+// followed by four bits more for a step's mistake told apart since.
+constexpr StepMistake FirstStepKinds[] = {StepMistake::None,
+                                          StepMistake::Empty,
+                                          StepMistake::NotADigit,
+                                          StepMistake::LeadingZeroDropped,
+                                          StepMistake::LeadingZeroAdded,
+                                          StepMistake::DigitMissing,
+                                          StepMistake::DigitExtra,
+                                          StepMistake::NotInOrder,
+                                          StepMistake::BorrowMissed,
+                                          StepMistake::BorrowTwice,
+                                          StepMistake::BorrowNotLent,
+                                          StepMistake::ColumnWrong};
+constexpr StepMistake LaterStepKinds[] = {StepMistake::SmallerFromLarger};
+constexpr int ExerciseKinds = std::size(FirstStepKinds);
+constexpr int LaterKind = 0;
+constexpr int LaterKindsVersion = 2;
+static_assert(std::size(FirstStepKinds) + std::size(LaterStepKinds) ==
+              static_cast<std::size_t>(StepMistake::ColumnWrong) + 1);
 static_assert(ExerciseKinds + static_cast<int>(ExerciseMistake::StepsNotANumber) - 1 < 16);
 
 int KindCode(const RecordedMistake& mistake) {
-    return mistake.ExerciseKind != ExerciseMistake::None
-               ? ExerciseKinds + static_cast<int>(mistake.ExerciseKind) - 1
-               : static_cast<int>(mistake.StepKind);
+    if (mistake.ExerciseKind != ExerciseMistake::None) {
+        return ExerciseKinds + static_cast<int>(mistake.ExerciseKind) - 1;
+    }
+    const auto* first =
+        std::find(std::begin(FirstStepKinds), std::end(FirstStepKinds), mistake.StepKind);
+    return first != std::end(FirstStepKinds) ? static_cast<int>(first - std::begin(FirstStepKinds))
+                                             : LaterKind;
 }
+
+int LaterKindCode(StepMistake kind) {
+    return static_cast<int>(std::find(std::begin(LaterStepKinds), std::end(LaterStepKinds), kind) -
+                            std::begin(LaterStepKinds));
+}
+
+// The first version that holds every mistake of the work, so that a code
+// without the kinds told apart since reads in a Numora of before.
+int VersionFor(const HandIn& handIn) {
+    for (const HandInWork& work : handIn.Work) {
+        for (const RecordedMistake& mistake : work.Mistakes) {
+            if (mistake.ExerciseKind == ExerciseMistake::None && KindCode(mistake) == LaterKind) {
+                return LaterKindsVersion;
+            }
+        }
+    }
+    return 1;
+}
+static_assert(LaterKindsVersion <= HandInVersion);
 
 bool NamesAColumn(StepMistake kind) {
     return kind == StepMistake::BorrowMissed || kind == StepMistake::BorrowTwice ||
-           kind == StepMistake::BorrowNotLent || kind == StepMistake::ColumnWrong;
+           kind == StepMistake::BorrowNotLent || kind == StepMistake::SmallerFromLarger ||
+           kind == StepMistake::ColumnWrong;
 }
 
 bool NamesADigit(StepMistake kind) {
@@ -116,6 +158,9 @@ bool NamesADigit(StepMistake kind) {
 void PutMistake(BitWriter& out, const RecordedMistake& mistake, int previousStep) {
     out.Gamma(static_cast<std::uint64_t>(mistake.Step - previousStep));
     out.Put(static_cast<std::uint64_t>(KindCode(mistake)), 4);
+    if (mistake.ExerciseKind == ExerciseMistake::None && KindCode(mistake) == LaterKind) {
+        out.Put(static_cast<std::uint64_t>(LaterKindCode(mistake.StepKind)), 4);
+    }
     if (mistake.ExerciseKind == ExerciseMistake::StepsWrong) { // decimal digits, as written
         out.Gamma(mistake.Character.size() - 1);
         for (const char c : mistake.Character) {
@@ -139,7 +184,8 @@ void PutMistake(BitWriter& out, const RecordedMistake& mistake, int previousStep
     }
 }
 
-std::optional<RecordedMistake> GetMistake(BitReader& in, int previousStep, int mostSteps) {
+std::optional<RecordedMistake> GetMistake(BitReader& in, int version, int previousStep,
+                                          int mostSteps) {
     RecordedMistake mistake;
     mistake.Step = previousStep + in.Small(mostSteps);
     const int kind = static_cast<int>(in.Get(4));
@@ -154,9 +200,17 @@ std::optional<RecordedMistake> GetMistake(BitReader& in, int previousStep, int m
         }
         return mistake;
     }
-    mistake.StepKind = static_cast<StepMistake>(kind);
+    if (kind == LaterKind) {
+        const auto later = in.Get(4);
+        if (version < LaterKindsVersion || later >= std::size(LaterStepKinds)) {
+            return std::nullopt;
+        }
+        mistake.StepKind = LaterStepKinds[later];
+    } else {
+        mistake.StepKind = FirstStepKinds[kind];
+    }
     const auto field = in.Get(2);
-    if (kind == 0 || field > 2) {
+    if (mistake.StepKind == StepMistake::None || field > 2) {
         return std::nullopt;
     }
     mistake.Field = static_cast<StepField>(field);
@@ -192,8 +246,8 @@ constexpr std::size_t GammaBits(std::uint64_t most) {
 
 // The most bits BitsOf writes that WorkOfBits reads back: the set, then
 // every exercise with the most steps, hints and mistakes a code holds, each
-// mistake naming four bytes (the steps between mistakes add at most two
-// bits a step to the one each costs).
+// mistake naming four bytes, the longest (the steps between mistakes add at
+// most two bits a step to the one each costs).
 constexpr std::size_t MostCodeBits() {
     const std::size_t set =
         VersionBits + 4 + 3 + GammaBits(MostExercises) + (2 * MostGammaLength + 1) +
@@ -207,7 +261,7 @@ constexpr std::size_t MostCodeBits() {
 // every four.
 constexpr std::size_t MostCodeSymbols = (MostCodeBits() + 1) * 100 / 495 + 1;
 
-std::vector<bool> BitsOf(const HandIn& handIn, int version = HandInVersion) {
+std::vector<bool> BitsOf(const HandIn& handIn, int version) {
     BitWriter out;
     out.Put(static_cast<std::uint64_t>(version), VersionBits);
     out.Put(static_cast<std::uint64_t>(handIn.Of.Base - 2), 4);
@@ -695,7 +749,7 @@ ReadCode Problem(CodeProblem problem, int group, std::string character = {}) {
 std::optional<HandIn> WorkOfBits(const std::vector<bool>& bits) {
     BitReader in(bits);
     HandIn handIn;
-    in.Get(VersionBits);
+    const int version = static_cast<int>(in.Get(VersionBits));
     handIn.Of.Base = static_cast<int>(in.Get(4)) + 2;
     handIn.Of.Digits = static_cast<int>(in.Get(3)) + 2;
     handIn.Count = in.Small(MostExercises);
@@ -716,7 +770,7 @@ std::optional<HandIn> WorkOfBits(const std::vector<bool>& bits) {
         const int mistakes = in.Small(MostSteps);
         int step = 0;
         for (int m = 0; m < mistakes && !in.Spoilt(); ++m) {
-            auto mistake = GetMistake(in, step, work.StepsTaken - step);
+            auto mistake = GetMistake(in, version, step, work.StepsTaken - step);
             if (!mistake) {
                 return std::nullopt;
             }
@@ -782,7 +836,8 @@ HandIn HandInOf(const PracticeSet& set, int pupil) {
 }
 
 std::string HandInCode(const HandIn& handIn, int version) {
-    const std::vector<int> symbols = SymbolsOf(BitsOf(handIn, version));
+    const std::vector<int> symbols =
+        SymbolsOf(BitsOf(handIn, version != 0 ? version : VersionFor(handIn)));
     constexpr std::size_t perGroup = HandInGroup - 1;
     const std::size_t groups = (symbols.size() + perGroup - 1) / perGroup;
     std::string code;
@@ -859,12 +914,13 @@ ReadCode ReadHandInCode(const std::string& text) {
     if (!bits || bits->size() < VersionBits + HashBits) {
         return Problem(CodeProblem::NotACode, 0);
     }
-    BitReader version(*bits);
-    if (version.Get(VersionBits) > HandInVersion) {
+    BitReader versionBits(*bits);
+    const auto version = static_cast<int>(versionBits.Get(VersionBits));
+    if (version > HandInVersion) {
         return Problem(CodeProblem::Newer, 0);
     }
     std::optional<HandIn> work = WorkOfBits(*bits);
-    if (!work || BitsOf(*work) != *bits) {
+    if (!work || BitsOf(*work, version) != *bits) {
         return Problem(CodeProblem::NotACode, 0);
     }
     ReadCode good;

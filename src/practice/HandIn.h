@@ -21,8 +21,10 @@
 
 inline constexpr int FewestPupil = 1;
 inline constexpr int MostPupil = 999;
-// The code's own version: a newer Numora may write what this one cannot read.
-inline constexpr int HandInVersion = 1;
+// The newest version of the code this Numora reads and writes: a newer
+// Numora may write what this one cannot read. Version 2 holds the mistakes
+// told apart since the first; a code without them is still written as 1.
+inline constexpr int HandInVersion = 2;
 inline constexpr char HandInAlphabet[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
 inline constexpr int HandInGroup = 5; // four characters of work and their check
 static_assert(sizeof HandInAlphabet - 1 == 31, "a prime number of characters");
@@ -56,9 +58,10 @@ struct HandIn {
 // The work on `set` so far, handed in by pupil number `pupil`.
 HandIn HandInOf(const PracticeSet& set, int pupil);
 
-// The code, groups apart by a space: "7KQ2M 9XPA3 …". (Another `version`
-// only makes the code a newer Numora would write, for the tests.)
-std::string HandInCode(const HandIn& handIn, int version = HandInVersion);
+// The code, groups apart by a space: "7KQ2M 9XPA3 …", in the first version
+// that holds the work. (A `version` other than 0 makes the code another
+// Numora would write, for the tests.)
+std::string HandInCode(const HandIn& handIn, int version = 0);
 
 // The code in lines of `groups` groups, for a screen or a sheet.
 std::string HandInCodeLines(const std::string& code, int groups = 4);

@@ -405,3 +405,15 @@ Worksheet MakeRoutineWorksheet(const Routine& routine, int count, std::uint64_t 
     }
     return sheet;
 }
+
+std::vector<Worksheet> MakeVariantSheets(const Routine& routine, int count, std::uint64_t seed,
+                                         bool answerKey, SheetMeasure measure, int lastVariant) {
+    measure.Variant = lastVariant;
+    CheckSheetRequest(count, measure);
+    std::vector<Worksheet> sheets;
+    for (int variant = 1; variant <= lastVariant; ++variant) {
+        measure.Variant = variant;
+        sheets.push_back(MakeRoutineWorksheet(routine, count, seed, answerKey, measure));
+    }
+    return sheets;
+}

@@ -28,3 +28,8 @@ std::string SheetRoutineProblem(int base, const std::string& digits);
 
 Worksheet MakeRoutineWorksheet(const Routine& routine, int count, std::uint64_t seed,
                                bool answerKey = true, const SheetMeasure& measure = {});
+
+// A class's sheets in one go: variants 1 to `lastVariant` (1 ... MostVariants)
+// of the sheet `measure` asks for, its own variant set aside.
+std::vector<Worksheet> MakeVariantSheets(const Routine& routine, int count, std::uint64_t seed,
+                                         bool answerKey, SheetMeasure measure, int lastVariant);

@@ -205,11 +205,32 @@ std::optional<StepVerdict> DifferenceProblem(const Routine& routine, const Right
                              borrow == 1 ? StepMistake::BorrowTwice : StepMistake::BorrowNotLent, 0,
                              column);
             }
+            // The commonest slip: no borrow, the smaller digit taken from
+            // the larger as if the column were the other way up.
+            if (raw < 0 && top >= borrow && pupil == bottom - (top - borrow)) {
+                return Wrong(field, StepMistake::SmallerFromLarger, 0, column);
+            }
             return Wrong(field, StepMistake::ColumnWrong, 0, column);
         }
         borrow = raw < 0 ? 1 : 0;
     }
     return std::nullopt;
+}
+
+// Whether the column to the right of `column` (from the right: 1 = units)
+// borrowed 1 from it in the right subtraction.
+bool BorrowedFrom(const Routine& routine, const RightStep& right, int column) {
+    const std::size_t digits = right.LargestFirst.size();
+    int borrow = 0;
+    for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(column); ++i) {
+        const std::size_t at = digits - 1 - i;
+        borrow = *DigitValue(right.LargestFirst[at], routine.Base) -
+                             *DigitValue(right.SmallestFirst[at], routine.Base) - borrow <
+                         0
+                     ? 1
+                     : 0;
+    }
+    return borrow == 1;
 }
 
 } // namespace
@@ -317,6 +338,26 @@ std::string StepSentence(const Routine& routine, const std::string& number,
         return Format(Translate("StepCheck", "Column %1 from the right is 1 too small: a 1 was "
                                              "taken off that was not borrowed."),
                       {where});
+    case StepMistake::SmallerFromLarger: {
+        // The column's digits as the pupil had them: its top less the 1 it
+        // lent to its right, when it lent one.
+        const RightStep right = StepFrom(routine, from);
+        const std::size_t at = right.LargestFirst.size() - static_cast<std::size_t>(verdict.Column);
+        const int top = *DigitValue(right.LargestFirst[at], routine.Base);
+        const int lent = BorrowedFrom(routine, right, verdict.Column) ? 1 : 0;
+        const std::string bottom(1, right.SmallestFirst[at]);
+        const std::string taken(1, DigitChar(top - lent));
+        return lent == 0
+                   ? Format(Translate("StepCheck", "In column %1 from the right, %2 is smaller "
+                                                   "than %3: borrow 1 from the next column "
+                                                   "instead of taking %2 from %3."),
+                            {where, taken, bottom})
+                   : Format(Translate("StepCheck", "In column %1 from the right, %2 less the 1 "
+                                                   "lent is %3, smaller than %4: borrow 1 from "
+                                                   "the next column instead of taking %3 from "
+                                                   "%4."),
+                            {where, std::string(1, right.LargestFirst[at]), taken, bottom});
+    }
     case StepMistake::ColumnWrong:
         return Format(Translate("StepCheck", "Column %1 from the right is wrong."), {where});
     }

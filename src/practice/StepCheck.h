@@ -23,6 +23,8 @@ enum class StepMistake {
     BorrowMissed,       // Column: the 1 its right-hand neighbour borrowed was not taken off
     BorrowTwice,        // Column: the 1 its right-hand neighbour borrowed was taken off twice
     BorrowNotLent,      // Column: a 1 was taken off though nothing was borrowed
+    SmallerFromLarger,  // Column: its top digit, less any 1 it lent, is smaller than its bottom
+                        // one, and was taken from it instead of borrowing
     ColumnWrong,        // Column is wrong otherwise
 };
 

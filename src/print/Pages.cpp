@@ -83,6 +83,57 @@ KeyEntry LayOutKeyEntry(const Worksheet& sheet, std::size_t i, const QFontMetric
     return entry;
 }
 
+// A box for each step: eight for the table's routines, in rows of ten for
+// a longer one of another routine's, the steps needed beside the last.
+constexpr int BoxesInRow = 10;
+
+// One sheet's pages: the exercises on each, then its key's entries on each
+// of its own pages (none without a key).
+struct SheetPages {
+    std::vector<std::vector<std::size_t>> exercises;
+    std::vector<KeyEntry> entries;
+    std::vector<std::vector<std::size_t>> key;
+};
+
+SheetPages LayOutSheet(const Worksheet& sheet, const QFontMetricsF& metrics, const QRectF& area,
+                       double line) {
+    // Twelve exercises, a usual class set, fit the first page on A4 and
+    // Letter alike.
+    const double box = line * 1.5;
+    const int rows = (StepBoxes(sheet) + BoxesInRow - 1) / BoxesInRow;
+    const double exerciseHeight = line + rows * box + (rows - 1) * line * 0.3 + line * 0.4;
+    SheetPages pages;
+    // Exercises: each page filled before the next, the first below the heading.
+    pages.exercises.emplace_back();
+    double y = 5.5 * line;
+    for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
+        if (y + exerciseHeight > area.height() - 2 * line) {
+            pages.exercises.emplace_back();
+            y = 2 * line;
+        }
+        pages.exercises.back().push_back(i);
+        y += exerciseHeight;
+    }
+    // The key: an exercise's subtractions flow along its lines and break
+    // only between two of them.
+    if (sheet.AnswerKey) {
+        pages.key.emplace_back();
+        y = 2 * line;
+        for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
+            pages.entries.push_back(LayOutKeyEntry(sheet, i, metrics, area.width()));
+            const double height =
+                static_cast<double>(pages.entries.back().lines.size()) * line + line * 0.4;
+            if (y + height > area.height() - 2 * line) {
+                pages.key.emplace_back();
+                y = 2 * line;
+            }
+            pages.key.back().push_back(i);
+            y += height;
+        }
+    }
+    return pages;
+}
+
 using ColumnEdges = std::array<double, TableColumnCount + 1>;
 
 // The table's header row in its columns. A header wider than its column (in
@@ -196,6 +247,10 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population) {
 }
 
 void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
+    PaintWorksheets(device, {sheet});
+}
+
+void PaintWorksheets(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets) {
     QPainter painter(&device);
     PageText text(painter);
     QFont font(PageFontFamily, 11);
@@ -205,108 +260,89 @@ void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet) {
     const QRectF area(QPointF(0, 0), QSizeF(device.width(), device.height()));
     const double line = QFontMetricsF(font, &device).height() * 1.3;
     const Page page{painter, text, area, line};
-    // Twelve exercises, a usual class set, fit the first page on A4 and
-    // Letter alike.
-    const double box = line * 1.5;
-    // A box for each step: eight for the table's routines, in rows of ten
-    // for a longer one of another routine's, the steps needed beside the last.
-    const int boxes = StepBoxes(sheet);
-    constexpr int BoxesInRow = 10;
-    const int rows = (boxes + BoxesInRow - 1) / BoxesInRow;
-    const int inRow = std::min(boxes, BoxesInRow);
-    const double exerciseHeight = line + rows * box + (rows - 1) * line * 0.3 + line * 0.4;
-    const QString title = Text(WorksheetTitleText(sheet));
-
-    // Exercises: each page filled before the next, the first below the heading.
-    std::vector<std::vector<std::size_t>> pages(1);
-    double y = 5.5 * line;
-    for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
-        if (y + exerciseHeight > area.height() - 2 * line) {
-            pages.emplace_back();
-            y = 2 * line;
-        }
-        pages.back().push_back(i);
-        y += exerciseHeight;
+    const QFontMetricsF metrics(font, &device);
+    std::vector<SheetPages> laidOut;
+    int total = 0;
+    for (const Worksheet& sheet : sheets) {
+        laidOut.push_back(LayOutSheet(sheet, metrics, area, line));
+        total += static_cast<int>(laidOut.back().exercises.size() + laidOut.back().key.size());
     }
-    // The key, on pages of its own: an exercise's subtractions flow along
-    // its lines and break only between two of them.
-    std::vector<KeyEntry> key;
-    std::vector<std::vector<std::size_t>> keyPages;
-    if (sheet.AnswerKey) {
-        const QFontMetricsF metrics(font, &device);
-        keyPages.emplace_back();
-        y = 2 * line;
-        for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
-            key.push_back(LayOutKeyEntry(sheet, i, metrics, area.width()));
-            const double height = static_cast<double>(key.back().lines.size()) * line + line * 0.4;
-            if (y + height > area.height() - 2 * line) {
-                keyPages.emplace_back();
-                y = 2 * line;
-            }
-            keyPages.back().push_back(i);
-            y += height;
-        }
-    }
-    const int total = static_cast<int>(pages.size() + keyPages.size());
+    // Several variants: each sheet's pages say which they are, and the keys
+    // come after every sheet, so the sheets can be handed out as printed.
+    const bool several = sheets.size() > 1;
     int number = 0;
-    for (const auto& exercises : pages) {
-        if (number++ > 0) {
-            device.newPage();
-        }
-        y = 0;
-        painter.setFont(bold);
-        text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft, title);
-        painter.setFont(font);
-        if (number == 1) {
-            text.draw(QRectF(0, y, area.width(), line), Qt::AlignRight, Text(SheetIdText(sheet)));
-            y += line * 1.5;
-            text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
-                      QString::fromStdString(NameDateLine()));
-            y += line * 1.5;
-            const QRectF rule(0, y, area.width(), 2 * line);
-            text.draw(rule, Qt::TextWordWrap, QString::fromStdString(WorksheetRule()));
-            y += line * 2.5;
-        } else {
-            y += line * 2;
-        }
-        for (std::size_t i : exercises) {
-            text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
-                      Text(ExerciseText(i + 1, sheet.Exercises[i].Start)));
-            y += line;
-            const double width = area.width() / (inRow + 2.5);
-            for (int step = 0; step < boxes; ++step) {
-                if (step > 0 && step % BoxesInRow == 0) {
-                    y += box + line * 0.3;
-                }
-                painter.drawRect(QRectF((step % BoxesInRow) * width, y, width * 0.9, box));
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        const Worksheet& sheet = sheets[s];
+        const QString title = Text(WorksheetTitleText(sheet));
+        const double box = line * 1.5;
+        const int boxes = StepBoxes(sheet);
+        const int inRow = std::min(boxes, BoxesInRow);
+        for (std::size_t p = 0; p < laidOut[s].exercises.size(); ++p) {
+            if (number++ > 0) {
+                device.newPage();
             }
-            const QRectF needed(inRow * width + width * 0.3, y, width * 1.9, box);
-            painter.drawRect(needed);
-            text.draw(needed.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop,
-                      QString::fromStdString(StepsBoxText()));
-            y += box + line * 0.4;
-        }
-        PaintFooter(page, number, total);
-    }
-    for (const auto& exercises : keyPages) {
-        device.newPage();
-        ++number;
-        y = 0;
-        painter.setFont(bold);
-        text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft, Text(AnswerKeyTitleText(sheet)));
-        painter.setFont(font);
-        y += line * 1.5;
-        for (std::size_t i : exercises) {
-            for (const auto& pieces : key[i].lines) {
-                for (const auto& [x, piece] : pieces) {
-                    text.draw(QRectF(x, y, area.width() - x, line),
-                              Qt::AlignLeft | Qt::AlignVCenter, piece);
-                }
+            double y = 0;
+            painter.setFont(bold);
+            text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft, title);
+            painter.setFont(font);
+            if (p == 0 || several) {
+                text.draw(QRectF(0, y, area.width(), line), Qt::AlignRight,
+                          Text(SheetIdText(sheet)));
+            }
+            if (p == 0) {
+                y += line * 1.5;
+                text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
+                          QString::fromStdString(NameDateLine()));
+                y += line * 1.5;
+                const QRectF rule(0, y, area.width(), 2 * line);
+                text.draw(rule, Qt::TextWordWrap, QString::fromStdString(WorksheetRule()));
+                y += line * 2.5;
+            } else {
+                y += line * 2;
+            }
+            for (std::size_t i : laidOut[s].exercises[p]) {
+                text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
+                          Text(ExerciseText(i + 1, sheet.Exercises[i].Start)));
                 y += line;
+                const double width = area.width() / (inRow + 2.5);
+                for (int step = 0; step < boxes; ++step) {
+                    if (step > 0 && step % BoxesInRow == 0) {
+                        y += box + line * 0.3;
+                    }
+                    painter.drawRect(QRectF((step % BoxesInRow) * width, y, width * 0.9, box));
+                }
+                const QRectF needed(inRow * width + width * 0.3, y, width * 1.9, box);
+                painter.drawRect(needed);
+                text.draw(needed.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop,
+                          QString::fromStdString(StepsBoxText()));
+                y += box + line * 0.4;
             }
-            y += line * 0.4;
+            PaintFooter(page, number, total);
         }
-        PaintFooter(page, number, total);
+    }
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        for (const auto& entries : laidOut[s].key) {
+            if (number++ > 0) {
+                device.newPage();
+            }
+            double y = 0;
+            painter.setFont(bold);
+            text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,
+                      Text(AnswerKeyTitleText(sheets[s])));
+            painter.setFont(font);
+            y += line * 1.5;
+            for (std::size_t i : entries) {
+                for (const auto& pieces : laidOut[s].entries[i].lines) {
+                    for (const auto& [x, piece] : pieces) {
+                        text.draw(QRectF(x, y, area.width() - x, line),
+                                  Qt::AlignLeft | Qt::AlignVCenter, piece);
+                    }
+                    y += line;
+                }
+                y += line * 0.4;
+            }
+            PaintFooter(page, number, total);
+        }
     }
 }
 
@@ -325,11 +361,119 @@ void PaintSummary(QPagedPaintDevice& device, const QString& title, const QString
               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, summary);
 }
 
+namespace {
+
+double Widest(const QFontMetricsF& metrics, const QStringList& texts) {
+    double widest = 0;
+    for (const QString& text : texts) {
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    return widest;
+}
+
+struct Measured {
+    std::vector<double> widths; // each column's longest cell
+    std::vector<double> least;  // and its longest word
+};
+
+Measured Measure(const QPaintDevice& device, const PrintedRows& rows, double size, double pad) {
+    const std::size_t columns = rows.empty() ? 0 : rows.front().size();
+    QFont font(PageFontFamily);
+    font.setPointSizeF(size);
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF plain(font, &device);
+    const QFontMetricsF heavy(bold, &device);
+    Measured measured{std::vector<double>(columns, 0), std::vector<double>(columns, 0)};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QFontMetricsF& metrics = r == 0 ? heavy : plain;
+        for (std::size_t c = 0; c < columns && c < rows[r].size(); ++c) {
+            const QString cell = Text(rows[r][c]);
+            measured.widths[c] =
+                std::max(measured.widths[c], metrics.horizontalAdvance(cell) + 2 * pad);
+            measured.least[c] = std::max(
+                measured.least[c],
+                Widest(metrics, cell.split(QLatin1Char(' '), Qt::SkipEmptyParts)) + 2 * pad);
+        }
+    }
+    return measured;
+}
+
+double Sum(const std::vector<double>& values) {
+    double sum = 0;
+    for (double value : values) {
+        sum += value;
+    }
+    return sum;
+}
+
+} // namespace
+
+std::vector<PrintedRows> TableParts(const QPaintDevice& device, const PrintedRows& rows,
+                                    double width, double pad) {
+    const std::vector<double> least = Measure(device, rows, SmallestTableFontSize, pad).least;
+    if (Sum(least) <= width) {
+        return {rows};
+    }
+    std::vector<std::vector<std::size_t>> columns = {{0}};
+    double used = least.empty() ? 0 : least[0];
+    for (std::size_t c = 1; c < least.size(); ++c) {
+        if (used + least[c] > width && columns.back().size() > 1) {
+            columns.push_back({0});
+            used = least[0];
+        }
+        columns.back().push_back(c);
+        used += least[c];
+    }
+    std::vector<PrintedRows> parts;
+    for (const std::vector<std::size_t>& part : columns) {
+        PrintedRows table;
+        for (const std::vector<std::string>& row : rows) {
+            std::vector<std::string> cells;
+            for (std::size_t c : part) {
+                cells.push_back(c < row.size() ? row[c] : std::string());
+            }
+            table.push_back(std::move(cells));
+        }
+        parts.push_back(std::move(table));
+    }
+    return parts;
+}
+
+TableLayout LayOutTable(const QPaintDevice& device, const PrintedRows& rows, double width,
+                        double pad) {
+    TableLayout layout;
+    // The page's size first; smaller only where the columns' longest words
+    // would not fit side by side, since a word is never cut.
+    Measured measured;
+    for (layout.FontSize = TableFontSize;; layout.FontSize -= 0.5) {
+        measured = Measure(device, rows, layout.FontSize, pad);
+        if (Sum(measured.least) <= width || layout.FontSize <= SmallestTableFontSize) {
+            break;
+        }
+    }
+    std::vector<double>& widths = measured.widths;
+    const std::vector<double>& least = measured.least;
+    const double most = Sum(widths);
+    const double fewest = Sum(least);
+    if (most > width) {
+        // As a browser lays out a table: each column its longest word, and
+        // the room left shared by how much more its longest cell wants, so
+        // a sentence takes the most and a count's long header wraps.
+        const double share = fewest < width ? (width - fewest) / (most - fewest) : 0;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            widths[c] = least[c] + (widths[c] - least[c]) * share;
+        }
+    }
+    layout.Widths = std::move(widths);
+    return layout;
+}
+
 void PaintTables(QPagedPaintDevice& device, const QString& title, const QString& subtitle,
                  const std::vector<PrintedTable>& tables) {
     QPainter painter(&device);
     PageText text(painter);
-    const QFont font(PageFontFamily, 9);
+    const QFont font(PageFontFamily, TableFontSize);
     QFont bold = font;
     bold.setBold(true);
     QFont heading(PageFontFamily, 12);
@@ -344,45 +488,33 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
     painter.setFont(heading);
     text.draw(QRectF(0, 0, width, 2 * line), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.setFont(font);
-    text.draw(QRectF(0, 2 * line, width, line), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
-    double y = 4 * line;
+    double y = 2 * line;
+    // The subtitle's lines: what the report is of.
+    for (const QString& said : subtitle.split(QLatin1Char('\n'))) {
+        text.draw(QRectF(0, y, width, line), Qt::AlignLeft | Qt::AlignVCenter, said);
+        y += line;
+    }
+    y += line;
 
+    std::vector<PrintedTable> parts;
     for (const PrintedTable& table : tables) {
         if (table.Rows.size() < 2) {
             continue; // a header alone says nothing
         }
+        for (PrintedRows& rows : TableParts(device, table.Rows, width, pad)) {
+            parts.push_back({table.Caption, std::move(rows)});
+        }
+    }
+    for (const PrintedTable& table : parts) {
         const std::size_t columns = table.Rows.front().size();
         // Each column as wide as its longest cell, the widest ones
         // narrowed to share the page; their cells wrap.
-        std::vector<double> widths(columns, 0);
-        for (const auto& row : table.Rows) {
-            for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
-                widths[c] = std::max(widths[c],
-                                     QFontMetricsF(bold, &device).horizontalAdvance(Text(row[c])) +
-                                         2 * pad);
-            }
-        }
-        double total = 0;
-        for (double w : widths) {
-            total += w;
-        }
-        if (total > width) {
-            // The widest columns narrowed to one cap, found by halving,
-            // so that the table just fills the page; the others keep theirs.
-            double low = 0;
-            double high = width;
-            for (int i = 0; i < 40; ++i) {
-                const double cap = (low + high) / 2;
-                double sum = 0;
-                for (double w : widths) {
-                    sum += std::min(w, cap);
-                }
-                (sum > width ? high : low) = cap;
-            }
-            for (double& w : widths) {
-                w = std::min(w, low);
-            }
-        }
+        const TableLayout layout = LayOutTable(device, table.Rows, width, pad);
+        const std::vector<double>& widths = layout.Widths;
+        QFont cells = font;
+        cells.setPointSizeF(layout.FontSize);
+        QFont header = cells;
+        header.setBold(true);
         const auto rowHeight = [&](const std::vector<std::string>& row, const QFont& f) {
             double tallest = line;
             for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
@@ -398,7 +530,7 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
             double x = 0;
             for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
                 // Counts to the right, as a spreadsheet shows them; words to the left.
-                const bool count = &f != &bold && !row[c].empty() &&
+                const bool count = &f != &header && !row[c].empty() &&
                                    std::all_of(row[c].begin(), row[c].end(),
                                                [](char d) { return d >= '0' && d <= '9'; });
                 text.draw(QRectF(x + pad, y + pad, widths[c] - 2 * pad, h - 2 * pad),
@@ -408,9 +540,9 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
             painter.drawLine(QPointF(0, y + h), QPointF(x, y + h));
             y += h;
         };
-        const double headerHeight = rowHeight(table.Rows.front(), bold);
+        const double headerHeight = rowHeight(table.Rows.front(), header);
         // The caption and header never stand alone at a page's foot.
-        if (y + 2.5 * line + headerHeight + rowHeight(table.Rows[1], font) > height) {
+        if (y + 2.5 * line + headerHeight + rowHeight(table.Rows[1], cells) > height) {
             device.newPage();
             y = 0;
         }
@@ -418,15 +550,15 @@ void PaintTables(QPagedPaintDevice& device, const QString& title, const QString&
         text.draw(QRectF(0, y + line, width, line), Qt::AlignLeft | Qt::AlignVCenter,
                   table.Caption);
         y += 2.5 * line;
-        drawRow(table.Rows.front(), bold, headerHeight);
+        drawRow(table.Rows.front(), header, headerHeight);
         for (std::size_t r = 1; r < table.Rows.size(); ++r) {
-            const double h = rowHeight(table.Rows[r], font);
+            const double h = rowHeight(table.Rows[r], cells);
             if (y + h > height) {
                 device.newPage();
                 y = 0;
-                drawRow(table.Rows.front(), bold, headerHeight);
+                drawRow(table.Rows.front(), header, headerHeight);
             }
-            drawRow(table.Rows[r], font, h);
+            drawRow(table.Rows[r], cells, h);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QPaintDevice;
 class QPagedPaintDevice;
 
 // The table and worksheets laid out as pages, for the printer and for PDF
@@ -21,6 +22,9 @@ void PaintTable(QPagedPaintDevice& device, const TPopulation& population);
 
 // The exercises with empty boxes, then the answer key on pages of its own.
 void PaintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet);
+// Several sheets (a class's variants) in one document: each sheet's pages
+// in turn, every page saying its variant, then each sheet's key.
+void PaintWorksheets(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets);
 
 // A page of Practice: the window's title and a set's summary, as shown.
 void PaintSummary(QPagedPaintDevice& device, const QString& title, const QString& summary);
@@ -32,8 +36,29 @@ struct PrintedTable {
     QString Caption;
     std::vector<std::vector<std::string>> Rows; // the header row first
 };
+// The subtitle's lines (apart by "\n") say what the report is of.
 void PaintTables(QPagedPaintDevice& device, const QString& title, const QString& subtitle,
                  const std::vector<PrintedTable>& tables);
+
+// How a table is printed on a page `width` wide, cells `pad` in from their
+// lines: each column as wide as its longest cell, or narrowed to fit as a
+// browser fits a table, never narrower than its longest word (the
+// header's in bold), so a header is wrapped, never cut; the size smaller
+// than TableFontSize only where the longest words would not fit side by
+// side at it.
+inline constexpr double TableFontSize = 9;
+inline constexpr double SmallestTableFontSize = 7;
+using PrintedRows = std::vector<std::vector<std::string>>;
+struct TableLayout {
+    double FontSize = TableFontSize; // points
+    std::vector<double> Widths;      // the columns', in the device's units
+};
+TableLayout LayOutTable(const QPaintDevice& device, const PrintedRows& rows, double width,
+                        double pad);
+// A table too wide for the page even at the smallest size, in parts that
+// fit, each with the first column again (a row's pupil); others whole.
+std::vector<PrintedRows> TableParts(const QPaintDevice& device, const PrintedRows& rows,
+                                    double width, double pad);
 
 // "Kaprekar routine, four digits: 9990 starting values"
 QString TableTitle(const TMode& mode);

@@ -726,6 +726,38 @@ TEST_F(NumoraProcess, WritesAWorksheetMadeToMeasure) {
               GiftText(MakeRoutineWorksheet({12, 3}, 5, 4, true, {2, 3, 0})));
 }
 
+// --variants: a class's sheets in one file, each sheet's pages saying its
+// variant, then every key in turn; a quiz file with a category each.
+TEST_F(NumoraProcess, WritesEveryVariantInOneFileTheSheetsThenTheKeys) {
+    ASSERT_EQ(Run({"--worksheet", PathOf("class.pdf"), "--count", "4", "--seed", "2025",
+                   "--variants", "3"}),
+              0)
+        << err.toStdString();
+    const QStringList pages = PdfLines(PathOf("class.pdf")).join('\n').split('\f');
+    ASSERT_EQ(pages.size(), 7) << "six pages and what follows the last";
+    for (int v = 1; v <= 3; ++v) {
+        SCOPED_TRACE(v);
+        const QString& sheet = pages[v - 1];
+        EXPECT_TRUE(sheet.contains(QStringLiteral("Seed 2025, Variant %1").arg(v)));
+        for (const Exercise& exercise :
+             MakeWorksheet(FourDigits, 4, 2025, true, {0, 0, v}).Exercises) {
+            EXPECT_TRUE(sheet.contains(
+                QStringLiteral("Start with %1").arg(exercise.StartValue, 4, 10, QChar('0'))));
+        }
+        EXPECT_TRUE(
+            pages[v + 2].startsWith(QStringLiteral("Answer key (seed 2025, Variant %1)").arg(v)))
+            << pages[v + 2].left(40).toStdString();
+        EXPECT_TRUE(pages[v + 2].contains(QStringLiteral("page %1 of 6").arg(v + 3)));
+    }
+    ASSERT_EQ(Run({"--worksheet", PathOf("class.xml"), "--count", "4", "--seed", "2025",
+                   "--variants", "3"}),
+              0);
+    QFile quiz(PathOf("class.xml"));
+    ASSERT_TRUE(quiz.open(QIODevice::ReadOnly));
+    EXPECT_EQ(quiz.readAll().toStdString(),
+              MoodleXml(MakeVariantSheets({10, 4}, 4, 2025, true, {}, 3)));
+}
+
 TEST_F(NumoraProcess, BadPdfUsageExits2AndAnUnwritablePathExits1LeavingNoFile) {
     ExpectRefused({
         {{"--worksheet", "w.pdf", "--count", "61"}, "--count must be 1 to 60, not '61'."},
@@ -742,6 +774,10 @@ TEST_F(NumoraProcess, BadPdfUsageExits2AndAnUnwritablePathExits1LeavingNoFile) {
         {{"--worksheet", "w.pdf", "--steps", "5-"},
          "--steps must be a number of steps or a range such as 5-7, not '5-'."},
         {{"--worksheet", "w.pdf", "--variant", "0"}, "--variant must be 1 to 40, not '0'."},
+        {{"--worksheet", "w.pdf", "--variants", "41"}, "--variants must be 1 to 40, not '41'."},
+        {{"--worksheet", "w.pdf", "--variant", "2", "--variants", "3"},
+         "--variant and --variants go one at a time."},
+        {{"--pdf", "t.pdf", "--variants", "3"}, "--variants goes only with --worksheet."},
         {{"--worksheet", "w.pdf", "--digits", "3", "--steps", "7-9"},
          "With 3 digits, starting values need 1 to 6 steps: steps from 7 to 9 take none."},
         {{"--worksheet", "w.pdf", "--digits", "7"},

@@ -5,6 +5,7 @@
 #include "model/TableText.h"
 #include "model/Worksheet.h"
 #include "practice/HandIn.h"
+#include "practice/StepCheck.h"
 #include "reports/CycleReport.h"
 #include "reports/ExploreText.h"
 #include "reports/SurveyReport.h"
@@ -348,6 +349,39 @@ TEST_F(LanguageTest, TheAnswerKeyIsPunctuatedAsItsLanguageWritesIt) {
     EXPECT_TRUE(chinese.contains(QStringLiteral("\uff1a")) &&
                 chinese.contains(QStringLiteral("\uff1b")))
         << chinese.toStdString();
+}
+
+// The commonest slip of a written subtraction, said in each language with
+// its column and both digits where the language puts them.
+TEST_F(LanguageTest, TheSmallerDigitTakenFromTheLargerIsSaidInEveryLanguage) {
+    const struct {
+        const char* language;
+        const char* sentence;
+    } cases[] = {
+        {"de", "In Stelle 1 von rechts ist 2 kleiner als 6: Borge eine 1 von der nächsten Stelle, "
+               "statt 2 von 6 abzuziehen."},
+        {"es", "En la columna 1 desde la derecha, 2 es menor que 6: pide 1 a la columna siguiente "
+               "en lugar de restar 2 de 6."},
+        {"fr", "Dans la colonne 1 en partant de la droite, 2 est plus petit que 6 : empruntez 1 à "
+               "la colonne suivante au lieu de soustraire 2 de 6."},
+        {"pt_BR", "Na coluna 1 a partir da direita, 2 é menor que 6: pegue 1 emprestado da coluna "
+                  "seguinte em vez de tirar 2 de 6."},
+        {"hi", "दाएँ से स्तंभ 1 में 2, 6 से छोटा है: 6 में से 2 घटाने के बजाय अगले स्तंभ से 1 उधार "
+               "लें।"},
+        {"mr", "उजवीकडून स्तंभ 1 मध्ये 2 हा 6 पेक्षा लहान आहे: 6 मधून 2 वजा करण्याऐवजी पुढच्या "
+               "स्तंभाकडून हातचा 1 घ्या."},
+        {"zh_CN", "从右数第 1 位：2 比 6 小，应向前一位借 1，而不是用 6 减 2。"},
+    };
+    const Routine routine{10, 4};
+    const RightStep right = StepFrom(routine, "6642");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        LoadLanguage({QString::fromLatin1(c.language)}, QStringLiteral(NUMORA_CATALOGUES));
+        const StepVerdict verdict =
+            CheckStep(routine, "6642", right.LargestFirst, right.SmallestFirst, "4224");
+        EXPECT_EQ(verdict.Mistake, StepMistake::SmallerFromLarger);
+        EXPECT_EQ(verdict.Sentence, c.sentence);
+    }
 }
 
 // The --cycles table lines up on a terminal in Chinese, whose characters

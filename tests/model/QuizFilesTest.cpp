@@ -72,6 +72,45 @@ TEST(QuizFilesTest, MoodleXmlIsWellFormedAndEveryBlankHoldsTheRoutinesAnswer) {
     }
 }
 
+// A class's variants in one file: a category for each, named by its
+// sheet, with that sheet's questions under it; GIFT the same.
+TEST(QuizFilesTest, EveryVariantIsACategoryOfItsOwnOverItsQuestions) {
+    std::vector<Worksheet> sheets;
+    for (int variant = 1; variant <= 3; ++variant) {
+        sheets.push_back(MakeWorksheet(FourDigits, 5, 7, true, {0, 0, variant}));
+    }
+    QXmlStreamReader reader(QString::fromStdString(MoodleXml(sheets)));
+    std::vector<std::pair<QString, int>> categories; // each with its questions
+    QString type;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("question")) {
+            type = reader.attributes().value(QLatin1String("type")).toString();
+            if (type == QLatin1String("cloze") && !categories.empty()) {
+                ++categories.back().second;
+            }
+        } else if (reader.isStartElement() && reader.name() == QLatin1String("text") &&
+                   type == QLatin1String("category")) {
+            categories.emplace_back(reader.readElementText(), 0);
+        }
+    }
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    const std::string gift = GiftText(sheets);
+    ASSERT_EQ(categories.size(), 3u);
+    for (std::size_t v = 0; v < 3; ++v) {
+        SCOPED_TRACE(v + 1);
+        const std::string name = "$course$/Numora: " + WorksheetTitleText(4) +
+                                 ", Seed 7, Variant " + std::to_string(v + 1);
+        EXPECT_EQ(categories[v].first.toStdString(), name);
+        EXPECT_EQ(categories[v].second, 5);
+        // Each category's questions follow it, as the sheet alone has them.
+        const std::size_t at = gift.find("$CATEGORY: " + name + "\n");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(gift.substr(at, GiftText(sheets[v]).size()), GiftText(sheets[v]));
+    }
+    EXPECT_EQ(MoodleXml(std::vector{sheets[0]}), MoodleXml(sheets[0]));
+}
+
 // A language whose words hold every character the formats keep for
 // themselves: escaped, they leave the answers and the markup as they were.
 TEST(QuizFilesTest, TextsAreEscapedAsEachFormatAsks) {

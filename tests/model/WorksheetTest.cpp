@@ -1,5 +1,7 @@
 #include "model/Worksheet.h"
 
+#include "model/PrintText.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -182,6 +184,15 @@ TEST(WorksheetTest, AClassThatRunsOutIsPassedOver) {
     EXPECT_EQ(ClassRotation({5, 5, 5}, 7), (std::vector<std::size_t>{0, 1, 2, 0, 1, 2, 0}));
     EXPECT_EQ(ClassRotation({2, 9}, 6), (std::vector<std::size_t>{0, 1, 0, 1, 1, 1}));
     EXPECT_EQ(ClassRotation({1, 1}, 3), (std::vector<std::size_t>{0, 1})); // all there are
+}
+
+// The name a saved sheet is proposed under says its seed and variants, so
+// that a class's files are told apart in a folder.
+TEST(WorksheetTest, ASavedSheetsNameSaysItsSeedAndVariant) {
+    EXPECT_EQ(SheetFileName(2025, 0), "Worksheet seed 2025");
+    EXPECT_EQ(SheetFileName(2025, 3), "Worksheet seed 2025 variant 3");
+    EXPECT_EQ(SheetFileName(2025, 30, true), "Worksheet seed 2025 variants 1-30");
+    EXPECT_EQ(SheetFileName(7, 0, true), "Worksheet seed 7"); // no variants to make
 }
 
 } // namespace

@@ -39,6 +39,7 @@ HandIn EveryKindOfMistake() {
         StepMistakeOf(4, StepMistake::BorrowTwice, StepField::Difference, 2),
         StepMistakeOf(4, StepMistake::BorrowNotLent, StepField::Difference, 3),
         StepMistakeOf(5, StepMistake::ColumnWrong, StepField::Difference, 1),
+        StepMistakeOf(5, StepMistake::SmallerFromLarger, StepField::Difference, 4),
         ExerciseMistakeOf(5, ExerciseMistake::StoppedEarly),
         ExerciseMistakeOf(6, ExerciseMistake::WentOn),
         ExerciseMistakeOf(6, ExerciseMistake::StepsNotANumber),
@@ -47,6 +48,24 @@ HandIn EveryKindOfMistake() {
     handIn.Work = {first, HandInWork{2, false, false, 0, 0, {}}};
     return handIn;
 }
+
+// A code as the first version wrote it: a 1 taken off that was not
+// borrowed, a column wrong and the steps counted wrong.
+HandIn FirstVersionWork() {
+    HandIn handIn;
+    handIn.Of = {10, 4};
+    handIn.Count = 3;
+    handIn.Seed = 2025;
+    handIn.Variant = 3;
+    handIn.Pupil = 12;
+    HandInWork work{4, true, true, 2, 1, {}};
+    work.Mistakes = {StepMistakeOf(1, StepMistake::BorrowNotLent, StepField::Difference, 3),
+                     StepMistakeOf(2, StepMistake::ColumnWrong, StepField::Difference, 1),
+                     ExerciseMistakeOf(4, ExerciseMistake::StepsWrong, "5")};
+    handIn.Work = {work};
+    return handIn;
+}
+constexpr char FirstVersionCode[] = "NSBR3 Q4CXV MCEQT 5CM73 TSDF6 XPB2J";
 
 // Ten exercises of the four-digit table worked to the end with a mistake
 // in each: a borrow missed, or a count one too many.
@@ -103,6 +122,26 @@ TEST(HandInTest, ARoundTripKeepsEveryKindOfMistakeAndEveryCount) {
     }
     EXPECT_EQ(HandInOf(measured, 2).Variant, 3);
     EXPECT_EQ(HandInOf(measured, 2).StepsTo, 7);
+}
+
+// A code of before reads as it did, and work without the kinds told apart
+// since is still written as then, for a Numora of before; the smaller
+// digit taken from the larger needs the second version, which the first
+// never held.
+TEST(HandInTest, TheSmallerDigitTakenFromTheLargerNeedsTheSecondVersionOnly) {
+    const ReadCode old = ReadHandInCode(FirstVersionCode);
+    ASSERT_EQ(old.Problem, CodeProblem::None) << old.Sentence;
+    EXPECT_EQ(*old.Work, FirstVersionWork());
+    EXPECT_EQ(HandInCode(FirstVersionWork()), FirstVersionCode);
+
+    HandIn slip = FirstVersionWork();
+    slip.Work[0].Mistakes[1].StepKind = StepMistake::SmallerFromLarger;
+    const ReadCode read = ReadHandInCode(HandInCode(slip));
+    ASSERT_EQ(read.Problem, CodeProblem::None) << read.Sentence;
+    EXPECT_EQ(read.Work->Work[0].Mistakes[1].StepKind, StepMistake::SmallerFromLarger);
+    EXPECT_EQ(read.Work->Work[0].Mistakes[1].Column, 1);
+    EXPECT_EQ(*read.Work, slip);
+    EXPECT_EQ(ReadHandInCode(HandInCode(slip, 1)).Problem, CodeProblem::NotACode);
 }
 
 // What the pupil types: about 100 characters for ten exercises with ten

@@ -257,7 +257,7 @@ TEST(StepCheckTest, TellsEachMistakeApartInOneSentence) {
          "3524",
          "5432",
          "2345",
-         "3113",
+         "3084",
          M::ColumnWrong,
          F::Difference,
          1,
@@ -276,6 +276,67 @@ TEST(StepCheckTest, TellsEachMistakeApartInOneSentence) {
             EXPECT_EQ(verdict.Column, c.column);
             EXPECT_FALSE(verdict.Sentence.empty());
         }
+        if (c.sentence != nullptr) {
+            EXPECT_EQ(verdict.Sentence, c.sentence);
+        }
+    }
+}
+
+// The smaller digit taken from the larger where the column should have
+// borrowed, named with both digits; as the pupil saw them when the column
+// had lent 1 to its right. Where the digit written is anything else, or the
+// column could not have been turned the other way up, it is not this slip.
+TEST(StepCheckTest, NamesTheSmallerDigitTakenFromTheLarger) {
+    struct SlipCase {
+        Routine routine;
+        const char* number;
+        const char* difference;
+        StepMistake mistake;
+        int column;
+        const char* sentence;
+    };
+    using M = StepMistake;
+    const SlipCase cases[] = {
+        {{10, 4},
+         "6642",
+         "4224",
+         M::SmallerFromLarger,
+         1,
+         "In column 1 from the right, 2 is smaller than 6: borrow 1 from the next column instead "
+         "of taking 2 from 6."},
+        // 5432 - 2345, every column the other way up: the units are named.
+        {{10, 4}, "3524", "3113", M::SmallerFromLarger, 1, nullptr},
+        // The units borrowed right: the tens' 3 has lent 1 and is 2.
+        {{10, 4},
+         "3524",
+         "3027",
+         M::SmallerFromLarger,
+         2,
+         "In column 2 from the right, 3 less the 1 lent is 2, smaller than 4: borrow 1 from the "
+         "next column instead of taking 2 from 4."},
+        {{12, 4},
+         "3B5A",
+         "8468",
+         M::SmallerFromLarger,
+         1,
+         "In column 1 from the right, 3 is smaller than B: borrow 1 from the next column instead "
+         "of taking 3 from B."},
+        {{10, 4}, "0001", "0991", M::SmallerFromLarger, 1, nullptr},
+        // Not the slip: the lent 1 forgotten as well (4 - 3), and a 0 that
+        // lent its 1, which no pupil turns the other way up.
+        {{10, 4}, "3524", "3017", M::ColumnWrong, 2, "Column 2 from the right is wrong."},
+        {{10, 4}, "0001", "0919", M::ColumnWrong, 2, nullptr},
+        // A borrow missed stays a borrow missed; a right column is right.
+        {{10, 4}, "3524", "3097", M::BorrowMissed, 2, nullptr},
+        {{10, 4}, "6174", "6174", M::None, 0, nullptr},
+    };
+    for (const SlipCase& c : cases) {
+        SCOPED_TRACE(std::string(c.number) + " -> " + c.difference);
+        const RightStep right = StepFrom(c.routine, c.number);
+        const StepVerdict verdict =
+            CheckStep(c.routine, c.number, right.LargestFirst, right.SmallestFirst, c.difference);
+        EXPECT_EQ(verdict.Mistake, c.mistake) << verdict.Sentence;
+        EXPECT_EQ(verdict.Column, c.column);
         if (c.sentence != nullptr) {
             EXPECT_EQ(verdict.Sentence, c.sentence);
         }

@@ -3,13 +3,17 @@
 #include "export/XlsxReader.h"
 #include "pictures/QrPicture.h"
 #include "practice/ClassRecord.h"
+#include "print/PageText.h"
+#include "print/Pages.h"
 #include "ui/UiTestSupport.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -51,6 +55,7 @@ protected:
     void TearDown() override {
         ClassWindow::SetOpenChooser(nullptr);
         ClassWindow::SetConfirmer(nullptr);
+        ClassWindow::SetClock(nullptr);
     }
     QString Path(const QString& name) const { return folder.filePath(name); }
 
@@ -58,13 +63,23 @@ protected:
     ClassWindow window;
 };
 
-// A lesson's codes pasted at once by keyboard alone, as from a
-// spreadsheet's column: one line damaged, one a code added twice.
-TEST_F(ClassWindowTest, ThirtyCodesPastedGiveTheReportAndACsvASpreadsheetTakesAsNumbers) {
-    QStringList pasted;
-    for (int pupil = 30; pupil >= 1; --pupil) { // in any order: the report sorts them
-        pasted << QString::fromStdString(CodeOfPupil(pupil));
-    }
+QString FixtureText(const QString& name) {
+    QFile file(QStringLiteral(NUMORA_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QDate LessonDay() {
+    return {2027, 1, 5};
+}
+
+// A lesson's codes, thirty pupils on thirty variants of one sheet and
+// pupil 7 twice, pasted at once by keyboard alone as from a spreadsheet's
+// column: one line damaged, one a code added twice.
+TEST_F(ClassWindowTest, ThirtyPupilsOnThirtyVariantsPastedGiveOneClassAndItsCsv) {
+    ClassWindow::SetClock(LessonDay);
+    QStringList pasted = FixtureText(QStringLiteral("class-of-thirty-variants.codes"))
+                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pasted.size(), 31);
     QString damaged = pasted[4];
     damaged[1] = damaged[1] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     pasted << damaged << pasted[0];
@@ -74,28 +89,43 @@ TEST_F(ClassWindowTest, ThirtyCodesPastedGiveTheReportAndACsvASpreadsheetTakesAs
     QTest::keyClick(window.Codes, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(window.Codes, Qt::Key_Return, Qt::ControlModifier);
 
-    EXPECT_EQ(window.Outcome->text(),
-              "Codes added: 30.\n"
-              "Line 31: Group 1 does not check: a character in it was typed or read wrong.\n"
-              "Line 32: This code of pupil 30 has been added already.");
+    // Each line said by its pupil, or by its line where no pupil can be
+    // read; those refused first.
+    const QStringList said = window.Outcome->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(said.size(), 34);
+    EXPECT_EQ(said[0], "Codes added: 31.");
+    EXPECT_EQ(said[1],
+              "Line 32: Group 1 does not check: a character in it was typed or read wrong.");
+    EXPECT_EQ(said[2], "Pupil 1: this code has been added already.");
+    EXPECT_TRUE(said[3].startsWith("Pupil 1 added: ")) << said[3].toStdString();
+    EXPECT_TRUE(said[10].startsWith("Pupil 7: replaced by a later hand-in"))
+        << said[10].toStdString();
     // The lines refused stay to be mended; the focus with them.
     EXPECT_EQ(window.Codes->toPlainText(), damaged + "\n" + pasted[0]);
     EXPECT_EQ(QApplication::focusWidget(), window.Codes);
-    EXPECT_EQ(window.SetLabel->text(), "The class works on 5 exercises with 4 digits, seed 7.");
+    EXPECT_EQ(window.SetLabel->text(), "The class works on 10 exercises with 4 digits, seed 4721.");
     ASSERT_EQ(window.Report->rowCount(), 30);
+    EXPECT_EQ(window.Report->horizontalHeaderItem(1)->text(), "Variant");
     for (int row = 0; row < 30; ++row) {
         EXPECT_EQ(window.Report->item(row, 0)->text(), QString::number(row + 1));
+        EXPECT_EQ(window.Report->item(row, 1)->text(), QString::number(row + 1));
     }
     EXPECT_EQ(window.Report->accessibleName(), "Class report");
-    ASSERT_EQ(window.Kinds->rowCount(), 1);
-    EXPECT_EQ(window.Kinds->item(0, 0)->text(), "Done too soon");
-    EXPECT_EQ(window.Kinds->item(0, 1)->text(), "5"); // 3, 9, 15, 21, 27: 6, 12, … begin none
+    ASSERT_GT(window.Kinds->rowCount(), 0);
+    EXPECT_EQ(window.Kinds->horizontalHeaderItem(1)->text(), "Pupils who made it");
+    for (int row = 0; row < window.Kinds->rowCount(); ++row) {
+        EXPECT_LE(window.Kinds->item(row, 1)->text().toInt(), 30);
+    }
 
-    // The CSV as a spreadsheet reads it: every count a number.
+    // The CSV is the page's for the same codes, and a spreadsheet reads it:
+    // the heading lines above, every count a number.
     FakeUser user;
     user.answer = Path("class.csv");
     QTest::mouseClick(window.SaveReportButton, Qt::LeftButton);
-    ASSERT_TRUE(QFile::exists(Path("class.csv")));
+    QFile saved(Path("class.csv"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()),
+              FixtureText(QStringLiteral("class-of-thirty-variants.csv")));
     QProcess convert;
     convert.start(QStringLiteral("ssconvert"), {Path("class.csv"), Path("class.gnumeric")});
     ASSERT_TRUE(convert.waitForFinished(60'000) && convert.exitCode() == 0)
@@ -107,33 +137,97 @@ TEST_F(ClassWindowTest, ThirtyCodesPastedGiveTheReportAndACsvASpreadsheetTakesAs
     const QString sheet = QString::fromUtf8(unzip.readAllStandardOutput());
     const QRegularExpression cell(
         QStringLiteral(R"re(<gnm:Cell Row="(\d+)" Col="(\d+)" ValueType="(\d+)">([^<]*)<)re"));
+    constexpr int header = 5; // under the class, the date, the sheet, the variants, a blank
     int numbers = 0;
     for (const QRegularExpressionMatch& match : cell.globalMatch(sheet)) {
         const int row = match.captured(1).toInt();
         const int column = match.captured(2).toInt();
         const bool number = match.captured(3) == QLatin1String("40");
-        if (row == 0) {
+        if (row == 0 && column == 0) {
+            EXPECT_EQ(match.captured(4), "Class"); // the byte order mark is no character
+        } else if (row == header) {
             EXPECT_FALSE(number) << match.captured(4).toStdString();
-            if (column == 0) {
-                EXPECT_EQ(match.captured(4), "Pupil"); // the byte order mark is no character
-            }
-        } else if (column < 7) {
+        } else if (row > header && column < 8) {
             EXPECT_TRUE(number) << row << ":" << column << " " << match.captured(4).toStdString();
             numbers += number ? 1 : 0;
             if (column == 0) {
-                EXPECT_EQ(match.captured(4).toInt(), row);
+                EXPECT_EQ(match.captured(4).toInt(), row - header);
             }
         }
     }
-    EXPECT_EQ(numbers, 30 * 7);
+    EXPECT_EQ(numbers, 30 * 8);
 
-    // And as a workbook: the pupils' sheet first, counts as numbers.
+    // And as a workbook: the pupils' sheet first under its heading lines,
+    // counts as numbers, each variant's starting values last.
     user.answer = Path("class.xlsx");
     QTest::mouseClick(window.SaveReportButton, Qt::LeftButton);
     const Sheet pupils = ReadFirstSheet(Path("class.xlsx").toStdString());
-    EXPECT_EQ(pupils.at("A1").text, "Pupil");
-    EXPECT_EQ(pupils.at("A31"), (SheetCell{QStringLiteral("30"), true}));
-    EXPECT_EQ(SheetNames(Path("class.xlsx").toStdString()).size(), 3u);
+    EXPECT_EQ(pupils.at("A1").text, "Class");
+    EXPECT_EQ(pupils.at("B1").text, "Untitled class");
+    EXPECT_EQ(pupils.at("B2").text, "2027-01-05");
+    EXPECT_EQ(pupils.at("A6").text, "Pupil");
+    EXPECT_EQ(pupils.at("A36"), (SheetCell{QStringLiteral("30"), true}));
+    EXPECT_EQ(SheetNames(Path("class.xlsx").toStdString()).size(), 4u);
+
+    // Once in a class file, the reports are named by it.
+    window.SaveClass(Path("6b.json"));
+    window.SaveReport(Path("6b.csv"));
+    QFile named(Path("6b.csv"));
+    ASSERT_TRUE(named.open(QIODevice::ReadOnly));
+    EXPECT_EQ(named.readLine(), "\xEF\xBB\xBF"
+                                "Class,6b\r\n");
+}
+
+// The printed report's headers whole: every column at least as wide as
+// its longest word, the table within the page, even with a column for
+// every kind of mistake (in parts, the pupil's number in each).
+TEST_F(ClassWindowTest, ThePrintedReportNeverCutsAHeader) {
+    window.Codes->setPlainText(FixtureText(QStringLiteral("class-of-thirty-variants.codes")));
+    window.AddClick();
+    ClassReport report = ReportOf(window.Record());
+    report.KindsMade.clear();
+    for (int kind = 0; kind < MistakeKinds; ++kind) {
+        report.KindsMade.push_back(kind);
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter page(&buffer);
+    page.setPageSize(QPageSize(QPageSize::A4));
+    page.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    page.setResolution(300);
+    const double pad = 10;
+    std::vector<PrintedRows> parts;
+    for (const TextTable& whole :
+         {PupilTable(report), KindTable(report), ExerciseTable(report), VariantTable(report)}) {
+        const std::vector<PrintedRows> some = TableParts(page, whole, page.width(), pad);
+        std::size_t columns = 0;
+        for (const PrintedRows& part : some) {
+            EXPECT_EQ(part.front().front(), whole.front().front());
+            columns += part.front().size() - 1;
+        }
+        EXPECT_EQ(columns + 1, whole.front().size()); // every column printed, once
+        parts.insert(parts.end(), some.begin(), some.end());
+    }
+    EXPECT_GT(parts.size(), 4u); // the pupils' table with every kind is in parts
+    for (const PrintedRows& table : parts) {
+        SCOPED_TRACE(table.front().back());
+        const TableLayout layout = LayOutTable(page, table, page.width(), pad);
+        ASSERT_EQ(layout.Widths.size(), table.front().size());
+        QFont bold(PageFontFamily);
+        bold.setPointSizeF(layout.FontSize);
+        bold.setBold(true);
+        const QFontMetricsF metrics(bold, &page);
+        double total = 0;
+        for (std::size_t c = 0; c < layout.Widths.size(); ++c) {
+            total += layout.Widths[c];
+            for (const QString& word : QString::fromStdString(table.front()[c])
+                                           .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                EXPECT_LE(metrics.horizontalAdvance(word) + 2 * pad, layout.Widths[c] + 0.01)
+                    << word.toStdString();
+            }
+        }
+        EXPECT_LE(total, page.width() + 0.01);
+    }
 }
 
 // The class file keeps every code as it is added, and opens again; a file
@@ -195,8 +289,20 @@ TEST_F(ClassWindowTest, CodesAreReadFromPicturesOfTheirQrCodes) {
     ASSERT_EQ(window.Record().Entries().size(), 2u);
     EXPECT_EQ(window.Record().Entries()[0].Code, first);
     EXPECT_EQ(window.Record().Entries()[1].Code, second);
-    EXPECT_EQ(window.Outcome->text(),
-              "Codes added: 2.\nblank.png: no QR code could be read in it.");
+    EXPECT_EQ(window.Outcome->text().toStdString(),
+              "Codes added: 2.\nblank.png: no QR code could be read in it."
+              "\nPupil 5 added: 5 of 5 exercises finished."
+              "\nPupil 11 added: 5 of 5 exercises finished.");
+
+    // A line waiting to be mended stays, and a code read again joins it.
+    window.Codes->setPlainText(QStringLiteral("86883 TWQ36 2T"));
+    ClassWindow::SetOpenChooser(
+        [this](QWidget*, bool) { return QStringList{Path("screenshot.png")}; });
+    QTest::mouseClick(window.ReadImagesButton, Qt::LeftButton);
+    EXPECT_EQ(window.Codes->toPlainText(),
+              QStringLiteral("86883 TWQ36 2T\n") + QString::fromStdString(first));
+    EXPECT_EQ(window.Outcome->text().toStdString(),
+              "Codes added: 0.\nPupil 5: this code has been added already.");
 }
 
 // A code the page's Practice shows (web/tests/e2e/practice.test.ts: pupil

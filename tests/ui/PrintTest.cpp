@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "model/PrintText.h"
 #include "model/QuizFiles.h"
 #include "model/Worksheet.h"
 #include "practice/RoutineSheet.h"
@@ -9,9 +10,12 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -191,6 +195,86 @@ TEST_F(PrintTest, AnotherRoutinesSheetIsPractisedAsPrinted) {
         EXPECT_EQ(windows[0]->Exercises()[i].Start(), sheet.Exercises[i].Start);
         EXPECT_EQ(windows[0]->Exercises()[i].Of(), (Routine{12, 3}));
     }
+}
+
+// Closed and opened again, Print shows what was chosen last, seed and all.
+TEST_F(PrintTest, ReopenedItShowsTheChoicesLastMade) {
+    QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+    ASSERT_NE(form.PrintWindow(), nullptr);
+    Part<QComboBox>("document")->setCurrentIndex(1);
+    Part<QSpinBox>("exercises")->setValue(5);
+    Part<QLineEdit>("seed")->setText("2025");
+    Part<QCheckBox>("key")->setChecked(false);
+    Part<QSpinBox>("stepsFrom")->setValue(4);
+    Part<QSpinBox>("stepsTo")->setValue(6);
+    Part<QSpinBox>("variant")->setValue(3);
+    QTest::mouseClick(Part<QCheckBox>("everyVariant"), Qt::LeftButton);
+    form.PrintWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(form.PrintWindow(), nullptr);
+
+    QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_NE(form.PrintWindow(), nullptr);
+    EXPECT_EQ(Part<QComboBox>("document")->currentIndex(), 1);
+    EXPECT_TRUE(Part<QSpinBox>("exercises")->isEnabled());
+    EXPECT_EQ(Part<QSpinBox>("exercises")->value(), 5);
+    EXPECT_EQ(Part<QLineEdit>("seed")->text(), "2025");
+    EXPECT_FALSE(Part<QCheckBox>("key")->isChecked());
+    EXPECT_EQ(Part<QSpinBox>("stepsFrom")->value(), 4);
+    EXPECT_EQ(Part<QSpinBox>("stepsTo")->value(), 6);
+    EXPECT_EQ(Part<QSpinBox>("variant")->value(), 3);
+    EXPECT_TRUE(Part<QCheckBox>("everyVariant")->isChecked());
+    EXPECT_EQ(Part<QCheckBox>("everyVariant")->text(), "Variants &1 to 3");
+}
+
+// Variants 1 to N: a sheet for each, then each key, in one document; a
+// quiz file with a category for each; every file proposed under a name
+// that says its seed and variants, a PDF's as the print job's name.
+TEST_F(PrintTest, EveryVariantIsPrintedAndSavedAtOnceUnderANameThatSaysWhich) {
+    QTemporaryDir folder;
+    QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+    ASSERT_NE(form.PrintWindow(), nullptr);
+    auto* every = Part<QCheckBox>("everyVariant");
+    Part<QComboBox>("document")->setCurrentIndex(1);
+    EXPECT_FALSE(every->isEnabled()); // no variant chosen
+    Part<QSpinBox>("exercises")->setValue(4);
+    Part<QLineEdit>("seed")->setText("2025");
+    Part<QSpinBox>("variant")->setValue(3);
+    const int oneVariant = Pages(); // its sheet and its key
+    ASSERT_TRUE(every->isEnabled());
+    QTest::mouseClick(every, Qt::LeftButton);
+    EXPECT_EQ(Pages(), 3 * oneVariant);
+
+    const auto proposed = [&] {
+        QString name;
+        QTimer::singleShot(0, [&name] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            name = dialog->printer()->docName();
+            dialog->reject();
+        });
+        QTest::mouseClick(Part<QPushButton>("print"), Qt::LeftButton);
+        return name;
+    };
+    EXPECT_EQ(proposed(), "Worksheet seed 2025 variants 1-3");
+    QString quizName;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        quizName = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->selectFile(folder.filePath("class.xml"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(Part<QPushButton>("quiz"), Qt::LeftButton);
+    EXPECT_EQ(quizName, "Worksheet seed 2025 variants 1-3");
+    QFile written(folder.filePath("class.xml"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(),
+              MoodleXml(MakeVariantSheets({10, 4}, 4, 2025, true, {}, 3)));
+
+    QTest::mouseClick(every, Qt::LeftButton);
+    EXPECT_EQ(proposed(), "Worksheet seed 2025 variant 3");
+    EXPECT_TRUE(errors.shown.isEmpty()) << errors.shown.join('\n').toStdString();
 }
 
 } // namespace

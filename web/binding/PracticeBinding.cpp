@@ -113,10 +113,11 @@ std::string RoutineWorksheetJson(int base, int digits, int count, const std::str
 }
 
 std::string RoutineWorksheetQuiz(int base, int digits, int count, const std::string& seed,
-                                 int stepsFrom, int stepsTo, int variant, bool gift) {
-    return SheetQuiz(seed, gift, [&](std::uint64_t value) {
+                                 int stepsFrom, int stepsTo, int variant, bool everyVariant,
+                                 bool gift) {
+    return SheetQuiz(seed, gift, variant, everyVariant, [&](std::uint64_t value, int v) {
         return MakeRoutineWorksheet(Routine{base, digits}, count, value, true,
-                                    {stepsFrom, stepsTo, variant});
+                                    {stepsFrom, stepsTo, v});
     });
 }
 

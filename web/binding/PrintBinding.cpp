@@ -49,11 +49,17 @@ std::string WorksheetJson(int digits, int count, const std::string& seed, bool a
     });
 }
 
+// With `everyVariant`, variants 1 to `variant` in one file.
 std::string WorksheetQuiz(int digits, int count, const std::string& seed, int stepsFrom,
-                          int stepsTo, int variant, bool gift) {
-    return SheetQuiz(seed, gift, [&](std::uint64_t value) {
-        return MakeWorksheet(ModeOf(digits), count, value, true, {stepsFrom, stepsTo, variant});
+                          int stepsTo, int variant, bool everyVariant, bool gift) {
+    return SheetQuiz(seed, gift, variant, everyVariant, [&](std::uint64_t value, int v) {
+        return MakeWorksheet(ModeOf(digits), count, value, true, {stepsFrom, stepsTo, v});
     });
+}
+
+// The name a saved sheet is proposed under, without its ending.
+std::string WorksheetFileName(const std::string& seed, int variant, bool everyVariant) {
+    return SheetFileName(SeedOfText(seed).value_or(0), variant, everyVariant);
 }
 
 // The printed table's column widths, in shares of the page's width.
@@ -87,5 +93,6 @@ EMSCRIPTEN_BINDINGS(print) {
     emscripten::function("IsSeedText", &IsSeedText);
     emscripten::function("WorksheetJson", &WorksheetJson);
     emscripten::function("WorksheetQuiz", &WorksheetQuiz);
+    emscripten::function("WorksheetFileName", &WorksheetFileName);
     emscripten::function("WorksheetLimitsJson", &WorksheetLimitsJson);
 }

@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 std::string SheetJson(const std::string& seed,
                       const std::function<Worksheet(std::uint64_t)>& make) {
@@ -40,14 +41,18 @@ std::string SheetJson(const std::string& seed,
            ",\"keyTitle\":" + JsonString(AnswerKeyTitleText(sheet)) + ",\"key\":" + key + "]}";
 }
 
-std::string SheetQuiz(const std::string& seed, bool gift,
-                      const std::function<Worksheet(std::uint64_t)>& make) {
+std::string SheetQuiz(const std::string& seed, bool gift, int variant, bool everyVariant,
+                      const std::function<Worksheet(std::uint64_t, int)>& make) {
     const std::optional<std::uint64_t> value = SeedOfText(seed);
     if (!value) {
         return {};
     }
     try {
-        return QuizText(make(*value), gift ? QuizFormat::Gift : QuizFormat::MoodleXml);
+        std::vector<Worksheet> sheets;
+        for (int v = everyVariant ? 1 : variant; v <= variant; ++v) {
+            sheets.push_back(make(*value, v));
+        }
+        return QuizText(sheets, gift ? QuizFormat::Gift : QuizFormat::MoodleXml);
     } catch (const std::invalid_argument&) {
         return {};
     }

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,9 +28,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -72,6 +75,15 @@ bool AskToClose(QWidget* parent) {
 ClassWindow::Confirmer& ClassConfirmer() {
     static ClassWindow::Confirmer confirmer = AskToClose;
     return confirmer;
+}
+
+QDate Today() {
+    return QDate::currentDate();
+}
+
+ClassWindow::Clock& ClassToday() {
+    static ClassWindow::Clock clock = Today;
+    return clock;
 }
 
 QTableWidget* NewTable(const QString& name, QWidget* parent) {
@@ -129,6 +141,10 @@ ClassWindow::Confirmer ClassWindow::SetConfirmer(Confirmer confirmer) {
     return std::exchange(ClassConfirmer(), confirmer != nullptr ? confirmer : AskToClose);
 }
 
+ClassWindow::Clock ClassWindow::SetClock(Clock clock) {
+    return std::exchange(ClassToday(), clock != nullptr ? clock : Today);
+}
+
 ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Class"));
     resize(900, 680);
@@ -149,6 +165,14 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     Outcome->setWordWrap(true);
     Outcome->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Outcome->setFocusPolicy(Qt::StrongFocus);
+    // A line for each code of a lesson's thirty: they scroll, the report stays in view.
+    auto* outcomeArea = new QScrollArea(this);
+    outcomeArea->setWidget(Outcome);
+    outcomeArea->setWidgetResizable(true);
+    outcomeArea->setFrameShape(QFrame::NoFrame);
+    outcomeArea->setFocusPolicy(Qt::NoFocus);
+    outcomeArea->setMaximumHeight(Outcome->fontMetrics().lineSpacing() * 6 + 4);
+    outcomeArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     SetLabel = new QLabel(this);
     SetLabel->setWordWrap(true);
 
@@ -192,7 +216,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(codesLabel);
     layout->addWidget(Codes);
     layout->addLayout(addRow);
-    layout->addWidget(Outcome);
+    layout->addWidget(outcomeArea);
     layout->addWidget(SetLabel);
     layout->addWidget(reportLabel);
     layout->addWidget(Report, 3);
@@ -235,25 +259,35 @@ void ClassWindow::AddClick() {
 }
 
 // The lines refused stay in the field, to be mended; those added leave it.
-void ClassWindow::Add(const QString& text, const QStringList& before) {
-    const std::vector<ClassLine> lines = m_record.Add(text.toStdString());
+void ClassWindow::Add(const QString& text) {
+    const QString refused = Add(CodeLinesOf(text.toStdString()));
+    Codes->setPlainText(refused);
+    if (!refused.isEmpty()) {
+        Codes->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// Every line said, by its pupil where the code names one; the lines
+// refused are given back, to be mended.
+QString ClassWindow::Add(const std::vector<CodeLine>& codes, const QStringList& before) {
+    const std::vector<ClassLine> lines = m_record.Add(codes);
     QStringList said = before;
     QStringList refused;
     int added = 0;
+    QStringList taken;
     for (const ClassLine& line : lines) {
         added += line.Added ? 1 : 0;
         if (!line.Added) {
             refused << Utf8(line.Text);
         }
-        if (!line.Added || line.Flagged) {
-            said << tr("Line %1: %2").arg(line.Line).arg(Utf8(line.Sentence));
-        }
+        // The lines refused first: they are the ones to mend.
+        (line.Added ? taken : said) << Utf8(line.Said);
     }
+    said << taken;
     if (lines.empty() && before.isEmpty()) {
         said << Utf8(ReadHandInCode("").Sentence);
     }
     said.prepend(tr("Codes added: %1.").arg(added));
-    Codes->setPlainText(refused.join(QLatin1Char('\n')));
     Outcome->setText(said.join(QLatin1Char('\n')));
     SayAloud(Outcome);
     if (added > 0) {
@@ -261,30 +295,37 @@ void ClassWindow::Add(const QString& text, const QStringList& before) {
         ShowReport();
         Keep();
     }
-    if (!refused.isEmpty()) {
-        Codes->setFocus(Qt::OtherFocusReason);
-    }
+    return refused.join(QLatin1Char('\n'));
 }
 
+// The codes read are added at once; those refused join the field after
+// the lines already waiting there to be mended.
 void ClassWindow::ReadImagesClick() {
     const QStringList files = ClassOpenChooser()(this, true);
-    QStringList codes;
+    if (files.isEmpty()) {
+        return;
+    }
+    std::vector<CodeLine> codes;
     QStringList unread;
     for (const QString& file : files) {
         QImageReader reader(file);
         reader.setAutoTransform(true); // a phone's photo, upright
         const std::vector<std::string> found = QrCodesIn(reader.read());
+        const QString name = QFileInfo(file).fileName();
         if (found.empty()) {
-            unread << tr("%1: no QR code could be read in it.").arg(QFileInfo(file).fileName());
+            unread << tr("%1: no QR code could be read in it.").arg(name);
         }
         for (const std::string& code : found) {
-            codes << Utf8(code);
+            codes.push_back({static_cast<int>(codes.size()) + 1, name.toStdString(), code});
         }
     }
-    if (files.isEmpty()) {
-        return;
+    const QString refused = Add(codes, unread);
+    if (!refused.isEmpty()) {
+        const QString waiting = Codes->toPlainText();
+        Codes->setPlainText(waiting.trimmed().isEmpty() ? refused
+                                                        : waiting + QLatin1Char('\n') + refused);
+        Codes->setFocus(Qt::OtherFocusReason);
     }
-    Add(codes.join(QLatin1Char('\n')), unread);
 }
 
 void ClassWindow::ShowReport() {
@@ -359,17 +400,41 @@ bool ClassWindow::OpenClass(const QString& path) {
     return true;
 }
 
+ReportHeading ClassWindow::Heading() const {
+    return {m_path.isEmpty() ? std::string() : QFileInfo(m_path).completeBaseName().toStdString(),
+            ClassToday()().toString(Qt::ISODate).toStdString()};
+}
+
+// The report's tables as printed and saved in a workbook: each variant's
+// starting values too, where the pupils worked more than one.
+std::vector<PrintedTable> ClassWindow::ReportTables(const ClassReport& report) const {
+    std::vector<PrintedTable> tables = {
+        {tr("Class report"), PupilTable(report)},
+        {tr("Mistakes across the class"), KindTable(report)},
+        {tr("Exercises most missed"), ExerciseTable(report)},
+    };
+    if (report.Variants.size() > 1) {
+        tables.push_back({tr("Starting values by variant"), VariantTable(report)});
+    }
+    return tables;
+}
+
 void ClassWindow::SaveReport(const QString& path) {
     const ClassReport report = ReportOf(m_record);
     if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+        std::vector<PrintedTable> tables = ReportTables(report);
+        tables.front().Rows = PupilSheet(report, Heading());
         std::vector<WorkbookSheet> sheets;
-        for (const auto& [name, rows] : {std::pair{tr("Class report"), PupilTable(report)},
-                                         {tr("Mistakes across the class"), KindTable(report)},
-                                         {tr("Exercises most missed"), ExerciseTable(report)}}) {
-            const auto table = std::make_shared<std::vector<std::vector<std::string>>>(rows);
+        for (PrintedTable& printed : tables) {
+            const auto table =
+                std::make_shared<std::vector<std::vector<std::string>>>(std::move(printed.Rows));
+            std::size_t columns = 0;
+            for (const auto& row : *table) {
+                columns = std::max(columns, row.size());
+            }
             // A worksheet's name is at most 31 characters.
-            sheets.push_back({name.left(31).toStdString(), static_cast<int>(rows.front().size()),
-                              static_cast<int>(rows.size()),
+            sheets.push_back({printed.Caption.left(31).toStdString(), static_cast<int>(columns),
+                              static_cast<int>(table->size()),
                               [table](int column, int row, std::string& text) {
                                   const auto& cells = (*table)[static_cast<std::size_t>(row)];
                                   text = static_cast<std::size_t>(column) < cells.size()
@@ -380,7 +445,7 @@ void ClassWindow::SaveReport(const QString& path) {
         SaveWorkbook(path.toStdString(), sheets);
         return;
     }
-    WriteFile(path, QByteArray::fromStdString(ClassCsv(report)));
+    WriteFile(path, QByteArray::fromStdString(ClassCsv(report, Heading())));
 }
 
 void ClassWindow::NewClick() {
@@ -438,11 +503,12 @@ void ClassWindow::PrintClick() {
         return;
     }
     const ClassReport report = ReportOf(m_record);
+    QStringList heading;
+    for (const std::vector<std::string>& line : HeadingLines(report, Heading())) {
+        heading << Utf8(HeadingLineText(line));
+    }
     print(
-        this, tr("Class report"), SetLabel->text(),
-        {{tr("Class report"), PupilTable(report)},
-         {tr("Mistakes across the class"), KindTable(report)},
-         {tr("Exercises most missed"), ExerciseTable(report)}},
+        this, tr("Class report"), heading.join(QLatin1Char('\n')), ReportTables(report),
         [](const char* message) { ErrorDisplay::Show(QString::fromUtf8(message)); },
         [](const char* context, const char* source, const char* other, int count) {
             return Translated(context, source, other, count);

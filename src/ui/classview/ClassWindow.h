@@ -1,12 +1,14 @@
 #pragma once
 
 #include "practice/ClassRecord.h"
+#include "print/Pages.h"
 
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
+class QDate;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -58,12 +60,19 @@ public:
     // Asks whether to close with codes no file keeps; a test answers instead.
     using Confirmer = bool (*)(QWidget* parent);
     static Confirmer SetConfirmer(Confirmer confirmer);
+    // Today's date, as the reports say it; a test gives its own.
+    using Clock = QDate (*)();
+    static Clock SetClock(Clock clock);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Add(const QString& text, const QStringList& before = {});
+    void Add(const QString& text);
+    QString Add(const std::vector<CodeLine>& codes, const QStringList& before = {});
+    // The class by its file's name, and today.
+    ReportHeading Heading() const;
+    std::vector<PrintedTable> ReportTables(const ClassReport& report) const;
     void ShowReport();
     void Keep();
     void NewClick();

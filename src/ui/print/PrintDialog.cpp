@@ -1,6 +1,7 @@
 #include "PrintDialog.h"
 
 #include "language/Translation.h"
+#include "model/PrintText.h"
 #include "model/QuizFiles.h"
 #include "model/Worksheet.h"
 #include "practice/Exercise.h"
@@ -24,6 +25,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QVariantMap>
 #include <functional>
 #include <stdexcept>
 
@@ -53,6 +55,11 @@ void PrintWith(QPrinter& printer, QWidget* parent,
         report(error.what());
     }
 }
+
+// The choices last made, kept on the table's window as plain values (the
+// module's own types would not outlive it), so that Print reopens as it was
+// left for as long as the program runs.
+constexpr char ChoicesProperty[] = "numoraPrintChoices";
 
 void SpeakTheProgramsLanguage(const Translator& translate) {
     // The module holds its own copy of the plain libraries, pages' texts and
@@ -119,6 +126,10 @@ public:
         m_variant->setAccessibleName(tr("Variant"));
         m_variant->setToolTip(tr("Another sheet with the same steps, for a neighbour: the same "
                                  "seed and variant give the same sheet"));
+        m_everyVariant = new QCheckBox(this);
+        m_everyVariant->setObjectName(QStringLiteral("everyVariant"));
+        m_everyVariant->setToolTip(tr("A sheet for each variant from 1 to the one chosen, in one "
+                                      "document, and every answer key at the end"));
         m_problem = new QLabel(this);
         m_problem->setObjectName(QStringLiteral("problem"));
         m_problem->setWordWrap(true);
@@ -129,6 +140,7 @@ public:
         m_preview->setObjectName(QStringLiteral("preview"));
         m_preview->setAccessibleName(tr("Preview"));
         auto* print = new QPushButton(tr("&Print\u2026"), this);
+        print->setObjectName(QStringLiteral("print"));
         print->setDefault(true);
         auto* close = new QPushButton(tr("Close"), this);
         m_practiseButton = new QPushButton(tr("P&ractise these"), this);
@@ -139,6 +151,7 @@ public:
         m_quizButton->setToolTip(tr("The exercises and their answers as Moodle XML or GIFT, for "
                                     "the school's quiz platform"));
 
+        Restore(); // before the options are wired to the preview: it is drawn once
         auto* options = new QHBoxLayout;
         options->addWidget(Labelled(tr("&Document:"), m_document));
         options->addWidget(m_document);
@@ -162,6 +175,7 @@ public:
         measures->addSpacing(12);
         measures->addWidget(Labelled(tr("&Variant:"), m_variant));
         measures->addWidget(m_variant);
+        measures->addWidget(m_everyVariant);
         measures->addWidget(m_problem, 1);
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(m_practiseButton);
@@ -185,6 +199,7 @@ public:
         connect(m_count, &QSpinBox::valueChanged, this, changed);
         connect(m_seed, &QLineEdit::textChanged, this, changed);
         connect(m_key, &QCheckBox::toggled, this, changed);
+        connect(m_everyVariant, &QCheckBox::toggled, this, changed);
         for (QSpinBox* box : {m_base, m_digits, m_stepsFrom, m_stepsTo, m_variant}) {
             connect(box, &QSpinBox::valueChanged, this, changed);
         }
@@ -208,7 +223,47 @@ public:
         resize(760, 720);
     }
 
+    ~PrintWindow() override { Keep(); }
+
 private:
+    // What the options were at the last close, on the table's window.
+    void Keep() const {
+        if (parentWidget() == nullptr) {
+            return;
+        }
+        parentWidget()->setProperty(
+            ChoicesProperty,
+            QVariantMap{{QStringLiteral("document"), m_document->currentIndex()},
+                        {QStringLiteral("count"), m_count->value()},
+                        {QStringLiteral("seed"), m_seed->text()},
+                        {QStringLiteral("key"), m_key->isChecked()},
+                        {QStringLiteral("base"), m_base->value()},
+                        {QStringLiteral("digits"), m_digits->value()},
+                        {QStringLiteral("stepsFrom"), m_stepsFrom->value()},
+                        {QStringLiteral("stepsTo"), m_stepsTo->value()},
+                        {QStringLiteral("variant"), m_variant->value()},
+                        {QStringLiteral("everyVariant"), m_everyVariant->isChecked()}});
+    }
+
+    void Restore() {
+        const QVariantMap kept = parentWidget() != nullptr
+                                     ? parentWidget()->property(ChoicesProperty).toMap()
+                                     : QVariantMap();
+        if (kept.isEmpty()) {
+            return;
+        }
+        m_document->setCurrentIndex(kept[QStringLiteral("document")].toInt());
+        m_count->setValue(kept[QStringLiteral("count")].toInt());
+        m_seed->setText(kept[QStringLiteral("seed")].toString());
+        m_key->setChecked(kept[QStringLiteral("key")].toBool());
+        m_base->setValue(kept[QStringLiteral("base")].toInt());
+        m_digits->setValue(kept[QStringLiteral("digits")].toInt());
+        m_stepsFrom->setValue(kept[QStringLiteral("stepsFrom")].toInt());
+        m_stepsTo->setValue(kept[QStringLiteral("stepsTo")].toInt());
+        m_variant->setValue(kept[QStringLiteral("variant")].toInt());
+        m_everyVariant->setChecked(kept[QStringLiteral("everyVariant")].toBool());
+    }
+
     QLabel* Labelled(const QString& text, QWidget* buddy) {
         auto* label = new QLabel(text, this);
         label->setBuddy(buddy);
@@ -219,9 +274,21 @@ private:
 
     Routine SheetRoutine() const { return Routine{m_base->value(), m_digits->value()}; }
 
-    ::Worksheet Sheet(bool answerKey) const {
-        return MakeRoutineWorksheet(SheetRoutine(), m_count->value(), m_seed->text().toULongLong(),
-                                    answerKey, Measure());
+    // Variants 1 to the one chosen, each a sheet, or the one sheet asked for.
+    bool EveryVariant() const { return m_everyVariant->isChecked() && m_variant->value() > 0; }
+
+    std::vector<::Worksheet> Sheets(bool answerKey) const {
+        const std::uint64_t seed = m_seed->text().toULongLong();
+        if (EveryVariant()) {
+            return MakeVariantSheets(SheetRoutine(), m_count->value(), seed, answerKey, Measure(),
+                                     m_variant->value());
+        }
+        return {MakeRoutineWorksheet(SheetRoutine(), m_count->value(), seed, answerKey, Measure())};
+    }
+
+    QString FileName() const {
+        return QString::fromStdString(
+            SheetFileName(m_seed->text().toULongLong(), m_variant->value(), EveryVariant()));
     }
 
     // A range with one end given is that many steps: "from 5" alone is 5 to 5.
@@ -251,6 +318,10 @@ private:
               static_cast<QWidget*>(m_stepsTo), static_cast<QWidget*>(m_variant)}) {
             option->setEnabled(Worksheet());
         }
+        m_everyVariant->setText(tr("Variants &1 to %1").arg(std::max(1, m_variant->value())));
+        m_everyVariant->setEnabled(Worksheet() && m_variant->value() > 0);
+        // The name a PDF is proposed under, and a print job's on the printer.
+        m_printer.setDocName(Worksheet() ? FileName() : QString());
         const QString problem = Worksheet() ? MeasureProblem() : QString();
         if (problem != m_problem->text()) {
             m_problem->setText(problem);
@@ -271,7 +342,7 @@ private:
         choose.setOption(QFileDialog::DontUseNativeDialog); // the same on every desktop
         const QStringList filters = {tr("Moodle XML (*.xml)"), tr("GIFT (*.gift)")};
         choose.setNameFilters(filters);
-        choose.selectFile(tr("Worksheet %1").arg(m_seed->text()));
+        choose.selectFile(FileName());
         if (choose.exec() != QDialog::Accepted || choose.selectedFiles().isEmpty()) {
             return;
         }
@@ -281,10 +352,10 @@ private:
             path += choose.selectedNameFilter() == filters[1] ? QStringLiteral(".gift")
                                                               : QStringLiteral(".xml");
         }
-        const ::Worksheet sheet = Sheet(true);
+        const std::vector<::Worksheet> sheets = Sheets(true);
         try {
-            WriteFile(path,
-                      QByteArray::fromStdString(QuizText(sheet, QuizFormatOf(path.toStdString()))));
+            WriteFile(path, QByteArray::fromStdString(
+                                QuizText(sheets, QuizFormatOf(path.toStdString()))));
         } catch (const std::exception& error) {
             m_report(error.what());
         }
@@ -298,7 +369,7 @@ private:
         if (!m_problem->text().isEmpty()) {
             return; // said beside the options: no sheet to show
         }
-        PaintWorksheet(device, Sheet(m_key->isChecked()));
+        PaintWorksheets(device, Sheets(m_key->isChecked()));
     }
 
     void Print() {
@@ -322,6 +393,7 @@ private:
     QSpinBox* m_stepsFrom;
     QSpinBox* m_stepsTo;
     QSpinBox* m_variant;
+    QCheckBox* m_everyVariant;
     QLabel* m_problem;
 };
 

@@ -49,7 +49,17 @@ function QrReader(): Promise<Reader> {
   return reader;
 }
 
+// Today as the reports say it: 2027-01-05, in the teacher's own time zone.
+function Today(): string {
+  const now = new Date();
+  return `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
+}
+
 function FillTable(table: HTMLTableElement, rows: readonly (number | string)[][]): void {
+  if (rows.length === 0) {
+    table.replaceChildren();
+    return;
+  }
   const head = Made('thead', '');
   const header = Made('tr', '');
   for (const title of rows[0]) {
@@ -154,13 +164,19 @@ export class ClassView {
   // Every line to the C++; what became of them said, the report shown and
   // the codes kept.
   private Add(text: string, say: boolean, before: readonly string[] = []): ClassLine[] {
-    const lines = JSON.parse(this.record.Add(text)) as ClassLine[];
+    return this.Said(JSON.parse(this.record.Add(text)) as ClassLine[], say, before);
+  }
+
+  // Every line said, by its pupil where the code names one.
+  private Said(lines: ClassLine[], say: boolean, before: readonly string[] = []): ClassLine[] {
     const added = lines.filter((line) => line.added).length;
     if (say) {
+      // The lines refused first: they are the ones to mend.
       const said = [
         Filled(Tr('codesAdded'), added),
         ...before,
-        ...lines.filter((line) => !line.added || line.flagged).map((line) => Filled(Tr('lineSaid'), line.line, line.sentence)),
+        ...lines.filter((line) => !line.added).map((line) => line.said),
+        ...lines.filter((line) => line.added).map((line) => line.said),
       ];
       if (added > 0 && !WriteKept(JSON.parse(this.record.CodesJson()) as string[])) {
         said.push(Tr('classNotKept'));
@@ -173,14 +189,25 @@ export class ClassView {
     return lines;
   }
 
+  // The class's name, as the reports give it; empty: untitled.
+  private ClassName(): string {
+    return '';
+  }
+
   private ShowReport(): void {
-    const report = JSON.parse(this.record.ReportJson()) as ClassReportShown;
+    const report = JSON.parse(this.record.ReportJson(this.ClassName(), Today())) as ClassReportShown;
     this.report = report;
     const set = report.set === '' ? Tr('noCodesYet') : Filled(Tr('classWorksOn'), report.set);
     Element('ClassSet').textContent = [set, ...report.leftOut].join(' ');
+    // What the report is of, above its tables; printed with them.
+    Element('ClassHeadings').replaceChildren(
+      ...(report.set === '' ? [] : report.headings).flatMap(([label, value]) => [Made('dt', '', label), Made('dd', '', value)]),
+    );
     FillTable(Element<HTMLTableElement>('ClassReport'), report.pupils);
     FillTable(Element<HTMLTableElement>('ClassKinds'), report.kinds);
     FillTable(Element<HTMLTableElement>('ClassMissed'), report.exercises);
+    FillTable(Element<HTMLTableElement>('ClassVariants'), report.variants);
+    Element('ClassVariantsTitle').hidden = report.variants.length === 0;
     for (const id of ['SaveCsvButton', 'SaveClassWorkbookButton', 'PrintReportButton']) {
       Element<HTMLButtonElement>(id).disabled = report.set === '';
     }
@@ -214,16 +241,21 @@ export class ClassView {
       return;
     }
     const read = await QrReader();
-    const codes: string[] = [];
+    const lines: ClassLine[] = [];
     const unread: string[] = [];
     for (const file of files) {
       const found = await read(file);
       if (found.length === 0) {
         unread.push(Filled(Tr('noQrCode'), file.name));
       }
-      codes.push(...found);
+      lines.push(...(JSON.parse(this.record.AddFrom(file.name, found.join('\n'))) as ClassLine[]));
     }
-    this.Add(codes.join('\n'), true, unread);
+    this.Said(lines, true, unread);
+    // Those refused join the lines waiting in the field to be mended.
+    const refused = lines.filter((line) => !line.added).map((line) => line.text);
+    if (refused.length > 0) {
+      this.Codes.value = [this.Codes.value.trimEnd(), ...refused].filter((text) => text !== '').join('\n');
+    }
     this.Outcome.focus();
   }
 
@@ -279,17 +311,18 @@ export class ClassView {
   private SaveCsv(): void {
     // The module's text reaches here through a TextDecoder, which drops a
     // leading byte order mark: it is put back, as the desktop writes it.
-    const csv = this.record.Csv().replace(/^\uFEFF?/, '\uFEFF');
+    const csv = this.record.Csv(this.ClassName(), Today()).replace(/^\uFEFF?/, '\uFEFF');
     Download(new TextEncoder().encode(csv), `${Tr('classReport')}.csv`, 'text/csv;charset=utf-8');
   }
 
   private SaveWorkbook(): void {
     const report = this.report!;
     const sheets = [
-      { name: Tr('classReport'), rows: report.pupils },
+      { name: Tr('classReport'), rows: report.sheet },
       { name: Tr('mistakesAcross'), rows: report.kinds },
       { name: Tr('exercisesMissed'), rows: report.exercises },
-    ].map((sheet) => ({ ...sheet, name: sheet.name.slice(0, 31) })); // a sheet's name: at most 31 characters
+      { name: Tr('startsByVariant'), rows: report.variants },
+    ].filter((sheet) => sheet.rows.length > 0).map((sheet) => ({ ...sheet, name: sheet.name.slice(0, 31) })); // a sheet's name: at most 31 characters
     Download(WorkbookBytes(sheets), `${Tr('classReport')}.xlsx`);
   }
 }

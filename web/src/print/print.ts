@@ -22,6 +22,7 @@ export interface PrintState {
   stepsFrom: number;
   stepsTo: number;
   variant: number;
+  everyVariant: boolean; // variants 1 to `variant`, a sheet each, in one document
 }
 
 // The table's rows on one printed page: as many as fit Letter, the shorter
@@ -46,6 +47,7 @@ export class PrintView {
   private readonly StepsFrom = Element<HTMLInputElement>('StepsFrom');
   private readonly StepsTo = Element<HTMLInputElement>('StepsTo');
   private readonly Variant = Element<HTMLInputElement>('Variant');
+  private readonly EveryVariant = Element<HTMLInputElement>('EveryVariant');
   private readonly Preview = Element<HTMLElement>('PrintPreview');
   private readonly Problem = Element<HTMLElement>('PrintProblem');
   private digits = 4;
@@ -86,7 +88,7 @@ export class PrintView {
     this.DocumentChoice.addEventListener('change', changed);
     this.Exercises.addEventListener('change', changed);
     this.AnswerKey.addEventListener('change', changed);
-    for (const field of [this.SheetBase, this.SheetDigits, this.StepsFrom, this.StepsTo, this.Variant]) {
+    for (const field of [this.SheetBase, this.SheetDigits, this.StepsFrom, this.StepsTo, this.Variant, this.EveryVariant]) {
       field.addEventListener('change', changed);
     }
     this.Seed.addEventListener('beforeinput', (event) => {
@@ -95,22 +97,39 @@ export class PrintView {
       }
     });
     this.Seed.addEventListener('change', changed);
-    Element('PrintButton').addEventListener('click', () => window.print());
+    Element('PrintButton').addEventListener('click', () => this.Print());
     Element('PractiseTheseButton').addEventListener('click', () => this.onPractise(this.state()));
     for (const [id, gift] of [['MoodleButton', false], ['GiftButton', true]] as const) {
       Element(id).addEventListener('click', () => void this.SaveQuiz(gift));
     }
   }
 
+  // The name a saved sheet is proposed under, without its ending.
+  private FileName(): string {
+    const { seed, variant, everyVariant } = this.state();
+    return this.numora.WorksheetFileName(seed, variant, everyVariant);
+  }
+
+  // The browser proposes the document's title as a PDF's name: a
+  // worksheet's, while it prints.
+  private Print(): void {
+    const title = document.title;
+    if (this.DocumentChoice.value === 'worksheet') {
+      document.title = this.FileName();
+    }
+    window.print();
+    document.title = title;
+  }
+
   // The worksheet shown, for the school's quiz platform, as the desktop saves it.
   private async SaveQuiz(gift: boolean): Promise<void> {
     const state = this.state();
-    const { base, sheetDigits, count, seed, stepsFrom, stepsTo, variant } = state;
+    const { base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant } = state;
     const text = IsTableRoutine(this.modes, state.base, state.sheetDigits)
-      ? this.numora.WorksheetQuiz(sheetDigits, count, seed, stepsFrom, stepsTo, variant, gift)
-      : (await this.routineSheets()).RoutineWorksheetQuiz(base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, gift);
+      ? this.numora.WorksheetQuiz(sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant, gift)
+      : (await this.routineSheets()).RoutineWorksheetQuiz(base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant, gift);
     if (text !== '') {
-      const name = `${Filled(Tr('worksheetFileName'), seed)}.${gift ? 'gift' : 'xml'}`;
+      const name = `${this.FileName()}.${gift ? 'gift' : 'xml'}`;
       Download(new TextEncoder().encode(text), name, gift ? 'text/plain;charset=utf-8' : 'application/xml');
     }
   }
@@ -119,6 +138,7 @@ export class PrintView {
     // Empty is any steps, no variant; one end of the range alone is that many steps.
     const whole = (field: HTMLInputElement): number => (/^\d{1,2}$/.test(field.value) ? Number(field.value) : 0);
     const [from, to] = [whole(this.StepsFrom), whole(this.StepsTo)];
+    const variant = whole(this.Variant);
     return {
       document: this.DocumentChoice.value === 'worksheet' ? 'worksheet' : 'table',
       digits: this.digits,
@@ -129,7 +149,8 @@ export class PrintView {
       key: this.AnswerKey.checked,
       stepsFrom: from || to,
       stepsTo: to || from,
-      variant: whole(this.Variant),
+      variant,
+      everyVariant: this.EveryVariant.checked && variant > 0,
     };
   }
 
@@ -154,6 +175,9 @@ export class PrintView {
     this.StepsFrom.value = state.stepsFrom ? String(state.stepsFrom) : '';
     this.StepsTo.value = state.stepsTo ? String(state.stepsTo) : '';
     this.Variant.value = state.variant ? String(state.variant) : '';
+    if (state.everyVariant !== undefined) {
+      this.EveryVariant.checked = state.everyVariant;
+    }
     this.ShowOptions();
     this.Render();
   }
@@ -166,6 +190,9 @@ export class PrintView {
     for (const id of ['PractiseTheseButton', 'MoodleButton', 'GiftButton']) {
       Element<HTMLButtonElement>(id).disabled = !worksheet;
     }
+    const variant = this.state().variant;
+    this.EveryVariant.disabled = !worksheet || variant === 0;
+    Element('EveryVariantText').textContent = Filled(Tr('everyVariant'), Math.max(1, variant));
   }
 
   private Render(): void {
@@ -216,21 +243,43 @@ export class PrintView {
     this.Preview.replaceChildren(pages);
   }
 
+  // The sheet shown, or every variant's from 1 to the one chosen: each
+  // sheet in turn, then each key, as the desktop prints them.
   private async RenderWorksheet(render: number): Promise<void> {
     const state = this.state();
-    const { base, sheetDigits, count, seed, key, stepsFrom, stepsTo, variant } = state;
-    const json = IsTableRoutine(this.modes, state.base, state.sheetDigits)
-      ? this.numora.WorksheetJson(sheetDigits, count, seed, key, stepsFrom, stepsTo, variant)
-      : (await this.routineSheets()).RoutineWorksheetJson(base, sheetDigits, count, seed, key, stepsFrom, stepsTo, variant);
+    const { base, sheetDigits, count, seed, key, stepsFrom, stepsTo, variant, everyVariant } = state;
+    const tableRoutine = IsTableRoutine(this.modes, base, sheetDigits);
+    const module = tableRoutine ? undefined : await this.routineSheets();
+    const sheets: Worksheet[] = [];
+    for (let v = everyVariant ? 1 : variant; v <= variant; ++v) {
+      const json = module
+        ? module.RoutineWorksheetJson(base, sheetDigits, count, seed, key, stepsFrom, stepsTo, v)
+        : this.numora.WorksheetJson(sheetDigits, count, seed, key, stepsFrom, stepsTo, v);
+      sheets.push(JSON.parse(json) as Worksheet);
+      if (sheets[sheets.length - 1].error !== undefined) {
+        break;
+      }
+    }
     if (render !== this.renders) {
       return; // a newer choice is shown, or on its way
     }
-    const sheet = JSON.parse(json) as Worksheet;
-    if (sheet.error !== undefined) {
-      this.Problem.textContent = sheet.error;
+    const error = sheets.find((sheet) => sheet.error !== undefined)?.error;
+    if (error !== undefined) {
+      this.Problem.textContent = error;
       this.Preview.replaceChildren();
       return;
     }
+    const pages = sheets.map((sheet) => this.SheetPage(sheet));
+    const keys = sheets.filter((sheet) => sheet.answerKey).map((sheet) => this.KeyOf(sheet));
+    if (pages.length === 1) {
+      pages[0].append(...keys);
+      this.Preview.replaceChildren(pages[0]);
+    } else {
+      this.Preview.replaceChildren(...pages, ...keys);
+    }
+  }
+
+  private SheetPage(sheet: Worksheet): HTMLElement {
     const heading = Made('header', 'sheet-heading');
     heading.append(Made('h2', 'sheet-title', sheet.title), Made('span', 'sheet-seed', sheet.seed));
     const exercises = sheet.exercises.map((text) => {
@@ -252,19 +301,20 @@ export class PrintView {
     });
     const page = Made('article', 'worksheet');
     page.append(heading, Made('p', 'name-line', sheet.nameLine), Made('p', 'rule', sheet.rule), ...exercises);
-    if (sheet.answerKey) {
-      const key = Made('section', 'answer-key');
-      key.append(Made('h2', 'sheet-title', sheet.keyTitle));
-      for (const entry of sheet.key) {
-        const line = Made('p', 'key-entry');
-        const pieces = Made('span', 'key-pieces');
-        // A piece is never broken: a subtraction stays on one line.
-        pieces.append(...entry.pieces.map((piece) => Made('span', 'key-piece', piece)));
-        line.append(Made('span', 'key-label', entry.label), pieces);
-        key.append(line);
-      }
-      page.append(key);
+    return page;
+  }
+
+  private KeyOf(sheet: Worksheet): HTMLElement {
+    const key = Made('section', 'answer-key');
+    key.append(Made('h2', 'sheet-title', sheet.keyTitle));
+    for (const entry of sheet.key) {
+      const line = Made('p', 'key-entry');
+      const pieces = Made('span', 'key-pieces');
+      // A piece is never broken: a subtraction stays on one line.
+      pieces.append(...entry.pieces.map((piece) => Made('span', 'key-piece', piece)));
+      line.append(Made('span', 'key-label', entry.label), pieces);
+      key.append(line);
     }
-    this.Preview.replaceChildren(page);
+    return key;
   }
 }

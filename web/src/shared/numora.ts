@@ -68,7 +68,9 @@ export interface Numora extends Speaking {
   IsSeedText(text: string): boolean;
   // A sheet made to measure: steps from and to (0 and 0: any), a variant (0: none).
   WorksheetJson(digits: number, count: number, seed: string, answerKey: boolean, stepsFrom: number, stepsTo: number, variant: number): string;
-  WorksheetQuiz(digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, gift: boolean): string; // empty: no sheet
+  // With everyVariant, variants 1 to `variant` in one file, a category each.
+  WorksheetQuiz(digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, everyVariant: boolean, gift: boolean): string; // empty: no sheet
+  WorksheetFileName(seed: string, variant: number, everyVariant: boolean): string; // without its ending
   WorksheetLimitsJson(): string;
 }
 
@@ -119,25 +121,31 @@ export interface ClassLine {
   line: number;
   text: string;
   added: boolean;
-  flagged: boolean; // added, and a number handed in before
+  flagged: boolean; // added, and the pupil has another code that differs
+  pupil: number; // 0 where the code could not be read
   sentence: string;
+  said: string; // as the teacher is told it: by the pupil, the picture or the line
 }
 
 // The class report's tables, each header row first; counts as numbers,
 // as a workbook stores them.
 export interface ClassReportShown {
-  set: string; // the set's name, empty before the first code
+  set: string; // the sheet's name, empty before the first code
+  headings: string[][]; // [label, value]: the class, the date, the sheet, its variants
   pupils: (number | string)[][];
   kinds: (number | string)[][];
   exercises: (number | string)[][];
+  variants: (number | string)[][]; // each variant's starting values; empty with one variant
+  sheet: (number | string)[][]; // the headings and the pupils with their codes: a workbook's first sheet
   leftOut: string[]; // codes the report could not work out, each said in a sentence
 }
 
 export interface ClassRecord {
   Add(text: string): string; // ClassLine[]
+  AddFrom(picture: string, text: string): string; // ClassLine[], read from that picture
   CodesJson(): string; // string[]
-  ReportJson(): string; // ClassReportShown
-  Csv(): string;
+  ReportJson(name: string, date: string): string; // ClassReportShown
+  Csv(name: string, date: string): string;
   delete(): void;
 }
 
@@ -186,7 +194,7 @@ export interface ExploreModule extends Speaking {
   // A worksheet of a routine other than the table's, as the table's module
   // writes the table's: a Worksheet's JSON, and the quiz files (empty: no sheet).
   RoutineWorksheetJson(base: number, digits: number, count: number, seed: string, answerKey: boolean, stepsFrom: number, stepsTo: number, variant: number): string;
-  RoutineWorksheetQuiz(base: number, digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, gift: boolean): string;
+  RoutineWorksheetQuiz(base: number, digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, everyVariant: boolean, gift: boolean): string;
   ReadField(typed: string): string; // a step field as the check reads it
   PupilOfText(typed: string): number; // 0 when no pupil's number
   PupilNumberRule(): string;

@@ -1,5 +1,5 @@
-// The page's class view as a teacher meets it: a lesson's codes pasted by
-// keyboard alone, the report and its CSV (the desktop's, byte for byte, and
+// The page's class view as a teacher meets it: a lesson's codes, thirty
+// pupils on thirty variants, pasted by keyboard alone, the report and its CSV (the desktop's, byte for byte, and
 // read by a spreadsheet program with its counts as numbers), kept across a
 // reload; and a hand-in code that Practice showed, read from a picture of
 // it and through the camera (Chromium's fake camera, fed that picture).
@@ -54,46 +54,61 @@ function Y4m(luma: Uint8Array, width: number, height: number, frames: number): B
 }
 
 describe('The class view', () => {
-  it('takes a lesson’s codes pasted by keyboard, says each refused line, reports, saves the CSV and keeps the codes', async () => {
-    const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
+  it('takes thirty pupils on thirty variants pasted by keyboard as one class, names each line, reports, saves the CSV and keeps the codes', async () => {
+    const codes = readFileSync(new URL('class-of-thirty-variants.codes', Fixtures), 'utf8').trim().split('\n');
+    expect(codes).toHaveLength(31); // pupil 7 twice: mid-lesson and at the end
     const damaged = codes[4].replace(/^(.)(.)/, (_, first: string, second: string) => first + (second === 'A' ? 'B' : 'A'));
-    const [context, page] = await Open();
+    // The day both faces' tests give their reports, so that the CSVs agree.
+    const context = await browser.newContext({ acceptDownloads: true });
+    const page = await context.newPage();
+    await page.clock.setFixedTime(new Date(2027, 0, 5, 10));
+    await page.goto(`${origin}/`);
+    await page.waitForSelector('body[data-ready]');
     await page.getByRole('button', { name: 'Class' }).click();
     await expect.poll(() => Focused(page)).toBe('Codes'); // once its module is in
     await expect.poll(() => new URL(page.url()).hash).toBe('#class');
     await page.keyboard.insertText([...codes, damaged, codes[0]].join('\n'));
     await page.keyboard.press('Control+Enter');
 
-    expect(await page.locator('#ClassOutcome').textContent()).toBe(
-      'Codes added: 30.\n' +
-        'Line 31: Group 1 does not check: a character in it was typed or read wrong.\n' +
-        'Line 32: This code of pupil 30 has been added already.',
-    );
+    // Each line said by its pupil, or by its line where no pupil can be read; those refused first.
+    const said = (await page.locator('#ClassOutcome').textContent())!.split('\n');
+    expect(said).toHaveLength(34);
+    expect(said.slice(0, 3)).toEqual(['Codes added: 31.', 'Line 32: Group 1 does not check: a character in it was typed or read wrong.', 'Pupil 1: this code has been added already.']);
+    expect(said[3]).toMatch(/^Pupil 1 added: /);
+    expect(said[10]).toMatch(/^Pupil 7: replaced by a later hand-in/);
     expect(await page.getByRole('textbox', { name: 'Codes' }).inputValue()).toBe(`${damaged}\n${codes[0]}`);
     expect(await page.locator('#ClassSet').textContent()).toBe('The class works on 10 exercises with 4 digits, seed 4721.');
+    expect(await page.locator('#ClassHeadings').textContent()).toBe('ClassUntitled classDate2027-01-05Sheet10 exercises with 4 digits, seed 4721Variants1–30');
     expect(await PupilColumn(page)).toEqual(Array.from({ length: 30 }, (_, i) => String(i + 1)));
-    expect(await page.getByRole('table', { name: 'Mistakes across the class' }).locator('tbody tr').count()).toBeGreaterThan(0);
+    const kinds = page.getByRole('table', { name: 'Mistakes across the class' });
+    expect(await kinds.getByRole('columnheader').nth(1).textContent()).toBe('Pupils who made it');
+    const pupilsByKind = (await kinds.locator('tbody tr td:nth-child(2)').allTextContents()).map(Number);
+    expect(pupilsByKind.length).toBeGreaterThan(0);
+    expect(pupilsByKind.every((pupils) => pupils <= 30)).toBe(true);
+    expect(await page.getByRole('table', { name: 'Starting values by variant' }).locator('tbody tr').count()).toBe(30);
 
     // The CSV: the desktop's for the same codes, and a spreadsheet reads its counts as numbers.
     const [csv] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save as CSV' }).click()]);
     expect(csv.suggestedFilename()).toBe('Class report.csv');
     const csvPath = join(folder, 'class.csv');
     await csv.saveAs(csvPath);
-    expect(readFileSync(csvPath)).toEqual(readFileSync(new URL('class-of-thirty.csv', Fixtures)));
+    expect(readFileSync(csvPath)).toEqual(readFileSync(new URL('class-of-thirty-variants.csv', Fixtures)));
     execFileSync('ssconvert', [csvPath, join(folder, 'class.gnumeric')], { stdio: 'ignore' });
     const sheet = gunzipSync(readFileSync(join(folder, 'class.gnumeric'))).toString('utf8');
     const cells = [...sheet.matchAll(/<gnm:Cell Row="(\d+)" Col="(\d+)" ValueType="(\d+)">/g)].map(([, row, column, type]) => ({ row: Number(row), column: Number(column), number: type === '40' }));
-    const counts = cells.filter((cell) => cell.row > 0 && cell.column < 6);
-    expect(counts).toHaveLength(30 * 6);
+    const header = 5; // under the class, the date, the sheet, the variants and a blank line
+    const counts = cells.filter((cell) => cell.row > header && cell.column < 8);
+    expect(counts).toHaveLength(30 * 8);
     expect(counts.every((cell) => cell.number)).toBe(true);
 
-    // And as a workbook, its three tables.
+    // And as a workbook: its tables, the pupils' under the same heading lines.
     const [workbook] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save as a workbook' }).click()]);
     const bookPath = join(folder, 'class.xlsx');
     await workbook.saveAs(bookPath);
     const sheets = ReadSheets(bookPath);
-    expect(sheets.map((one) => one.name)).toEqual(['Class report', 'Mistakes across the class', 'Exercises most missed']);
-    expect(sheets[0].cells.get('A31')).toEqual({ text: '30', isNumber: true });
+    expect(sheets.map((one) => one.name)).toEqual(['Class report', 'Mistakes across the class', 'Exercises most missed', 'Starting values by variant']);
+    expect(sheets[0].cells.get('B1')).toEqual({ text: 'Untitled class', isNumber: false });
+    expect(sheets[0].cells.get('A36')).toEqual({ text: '30', isNumber: true });
 
     await page.reload();
     await page.waitForSelector('#ClassReport tbody tr');
@@ -124,7 +139,7 @@ describe('The class view', () => {
     await page.goto(`${origin}/#class`);
     await page.waitForSelector('#Codes:focus');
     await page.locator('#CodePictures').setInputFiles({ name: 'pupil-17.png', mimeType: 'image/png', buffer: picture });
-    await expect.poll(() => page.locator('#ClassOutcome').textContent(), { timeout: 20_000 }).toBe('Codes added: 1.');
+    await expect.poll(() => page.locator('#ClassOutcome').textContent(), { timeout: 20_000 }).toBe('Codes added: 1.\nPupil 17 added: 0 of 2 exercises finished.');
     expect(await PupilColumn(page)).toEqual(['17']);
     expect(await page.locator('#ClassOutcome').evaluate((element) => element === document.activeElement)).toBe(true);
     await context.close();
@@ -139,7 +154,7 @@ describe('The class view', () => {
       const [, scanning] = await OpenPage(camera, origin, '#class');
       await scanning.waitForSelector('#Codes:focus');
       await scanning.getByRole('button', { name: 'Scan' }).click();
-      await expect.poll(() => scanning.locator('#ClassOutcome').textContent(), { timeout: 20_000 }).toBe('Codes added: 1.');
+      await expect.poll(() => scanning.locator('#ClassOutcome').textContent(), { timeout: 20_000 }).toBe('Codes added: 1.\nPupil 17 added: 0 of 2 exercises finished.');
       expect(await PupilColumn(scanning)).toEqual(['17']);
       expect(await scanning.evaluate(() => (JSON.parse(localStorage.getItem('numora.class')!) as string[])[0])).toBe(code);
       await scanning.getByRole('button', { name: 'Stop scanning' }).click();

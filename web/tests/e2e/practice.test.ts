@@ -175,6 +175,15 @@ describe('Practice', () => {
     expect(spoken).toEqual(['Difference', sentence]);
     expect(await page.locator('#Working mark').textContent()).toBe(wrong[3]);
 
+    // No borrow at all, the smaller digit taken from the larger in every
+    // column: named in the units, which always borrow here.
+    const turned = [...largest].map((top, i) => String(Math.abs(Number(top) - Number(smallest[i])))).join('');
+    await field.fill(turned);
+    await page.keyboard.press('Enter');
+    expect(await page.locator('#StepVerdict').textContent()).toBe(
+      `In column 1 from the right, ${largest[3]} is smaller than ${smallest[3]}: borrow 1 from the next column instead of taking ${largest[3]} from ${smallest[3]}.`,
+    );
+
     // The right difference over the selected wrong one: the step is taken.
     await page.keyboard.type(difference);
     await page.keyboard.press('Enter');
@@ -225,7 +234,7 @@ describe('Practice', () => {
     // The mistaken step and the hinted one were not right at the first try.
     expect(await summary.textContent()).toContain(`at the first try: ${steps + secondSteps - 2} of ${steps + secondSteps}. Hints: 1.`);
     // Each exercise's mistakes, by kind, on a line of their own.
-    expect(await summary.innerText()).toMatch(/\nExercise 1: a character that is no digit, a column of the difference wrong\.$/);
+    expect(await summary.innerText()).toMatch(/\nExercise 1: a character that is no digit, a column of the difference wrong, the smaller digit taken from the larger\.$/);
     expect(await Focused(page)).toBe('PracticeSummary');
     expect(await page.getByRole('button', { name: 'Print the summary…' }).isVisible()).toBe(true);
     await context.close();

@@ -32,8 +32,8 @@ describe('Print', () => {
     const [context, page] = await OpenPage(browser, origin, '#worksheet&digits=3&count=5&seed=42');
     await page.waitForSelector('.exercise-text');
     for (const [button, file] of [
-      ['Save as Moodle XML', 'Worksheet 42.xml'],
-      ['Save as GIFT', 'Worksheet 42.gift'],
+      ['Save as Moodle XML', 'Worksheet seed 42.xml'],
+      ['Save as GIFT', 'Worksheet seed 42.gift'],
     ]) {
       const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: button }).click()]);
       expect(download.suggestedFilename()).toBe(file);
@@ -107,6 +107,53 @@ describe('Print', () => {
     await page.waitForSelector('#PrintProblem:not(:empty)');
     expect(await page.locator('#PrintProblem').textContent()).toBe('Only 2 starting values need 1 step: fewer than the 6 exercises asked.');
     await expect.poll(() => new URL(page.url()).hash).toBe('#worksheet&base=2&digits=2&count=6&seed=7');
+    await context.close();
+  });
+
+  it('prints and saves variants 1 to N at once, the sheets then the keys, under names that say which', async () => {
+    const [context, page] = await OpenPage(browser, origin, '#worksheet&digits=4&count=4&seed=2025&variant=3');
+    await page.waitForSelector('.exercise-text');
+    const every = page.getByRole('checkbox', { name: 'Variants 1 to 3' });
+    await every.check();
+    await expect.poll(() => page.locator('.sheet-seed').allTextContents()).toEqual(['Seed 2025, Variant 1', 'Seed 2025, Variant 2', 'Seed 2025, Variant 3']);
+    // Every key after every sheet.
+    const order = await page.locator('#PrintPreview > *').evaluateAll((parts) => parts.map((part) => part.className));
+    expect(order).toEqual(['worksheet', 'worksheet', 'worksheet', 'answer-key', 'answer-key', 'answer-key']);
+
+    // As the browser prints it: a page a sheet, then a page a key.
+    await page.emulateMedia({ media: 'print' });
+    const pdf = join(folder, 'page-variants.pdf');
+    await page.pdf({ path: pdf, format: 'A4' });
+    const pages = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' }).split('\f');
+    expect(pages.length).toBe(7); // six pages and what follows the last
+    for (let variant = 1; variant <= 3; ++variant) {
+      expect(pages[variant - 1]).toContain(`Seed 2025, Variant ${variant}`);
+      expect(pages[variant + 2].trim().startsWith(`Answer key (seed 2025, Variant ${variant})`)).toBe(true);
+    }
+    await page.emulateMedia({ media: 'screen' });
+
+    // The name a PDF is proposed under is the document's title as it prints.
+    const printedAs = async (): Promise<string> =>
+      page.evaluate(() => {
+        let title = '';
+        window.print = () => {
+          title = document.title;
+        };
+        document.getElementById('PrintButton')!.click();
+        return title;
+      });
+    expect(await printedAs()).toBe('Worksheet seed 2025 variants 1-3');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save as Moodle XML' }).click()]);
+    expect(download.suggestedFilename()).toBe('Worksheet seed 2025 variants 1-3.xml');
+    const saved = join(folder, 'page-variants.xml');
+    await download.saveAs(saved);
+    const desktop = join(folder, 'desktop-variants.xml');
+    execFileSync(join(Bin, 'numora'), ['--worksheet', desktop, '--count', '4', '--seed', '2025', '--variants', '3']);
+    expect(readFileSync(saved, 'utf8')).toBe(readFileSync(desktop, 'utf8'));
+
+    await every.uncheck();
+    await expect.poll(() => page.locator('.sheet-seed').allTextContents()).toEqual(['Seed 2025, Variant 3']);
+    expect(await printedAs()).toBe('Worksheet seed 2025 variant 3');
     await context.close();
   });
 });
