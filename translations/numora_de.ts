@@ -95,6 +95,10 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
         <translation>%1 ist ein Abschnitt einer anderen Untersuchung; jede Untersuchung braucht einen eigenen Ordner.</translation>
     </message>
+    <message>
+        <source>%1 holds slice %2 under the name of slice %3; keep each slice under its own name.</source>
+        <translation>%1 enthält Abschnitt %2 unter dem Namen von Abschnitt %3; jeder Abschnitt braucht seinen eigenen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>ClassRecord</name>
@@ -659,6 +663,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>--%1 goes only with --atlas.</source>
         <translation>--%1 geht nur mit --atlas.</translation>
     </message>
+    <message>
+        <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
+        <translation>--digits &apos;%1&apos; läuft rückwärts; die kleinere Zahl kommt zuerst: %2-%3.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -719,10 +727,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Längen: %1</translation>
     </message>
     <message>
-        <source>Length %1 first at %2 digits</source>
-        <translation>Länge %1 zuerst bei %2 Stellen</translation>
-    </message>
-    <message>
         <source>Lengths found for %1 digits: %2.</source>
         <translation>Gefundene Längen bei %1 Stellen: %2.</translation>
     </message>
@@ -733,6 +737,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
         <translation>Ein Zyklus der Länge 6 zuerst bei %1 Stellen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Length %1 first at %n digit</source>
+        <comment>Length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>Länge %1 zuerst bei %n Stelle</numerusform>
+            <numerusform>Länge %1 zuerst bei %n Stellen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2247,13 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
@@ -2269,12 +2288,16 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         </translation>
     </message>
     <message>
-        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
-        <translation>Ein Arbeitsblatt gibt es für die Basen 2 bis %1 mit 2 bis %2 Stellen, nicht für Basis %3 mit %4 Stellen.</translation>
-    </message>
-    <message>
         <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
         <translation>In Basis %1 mit %2 Stellen brauchen Startwerte 1 bis %3 Schritte: %4 bis %5 Schritte braucht keiner.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digit.</source>
+        <comment>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digits.</comment>
+        <translation>
+            <numerusform>Ein Arbeitsblatt gibt es für die Basen 2 bis %1 mit 2 bis %2 Stellen, nicht für Basis %3 mit %n Stelle.</numerusform>
+            <numerusform>Ein Arbeitsblatt gibt es für die Basen 2 bis %1 mit 2 bis %2 Stellen, nicht für Basis %3 mit %n Stellen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2290,6 +2313,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>the worksheet %1 could not be created</source>
         <translation>das Tabellenblatt %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the workbook could not be written whole</source>
+        <translation>die Arbeitsmappe konnte nicht vollständig geschrieben werden</translation>
     </message>
 </context>
 </TS>

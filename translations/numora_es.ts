@@ -95,6 +95,10 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
         <translation>%1 es un tramo de otro estudio; guarda cada estudio en una carpeta propia.</translation>
     </message>
+    <message>
+        <source>%1 holds slice %2 under the name of slice %3; keep each slice under its own name.</source>
+        <translation>%1 contiene el tramo %2 con el nombre del tramo %3; guarda cada tramo con su propio nombre.</translation>
+    </message>
 </context>
 <context>
     <name>ClassRecord</name>
@@ -659,6 +663,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>--%1 goes only with --atlas.</source>
         <translation>--%1 solo va con --atlas.</translation>
     </message>
+    <message>
+        <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
+        <translation>--digits &apos;%1&apos; va hacia atrás; escribe primero el número menor: %2-%3.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -719,10 +727,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Longitudes: %1</translation>
     </message>
     <message>
-        <source>Length %1 first at %2 digits</source>
-        <translation>Longitud %1: primero con %2 cifras</translation>
-    </message>
-    <message>
         <source>Lengths found for %1 digits: %2.</source>
         <translation>Longitudes halladas con %1 cifras: %2.</translation>
     </message>
@@ -733,6 +737,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
         <translation>Un ciclo de longitud 6, primero con %1 cifras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Length %1 first at %n digit</source>
+        <comment>Length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>Longitud %1: primero con %n cifra</numerusform>
+            <numerusform>Longitud %1: primero con %n cifras</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2247,13 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
@@ -2269,12 +2288,16 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         </translation>
     </message>
     <message>
-        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
-        <translation>Una hoja de ejercicios admite bases de 2 a %1 con 2 a %2 cifras, no la base %3 con %4 cifras.</translation>
-    </message>
-    <message>
         <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
         <translation>En base %1 con %2 cifras, los valores iniciales necesitan de 1 a %3 pasos: de %4 a %5 pasos no hay ninguno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digit.</source>
+        <comment>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digits.</comment>
+        <translation>
+            <numerusform>Una hoja de ejercicios admite bases de 2 a %1 con 2 a %2 cifras, no la base %3 con %n cifra.</numerusform>
+            <numerusform>Una hoja de ejercicios admite bases de 2 a %1 con 2 a %2 cifras, no la base %3 con %n cifras.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2290,6 +2313,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>the worksheet %1 could not be created</source>
         <translation>no se pudo crear la hoja %1</translation>
+    </message>
+    <message>
+        <source>the workbook could not be written whole</source>
+        <translation>no se pudo escribir el libro completo</translation>
     </message>
 </context>
 </TS>

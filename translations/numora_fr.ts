@@ -95,6 +95,10 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
         <translation>%1 est une tranche d&apos;une autre étude ; rangez chaque étude dans un dossier à part.</translation>
     </message>
+    <message>
+        <source>%1 holds slice %2 under the name of slice %3; keep each slice under its own name.</source>
+        <translation>%1 contient la tranche %2 sous le nom de la tranche %3 ; gardez chaque tranche sous son propre nom.</translation>
+    </message>
 </context>
 <context>
     <name>ClassRecord</name>
@@ -659,6 +663,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>--%1 goes only with --atlas.</source>
         <translation>--%1 s&apos;emploie seulement avec --atlas.</translation>
     </message>
+    <message>
+        <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
+        <translation>--digits &apos;%1&apos; va à rebours ; écrivez d&apos;abord le plus petit nombre : %2-%3.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -719,10 +727,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Longueurs : %1</translation>
     </message>
     <message>
-        <source>Length %1 first at %2 digits</source>
-        <translation>Longueur %1 : d&apos;abord à %2 chiffres</translation>
-    </message>
-    <message>
         <source>Lengths found for %1 digits: %2.</source>
         <translation>Longueurs trouvées pour %1 chiffres : %2.</translation>
     </message>
@@ -733,6 +737,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
         <translation>Un cycle de longueur 6, d&apos;abord à %1 chiffres.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Length %1 first at %n digit</source>
+        <comment>Length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>Longueur %1 : d&apos;abord à %n chiffre</numerusform>
+            <numerusform>Longueur %1 : d&apos;abord à %n chiffres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2247,13 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
@@ -2269,12 +2288,16 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         </translation>
     </message>
     <message>
-        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
-        <translation>Une fiche d&apos;exercices se fait en base 2 à %1 avec 2 à %2 chiffres, pas en base %3 avec %4 chiffres.</translation>
-    </message>
-    <message>
         <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
         <translation>En base %1 avec %2 chiffres, les valeurs de départ demandent de 1 à %3 étapes : aucune n&apos;en demande de %4 à %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digit.</source>
+        <comment>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digits.</comment>
+        <translation>
+            <numerusform>Une fiche d&apos;exercices se fait en base 2 à %1 avec 2 à %2 chiffres, pas en base %3 avec %n chiffre.</numerusform>
+            <numerusform>Une fiche d&apos;exercices se fait en base 2 à %1 avec 2 à %2 chiffres, pas en base %3 avec %n chiffres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2290,6 +2313,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>the worksheet %1 could not be created</source>
         <translation>la feuille %1 n&apos;a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>the workbook could not be written whole</source>
+        <translation>le classeur n&apos;a pas pu être écrit en entier</translation>
     </message>
 </context>
 </TS>

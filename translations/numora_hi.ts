@@ -95,6 +95,10 @@ treated as 3 or 4 digit numbers.
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
         <translation>%1 किसी दूसरे सर्वेक्षण का खंड है; हर सर्वेक्षण के खंड उसके अपने फ़ोल्डर में रखिए।</translation>
     </message>
+    <message>
+        <source>%1 holds slice %2 under the name of slice %3; keep each slice under its own name.</source>
+        <translation>%1 में खंड %2 है, पर उसका नाम खंड %3 का है; हर खंड को उसके अपने नाम से रखिए।</translation>
+    </message>
 </context>
 <context>
     <name>ClassRecord</name>
@@ -659,6 +663,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>--%1 goes only with --atlas.</source>
         <translation>--%1 केवल --atlas के साथ चलता है।</translation>
     </message>
+    <message>
+        <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
+        <translation>--digits &apos;%1&apos; उलटा है; छोटी संख्या पहले लिखिए: %2-%3।</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -719,10 +727,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>लंबाइयाँ: %1</translation>
     </message>
     <message>
-        <source>Length %1 first at %2 digits</source>
-        <translation>लंबाई %1 पहली बार %2 अंकों पर</translation>
-    </message>
-    <message>
         <source>Lengths found for %1 digits: %2.</source>
         <translation>%1 अंकों में मिली लंबाइयाँ: %2।</translation>
     </message>
@@ -733,6 +737,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
         <translation>लंबाई 6 का चक्र पहली बार %1 अंकों पर।</translation>
+    </message>
+    <message numerus="yes">
+        <source>Length %1 first at %n digit</source>
+        <comment>Length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>लंबाई %1 पहली बार %n अंक पर</numerusform>
+            <numerusform>लंबाई %1 पहली बार %n अंकों पर</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2247,13 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>यह साधारण फ़ाइल नहीं है</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
@@ -2269,12 +2288,16 @@ Without options, opens the window with the four-digit table.</source>
         </translation>
     </message>
     <message>
-        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
-        <translation>अभ्यास-पत्र आधार 2 से %1 और 2 से %2 अंकों के लिए बनता है, आधार %3 और %4 अंकों के लिए नहीं।</translation>
-    </message>
-    <message>
         <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
         <translation>आधार %1 में %2 अंकों के आरंभिक मानों को 1 से %3 चरण लगते हैं: %4 से %5 चरणों वाला कोई नहीं।</translation>
+    </message>
+    <message numerus="yes">
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digit.</source>
+        <comment>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digits.</comment>
+        <translation>
+            <numerusform>अभ्यास-पत्र आधार 2 से %1 और 2 से %2 अंकों के लिए बनता है, आधार %3 और %n अंक के लिए नहीं।</numerusform>
+            <numerusform>अभ्यास-पत्र आधार 2 से %1 और 2 से %2 अंकों के लिए बनता है, आधार %3 और %n अंकों के लिए नहीं।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2290,6 +2313,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>the worksheet %1 could not be created</source>
         <translation>वर्कशीट %1 नहीं बन सकी</translation>
+    </message>
+    <message>
+        <source>the workbook could not be written whole</source>
+        <translation>वर्कबुक पूरी नहीं लिखी जा सकी</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,10 @@ treated as 3 or 4 digit numbers.
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
         <translation>%1 हा दुसऱ्या सर्वेक्षणाचा खंड आहे; प्रत्येक सर्वेक्षण त्याच्या स्वतंत्र फोल्डरमध्ये ठेवा.</translation>
     </message>
+    <message>
+        <source>%1 holds slice %2 under the name of slice %3; keep each slice under its own name.</source>
+        <translation>%1 मध्ये खंड %2 आहे, पण त्याचे नाव खंड %3 चे आहे; प्रत्येक खंड त्याच्या स्वतःच्या नावाने ठेवा.</translation>
+    </message>
 </context>
 <context>
     <name>ClassRecord</name>
@@ -659,6 +663,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>--%1 goes only with --atlas.</source>
         <translation>--%1 फक्त --atlas सोबत चालतो.</translation>
     </message>
+    <message>
+        <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
+        <translation>--digits &apos;%1&apos; उलटी आहे; लहान संख्या आधी लिहा: %2-%3.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -719,10 +727,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>लांबी: %1</translation>
     </message>
     <message>
-        <source>Length %1 first at %2 digits</source>
-        <translation>लांबी %1 प्रथम %2 अंकांवर</translation>
-    </message>
-    <message>
         <source>Lengths found for %1 digits: %2.</source>
         <translation>%1 अंकांमध्ये सापडलेल्या लांबी: %2.</translation>
     </message>
@@ -733,6 +737,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
         <translation>लांबी 6 चे आवर्तन प्रथम %1 अंकांवर.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Length %1 first at %n digit</source>
+        <comment>Length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>लांबी %1 प्रथम %n अंकावर</numerusform>
+            <numerusform>लांबी %1 प्रथम %n अंकांवर</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2247,13 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ही साधी फाइल नाही</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
@@ -2269,12 +2288,16 @@ Without options, opens the window with the four-digit table.</source>
         </translation>
     </message>
     <message>
-        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
-        <translation>सरावपत्रिका पाया 2 ते %1 आणि 2 ते %2 अंकांसाठी बनते, पाया %3 आणि %4 अंकांसाठी नाही.</translation>
-    </message>
-    <message>
         <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
         <translation>पाया %1 मधील %2 अंकी सुरुवातीच्या संख्यांना 1 ते %3 पायऱ्या लागतात: %4 ते %5 पायऱ्या लागणारी एकही संख्या नाही.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digit.</source>
+        <comment>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digits.</comment>
+        <translation>
+            <numerusform>सरावपत्रिका पाया 2 ते %1 आणि 2 ते %2 अंकांसाठी बनते, पाया %3 आणि %n अंकासाठी नाही.</numerusform>
+            <numerusform>सरावपत्रिका पाया 2 ते %1 आणि 2 ते %2 अंकांसाठी बनते, पाया %3 आणि %n अंकांसाठी नाही.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2290,6 +2313,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>the worksheet %1 could not be created</source>
         <translation>वर्कशीट %1 तयार करता आली नाही</translation>
+    </message>
+    <message>
+        <source>the workbook could not be written whole</source>
+        <translation>वर्कबुक पूर्ण लिहिता आले नाही</translation>
     </message>
 </context>
 </TS>

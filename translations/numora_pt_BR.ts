@@ -95,6 +95,10 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
         <translation>%1 é uma parte de outro levantamento; guarde cada levantamento numa pasta só dele.</translation>
     </message>
+    <message>
+        <source>%1 holds slice %2 under the name of slice %3; keep each slice under its own name.</source>
+        <translation>%1 contém a parte %2 com o nome da parte %3; guarde cada parte com o próprio nome.</translation>
+    </message>
 </context>
 <context>
     <name>ClassRecord</name>
@@ -659,6 +663,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>--%1 goes only with --atlas.</source>
         <translation>--%1 só se usa com --atlas.</translation>
     </message>
+    <message>
+        <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
+        <translation>--digits &apos;%1&apos; está ao contrário; escreva primeiro o número menor: %2-%3.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -719,10 +727,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Comprimentos: %1</translation>
     </message>
     <message>
-        <source>Length %1 first at %2 digits</source>
-        <translation>Comprimento %1: primeiro com %2 algarismos</translation>
-    </message>
-    <message>
         <source>Lengths found for %1 digits: %2.</source>
         <translation>Comprimentos encontrados com %1 algarismos: %2.</translation>
     </message>
@@ -733,6 +737,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
         <translation>Um ciclo de comprimento 6, primeiro com %1 algarismos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Length %1 first at %n digit</source>
+        <comment>Length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>Comprimento %1: primeiro com %n algarismo</numerusform>
+            <numerusform>Comprimento %1: primeiro com %n algarismos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2247,13 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
@@ -2269,12 +2288,16 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         </translation>
     </message>
     <message>
-        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
-        <translation>Uma folha de exercícios aceita bases de 2 a %1 com 2 a %2 algarismos, não a base %3 com %4 algarismos.</translation>
-    </message>
-    <message>
         <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
         <translation>Na base %1 com %2 algarismos, os valores iniciais precisam de 1 a %3 passos: nenhum precisa de %4 a %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digit.</source>
+        <comment>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digits.</comment>
+        <translation>
+            <numerusform>Uma folha de exercícios aceita bases de 2 a %1 com 2 a %2 algarismos, não a base %3 com %n algarismo.</numerusform>
+            <numerusform>Uma folha de exercícios aceita bases de 2 a %1 com 2 a %2 algarismos, não a base %3 com %n algarismos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2290,6 +2313,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>the worksheet %1 could not be created</source>
         <translation>não foi possível criar a planilha %1</translation>
+    </message>
+    <message>
+        <source>the workbook could not be written whole</source>
+        <translation>não foi possível gravar a pasta de trabalho inteira</translation>
     </message>
 </context>
 </TS>

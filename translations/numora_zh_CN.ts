@@ -95,6 +95,10 @@ treated as 3 or 4 digit numbers.
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
         <translation>%1 是另一项调查的分段；请把每项调查放在各自的文件夹里。</translation>
     </message>
+    <message>
+        <source>%1 holds slice %2 under the name of slice %3; keep each slice under its own name.</source>
+        <translation>%1 用第 %3 段的名字存放着第 %2 段；请让每个分段使用自己的名字。</translation>
+    </message>
 </context>
 <context>
     <name>ClassRecord</name>
@@ -658,6 +662,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>--%1 goes only with --atlas.</source>
         <translation>--%1 只能与 --atlas 一起使用。</translation>
     </message>
+    <message>
+        <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
+        <translation>--digits “%1”的范围是倒过来的；请先写较小的数：%2-%3。</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -718,10 +726,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>长度：%1</translation>
     </message>
     <message>
-        <source>Length %1 first at %2 digits</source>
-        <translation>长度 %1 最早出现在 %2 位</translation>
-    </message>
-    <message>
         <source>Lengths found for %1 digits: %2.</source>
         <translation>%1 位中出现的长度：%2。</translation>
     </message>
@@ -732,6 +736,13 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
         <translation>长度为 6 的循环最早出现在 %1 位。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Length %1 first at %n digit</source>
+        <comment>Length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>长度 %1 最早出现在 %n 位</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2225,6 +2236,13 @@ Without options, opens the window with the four-digit table.</source>
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>A worksheet has %1 to %2 exercises, not %3.</source>
@@ -2258,12 +2276,15 @@ Without options, opens the window with the four-digit table.</source>
         </translation>
     </message>
     <message>
-        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %4 digits.</source>
-        <translation>练习单只支持 2 到 %1 进制、2 到 %2 位数，不支持 %3 进制的 %4 位数。</translation>
-    </message>
-    <message>
         <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
         <translation>%1 进制 %2 位数的起始值需要 1 至 %3 步：没有需要 %4 至 %5 步的。</translation>
+    </message>
+    <message numerus="yes">
+        <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digit.</source>
+        <comment>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digits.</comment>
+        <translation>
+            <numerusform>练习单只支持 2 到 %1 进制、2 到 %2 位数，不支持 %3 进制的 %n 位数。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2279,6 +2300,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>the worksheet %1 could not be created</source>
         <translation>无法创建工作表 %1</translation>
+    </message>
+    <message>
+        <source>the workbook could not be written whole</source>
+        <translation>无法完整写入工作簿</translation>
     </message>
 </context>
 </TS>

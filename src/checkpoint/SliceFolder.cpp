@@ -1,5 +1,6 @@
 #include "SliceFolder.h"
 
+#include "files/WholeFile.h"
 #include "language/Translation.h"
 #include "routine/Hash.h"
 
@@ -10,13 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
 constexpr const char* Signature = "numora survey slice 1";
 constexpr const char* Prefix = "slice-";
 constexpr const char* Suffix = ".txt";
-constexpr const char* Unfinished = ".tmp";
+constexpr const char* Unfinished = ".tmp"; // how slices were once written beside their names
 
 std::uint64_t Checksum(const std::string& text) {
     return Fnv1a().Add(text).Value();
@@ -105,15 +107,21 @@ void SliceFolder::Open(const SliceLayout& layout, std::uint64_t groups, const Ta
     if (error) {
         throw CannotWrite(m_folder, error.value());
     }
+    // Slices half written when a run was stopped; one being written now is
+    // passed by.
+    RemoveAbandonedFiles(m_folder);
     // In order of their names, so that what is said of them reads in order.
     std::vector<fs::directory_entry> entries(fs::directory_iterator(m_folder), {});
     std::sort(entries.begin(), entries.end());
     for (const fs::directory_entry& entry : entries) {
         const std::string name = entry.path().filename().string();
         const std::string path = entry.path().string();
+        if (IsFileBesideName(name)) {
+            continue;
+        }
         if (name.size() > 4 && name.compare(name.size() - 4, 4, Unfinished) == 0 &&
             name.rfind(Prefix, 0) == 0) {
-            fs::remove(entry.path(), error); // half written when a run was stopped
+            fs::remove(entry.path(), error);
             continue;
         }
         std::uint64_t slice = 0;
@@ -138,13 +146,19 @@ void SliceFolder::Open(const SliceLayout& layout, std::uint64_t groups, const Ta
         }
         const std::string header = Header();
         const std::string sliceLine = "slice " + std::to_string(slice) + "\n";
-        if (text.compare(0, header.size(), header) != 0 ||
-            text.compare(header.size(), sliceLine.size(), sliceLine) != 0 ||
-            slice >= m_layout.slices) {
+        if (text.compare(0, header.size(), header) != 0 || slice >= m_layout.slices) {
             throw CheckpointRefused(
                 Format(Translate("Checkpoint", "%1 holds a slice of another survey; keep "
                                                "each survey's in a folder of its own."),
                        {path}));
+        }
+        if (text.compare(header.size(), sliceLine.size(), sliceLine) != 0) {
+            // This survey's, copied or renamed: counting it would count its slice twice.
+            const std::size_t from = header.size() + std::string_view("slice ").size();
+            throw CheckpointRefused(Format(
+                Translate("Checkpoint", "%1 holds slice %2 under the name of slice %3; keep "
+                                        "each slice under its own name."),
+                {path, text.substr(from, text.find('\n', from) - from), std::to_string(slice)}));
         }
         std::istringstream lines(
             text.substr(header.size() + sliceLine.size(), sum - header.size() - sliceLine.size()));
@@ -199,20 +213,8 @@ void SliceFolder::Keep(std::uint64_t slice, const SliceTally& tally) {
     text += "example " + (example.empty() ? std::string("-") : example) + "\n";
     text += "checksum " + Hex(Checksum(text)) + "\n";
 
-    const std::string path = PathOf(slice);
-    const std::string unfinished = path + Unfinished;
-    std::FILE* file = std::fopen(unfinished.c_str(), "wb");
-    if (file == nullptr) {
-        throw CannotWrite(unfinished, errno);
-    }
-    // No fsync: a killed process leaves whole files behind once they are
+    // Unsynced: a killed process leaves whole files behind once they are
     // renamed, and what a power cut may tear the checksum finds, and the
     // slice is counted again. A sync per slice would cost more than counting.
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const int error = errno;
-    if (std::fclose(file) != 0 || !written || std::rename(unfinished.c_str(), path.c_str()) != 0) {
-        const int failure = written ? errno : error;
-        std::remove(unfinished.c_str());
-        throw CannotWrite(path, failure);
-    }
+    WriteWholeFile(PathOf(slice), text, Durability::Unsynced);
 }

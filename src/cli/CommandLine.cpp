@@ -359,6 +359,10 @@ CommandLineRequest ReadAtlasRequest(const QCommandLineParser& parser) {
     if (parser.isSet(DigitsOption)) {
         const QString digits = parser.value(DigitsOption);
         if (!ReadRange(digits, 1, request.atlasDigits.first, request.atlasDigits.second)) {
+            if (const std::string backwards = BackwardsDigitsProblem(digits.toStdString());
+                !backwards.empty()) {
+                return BadUsage(QString::fromStdString(backwards));
+            }
             return BadUsage(
                 Tr(QT_TRANSLATE_NOOP("CommandLine", "--digits must be a whole number or a range "
                                                     "such as 5-100, not '%1'."))

@@ -2,16 +2,15 @@
 // and the libraries it needs are loaded only when someone first saves.
 
 #include "SheetCell.h"
+#include "WorkbookCheck.h"
 #include "WorkbookWriter.h"
+#include "files/WholeFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace {
@@ -23,61 +22,6 @@ namespace {
 [[noreturn]] void FailWithErrno(const std::string& path, int error) {
     Fail(path, std::strerror(error));
 }
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A uniquely named file beside the target that is removed again unless it
-// was moved into place.
-class TempFile {
-public:
-    explicit TempFile(const std::string& target) : m_target(target) {
-        std::string name = FolderOf(target) + "/.Numora-XXXXXX";
-        const int fd = mkstemp(name.data());
-        if (fd < 0) {
-            FailWithErrno(target, errno);
-        }
-        m_path = name;
-        // mkstemp makes the file private; give it the mode a new file gets.
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-        close(fd);
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    ~TempFile() {
-        if (!m_path.empty()) {
-            unlink(m_path.c_str());
-        }
-    }
-
-    const std::string& Path() const { return m_path; }
-
-    void MoveIntoPlace() {
-        const int fd = open(m_path.c_str(), O_RDONLY);
-        if (fd < 0 || fsync(fd) != 0) {
-            const int error = errno;
-            if (fd >= 0)
-                close(fd);
-            FailWithErrno(m_target, error);
-        }
-        close(fd);
-        if (rename(m_path.c_str(), m_target.c_str()) != 0) {
-            FailWithErrno(m_target, errno);
-        }
-        m_path.clear();
-    }
-
-private:
-    std::string m_target;
-    std::string m_path;
-};
 
 // The next code point of UTF-8 `text` from `at`, moving `at` past it; -1 for
 // a malformed sequence, an overlong form or a surrogate.
@@ -155,9 +99,8 @@ std::string CellName(int column, int row) {
     return letters + std::to_string(row + 1);
 }
 
-// `written` says whether any cell was, when it throws too.
 void WriteCells(lxw_worksheet* sheet, int columns, int rows, const CellSource& cells,
-                const std::string& path, bool& written) {
+                const std::string& path) {
     std::string sheetText;
     std::string text;
     for (int row = 0; row < rows; ++row) {
@@ -184,16 +127,18 @@ void WriteCells(lxw_worksheet* sheet, int columns, int rows, const CellSource& c
             if (error != LXW_NO_ERROR) {
                 Fail(path, lxw_strerror(error));
             }
-            written = true;
         }
     }
 }
 
 // A constant-memory sheet's rows wait in a temporary file that the library
 // closes only as it copies them out: a sheet with none would keep it open
-// for good, one descriptor a save.
-void CloseRowsOfEmpty(lxw_worksheet* sheet, bool written) {
-    if (sheet != nullptr && !written && sheet->optimize_tmpfile != nullptr) {
+// for good, one descriptor a save. Whether it has any is the library's own
+// record, its dimensions, which a cell it then refused may already have
+// set: a file closed while they are set is one it rewinds as it closes.
+void CloseRowsOfEmpty(lxw_worksheet* sheet) {
+    if (sheet != nullptr && sheet->dim_rowmin > sheet->dim_rowmax &&
+        sheet->optimize_tmpfile != nullptr) {
         std::fclose(sheet->optimize_tmpfile);
         sheet->optimize_tmpfile = nullptr;
     }
@@ -205,13 +150,17 @@ void NumoraWriteSheets(const std::string& path, const std::vector<WorkbookSheet>
                        const Translator& translate) {
     // The module's copy of the plain libraries speaks the program's language.
     SetTranslator(translate);
-    TempFile temp(path);
+    FileBeside file(path);
 
     // Constant-memory mode streams each row to disk instead of keeping the
-    // whole sheet in memory a second time.
+    // whole sheet in memory a second time. The library's temporary files go
+    // beside the workbook, on the disk it is saved to, not to a system
+    // folder whose lack of room would cut them short.
+    std::string folder = file.Folder();
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
-    lxw_workbook* workbook = workbook_new_opt(temp.Path().c_str(), &options);
+    options.tmpdir = folder.data();
+    lxw_workbook* workbook = workbook_new_opt(file.Path().c_str(), &options);
     if (workbook == nullptr) {
         Fail(path, Translate("XlsxWorkbook", "the workbook could not be created"));
     }
@@ -225,14 +174,13 @@ void NumoraWriteSheets(const std::string& path, const std::vector<WorkbookSheet>
                      Format(Translate("XlsxWorkbook", "the worksheet %1 could not be created"),
                             {sheet.name}));
             }
-            bool any = false;
             try {
-                WriteCells(written, sheet.columns, sheet.rows, sheet.cells, path, any);
+                WriteCells(written, sheet.columns, sheet.rows, sheet.cells, path);
             } catch (...) {
-                CloseRowsOfEmpty(written, any);
+                CloseRowsOfEmpty(written);
                 throw;
             }
-            CloseRowsOfEmpty(written, any);
+            CloseRowsOfEmpty(written);
         }
     } catch (...) {
         workbook_close(workbook);
@@ -246,5 +194,11 @@ void NumoraWriteSheets(const std::string& path, const std::vector<WorkbookSheet>
         }
         Fail(path, lxw_strerror(error));
     }
-    temp.MoveIntoPlace();
+    // The library does not see a failed write to its temporary files, and
+    // packs what it reads back of them: a workbook is held to its parts
+    // being whole before it replaces anything.
+    if (!IsWholeWorkbook(file.Path())) {
+        Fail(path, Translate("XlsxWorkbook", "the workbook could not be written whole"));
+    }
+    file.Place();
 }

@@ -38,6 +38,28 @@ std::string ReadDigitsArgument(const std::string& text, int& digits, bool& fits)
     return {};
 }
 
+std::string BackwardsDigitsProblem(const std::string& text) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string::npos) {
+        return {};
+    }
+    const auto value = [](std::string end) {
+        end.erase(0, std::min(end.find_first_not_of('0'), end.size()));
+        return end;
+    };
+    const std::string first = text.substr(0, dash);
+    const std::string last = text.substr(dash + 1);
+    const std::string from = value(first);
+    const std::string to = value(last);
+    if (!IsWholeNumber(first) || !IsWholeNumber(last) ||
+        (from.size() != to.size() ? from.size() < to.size() : from <= to)) {
+        return {};
+    }
+    return Format(Translate("CommandLine",
+                            "--digits '%1' runs backwards; write the smaller count first: %2-%3."),
+                  {text, last, first});
+}
+
 std::string ReadDigitsRange(const std::string& text, int& first, int& last, bool& range,
                             const DigitsLimit& limit) {
     const std::string badRange =
@@ -68,5 +90,5 @@ std::string ReadDigitsRange(const std::string& text, int& first, int& last, bool
     if (!range) {
         last = first;
     }
-    return last < first ? badRange : std::string();
+    return last < first ? BackwardsDigitsProblem(text) : std::string();
 }

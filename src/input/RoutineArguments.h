@@ -21,6 +21,10 @@ std::string ReadBaseArgument(const std::string& text, int& base);
 // many.
 std::string ReadDigitsArgument(const std::string& text, int& digits, bool& fits);
 
+// What is wrong with a --digits range "N-M" whose N is the larger; empty
+// for any other text.
+std::string BackwardsDigitsProblem(const std::string& text);
+
 // --digits of --cycles: one count, or a range "N-M" going up (`range`),
 // read into `first` and `last` (the same for one count). `limit(digits,
 // written, fits, range)` says, in the program's own words, what is wrong

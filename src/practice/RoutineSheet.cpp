@@ -289,10 +289,16 @@ Exercise WorkedExercise(const Routine& routine, const std::string& start) {
 } // namespace
 
 std::string SheetRoutineProblem(int base, const std::string& digits) {
-    return Format(Translate("Worksheet", "A worksheet takes bases 2 to %1 with 2 to %2 digits, "
-                                         "not base %3 with %4 digits."),
+    const int form = CountForForm(digits);
+    return Format(PutCount(TranslateCount("Worksheet",
+                                          "A worksheet takes bases 2 to %1 with 2 to %2 digits, "
+                                          "not base %3 with %n digit.",
+                                          "A worksheet takes bases 2 to %1 with 2 to %2 digits, "
+                                          "not base %3 with %n digits.",
+                                          form),
+                           digits),
                   {std::to_string(MostPracticeBase), std::to_string(MostPracticeDigits),
-                   std::to_string(base), digits});
+                   std::to_string(base)});
 }
 
 Worksheet MakeRoutineWorksheet(const Routine& routine, int count, std::uint64_t seed,

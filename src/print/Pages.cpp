@@ -2,7 +2,7 @@
 
 #include "PageText.h"
 #include "PdfText.h"
-#include "errors/ErrorText.h"
+#include "files/WholeFile.h"
 #include "model/PrintText.h"
 #include "model/TableText.h"
 
@@ -12,7 +12,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -580,8 +579,6 @@ void WritePdf(const QString& path, const std::function<void(QPagedPaintDevice&)>
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw CannotSave(path.toStdString(), file.errorString().toStdString());
-    }
+    WriteWholeFile(path.toStdString(),
+                   std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -168,8 +168,10 @@ std::string CycleTableText(int base, const std::string& range,
     }
     std::string lengths;
     for (const auto& [length, digits] : first) {
-        text += Format(Translate("CycleReport", "Length %1 first at %2 digits"),
-                       {std::to_string(length), std::to_string(digits)}) +
+        text += Format(PutCount(TranslateCount("CycleReport", "Length %1 first at %n digit",
+                                               "Length %1 first at %n digits", digits),
+                                std::to_string(digits)),
+                       {std::to_string(length)}) +
                 "\n";
         lengths.append(lengths.empty() ? "" : ", ").append(std::to_string(length));
     }

@@ -92,7 +92,8 @@ TEST_F(SliceFolderTest, GivesBackEverySliceItKeptExactly) {
 }
 
 // A damaged slice is counted again, with a word; whatever else is whole is
-// still taken, and a half-written file of a stopped run goes quietly.
+// still taken, and a half-written file of a stopped run goes quietly, as
+// once named or as written now.
 TEST_F(SliceFolderTest, ADamagedSliceIsCountedAgainAndTheRestTaken) {
     const std::vector<std::pair<const char*, std::function<std::string(std::string)>>> damages = {
         {"a digit changed",
@@ -109,6 +110,7 @@ TEST_F(SliceFolderTest, ADamagedSliceIsCountedAgainAndTheRestTaken) {
         KeepSlices({1, 2});
         Write(SliceFile(2), change(Read(SliceFile(2))));
         Write(m_folder / "slice-00003.txt.tmp", "half");
+        Write(m_folder / ".Numora-a1B2c3", "half");
 
         std::vector<std::string> notes;
         const auto taken = Reopen(notes);
@@ -117,6 +119,7 @@ TEST_F(SliceFolderTest, ADamagedSliceIsCountedAgainAndTheRestTaken) {
         ASSERT_EQ(notes.size(), 1u);
         EXPECT_EQ(notes[0], SliceFile(2).string() + " is damaged; its slice is counted again.");
         EXPECT_FALSE(fs::exists(m_folder / "slice-00003.txt.tmp"));
+        EXPECT_FALSE(fs::exists(m_folder / ".Numora-a1B2c3"));
     }
 }
 
@@ -160,6 +163,22 @@ TEST_F(SliceFolderTest, RefusesAnotherSurveysSlicesAndForeignFiles) {
             EXPECT_EQ(refused.what(), c.message);
         }
         EXPECT_TRUE(fs::exists(SliceFile(7))) << "a refused folder is left as it was";
+    }
+}
+
+// A slice copied under another's name is this survey's, but would count its
+// slice twice: refused, saying so.
+TEST_F(SliceFolderTest, RefusesASliceUnderAnotherSlicesName) {
+    KeepSlices({7});
+    fs::copy_file(SliceFile(7), SliceFile(8));
+    std::vector<std::string> notes;
+    try {
+        Reopen(notes);
+        ADD_FAILURE() << "the copy was taken";
+    } catch (const CheckpointRefused& refused) {
+        EXPECT_EQ(refused.what(), SliceFile(8).string() +
+                                      " holds slice 7 under the name of slice 8; keep each slice "
+                                      "under its own name.");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/shared/NumericEdit.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -18,15 +19,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <poll.h>
 #include <pty.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +78,16 @@ protected:
         }
         environment.insert(QStringLiteral("LANGUAGE"), language);
         process.setProcessEnvironment(environment);
+        if (fileSizeLimit != RLIM_INFINITY) {
+            // A disk that fills up after `limit` bytes of any one file: a write
+            // past it fails with EFBIG, as on a full disk, without root.
+            const rlim_t limit = fileSizeLimit;
+            process.setChildProcessModifier([limit] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit size{limit, limit};
+                setrlimit(RLIMIT_FSIZE, &size);
+            });
+        }
         process.start(QStringLiteral(NUMORA_EXECUTABLE), arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
         out = QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -82,6 +98,7 @@ protected:
     QString PathOf(const QString& name) const { return folder.filePath(name); }
 
     QString language = QStringLiteral("en"); // the desktop's, as Qt reads it
+    rlim_t fileSizeLimit = RLIM_INFINITY;
 
     // Each command line is refused with exit 2 and its one line, printing and
     // writing nothing, run where a relative file name would land.
@@ -452,6 +469,16 @@ TEST_F(NumoraProcess, ACheckpointFolderIsCheckedBeforeItIsTrusted) {
                                   "in a folder of their own.\n")
                        .arg(slices));
     EXPECT_TRUE(out.isEmpty());
+
+    // This survey's slice, copied over another's.
+    ASSERT_TRUE(QFile::remove(slices + "/notes.txt"));
+    ASSERT_TRUE(QFile::remove(slices + "/slice-00003.txt"));
+    ASSERT_TRUE(QFile::copy(slices + "/slice-00001.txt", slices + "/slice-00003.txt"));
+    EXPECT_EQ(Run(survey), 1);
+    EXPECT_EQ(err, QStringLiteral("numora: %1/slice-00003.txt holds slice 1 under the name of "
+                                  "slice 3; keep each slice under its own name.\n")
+                       .arg(slices));
+    EXPECT_TRUE(out.isEmpty());
 }
 
 TEST_F(NumoraProcess, ListsEveryCycleAsAReportOrOneJsonObject) {
@@ -488,6 +515,13 @@ TEST_F(NumoraProcess, ListsEveryCycleAsAReportOrOneJsonObject) {
         }
     }
     EXPECT_TRUE(letters);
+}
+
+// One digit is one digit, in the census as anywhere.
+TEST_F(NumoraProcess, ACensusFromOneDigitSaysOneDigit) {
+    ASSERT_EQ(Run({"--cycles", "--digits", "1-2"}), 0) << err.toStdString();
+    EXPECT_TRUE(out.contains("Length 1 first at 1 digit\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("Length 5 first at 2 digits\n")) << out.toStdString();
 }
 
 TEST_F(NumoraProcess, ARangeOfDigitCountsIsATableOrOneJsonObjectALine) {
@@ -534,7 +568,7 @@ TEST_F(NumoraProcess, TheAtlasIsATableJsonLinesCsvAndBFiles) {
         {{"--atlas", "--bases", "9-37"},
          "--bases must be a base from 2 to 36 or a range such as 2-36, not '9-37'."},
         {{"--atlas", "--digits", "5-4"},
-         "--digits must be a whole number or a range such as 5-100, not '5-4'."},
+         "--digits '5-4' runs backwards; write the smaller count first: 4-5."},
         {{"--atlas", "--json", "--csv"}, "--json and --csv go one at a time."},
         {{"--atlas", "--survey"},
          "--atlas goes only with --bases, --digits, --json, --csv and --bfiles."},
@@ -576,7 +610,7 @@ TEST_F(NumoraProcess, BadCyclesSayWhatIsWrongInOneLine) {
         {{"--cycles", "--digits", "ten"},
          "--digits must be a whole number or a range such as 5-100, not 'ten'."},
         {{"--cycles", "--digits", "9-5"},
-         "--digits must be a whole number or a range such as 5-100, not '9-5'."},
+         "--digits '9-5' runs backwards; write the smaller count first: 5-9."},
         {{"--cycles", "--digits", "5-"},
          "--digits must be a whole number or a range such as 5-100, not '5-'."},
         {{"--cycles", "--digits", "0"}, "The number of digits must be at least 1, not 0."},
@@ -758,6 +792,129 @@ TEST_F(NumoraProcess, WritesEveryVariantInOneFileTheSheetsThenTheKeys) {
               MoodleXml(MakeVariantSheets({10, 4}, 4, 2025, true, {}, 3)));
 }
 
+// Every file under `folder`, hidden ones too, by name, with its bytes.
+std::map<QString, QByteArray> Snapshot(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        QFile file(entries.next());
+        if (file.open(QIODevice::ReadOnly)) {
+            files[file.fileName()] = file.readAll();
+        }
+    }
+    return files;
+}
+
+// A disk that fills up part way through any save of the command line: exit
+// 1, the file and the reason said, every file as it was and nothing new
+// beside them.
+TEST_F(NumoraProcess, ASaveOnAFullDiskSaysSoAndLeavesEveryFileAsItWas) {
+    const QString slices = PathOf("slices");
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        QString target;
+        rlim_t limit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a workbook", {"--save", PathOf("t.xlsx")}, PathOf("t.xlsx"), 4, "File too large"},
+        // The zip fits; the sheet's part, in the library's temporary file, does not.
+        {"a workbook whose part is cut short",
+         {"--save", PathOf("t.xlsx")},
+         PathOf("t.xlsx"),
+         2'000'000,
+         "the workbook could not be written whole"},
+        {"the table as PDF", {"--pdf", PathOf("t.pdf")}, PathOf("t.pdf"), 4, "File too large"},
+        {"a worksheet as PDF",
+         {"--worksheet", PathOf("w.pdf")},
+         PathOf("w.pdf"),
+         4,
+         "File too large"},
+        {"a worksheet as GIFT",
+         {"--worksheet", PathOf("w.gift")},
+         PathOf("w.gift"),
+         4,
+         "File too large"},
+        {"a worksheet as Moodle XML",
+         {"--worksheet", PathOf("w.xml")},
+         PathOf("w.xml"),
+         4,
+         "File too large"},
+        {"b-files",
+         {"--atlas", "--bases", "10", "--digits", "4-5", "--bfiles", PathOf("b")},
+         PathOf("b/b10-cycles.txt"),
+         4,
+         "File too large"},
+        {"a checkpoint slice",
+         {"--survey", "--digits", "24", "--checkpoint", slices},
+         slices + "/slice-00002.txt",
+         4,
+         "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fileSizeLimit = RLIM_INFINITY;
+        ASSERT_EQ(Run(c.arguments), 0) << err.toStdString();
+        // A slice already kept is not written again: one taken away is.
+        QFile::remove(slices + "/slice-00002.txt");
+        const auto before = Snapshot(folder.path());
+
+        fileSizeLimit = c.limit;
+        EXPECT_EQ(Run(c.arguments), 1);
+        // The last line: the workbook library says its own word first.
+        EXPECT_TRUE(err.endsWith(QStringLiteral("Cannot save %1: %2.\n").arg(c.target, c.reason)))
+            << err.toStdString();
+        EXPECT_TRUE(Snapshot(folder.path()) == before) << "a file changed or was left beside";
+    }
+}
+
+// A device, or any node that is not a file, is never replaced by one.
+TEST_F(NumoraProcess, ASaveNeverReplacesADevice) {
+    const QString fifo = PathOf("fifo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    for (const QString& target : {QStringLiteral("/dev/full"), fifo}) {
+        SCOPED_TRACE(target.toStdString());
+        struct stat before {};
+        ASSERT_EQ(stat(target.toLocal8Bit().constData(), &before), 0);
+        EXPECT_EQ(Run({"--worksheet", target}), 1);
+        EXPECT_EQ(err, "Cannot save " + target + ": it is not a regular file.\n")
+            << err.toStdString();
+        struct stat after {};
+        ASSERT_EQ(stat(target.toLocal8Bit().constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    EXPECT_EQ(QDir(folder.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"fifo"});
+}
+
+// The system's temporary folder full: a workbook's save needs nothing of
+// it, the workbook library's own temporary files going beside the workbook.
+// Root only: the full folder is mounted in the program's own view of them.
+TEST_F(NumoraProcess, AWorkbookIsSavedWholeWithTheTemporaryFolderFull) {
+    if (geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty()) {
+        GTEST_SKIP() << "needs root and unshare to mount a full temporary folder";
+    }
+    // Relative names: the folder under test lies in the temporary folder
+    // that the mount hides.
+    const QString script =
+        QStringLiteral("cd \"$1\" && mount -t tmpfs -o size=64k tmpfs /tmp || exit 77\n"
+                       "head -c 1M /dev/zero >/tmp/filler 2>/dev/null\n"
+                       "exec \"$2\" --save t.xlsx --digits 3\n");
+    QProcess process;
+    process.start(QStringLiteral("unshare"),
+                  {"-m", "sh", "-c", script, "sh", folder.path(), NUMORA_EXECUTABLE});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    if (process.exitCode() == 77) {
+        GTEST_SKIP() << "no tmpfs could be mounted";
+    }
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(ReadFirstSheet(PathOf("t.xlsx").toStdString()).dimension, "A1:K991");
+    EXPECT_EQ(Entries(), QStringList{"t.xlsx"});
+}
+
 TEST_F(NumoraProcess, BadPdfUsageExits2AndAnUnwritablePathExits1LeavingNoFile) {
     ExpectRefused({
         {{"--worksheet", "w.pdf", "--count", "61"}, "--count must be 1 to 60, not '61'."},
@@ -784,6 +941,8 @@ TEST_F(NumoraProcess, BadPdfUsageExits2AndAnUnwritablePathExits1LeavingNoFile) {
          "A worksheet takes bases 2 to 16 with 2 to 6 digits, not base 10 with 7 digits."},
         {{"--worksheet", "w.pdf", "--base", "17", "--digits", "3"},
          "A worksheet takes bases 2 to 16 with 2 to 6 digits, not base 17 with 3 digits."},
+        {{"--worksheet", "w.pdf", "--digits", "1"},
+         "A worksheet takes bases 2 to 16 with 2 to 6 digits, not base 10 with 1 digit."},
     });
 
     for (const char* option : {"--pdf", "--worksheet"}) {

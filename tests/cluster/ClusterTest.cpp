@@ -59,7 +59,7 @@ TEST(ClusterRequestTest, ReadsTheSurveysOptionsAndItsLimits) {
          "Base 10 goes up to 535 digits for a census of its cycles on 3 ranks, not 99999999999."},
         {{"--cycles", "--digits", "9-5"},
          2,
-         "--digits must be a whole number or a range such as 5-100, not '9-5'."},
+         "--digits '9-5' runs backwards; write the smaller count first: 5-9."},
         {{"--cycles", "--digits", "5-"},
          2,
          "--digits must be a whole number or a range such as 5-100, not '5-'."},

@@ -191,6 +191,12 @@ TEST_F(WorkbookWriterTest, SavesLeaveNoFileOpen) {
         EXPECT_THROW(SaveWorkbook(path, 1, 1, [](int, int, std::string& text) { text = "\x99"; }),
                      std::runtime_error); // before any cell
         SaveWorkbook(path, 2, 2, [](int, int, std::string& text) { text = "\r"; }); // no cell
+        // Longer than a cell holds: the library counts its row, then refuses
+        // it, and still copies that sheet's rows out as it closes (the
+        // workbook fuzzer's crash, in the rows' file closed under it).
+        EXPECT_THROW(
+            SaveWorkbook(path, 1, 1, [](int, int, std::string& text) { text.assign(40000, 'a'); }),
+            std::runtime_error);
     }
     EXPECT_EQ(open(), before);
     EXPECT_TRUE(ReadFirstSheet(path).cells.empty()); // the last, a sheet with no cell, reads back

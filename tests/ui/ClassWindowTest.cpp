@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -22,7 +23,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <map>
+#include <sys/resource.h>
 
 namespace {
 
@@ -318,6 +322,77 @@ TEST_F(ClassWindowTest, ReadsACodeThePagesPracticeShowed) {
     ASSERT_EQ(work.Work.size(), 1u);
     ASSERT_EQ(work.Work[0].Mistakes.size(), 1u);
     EXPECT_EQ(window.Kinds->rowCount(), 1);
+}
+
+// The disk holds no file larger than `bytes` while this lives, as a full
+// disk would: a write past it fails with EFBIG instead of ending the tests.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int) = nullptr;
+};
+
+// Every file in `folder`, hidden ones too, with its bytes.
+std::map<QString, QByteArray> Snapshot(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::ReadOnly)) {
+            files[name] = file.readAll();
+        }
+    }
+    return files;
+}
+
+// The disk full: a code added is not kept in the class file, the report is
+// not saved as CSV or as a workbook, the window says so each time, and
+// every file holds what it held.
+TEST_F(ClassWindowTest, OnAFullDiskEveryFileKeepsWhatItHeld) {
+    ErrorRecorder errors;
+    window.Codes->setPlainText(QString::fromStdString(CodeOfPupil(4)));
+    QTest::mouseClick(window.AddButton, Qt::LeftButton);
+    FakeUser user;
+    const QStringList files = {"6b.json", "6b.csv", "6b.xlsx"};
+    user.answer = Path(files[0]);
+    QTest::mouseClick(window.SaveButton, Qt::LeftButton);
+    for (const QString& report : {files[1], files[2]}) {
+        user.answer = Path(report);
+        QTest::mouseClick(window.SaveReportButton, Qt::LeftButton);
+    }
+    const auto before = Snapshot(folder.path());
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_TRUE(errors.shown.isEmpty()) << errors.shown.join('\n').toStdString();
+
+    {
+        const FileSizeLimit full(16);
+        window.Codes->setPlainText(QString::fromStdString(CodeOfPupil(9)));
+        QTest::mouseClick(window.AddButton, Qt::LeftButton);
+        for (const QString& report : {files[1], files[2]}) {
+            user.answer = Path(report);
+            QTest::mouseClick(window.SaveReportButton, Qt::LeftButton);
+        }
+    }
+
+    QStringList said;
+    for (const QString& file : files) {
+        said << "Numora: Cannot save " + Path(file) + ": File too large.";
+    }
+    EXPECT_EQ(errors.shown, said);
+    EXPECT_TRUE(Snapshot(folder.path()) == before) << "a file changed or was left beside";
 }
 
 } // namespace
