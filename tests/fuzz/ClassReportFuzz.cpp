@@ -23,7 +23,8 @@ RecordedMistake AnyMistake(FuzzedDataProvider& data, int steps) {
         }
         return mistake;
     }
-    mistake.StepKind = static_cast<StepMistake>(data.ConsumeIntegralInRange(1, 11));
+    mistake.StepKind = static_cast<StepMistake>(
+        data.ConsumeIntegralInRange(1, static_cast<int>(StepMistake::ColumnWrong)));
     mistake.Field = static_cast<StepField>(data.ConsumeIntegralInRange(0, 2));
     mistake.Column = data.ConsumeIntegralInRange(1, 8);
     if (mistake.StepKind == StepMistake::DigitMissing ||
@@ -36,6 +37,7 @@ RecordedMistake AnyMistake(FuzzedDataProvider& data, int steps) {
     if (mistake.StepKind != StepMistake::BorrowMissed &&
         mistake.StepKind != StepMistake::BorrowTwice &&
         mistake.StepKind != StepMistake::BorrowNotLent &&
+        mistake.StepKind != StepMistake::SmallerFromLarger &&
         mistake.StepKind != StepMistake::ColumnWrong) {
         mistake.Column = 0;
     }
@@ -94,10 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     ClassRecord record;
     const std::vector<ClassLine> lines = record.Add(text);
     const ClassReport report = ReportOf(record);
-    PupilTable(report);
+    PupilTable(report, true);
     KindTable(report);
     ExerciseTable(report);
-    ClassCsv(report);
+    VariantTable(report);
+    ClassCsv(report, {"6b", "2027-01-05"});
     if (!report.LeftOut.empty() || report.Pupils.size() != record.Entries().size()) {
         std::abort(); // an entry the check let in that the report cannot work out
     }

@@ -101,6 +101,8 @@ TEST(CodeCheckTest, AForgedCodeIsRefusedSayingWhatIsImpossible) {
          StepMistakeAt(0, StepMistake::BorrowMissed, StepField::Difference, 1)},
         {"a column of an arrangement",
          StepMistakeAt(0, StepMistake::ColumnWrong, StepField::LargestFirst, 2)},
+        {"the smaller digit taken from the larger in an arrangement",
+         StepMistakeAt(0, StepMistake::SmallerFromLarger, StepField::SmallestFirst, 1)},
         {"a digit of the number's order in the difference",
          StepMistakeAt(0, StepMistake::NotInOrder, StepField::Difference)},
         {"a digit called no digit",

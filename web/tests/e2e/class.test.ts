@@ -201,7 +201,9 @@ describe('The class view', () => {
     expect(await page.locator('#ClassOutcome').textContent()).toBe(
       'Codes added: 2.\n' +
         'Line 2: Exercise 1 claims a mistake in column 8; its numbers have 4 digits.\n' +
-        'Line 3: Group 2: U+200B ZERO WIDTH SPACE is not a character of a hand-in code.',
+        'Line 3: Group 2: U+200B ZERO WIDTH SPACE is not a character of a hand-in code.\n' +
+        'Pupil 30 added: 9 of 10 exercises finished.\n' +
+        'Pupil 28 added: 7 of 10 exercises finished.', // the code typed across lines 4 to 7
     );
     expect(await PupilColumn(page)).toEqual(['28', '30']);
     await page.reload();
