@@ -63,9 +63,11 @@ struct ClassLine {
 class ClassRecord {
 public:
     // Codes one a line (a column pasted from a spreadsheet, a QR code's
-    // text); blank lines are passed over. A line is refused when it is no
-    // good code, is of another sheet than the class's, was added before,
-    // or is older work than its pupil's code in the class. A code that goes
+    // text), or across lines as shown (CodeLinesOf); blank lines are passed
+    // over. A line is refused when it is no good code, claims work no pupil
+    // could do on its sheet (CodeCheck), is of another sheet than the
+    // class's, was added before, or is older work than its pupil's code in
+    // the class. A code that goes
     // on from its pupil's earlier one replaces it; one that does not is
     // added and flagged, both kept, the later counting.
     std::vector<ClassLine> Add(const std::string& text);
