@@ -149,7 +149,7 @@ bool ClassRecord::PupilTwice(int pupil) const {
 std::vector<CodeLine> CodeLinesOf(const std::string& text) {
     std::vector<CodeLine> lines;
     for (PastedCode& code : CodesOfText(text)) {
-        lines.push_back({code.Line, {}, std::move(code.Text), std::move(code.Read)});
+        lines.push_back({code.Line, {}, std::move(code.Text), std::move(code.Read), code.LastLine});
     }
     return lines;
 }
@@ -185,7 +185,7 @@ std::vector<ClassLine> ClassRecord::Add(const std::vector<CodeLine>& codes) {
     std::vector<ClassLine> lines;
     for (const CodeLine& code : codes) {
         ClassLine line = AddOne(code);
-        if (line.Pupil > 0) {
+        if (line.Pupil > 0 || code.LastLine > code.Line) {
             line.Said = line.Sentence;
         } else if (!code.Picture.empty()) {
             line.Said = Format(Translate("ClassRecord", "%1: %2"), {code.Picture, line.Sentence});

@@ -42,6 +42,7 @@ struct CodeLine {
     std::string Picture; // the picture it was read from, if any
     std::string Text;
     std::optional<ReadCode> Read = std::nullopt; // as CodeLinesOf read it already
+    int LastLine = 0; // past Line for a code across lines, whose sentence names them
 };
 // The text's codes, as Add reads them: a code a line, or across lines as it
 // is shown, and a text over the limits refused whole (CodesOfText).

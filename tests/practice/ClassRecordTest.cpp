@@ -554,8 +554,8 @@ TEST(ClassRecordTest, ACodeTypedAcrossLinesIsReadAsOne) {
     EXPECT_FALSE(lines[3].Added);
     EXPECT_EQ(lines[3].Text, typo);
     EXPECT_EQ(lines[3].Said,
-              "Line 6: Lines 6 to 8 seem to be one code across lines; read together: Group 6 does "
-              "not check: a character in it was typed or read wrong.");
+              "Lines 6 to 8 seem to be one code across lines; read together: Group 6 does not "
+              "check: a character in it was typed or read wrong.");
     EXPECT_EQ(record.Entries().size(), 3u);
 }
 
