@@ -19,7 +19,7 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
 cmake --build build-fuzz -j"$(nproc)" --target $(printf 'fuzz_%s ' "${targets[@]}")
 
 declare -A seeds=([integer_conversion]=integer [numeric_text]=numeric [workbook]=workbook
-                  [class_report]=class)
+                  [class_report]=class-report)
 for target in "${targets[@]}"; do
     # New finds go to a scratch corpus; the seeds in the repository stay as they are.
     corpus="build-fuzz/corpus/$target"
