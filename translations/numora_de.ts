@@ -101,6 +101,49 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>%1 is not a Numora class file.</source>
+        <translation>%1 ist keine Klassendatei von Numora.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its name or its codes are not texts as Numora writes them.</source>
+        <translation>%1 ist beschädigt: Der Name oder die Codes darin sind keine Texte, wie Numora sie schreibt.</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
+        <translation>%1 wurde von einer neueren Version von Numora gespeichert: Aktualisiere Numora, um die Datei zu öffnen.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 codes: a class file holds at most %3.</source>
+        <translation>%1 enthält %2 Codes: Eine Klassendatei enthält höchstens %3.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a class file: a class file holds at most %2 MB.</source>
+        <translation>%1 ist für eine Klassendatei zu groß: Eine Klassendatei hat höchstens %2 MB.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it ends too early, as a file cut off in copying does.</source>
+        <translation>%1 ist beschädigt: Die Datei endet zu früh, als wäre sie beim Kopieren abgeschnitten worden.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it cannot be read past byte %2.</source>
+        <translation>%1 ist beschädigt: Ab Byte %2 lässt sich die Datei nicht lesen.</translation>
+    </message>
+    <message>
+        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
+        <translation>Dieser Text ist zu lang, um ihn auf einmal hinzuzufügen (höchstens %1 MB): Füge die Codes Klasse für Klasse hinzu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the class &quot;%1&quot; and its %n code from this browser? This cannot be undone.</source>
+        <comment>Delete the class &quot;%1&quot; and its %n codes from this browser? This cannot be undone.</comment>
+        <translation>
+            <numerusform>Die Klasse „%1“ und ihren %n Code aus diesem Browser löschen? Das lässt sich nicht rückgängig machen.</numerusform>
+            <numerusform>Die Klasse „%1“ und ihre %n Codes aus diesem Browser löschen? Das lässt sich nicht rückgängig machen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ClassRecord</name>
     <message>
         <source>%1 with %2 digits, seed %3</source>
@@ -390,14 +433,6 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>%1 is not a Numora class file.</source>
-        <translation>%1 ist keine Klassendatei von Numora.</translation>
-    </message>
-    <message>
-        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
-        <translation>%1 wurde von einer neueren Version von Numora gespeichert: Aktualisiere Numora, um die Datei zu öffnen.</translation>
-    </message>
-    <message>
         <source>Numora class (*.json)|*.json</source>
         <translation>Numora-Klasse (*.json)|*.json</translation>
     </message>
@@ -408,6 +443,22 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     <message>
         <source>Starting values by variant</source>
         <translation>Startwerte nach Variante</translation>
+    </message>
+    <message>
+        <source>Kept, not read</source>
+        <translation>Aufbewahrt, nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Codes of the class file this Numora cannot read: kept in the file as they are, until removed</source>
+        <translation>Codes der Klassendatei, die diese Version von Numora nicht lesen kann: Sie bleiben unverändert in der Datei, bis du sie entfernst</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the chosen code from the class and its file</source>
+        <translation>Den gewählten Code aus der Klasse und ihrer Datei entfernen</translation>
     </message>
 </context>
 <context>
@@ -1325,10 +1376,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Die Kamera kann hier nicht benutzt werden: %1 Codes lassen sich weiterhin tippen, einfügen oder aus Bildern lesen.</translation>
     </message>
     <message>
-        <source>Start a new class? This class&apos;s codes leave this browser.</source>
-        <translation>Eine neue Klasse beginnen? Die Codes dieser Klasse werden aus diesem Browser entfernt.</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>Als CSV speichern</translation>
     </message>
@@ -1339,10 +1386,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Save as a workbook</source>
         <translation>Als Arbeitsmappe speichern</translation>
-    </message>
-    <message>
-        <source>This browser does not keep the codes: save the report before closing the page.</source>
-        <translation>Dieser Browser speichert die Codes nicht: Speichere den Bericht, bevor du die Seite schließt.</translation>
     </message>
     <message>
         <source>Save as Moodle XML</source>
@@ -1375,6 +1418,38 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>Nur Startwerte, die so viele Schritte brauchen; leer: beliebig</translation>
+    </message>
+    <message>
+        <source>Download the class file, with every code: it opens on another computer, on the page or on the desktop</source>
+        <translation>Die Klassendatei mit allen Codes herunterladen: Sie lässt sich auf einem anderen Computer öffnen, auf der Webseite oder im Programm</translation>
+    </message>
+    <message>
+        <source>Delete class…</source>
+        <translation>Klasse löschen …</translation>
+    </message>
+    <message>
+        <source>Classes kept</source>
+        <translation>Gespeicherte Klassen</translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation>Name der Klasse</translation>
+    </message>
+    <message>
+        <source>Class of %1</source>
+        <translation>Klasse vom %1</translation>
+    </message>
+    <message>
+        <source>Something went wrong inside the class view (%1). The codes kept in this browser are safe; the view has started again.</source>
+        <translation>In der Klassenansicht ist etwas schiefgegangen (%1). Die in diesem Browser gespeicherten Codes sind sicher; die Ansicht wurde neu gestartet.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the codes: save the class file (Save class…) before closing the page, so that no code is lost.</source>
+        <translation>Dieser Browser speichert die Codes nicht: Speichere die Klassendatei (Klasse speichern …), bevor du die Seite schließt, damit kein Code verloren geht.</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
+        <translation>Die Klasse „%1“ ist geöffnet. Codes darin: %2.</translation>
     </message>
 </context>
 <context>

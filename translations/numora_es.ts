@@ -101,6 +101,49 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>%1 is not a Numora class file.</source>
+        <translation>%1 no es un archivo de clase de Numora.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its name or its codes are not texts as Numora writes them.</source>
+        <translation>%1 está dañado: su nombre o sus códigos no son textos como los escribe Numora.</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
+        <translation>%1 se guardó con una versión más reciente de Numora: actualiza Numora para abrirlo.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 codes: a class file holds at most %3.</source>
+        <translation>%1 contiene %2 códigos: un archivo de clase contiene como máximo %3.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a class file: a class file holds at most %2 MB.</source>
+        <translation>%1 es demasiado grande para un archivo de clase: un archivo de clase ocupa como máximo %2 MB.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it ends too early, as a file cut off in copying does.</source>
+        <translation>%1 está dañado: termina antes de tiempo, como un archivo cortado al copiarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it cannot be read past byte %2.</source>
+        <translation>%1 está dañado: no se puede leer a partir del byte %2.</translation>
+    </message>
+    <message>
+        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
+        <translation>Este texto es demasiado largo para añadirlo de una vez (como máximo %1 MB): añade los códigos clase por clase.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the class &quot;%1&quot; and its %n code from this browser? This cannot be undone.</source>
+        <comment>Delete the class &quot;%1&quot; and its %n codes from this browser? This cannot be undone.</comment>
+        <translation>
+            <numerusform>¿Eliminar de este navegador la clase «%1» y su %n código? No se puede deshacer.</numerusform>
+            <numerusform>¿Eliminar de este navegador la clase «%1» y sus %n códigos? No se puede deshacer.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ClassRecord</name>
     <message>
         <source>%1 with %2 digits, seed %3</source>
@@ -390,14 +433,6 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
-        <source>%1 is not a Numora class file.</source>
-        <translation>%1 no es un archivo de clase de Numora.</translation>
-    </message>
-    <message>
-        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
-        <translation>%1 se guardó con una versión más reciente de Numora: actualiza Numora para abrirlo.</translation>
-    </message>
-    <message>
         <source>Numora class (*.json)|*.json</source>
         <translation>Clase de Numora (*.json)|*.json</translation>
     </message>
@@ -408,6 +443,22 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     <message>
         <source>Starting values by variant</source>
         <translation>Valores iniciales por variante</translation>
+    </message>
+    <message>
+        <source>Kept, not read</source>
+        <translation>Guardados, sin leer</translation>
+    </message>
+    <message>
+        <source>Codes of the class file this Numora cannot read: kept in the file as they are, until removed</source>
+        <translation>Códigos del archivo de clase que esta versión de Numora no puede leer: se guardan tal cual en el archivo hasta que los quites</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove the chosen code from the class and its file</source>
+        <translation>Quitar el código elegido de la clase y de su archivo</translation>
     </message>
 </context>
 <context>
@@ -1325,10 +1376,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>No se puede usar la cámara aquí: %1 Los códigos se pueden seguir escribiendo, pegando o leyendo de imágenes.</translation>
     </message>
     <message>
-        <source>Start a new class? This class&apos;s codes leave this browser.</source>
-        <translation>¿Empezar una clase nueva? Los códigos de esta clase se borran de este navegador.</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>Guardar como CSV</translation>
     </message>
@@ -1339,10 +1386,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Save as a workbook</source>
         <translation>Guardar como libro de cálculo</translation>
-    </message>
-    <message>
-        <source>This browser does not keep the codes: save the report before closing the page.</source>
-        <translation>Este navegador no guarda los códigos: guarda el informe antes de cerrar la página.</translation>
     </message>
     <message>
         <source>Save as Moodle XML</source>
@@ -1375,6 +1418,38 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>Solo valores iniciales que necesitan esos pasos; vacío: cualquiera</translation>
+    </message>
+    <message>
+        <source>Download the class file, with every code: it opens on another computer, on the page or on the desktop</source>
+        <translation>Descargar el archivo de la clase con todos sus códigos: se abre en otro ordenador, en la página o en el programa de escritorio</translation>
+    </message>
+    <message>
+        <source>Delete class…</source>
+        <translation>Eliminar clase…</translation>
+    </message>
+    <message>
+        <source>Classes kept</source>
+        <translation>Clases guardadas</translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation>Nombre de la clase</translation>
+    </message>
+    <message>
+        <source>Class of %1</source>
+        <translation>Clase del %1</translation>
+    </message>
+    <message>
+        <source>Something went wrong inside the class view (%1). The codes kept in this browser are safe; the view has started again.</source>
+        <translation>Algo ha fallado dentro de la vista de la clase (%1). Los códigos guardados en este navegador están a salvo; la vista se ha reiniciado.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the codes: save the class file (Save class…) before closing the page, so that no code is lost.</source>
+        <translation>Este navegador no guarda los códigos: guarda el archivo de la clase (Guardar clase…) antes de cerrar la página, para no perder ningún código.</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
+        <translation>La clase «%1» está abierta. Códigos que contiene: %2.</translation>
     </message>
 </context>
 <context>

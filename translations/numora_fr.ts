@@ -101,6 +101,49 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>%1 is not a Numora class file.</source>
+        <translation>%1 n&apos;est pas un fichier de classe Numora.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its name or its codes are not texts as Numora writes them.</source>
+        <translation>%1 est endommagé : son nom ou ses codes ne sont pas des textes tels que Numora les écrit.</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
+        <translation>%1 a été enregistré par une version plus récente de Numora : mettez Numora à jour pour l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 codes: a class file holds at most %3.</source>
+        <translation>%1 contient %2 codes : un fichier de classe en contient au plus %3.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a class file: a class file holds at most %2 MB.</source>
+        <translation>%1 est trop volumineux pour un fichier de classe : un fichier de classe fait au plus %2 Mo.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it ends too early, as a file cut off in copying does.</source>
+        <translation>%1 est endommagé : il s&apos;arrête trop tôt, comme un fichier coupé pendant une copie.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it cannot be read past byte %2.</source>
+        <translation>%1 est endommagé : il ne peut pas être lu au-delà de l&apos;octet %2.</translation>
+    </message>
+    <message>
+        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
+        <translation>Ce texte est trop long pour être ajouté en une fois (au plus %1 Mo) : ajoutez les codes classe par classe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the class &quot;%1&quot; and its %n code from this browser? This cannot be undone.</source>
+        <comment>Delete the class &quot;%1&quot; and its %n codes from this browser? This cannot be undone.</comment>
+        <translation>
+            <numerusform>Supprimer de ce navigateur la classe « %1 » et son %n code ? Cette action est irréversible.</numerusform>
+            <numerusform>Supprimer de ce navigateur la classe « %1 » et ses %n codes ? Cette action est irréversible.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ClassRecord</name>
     <message>
         <source>%1 with %2 digits, seed %3</source>
@@ -390,14 +433,6 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
-        <source>%1 is not a Numora class file.</source>
-        <translation>%1 n&apos;est pas un fichier de classe Numora.</translation>
-    </message>
-    <message>
-        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
-        <translation>%1 a été enregistré par une version plus récente de Numora : mettez Numora à jour pour l&apos;ouvrir.</translation>
-    </message>
-    <message>
         <source>Numora class (*.json)|*.json</source>
         <translation>Classe Numora (*.json)|*.json</translation>
     </message>
@@ -408,6 +443,22 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     <message>
         <source>Starting values by variant</source>
         <translation>Valeurs de départ par variante</translation>
+    </message>
+    <message>
+        <source>Kept, not read</source>
+        <translation>Conservés, non lus</translation>
+    </message>
+    <message>
+        <source>Codes of the class file this Numora cannot read: kept in the file as they are, until removed</source>
+        <translation>Codes du fichier de classe que cette version de Numora ne sait pas lire : ils restent tels quels dans le fichier jusqu&apos;à ce que vous les retiriez</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove the chosen code from the class and its file</source>
+        <translation>Retirer le code choisi de la classe et de son fichier</translation>
     </message>
 </context>
 <context>
@@ -1325,10 +1376,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>La caméra ne peut pas être utilisée ici : %1 Les codes peuvent toujours être saisis, collés ou lus sur des images.</translation>
     </message>
     <message>
-        <source>Start a new class? This class&apos;s codes leave this browser.</source>
-        <translation>Commencer une nouvelle classe ? Les codes de cette classe seront effacés de ce navigateur.</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>Enregistrer en CSV</translation>
     </message>
@@ -1339,10 +1386,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Save as a workbook</source>
         <translation>Enregistrer en classeur</translation>
-    </message>
-    <message>
-        <source>This browser does not keep the codes: save the report before closing the page.</source>
-        <translation>Ce navigateur ne garde pas les codes : enregistrez le bilan avant de fermer la page.</translation>
     </message>
     <message>
         <source>Save as Moodle XML</source>
@@ -1375,6 +1418,38 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>Seulement les valeurs de départ qui demandent ce nombre d&apos;étapes ; vide : indifférent</translation>
+    </message>
+    <message>
+        <source>Download the class file, with every code: it opens on another computer, on the page or on the desktop</source>
+        <translation>Télécharger le fichier de la classe, avec tous ses codes : il s&apos;ouvre sur un autre ordinateur, dans la page ou dans le logiciel</translation>
+    </message>
+    <message>
+        <source>Delete class…</source>
+        <translation>Supprimer la classe…</translation>
+    </message>
+    <message>
+        <source>Classes kept</source>
+        <translation>Classes conservées</translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation>Nom de la classe</translation>
+    </message>
+    <message>
+        <source>Class of %1</source>
+        <translation>Classe du %1</translation>
+    </message>
+    <message>
+        <source>Something went wrong inside the class view (%1). The codes kept in this browser are safe; the view has started again.</source>
+        <translation>Un problème est survenu dans la vue de la classe (%1). Les codes conservés dans ce navigateur sont en sécurité ; la vue a redémarré.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the codes: save the class file (Save class…) before closing the page, so that no code is lost.</source>
+        <translation>Ce navigateur ne conserve pas les codes : enregistrez le fichier de la classe (Enregistrer la classe…) avant de fermer la page, pour ne perdre aucun code.</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
+        <translation>La classe « %1 » est ouverte. Codes qu&apos;elle contient : %2.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,49 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>%1 is not a Numora class file.</source>
+        <translation>%1 Numora की कक्षा फ़ाइल नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its name or its codes are not texts as Numora writes them.</source>
+        <translation>%1 खराब हो गई है: इसका नाम या इसके कोड वैसे पाठ नहीं हैं जैसे Numora लिखता है।</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
+        <translation>%1 को Numora के नए संस्करण ने सहेजा है: इसे खोलने के लिए Numora को अपडेट करें।</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 codes: a class file holds at most %3.</source>
+        <translation>%1 में %2 कोड हैं: कक्षा फ़ाइल में अधिक से अधिक %3 कोड हो सकते हैं।</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a class file: a class file holds at most %2 MB.</source>
+        <translation>%1 कक्षा फ़ाइल के लिए बहुत बड़ी है: कक्षा फ़ाइल अधिक से अधिक %2 MB की हो सकती है।</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it ends too early, as a file cut off in copying does.</source>
+        <translation>%1 खराब हो गई है: यह बहुत जल्दी समाप्त हो जाती है, जैसे कॉपी करते समय कटी हुई फ़ाइल।</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it cannot be read past byte %2.</source>
+        <translation>%1 खराब हो गई है: बाइट %2 के आगे इसे पढ़ा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
+        <translation>यह पाठ एक बार में जोड़ने के लिए बहुत लंबा है (अधिक से अधिक %1 MB): कोड एक-एक कक्षा करके जोड़ें।</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the class &quot;%1&quot; and its %n code from this browser? This cannot be undone.</source>
+        <comment>Delete the class &quot;%1&quot; and its %n codes from this browser? This cannot be undone.</comment>
+        <translation>
+            <numerusform>कक्षा “%1” और उसका %n कोड इस ब्राउज़र से हटाएँ? इसे वापस नहीं लाया जा सकता।</numerusform>
+            <numerusform>कक्षा “%1” और उसके %n कोड इस ब्राउज़र से हटाएँ? इसे वापस नहीं लाया जा सकता।</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ClassRecord</name>
     <message>
         <source>%1 with %2 digits, seed %3</source>
@@ -390,14 +433,6 @@ treated as 3 or 4 digit numbers.
         <translation>%1 नहीं खुल सकी: %2</translation>
     </message>
     <message>
-        <source>%1 is not a Numora class file.</source>
-        <translation>%1 Numora की कक्षा फ़ाइल नहीं है।</translation>
-    </message>
-    <message>
-        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
-        <translation>%1 को Numora के नए संस्करण ने सहेजा है: इसे खोलने के लिए Numora को अपडेट करें।</translation>
-    </message>
-    <message>
         <source>Numora class (*.json)|*.json</source>
         <translation>Numora कक्षा (*.json)|*.json</translation>
     </message>
@@ -408,6 +443,22 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>Starting values by variant</source>
         <translation>रूप के अनुसार आरंभिक मान</translation>
+    </message>
+    <message>
+        <source>Kept, not read</source>
+        <translation>रखे गए, पढ़े नहीं गए</translation>
+    </message>
+    <message>
+        <source>Codes of the class file this Numora cannot read: kept in the file as they are, until removed</source>
+        <translation>कक्षा फ़ाइल के वे कोड जिन्हें Numora का यह संस्करण नहीं पढ़ सकता: हटाए जाने तक वे फ़ाइल में जैसे हैं वैसे ही रखे जाते हैं</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Remove the chosen code from the class and its file</source>
+        <translation>चुना गया कोड कक्षा और उसकी फ़ाइल से हटाएँ</translation>
     </message>
 </context>
 <context>
@@ -1325,10 +1376,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>यहाँ कैमरा इस्तेमाल नहीं हो सकता: %1 कोड अब भी टाइप किए, चिपकाए या चित्रों से पढ़े जा सकते हैं।</translation>
     </message>
     <message>
-        <source>Start a new class? This class&apos;s codes leave this browser.</source>
-        <translation>नई कक्षा शुरू करें? इस कक्षा के कोड इस ब्राउज़र से हट जाएँगे।</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>CSV के रूप में सहेजें</translation>
     </message>
@@ -1339,10 +1386,6 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Save as a workbook</source>
         <translation>वर्कबुक के रूप में सहेजें</translation>
-    </message>
-    <message>
-        <source>This browser does not keep the codes: save the report before closing the page.</source>
-        <translation>यह ब्राउज़र कोड नहीं रखता: पेज बंद करने से पहले रिपोर्ट सहेजें।</translation>
     </message>
     <message>
         <source>Save as Moodle XML</source>
@@ -1375,6 +1418,38 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>केवल वे आरंभिक मान जिन्हें इतने चरण लगते हैं; खाली: कोई भी</translation>
+    </message>
+    <message>
+        <source>Download the class file, with every code: it opens on another computer, on the page or on the desktop</source>
+        <translation>सभी कोड के साथ कक्षा फ़ाइल डाउनलोड करें: यह दूसरे कंप्यूटर पर, पेज पर या डेस्कटॉप प्रोग्राम में खुलती है</translation>
+    </message>
+    <message>
+        <source>Delete class…</source>
+        <translation>कक्षा हटाएँ…</translation>
+    </message>
+    <message>
+        <source>Classes kept</source>
+        <translation>रखी गई कक्षाएँ</translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation>कक्षा का नाम</translation>
+    </message>
+    <message>
+        <source>Class of %1</source>
+        <translation>%1 की कक्षा</translation>
+    </message>
+    <message>
+        <source>Something went wrong inside the class view (%1). The codes kept in this browser are safe; the view has started again.</source>
+        <translation>कक्षा दृश्य के भीतर कुछ गड़बड़ हो गई (%1)। इस ब्राउज़र में रखे कोड सुरक्षित हैं; दृश्य फिर से शुरू हो गया है।</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the codes: save the class file (Save class…) before closing the page, so that no code is lost.</source>
+        <translation>यह ब्राउज़र कोड नहीं रखता: पेज बंद करने से पहले कक्षा फ़ाइल सहेजें (कक्षा सहेजें…), ताकि कोई कोड न खोए।</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
+        <translation>कक्षा “%1” खुल गई है। इसमें कोड: %2।</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,49 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>%1 is not a Numora class file.</source>
+        <translation>%1 ही Numora ची वर्ग फाइल नाही.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its name or its codes are not texts as Numora writes them.</source>
+        <translation>%1 खराब झाली आहे: तिचे नाव किंवा तिचे कोड Numora लिहितो तसे मजकूर नाहीत.</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
+        <translation>%1 Numora च्या नवीन आवृत्तीने जतन केली आहे: ती उघडण्यासाठी Numora अद्ययावत करा.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 codes: a class file holds at most %3.</source>
+        <translation>%1 मध्ये %2 कोड आहेत: वर्ग फाइलमध्ये जास्तीत जास्त %3 कोड असू शकतात.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a class file: a class file holds at most %2 MB.</source>
+        <translation>%1 वर्ग फाइलसाठी खूप मोठी आहे: वर्ग फाइल जास्तीत जास्त %2 MB ची असू शकते.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it ends too early, as a file cut off in copying does.</source>
+        <translation>%1 खराब झाली आहे: ती खूप लवकर संपते, जशी कॉपी करताना तुटलेली फाइल.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it cannot be read past byte %2.</source>
+        <translation>%1 खराब झाली आहे: बाइट %2 च्या पुढे ती वाचता येत नाही.</translation>
+    </message>
+    <message>
+        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
+        <translation>हा मजकूर एकदम जोडण्यासाठी खूप मोठा आहे (जास्तीत जास्त %1 MB): कोड एकेका वर्गाने जोडा.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the class &quot;%1&quot; and its %n code from this browser? This cannot be undone.</source>
+        <comment>Delete the class &quot;%1&quot; and its %n codes from this browser? This cannot be undone.</comment>
+        <translation>
+            <numerusform>वर्ग “%1” आणि त्याचा %n कोड या ब्राउझरमधून हटवायचा? हे पूर्ववत करता येणार नाही.</numerusform>
+            <numerusform>वर्ग “%1” आणि त्याचे %n कोड या ब्राउझरमधून हटवायचे? हे पूर्ववत करता येणार नाही.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ClassRecord</name>
     <message>
         <source>%1 with %2 digits, seed %3</source>
@@ -390,14 +433,6 @@ treated as 3 or 4 digit numbers.
         <translation>%1 उघडता येत नाही: %2</translation>
     </message>
     <message>
-        <source>%1 is not a Numora class file.</source>
-        <translation>%1 ही Numora ची वर्ग फाइल नाही.</translation>
-    </message>
-    <message>
-        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
-        <translation>%1 Numora च्या नवीन आवृत्तीने जतन केली आहे: ती उघडण्यासाठी Numora अद्ययावत करा.</translation>
-    </message>
-    <message>
         <source>Numora class (*.json)|*.json</source>
         <translation>Numora वर्ग (*.json)|*.json</translation>
     </message>
@@ -408,6 +443,22 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>Starting values by variant</source>
         <translation>प्रकारानुसार सुरुवातीच्या संख्या</translation>
+    </message>
+    <message>
+        <source>Kept, not read</source>
+        <translation>ठेवलेले, न वाचलेले</translation>
+    </message>
+    <message>
+        <source>Codes of the class file this Numora cannot read: kept in the file as they are, until removed</source>
+        <translation>वर्ग फाइलमधील असे कोड जे Numora ची ही आवृत्ती वाचू शकत नाही: काढून टाकेपर्यंत ते फाइलमध्ये जसे आहेत तसे ठेवले जातात</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>काढा</translation>
+    </message>
+    <message>
+        <source>Remove the chosen code from the class and its file</source>
+        <translation>निवडलेला कोड वर्गातून आणि त्याच्या फाइलमधून काढा</translation>
     </message>
 </context>
 <context>
@@ -1325,10 +1376,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>येथे कॅमेरा वापरता येत नाही: %1 कोड अजूनही टाइप करता, चिकटवता किंवा चित्रांमधून वाचता येतात.</translation>
     </message>
     <message>
-        <source>Start a new class? This class&apos;s codes leave this browser.</source>
-        <translation>नवीन वर्ग सुरू करायचा? या वर्गाचे कोड या ब्राउझरमधून काढले जातील.</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>CSV म्हणून जतन करा</translation>
     </message>
@@ -1339,10 +1386,6 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Save as a workbook</source>
         <translation>वर्कबुक म्हणून जतन करा</translation>
-    </message>
-    <message>
-        <source>This browser does not keep the codes: save the report before closing the page.</source>
-        <translation>हा ब्राउझर कोड ठेवत नाही: पान बंद करण्यापूर्वी अहवाल जतन करा.</translation>
     </message>
     <message>
         <source>Save as Moodle XML</source>
@@ -1375,6 +1418,38 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या; रिकामे: कोणतेही</translation>
+    </message>
+    <message>
+        <source>Download the class file, with every code: it opens on another computer, on the page or on the desktop</source>
+        <translation>सर्व कोडसह वर्ग फाइल डाउनलोड करा: ती दुसऱ्या संगणकावर, पेजवर किंवा डेस्कटॉप प्रोग्राममध्ये उघडते</translation>
+    </message>
+    <message>
+        <source>Delete class…</source>
+        <translation>वर्ग हटवा…</translation>
+    </message>
+    <message>
+        <source>Classes kept</source>
+        <translation>ठेवलेले वर्ग</translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation>वर्गाचे नाव</translation>
+    </message>
+    <message>
+        <source>Class of %1</source>
+        <translation>%1 चा वर्ग</translation>
+    </message>
+    <message>
+        <source>Something went wrong inside the class view (%1). The codes kept in this browser are safe; the view has started again.</source>
+        <translation>वर्ग दृश्यात काहीतरी चुकले (%1). या ब्राउझरमध्ये ठेवलेले कोड सुरक्षित आहेत; दृश्य पुन्हा सुरू झाले आहे.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the codes: save the class file (Save class…) before closing the page, so that no code is lost.</source>
+        <translation>हा ब्राउझर कोड ठेवत नाही: पेज बंद करण्यापूर्वी वर्ग फाइल जतन करा (वर्ग जतन करा…), म्हणजे कोणताही कोड हरवणार नाही.</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
+        <translation>वर्ग “%1” उघडला आहे. त्यातील कोड: %2.</translation>
     </message>
 </context>
 <context>

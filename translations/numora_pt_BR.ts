@@ -101,6 +101,49 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>%1 is not a Numora class file.</source>
+        <translation>%1 não é um arquivo de turma do Numora.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its name or its codes are not texts as Numora writes them.</source>
+        <translation>%1 está danificado: o nome ou os códigos não são textos como o Numora os escreve.</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
+        <translation>%1 foi salvo por uma versão mais nova do Numora: atualize o Numora para abri-lo.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 codes: a class file holds at most %3.</source>
+        <translation>%1 contém %2 códigos: um arquivo de turma contém no máximo %3.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a class file: a class file holds at most %2 MB.</source>
+        <translation>%1 é grande demais para um arquivo de turma: um arquivo de turma tem no máximo %2 MB.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it ends too early, as a file cut off in copying does.</source>
+        <translation>%1 está danificado: termina cedo demais, como um arquivo cortado ao ser copiado.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it cannot be read past byte %2.</source>
+        <translation>%1 está danificado: não pode ser lido a partir do byte %2.</translation>
+    </message>
+    <message>
+        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
+        <translation>Este texto é longo demais para adicionar de uma vez (no máximo %1 MB): adicione os códigos turma por turma.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the class &quot;%1&quot; and its %n code from this browser? This cannot be undone.</source>
+        <comment>Delete the class &quot;%1&quot; and its %n codes from this browser? This cannot be undone.</comment>
+        <translation>
+            <numerusform>Excluir deste navegador a turma “%1” e o seu %n código? Isso não pode ser desfeito.</numerusform>
+            <numerusform>Excluir deste navegador a turma “%1” e os seus %n códigos? Isso não pode ser desfeito.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ClassRecord</name>
     <message>
         <source>%1 with %2 digits, seed %3</source>
@@ -390,14 +433,6 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <translation>Não é possível abrir %1: %2</translation>
     </message>
     <message>
-        <source>%1 is not a Numora class file.</source>
-        <translation>%1 não é um arquivo de turma do Numora.</translation>
-    </message>
-    <message>
-        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
-        <translation>%1 foi salvo por uma versão mais nova do Numora: atualize o Numora para abri-lo.</translation>
-    </message>
-    <message>
         <source>Numora class (*.json)|*.json</source>
         <translation>Turma do Numora (*.json)|*.json</translation>
     </message>
@@ -408,6 +443,22 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     <message>
         <source>Starting values by variant</source>
         <translation>Valores iniciais por variante</translation>
+    </message>
+    <message>
+        <source>Kept, not read</source>
+        <translation>Guardados, não lidos</translation>
+    </message>
+    <message>
+        <source>Codes of the class file this Numora cannot read: kept in the file as they are, until removed</source>
+        <translation>Códigos do arquivo da turma que esta versão do Numora não consegue ler: ficam no arquivo como estão, até que você os remova</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Remove the chosen code from the class and its file</source>
+        <translation>Remover o código escolhido da turma e do arquivo dela</translation>
     </message>
 </context>
 <context>
@@ -1325,10 +1376,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Não é possível usar a câmera aqui: %1 Os códigos ainda podem ser digitados, colados ou lidos de imagens.</translation>
     </message>
     <message>
-        <source>Start a new class? This class&apos;s codes leave this browser.</source>
-        <translation>Começar uma turma nova? Os códigos desta turma serão apagados deste navegador.</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>Salvar como CSV</translation>
     </message>
@@ -1339,10 +1386,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Save as a workbook</source>
         <translation>Salvar como pasta de trabalho</translation>
-    </message>
-    <message>
-        <source>This browser does not keep the codes: save the report before closing the page.</source>
-        <translation>Este navegador não guarda os códigos: salve o relatório antes de fechar a página.</translation>
     </message>
     <message>
         <source>Save as Moodle XML</source>
@@ -1375,6 +1418,38 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>Só valores iniciais que precisam deste número de passos; vazio: qualquer</translation>
+    </message>
+    <message>
+        <source>Download the class file, with every code: it opens on another computer, on the page or on the desktop</source>
+        <translation>Baixar o arquivo da turma, com todos os códigos: ele abre em outro computador, na página ou no programa</translation>
+    </message>
+    <message>
+        <source>Delete class…</source>
+        <translation>Excluir turma…</translation>
+    </message>
+    <message>
+        <source>Classes kept</source>
+        <translation>Turmas guardadas</translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation>Nome da turma</translation>
+    </message>
+    <message>
+        <source>Class of %1</source>
+        <translation>Turma de %1</translation>
+    </message>
+    <message>
+        <source>Something went wrong inside the class view (%1). The codes kept in this browser are safe; the view has started again.</source>
+        <translation>Algo deu errado dentro da tela da turma (%1). Os códigos guardados neste navegador estão seguros; a tela foi reiniciada.</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the codes: save the class file (Save class…) before closing the page, so that no code is lost.</source>
+        <translation>Este navegador não guarda os códigos: salve o arquivo da turma (Salvar turma…) antes de fechar a página, para que nenhum código se perca.</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
+        <translation>A turma “%1” está aberta. Códigos nela: %2.</translation>
     </message>
 </context>
 <context>

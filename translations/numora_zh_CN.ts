@@ -101,6 +101,48 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>ClassFile</name>
+    <message>
+        <source>%1 is not a Numora class file.</source>
+        <translation>%1 不是 Numora 班级文件。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its name or its codes are not texts as Numora writes them.</source>
+        <translation>%1 已损坏：其中的名称或提交码不是 Numora 写入的文本。</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
+        <translation>%1 由更新版本的 Numora 保存：请更新 Numora 后再打开。</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 codes: a class file holds at most %3.</source>
+        <translation>%1 含有 %2 个提交码：一个班级文件最多只能有 %3 个。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a class file: a class file holds at most %2 MB.</source>
+        <translation>%1 太大，无法作为班级文件：班级文件最大为 %2 MB。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it ends too early, as a file cut off in copying does.</source>
+        <translation>%1 已损坏：文件提前结束，像是复制时被截断了。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it cannot be read past byte %2.</source>
+        <translation>%1 已损坏：从第 %2 个字节起无法读取。</translation>
+    </message>
+    <message>
+        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
+        <translation>这段文本太长，无法一次添加（最多 %1 MB）：请一个班级一个班级地添加提交码。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the class &quot;%1&quot; and its %n code from this browser? This cannot be undone.</source>
+        <comment>Delete the class &quot;%1&quot; and its %n codes from this browser? This cannot be undone.</comment>
+        <translation>
+            <numerusform>要从此浏览器中删除班级“%1”及其 %n 个提交码吗？此操作无法撤销。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ClassRecord</name>
     <message>
         <source>%1 with %2 digits, seed %3</source>
@@ -389,14 +431,6 @@ treated as 3 or 4 digit numbers.
         <translation>无法打开 %1：%2</translation>
     </message>
     <message>
-        <source>%1 is not a Numora class file.</source>
-        <translation>%1 不是 Numora 班级文件。</translation>
-    </message>
-    <message>
-        <source>%1 was saved by a newer Numora: update Numora to open it.</source>
-        <translation>%1 由更新版本的 Numora 保存：请更新 Numora 后再打开。</translation>
-    </message>
-    <message>
         <source>Numora class (*.json)|*.json</source>
         <translation>Numora 班级 (*.json)|*.json</translation>
     </message>
@@ -407,6 +441,22 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>Starting values by variant</source>
         <translation>各套的起始值</translation>
+    </message>
+    <message>
+        <source>Kept, not read</source>
+        <translation>已保留，未读取</translation>
+    </message>
+    <message>
+        <source>Codes of the class file this Numora cannot read: kept in the file as they are, until removed</source>
+        <translation>班级文件中此版本 Numora 无法读取的提交码：在你移除之前，按原样保留在文件中</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Remove the chosen code from the class and its file</source>
+        <translation>从班级及其文件中移除所选的提交码</translation>
     </message>
 </context>
 <context>
@@ -1319,10 +1369,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>此处无法使用摄像头：%1 仍可输入、粘贴提交码或从图片读取。</translation>
     </message>
     <message>
-        <source>Start a new class? This class&apos;s codes leave this browser.</source>
-        <translation>开始新的班级吗？本班的提交码将从此浏览器中删除。</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>保存为 CSV</translation>
     </message>
@@ -1333,10 +1379,6 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Save as a workbook</source>
         <translation>保存为工作簿</translation>
-    </message>
-    <message>
-        <source>This browser does not keep the codes: save the report before closing the page.</source>
-        <translation>此浏览器不保存这些提交码：请在关闭页面前保存报告。</translation>
     </message>
     <message>
         <source>Save as Moodle XML</source>
@@ -1369,6 +1411,38 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Only starting values that need this many steps; empty: any</source>
         <translation>只取需要这么多步的起始值；留空：不限</translation>
+    </message>
+    <message>
+        <source>Download the class file, with every code: it opens on another computer, on the page or on the desktop</source>
+        <translation>下载班级文件，包含所有提交码：可在另一台电脑上、网页上或桌面程序中打开</translation>
+    </message>
+    <message>
+        <source>Delete class…</source>
+        <translation>删除班级…</translation>
+    </message>
+    <message>
+        <source>Classes kept</source>
+        <translation>已保存的班级</translation>
+    </message>
+    <message>
+        <source>Class name</source>
+        <translation>班级名称</translation>
+    </message>
+    <message>
+        <source>Class of %1</source>
+        <translation>%1 的班级</translation>
+    </message>
+    <message>
+        <source>Something went wrong inside the class view (%1). The codes kept in this browser are safe; the view has started again.</source>
+        <translation>班级视图内部出错（%1）。保存在此浏览器中的提交码安然无恙；视图已重新启动。</translation>
+    </message>
+    <message>
+        <source>This browser does not keep the codes: save the class file (Save class…) before closing the page, so that no code is lost.</source>
+        <translation>此浏览器不保存提交码：关闭网页前请保存班级文件（保存班级…），以免丢失任何提交码。</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
+        <translation>班级“%1”已打开。其中的提交码：%2 个。</translation>
     </message>
 </context>
 <context>

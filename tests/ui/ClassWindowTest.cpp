@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
@@ -46,6 +47,17 @@ std::string CodeOfPupil(int pupil) {
         set.Steps(std::to_string(set.Current().StepsNeeded()));
     }
     return HandInCode(HandInOf(set, pupil));
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const std::string& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
 }
 
 class ClassWindowTest : public ::testing::Test {
@@ -244,6 +256,8 @@ TEST_F(ClassWindowTest, TheClassFileKeepsTheCodesThroughTheLesson) {
     user.answer = Path("6b.json");
     QTest::mouseClick(window.SaveButton, Qt::LeftButton);
     ASSERT_EQ(window.FilePath(), Path("6b.json"));
+    // Named after its first file, for the page's list of classes.
+    EXPECT_EQ(ReadClassFile(ReadAll(Path("6b.json")).toStdString(), "6b.json").Class.Name, "6b");
 
     window.Codes->setPlainText(QString::fromStdString(CodeOfPupil(9)));
     window.AddClick(); // kept at once, without asking
@@ -263,6 +277,76 @@ TEST_F(ClassWindowTest, TheClassFileKeepsTheCodesThroughTheLesson) {
     EXPECT_EQ(errors.shown, QStringList{"Numora: other.json is not a Numora class file."});
     EXPECT_EQ(later.Record().Entries().size(), 2u);
     EXPECT_EQ(later.FilePath(), Path("6b.json"));
+}
+
+// A code of the class file this Numora cannot read (a newer Numora's, one
+// mended by hand) is listed with why, written back as it stood on every
+// Add, and leaves only when the teacher removes it.
+TEST_F(ClassWindowTest, ACodeItCannotReadStaysInTheClassFileUntilRemoved) {
+    const std::string first = CodeOfPupil(4);
+    const std::string newer = HandInCode(*ReadHandInCode(CodeOfPupil(5)).Work, HandInVersion + 1);
+    std::string mended = CodeOfPupil(7);
+    mended[1] = mended[1] == 'A' ? 'B' : 'A';
+    WriteAll(Path("7b.json"), ClassFileText({"7B, Tuesday", {first, newer, mended}}));
+    ClassWindow::SetOpenChooser([this](QWidget*, bool) { return QStringList{Path("7b.json")}; });
+    QTest::mouseClick(window.OpenButton, Qt::LeftButton);
+    ASSERT_EQ(window.Record().Entries().size(), 1u);
+    ASSERT_TRUE(window.Unread->isVisible());
+    ASSERT_EQ(window.Unread->count(), 2);
+    EXPECT_EQ(window.Unread->item(0)->text(),
+              QString::fromStdString(newer + "\n" + ReadHandInCode(newer).Sentence));
+    EXPECT_EQ(window.Unread->item(1)->text(),
+              QString::fromStdString(mended) +
+                  "\nGroup 1 does not check: a character in it was typed or read wrong.");
+    EXPECT_TRUE(window.Codes->toPlainText().isEmpty()); // nothing moved to be added again
+
+    const std::string second = CodeOfPupil(9);
+    window.Codes->setFocus();
+    window.Codes->setPlainText(QString::fromStdString(second));
+    QTest::keyClick(window.Codes, Qt::Key_Return, Qt::ControlModifier);
+    ClassFileRead saved = ReadClassFile(ReadAll(Path("7b.json")).toStdString(), "7b.json");
+    EXPECT_EQ(saved.Class, (ClassFile{"7B, Tuesday", {first, second, newer, mended}}));
+
+    // Removed by the teacher, chosen by keyboard: the file follows at once.
+    window.Unread->setFocus();
+    QTest::keyClick(window.Unread, Qt::Key_Down);
+    QTest::keyClick(window.Unread, Qt::Key_Down);
+    ASSERT_EQ(window.Unread->currentRow(), 1);
+    QTest::mouseClick(window.RemoveUnreadButton, Qt::LeftButton);
+    saved = ReadClassFile(ReadAll(Path("7b.json")).toStdString(), "7b.json");
+    EXPECT_EQ(saved.Class.Codes, (std::vector<std::string>{first, second, newer}));
+    EXPECT_EQ(window.Unread->count(), 1);
+}
+
+// A class file it cannot take is said as what it is, and changes nothing.
+TEST_F(ClassWindowTest, AClassFileItCannotOpenIsSaidForWhatItIs) {
+    window.Codes->setPlainText(QString::fromStdString(CodeOfPupil(4)));
+    window.AddClick();
+    const std::string whole = ClassFileText({"6b", {CodeOfPupil(8), CodeOfPupil(9)}});
+    std::string many = R"({"kind": "numora-class", "version": 1, "codes": [)";
+    for (std::size_t i = 0; i <= MostClassCodes; ++i) {
+        many += i == 0 ? "\"A\"" : ",\"A\"";
+    }
+    const struct {
+        std::string Text;
+        QString Said;
+    } cases[] = {
+        {whole.substr(0, whole.size() - 40),
+         "6b.json is damaged: it ends too early, as a file cut off in copying does."},
+        {many + "]}", "6b.json holds 10001 codes: a class file holds at most 10000."},
+        {std::string(MostClassFileBytes + 1, ' '),
+         "6b.json is too large for a class file: a class file holds at most 4 MB."},
+        {"Pupil,Finished\n", "6b.json is not a Numora class file."},
+    };
+    for (const auto& [text, said] : cases) {
+        SCOPED_TRACE(said.toStdString());
+        ErrorRecorder errors;
+        WriteAll(Path("6b.json"), text);
+        EXPECT_FALSE(window.OpenClass(Path("6b.json")));
+        EXPECT_EQ(errors.shown, QStringList{"Numora: " + said});
+        EXPECT_EQ(window.Record().Entries().size(), 1u);
+        EXPECT_TRUE(window.FilePath().isEmpty());
+    }
 }
 
 // QR codes read from pictures: a screenshot, a photo's turned and shrunk

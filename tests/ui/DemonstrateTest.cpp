@@ -4,6 +4,7 @@
 #include "ui/shared/NumericEdit.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +90,71 @@ TEST_F(DemonstrateTest, WhatComesNextHidesEachResultUntilTheNextKey) {
     Press(Qt::Key_Left); // back never hides
     EXPECT_FALSE(window.Hiding());
     EXPECT_EQ(window.SubStep(), 1u);
+}
+
+// A number refused stays to be read and is replaced by what is typed next,
+// never added to.
+TEST_F(DemonstrateTest, ARefusedStartIsReplacedByWhatIsTypedNext) {
+    for (const char c : std::string("1111")) { // each key where the focus is, as typed
+        QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(c)));
+    }
+    ASSERT_EQ(QApplication::focusWidget(), window.StartField);
+    Press(Qt::Key_Return);
+    ASSERT_FALSE(window.Problem->text().isEmpty());
+    EXPECT_EQ(window.StartField->text(), "1111");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    EXPECT_EQ(window.StartField->text(), "2");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("143"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(window.Shown().SubSteps().front().Number, "2143");
+}
+
+// Space on "What comes next?", focused by Tab, goes on as the clicker's
+// other keys do; the button stays as it was.
+TEST_F(DemonstrateTest, SpaceOnWhatComesNextGoesOn) {
+    QTest::mouseClick(window.WhatComesNext, Qt::LeftButton);
+    ASSERT_TRUE(window.WhatComesNext->isChecked());
+    window.WhatComesNext->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Space, Qt::Key_Space}) {
+        QTest::keyClick(window.WhatComesNext, key);
+    }
+    EXPECT_TRUE(window.WhatComesNext->isChecked());
+    EXPECT_EQ(window.SubStep(), 2u);
+    EXPECT_TRUE(window.Hiding());
+}
+
+// A borrow reads as the board writes it whatever the window's size: the
+// small 1 high before the top digit that takes it, clear of the digit that
+// lends, so that "2" and the 1 never read as "21"; the digit one less
+// centred above the one that lends, clear of the number above.
+TEST(DemonstrationStageLayout, ABorrowsMarksSitBeforeTheBorrowerAndAboveTheLender) {
+    const struct {
+        QSize size;
+        int digits;
+    } cases[] = {{{1012, 700}, 4}, {{320, 240}, 3}, {{1920, 1040}, 6}, {{640, 700}, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.size.width() << "x" << c.size.height() << ", " << c.digits << " digits");
+        const StageLayout layout(c.size, c.digits);
+        EXPECT_GE(layout.X(-1), 0);
+        EXPECT_LE(layout.Box(c.digits - 1, 3).right(), c.size.width());
+        for (int place = 1; place < c.digits; ++place) {
+            const QRectF borrower = layout.Glyph(place, 1);
+            const QRectF lender = layout.Glyph(place - 1, 1);
+            const QRectF one = layout.BorrowedOne(place);
+            EXPECT_LT(one.right(), borrower.left());
+            EXPECT_GT(one.left(), lender.right() + layout.Big * 0.05);
+            EXPECT_LT(one.top() + one.height() / 2, borrower.center().y()); // high beside it
+
+            const QRectF lowered = layout.Lowered(place - 1);
+            EXPECT_NEAR(lowered.center().x(), lender.center().x(), 0.5);
+            const QFontMetricsF small(layout.Small);
+            const double foot = lowered.top() + small.ascent();
+            const double head = foot - small.capHeight();
+            EXPECT_LT(foot, lender.top());
+            EXPECT_GT(head, layout.Glyph(place - 1, 0).bottom());
+        }
+    }
 }
 
 // Digits an eighth of a 1024 × 768 projector's height at the least.

@@ -93,11 +93,12 @@ TEST_F(MainFormTest, OtherMouseButtonsChangeNothing) {
     }
 }
 
+// 780 × 600 with the window manager's frame.
 TEST_F(MainFormTest, KeepsItsSize) {
     form.resize(900, 700);
-    EXPECT_EQ(form.size(), QSize(780, 600));
+    EXPECT_EQ(form.frameGeometry().size(), QSize(780, 600));
     form.resize(300, 200);
-    EXPECT_EQ(form.size(), QSize(780, 600));
+    EXPECT_EQ(form.frameGeometry().size(), QSize(780, 600));
 }
 
 TEST_F(MainFormTest, TabVisitsTheToolBarThenTheGrid) {

@@ -28,6 +28,7 @@ protected:
     static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
+    NothingKept nothingKept;
     PracticeWindow window{FourDigits, 2, 7};
 };
 
@@ -137,7 +138,9 @@ TEST_F(PracticeTest, EveryCharacterTypedGetsInAndIsTold) {
 }
 
 // Done too early is said; closing with work begun asks, and No keeps it.
-TEST_F(PracticeTest, DoneTooEarlyIsAMistakeAndClosingAsksFirst) {
+// Closing keeps the work, so it asks nothing: New exercises, which drops
+// it, still asks first.
+TEST_F(PracticeTest, DoneTooEarlyIsAMistakeAndClosingKeepsTheWorkWithoutAsking) {
     QTest::mouseClick(window.DoneButton, Qt::LeftButton);
     EXPECT_EQ(window.Verdict->text(), "Not yet: go on until the difference is 6174.");
     EXPECT_FALSE(window.HasUnfinishedWork());
@@ -151,11 +154,68 @@ TEST_F(PracticeTest, DoneTooEarlyIsAMistakeAndClosingAsksFirst) {
         ++asked;
         return false;
     });
-    EXPECT_FALSE(window.close());
-    EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(window.isVisible());
-    PracticeWindow::SetConfirmer([](QWidget*) { return true; });
     EXPECT_TRUE(window.close());
+    EXPECT_EQ(asked, 0);
+    PracticeWindow again(FourDigits, 2, 7);
+    EXPECT_TRUE(again.HasUnfinishedWork());
+    EXPECT_EQ(again.Exercises()[0].Mistakes().size(), 1u);
+    QTest::mouseClick(again.NewButton, Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(again.Seed(), 7u);
+}
+
+// Closed in the middle of a set, a step of the second exercise wrong and
+// the work handed in, then opened again: the same exercise, the same
+// steps, the same record and number, the fields as the pupil left them.
+TEST_F(PracticeTest, OpenedAgainItGoesOnWhereThePupilStopped) {
+    const Routine routine{10, 4};
+    const auto stepRight = [&routine](PracticeWindow& practice) {
+        const RightStep step = StepFrom(routine, practice.Exercises()[0].Number());
+        practice.LargestFirst->setText(QString::fromStdString(step.LargestFirst));
+        practice.SmallestFirst->setText(QString::fromStdString(step.SmallestFirst));
+        practice.Difference->setText(QString::fromStdString(step.Difference));
+        QTest::keyClick(practice.Difference, Qt::Key_Return);
+    };
+    while (!window.Exercises()[0].Ended()) {
+        stepRight(window);
+    }
+    QTest::mouseClick(window.DoneButton, Qt::LeftButton);
+    window.StepsNeeded->setText(QString::number(window.Exercises()[0].StepsNeeded()));
+    QTest::keyClick(window.StepsNeeded, Qt::Key_Return);
+    const RightStep second = StepFrom(routine, window.Exercises()[1].Start());
+    window.LargestFirst->setText(QString::fromStdString(second.LargestFirst));
+    window.SmallestFirst->setText(QStringLiteral("12"));
+    QTest::keyClick(window.SmallestFirst, Qt::Key_Return);
+    ASSERT_FALSE(window.Verdict->text().isEmpty());
+    QTest::mouseClick(window.HandInButton, Qt::LeftButton);
+    window.PupilNumber->setText(QStringLiteral("17"));
+    QTest::keyClick(window.PupilNumber, Qt::Key_Return);
+    window.SmallestFirst->setFocus();
+    window.SmallestFirst->selectAll();
+    QTest::keyClicks(window.SmallestFirst, QString::fromStdString(second.SmallestFirst));
+    const QString code = window.HandInCodeText();
+    ASSERT_FALSE(code.isEmpty());
+    window.close();
+
+    PracticeWindow again(FourDigits, 2, 7);
+    again.show();
+    EXPECT_TRUE(again.Exercises()[0].IsFinished());
+    EXPECT_EQ(again.Heading->text(), window.Heading->text());
+    EXPECT_EQ(again.Heading->text().toStdString(),
+              "Exercise 2 of 2: start with " + again.Exercises()[1].Start());
+    EXPECT_EQ(again.HandInCodeText(), code);
+    EXPECT_EQ(again.PupilNumber->text(), "17");
+    EXPECT_TRUE(again.HandInBox->isVisible());
+    EXPECT_EQ(again.LargestFirst->text().toStdString(), second.LargestFirst);
+    EXPECT_EQ(again.SmallestFirst->text().toStdString(), second.SmallestFirst);
+    EXPECT_TRUE(again.StepRow->isVisible());
+    EXPECT_TRUE(again.Lines->text().isEmpty());
+
+    // And on from there, as if it had never closed.
+    again.Difference->setText(QString::fromStdString(second.Difference));
+    QTest::keyClick(again.Difference, Qt::Key_Return);
+    EXPECT_EQ(again.Exercises()[1].StepsTaken(), 1);
+    EXPECT_EQ(again.Exercises()[1].StepsRightFirstTime(), 0);
 }
 
 // Hand in asks for the pupil's number first, then shows the code of the
@@ -260,6 +320,32 @@ TEST_F(MainFormTest, FTwoOpensPracticeOnTheTablesMode) {
     QTest::mouseClick(form.PracticeButton, Qt::LeftButton);
     EXPECT_EQ(form.Practice(), practice);
     practice->close();
+}
+
+// The table's Practice goes on with its set, closed or not, until New
+// exercises makes another the one it goes on with.
+TEST_F(MainFormTest, PracticeGoesOnWithTheSameSetUntilNewExercises) {
+    PracticeWindow::SetConfirmer([](QWidget*) { return true; });
+    QTest::keyClick(&form, Qt::Key_F2);
+    const std::uint64_t first = form.Practice()->Seed();
+    form.Practice()->LargestFirst->setText(QStringLiteral("9"));
+    QTest::keyClick(form.Practice()->LargestFirst, Qt::Key_Return);
+    form.Practice()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(form.Practice(), nullptr);
+
+    QTest::keyClick(&form, Qt::Key_F2);
+    EXPECT_EQ(form.Practice()->Seed(), first);
+    EXPECT_EQ(form.Practice()->Exercises()[0].Mistakes().size(), 1u);
+    QTest::mouseClick(form.Practice()->NewButton, Qt::LeftButton);
+    const std::uint64_t second = form.Practice()->Seed();
+    form.Practice()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::keyClick(&form, Qt::Key_F2);
+    EXPECT_EQ(form.Practice()->Seed(), second);
+    EXPECT_TRUE(form.Practice()->Exercises()[0].Mistakes().empty());
+    form.Practice()->close();
+    PracticeWindow::SetConfirmer(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/shared/ErrorDisplay.h"
+#include "ui/shared/Settings.h"
 #include "ui/table/MainUnit.h"
 #include "ui/table/StringGrid.h"
 
@@ -57,6 +58,15 @@ inline QStringList RowTexts(const StringGrid& grid, int row) {
     return texts;
 }
 
+// Nothing kept from an earlier test (Practice's work), for as long as it
+// lives; a member before the windows made with it.
+struct NothingKept {
+    NothingKept() { Settings().clear(); }
+    ~NothingKept() { Settings().clear(); }
+    NothingKept(const NothingKept&) = delete;
+    NothingKept& operator=(const NothingKept&) = delete;
+};
+
 // A shown, active main window, as the user meets it after start-up.
 class MainFormTest : public ::testing::Test {
 protected:
@@ -68,6 +78,7 @@ protected:
 
     QString Panel() const { return form.InfoPanel->text(); }
 
+    NothingKept nothingKept;
     ErrorRecorder errors;
     TMainForm form;
 };

@@ -1,11 +1,13 @@
 // What the page's class view asks of the practice library: a class's
-// hand-in codes, each line added or refused with its reason, and the class
-// report, as the desktop's Class window has them. A module of its own: the
+// hand-in codes, each line added or refused with its reason, the class
+// report, and the class as its file (the desktop's, kept in the browser
+// too), as the desktop's Class window has them. A module of its own: the
 // teacher's view is loaded only by those who open it, and a pupil's page
 // kept offline does not carry it.
 
 #include "Json.h"
 #include "Language.h"
+#include "practice/ClassFile.h"
 #include "practice/ClassRecord.h"
 
 #include <emscripten/bind.h>
@@ -47,12 +49,63 @@ std::string LinesJson(const std::vector<ClassLine>& lines) {
     return json + "]";
 }
 
-// The library's class record, its lines and report as JSON for the view.
+// The library's class, its lines and report as JSON for the view.
 class ClassRecordOnPage {
 public:
+    // A class file's text in place of the class; "" when it is open, else
+    // why not, the class as it was.
+    std::string Open(const std::string& text, const std::string& fileName) {
+        const ClassFileRead read = ReadClassFile(text, fileName);
+        if (read.Problem != ClassFileProblem::None) {
+            return read.Sentence;
+        }
+        m_class = ClassOfFile(read.Class);
+        return {};
+    }
+
+    // The codes a page kept before it kept classes: a JSON list of texts.
+    std::string OpenCodes(const std::string& codesJson, const std::string& name) {
+        const std::string said = Open(std::string("{\"kind\":") + JsonString(ClassFileKind) +
+                                          ",\"codes\":" + codesJson + "}",
+                                      name);
+        if (said.empty()) {
+            m_class.Name = name;
+        }
+        return said;
+    }
+
+    std::string FileText() const {
+        return ClassFileText(FileOfClass(m_class.Name, m_class.Record, m_class.Unread));
+    }
+
+    std::string Name() const { return m_class.Name; }
+    void Rename(const std::string& name) { m_class.Name = name; }
+
+    // The codes added and those kept unread.
+    int Codes() const {
+        return static_cast<int>(m_class.Record.Entries().size() + m_class.Unread.size());
+    }
+
+    // [{"code": …, "reason": …}, …]
+    std::string UnreadJson() const {
+        std::string json = "[";
+        for (const UnreadCode& code : m_class.Unread) {
+            json += json.size() > 1 ? "," : "";
+            json += "{\"code\":" + JsonString(code.Code) +
+                    ",\"reason\":" + JsonString(code.Reason) + "}";
+        }
+        return json + "]";
+    }
+
+    void RemoveUnread(int index) {
+        if (index >= 0 && index < static_cast<int>(m_class.Unread.size())) {
+            m_class.Unread.erase(m_class.Unread.begin() + index);
+        }
+    }
+
     // [{"line": 1, "text": …, "added": true, "flagged": false, "pupil": 3,
     // "sentence": …, "said": …}, …]
-    std::string Add(const std::string& text) { return LinesJson(m_record.Add(text)); }
+    std::string Add(const std::string& text) { return LinesJson(m_class.Record.Add(text)); }
 
     // The codes read from one picture, said by its name where no pupil is.
     std::string AddFrom(const std::string& picture, const std::string& text) {
@@ -60,13 +113,13 @@ public:
         for (CodeLine& code : codes) {
             code.Picture = picture;
         }
-        return LinesJson(m_record.Add(codes));
+        return LinesJson(m_class.Record.Add(codes));
     }
 
     // The codes added, in order, as the page keeps them.
     std::string CodesJson() const {
         std::vector<std::string> codes;
-        for (const ClassEntry& entry : m_record.Entries()) {
+        for (const ClassEntry& entry : m_class.Record.Entries()) {
             codes.push_back(entry.Code);
         }
         return JsonStrings(codes);
@@ -77,7 +130,7 @@ public:
     // "sheet": the workbook's first sheet, "leftOut": sentences}; the class
     // named `name` (empty: untitled), on `date`.
     std::string ReportJson(const std::string& name, const std::string& date) const {
-        const ClassReport report = ReportOf(m_record);
+        const ClassReport report = ReportOf(m_class.Record);
         const ReportHeading heading{name, date};
         return "{\"set\":" + JsonString(report.Set ? SetName(*report.Set) : std::string()) +
                ",\"headings\":" + TableJson(HeadingLines(report, heading)) +
@@ -90,12 +143,26 @@ public:
     }
 
     std::string Csv(const std::string& name, const std::string& date) const {
-        return ClassCsv(ReportOf(m_record), {name, date});
+        return ClassCsv(ReportOf(m_class.Record), {name, date});
     }
 
 private:
-    ClassRecord m_record;
+    KeptClass m_class;
 };
+
+// A file's size and a text's length are asked before either reaches the
+// module; bytes as JavaScript's numbers.
+std::string FileSizeRefusal(double bytes, const std::string& fileName) {
+    return ClassFileSizeRefusal(static_cast<std::uint64_t>(bytes), fileName);
+}
+
+std::string TextRefusal(double bytes) {
+    return AddedTextRefusal(static_cast<std::size_t>(bytes));
+}
+
+double MostTextBytes() {
+    return static_cast<double>(MostAddedBytes);
+}
 
 } // namespace
 
@@ -106,6 +173,18 @@ EMSCRIPTEN_BINDINGS(class_record) {
         .function("AddFrom", &ClassRecordOnPage::AddFrom)
         .function("CodesJson", &ClassRecordOnPage::CodesJson)
         .function("ReportJson", &ClassRecordOnPage::ReportJson)
-        .function("Csv", &ClassRecordOnPage::Csv);
+        .function("Csv", &ClassRecordOnPage::Csv)
+        .function("Open", &ClassRecordOnPage::Open)
+        .function("OpenCodes", &ClassRecordOnPage::OpenCodes)
+        .function("FileText", &ClassRecordOnPage::FileText)
+        .function("Name", &ClassRecordOnPage::Name)
+        .function("Rename", &ClassRecordOnPage::Rename)
+        .function("Codes", &ClassRecordOnPage::Codes)
+        .function("UnreadJson", &ClassRecordOnPage::UnreadJson)
+        .function("RemoveUnread", &ClassRecordOnPage::RemoveUnread);
+    emscripten::function("FileSizeRefusal", &FileSizeRefusal);
+    emscripten::function("TextRefusal", &TextRefusal);
+    emscripten::function("MostTextBytes", &MostTextBytes);
+    emscripten::function("DeleteClassQuestion", &DeleteClassQuestion);
     emscripten::function("UseLanguage", &UseLanguage);
 }

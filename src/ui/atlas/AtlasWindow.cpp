@@ -2,6 +2,7 @@
 
 #include "pictures/Contrast.h"
 #include "routine/Cycles.h"
+#include "ui/shared/ScreenFit.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -123,6 +124,7 @@ AtlasWindow::AtlasWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_model, &QAbstractTableModel::dataChanged, this, &AtlasWindow::ShowStatus);
     ShowStatus();
     resize(900, 640);
+    KeepOnScreen(this);
 
     // The smallest routines first, so the table fills from its top left.
     m_worker = std::thread([this] {

@@ -9,6 +9,7 @@
 #include "ui/shared/ErrorDisplay.h"
 #include "ui/shared/KeyboardNavigation.h"
 #include "ui/shared/SaveFileDialog.h"
+#include "ui/shared/ScreenFit.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -20,11 +21,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,10 +35,6 @@
 #include <stdexcept>
 
 namespace {
-
-// What a class file says it is: a file of another kind is never taken.
-const QString FileKind = QStringLiteral("numora-class");
-constexpr int FileVersion = 1;
 
 QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -148,6 +143,7 @@ ClassWindow::Clock ClassWindow::SetClock(Clock clock) {
 ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Class"));
     resize(900, 680);
+    KeepOnScreen(this);
 
     auto* codesLabel = new QLabel(tr("&Codes"), this);
     Codes = new QPlainTextEdit(this);
@@ -173,6 +169,24 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     outcomeArea->setFocusPolicy(Qt::NoFocus);
     outcomeArea->setMaximumHeight(Outcome->fontMetrics().lineSpacing() * 6 + 4);
     outcomeArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    auto* unreadLabel = new QLabel(tr("Kept, not read"), this);
+    Unread = new QListWidget(this);
+    Unread->setAccessibleName(tr("Kept, not read"));
+    Unread->setToolTip(tr("Codes of the class file this Numora cannot read: kept in the file as "
+                          "they are, until removed"));
+    Unread->setWordWrap(true);
+    Unread->setFixedHeight(Unread->fontMetrics().lineSpacing() * 4 + 12);
+    unreadLabel->setBuddy(Unread);
+    RemoveUnreadButton = new QPushButton(tr("Remove"), this);
+    RemoveUnreadButton->setToolTip(tr("Remove the chosen code from the class and its file"));
+    auto* unreadBox = new QWidget(this);
+    auto* unreadLayout = new QVBoxLayout(unreadBox);
+    unreadLayout->setContentsMargins(0, 0, 0, 0);
+    unreadLayout->addWidget(unreadLabel);
+    unreadLayout->addWidget(Unread);
+    unreadLayout->addWidget(RemoveUnreadButton, 0, Qt::AlignLeft);
+    connect(Unread, &QListWidget::currentRowChanged, RemoveUnreadButton,
+            [this](int row) { RemoveUnreadButton->setEnabled(row >= 0); });
     SetLabel = new QLabel(this);
     SetLabel->setWordWrap(true);
 
@@ -189,7 +203,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* missedLabel = new QLabel(tr("Exercises most missed"), this);
     Missed = NewTable(tr("Exercises most missed"), this);
     missedLabel->setBuddy(Missed);
-    for (QLabel* heading : {reportLabel, kindsLabel, missedLabel}) {
+    for (QLabel* heading : {unreadLabel, reportLabel, kindsLabel, missedLabel}) {
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
@@ -217,6 +231,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(Codes);
     layout->addLayout(addRow);
     layout->addWidget(outcomeArea);
+    layout->addWidget(unreadBox);
     layout->addWidget(SetLabel);
     layout->addWidget(reportLabel);
     layout->addWidget(Report, 3);
@@ -228,17 +243,21 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setTabOrder(Codes, AddButton);
     setTabOrder(AddButton, ReadImagesButton);
     setTabOrder(ReadImagesButton, Outcome);
-    setTabOrder(Outcome, Report);
+    setTabOrder(Outcome, Unread);
+    setTabOrder(Unread, RemoveUnreadButton);
+    setTabOrder(RemoveUnreadButton, Report);
     setTabOrder(Report, Kinds);
     setTabOrder(Kinds, Missed);
     setTabOrder(Missed, NewButton);
 
-    for (QPushButton* button : {AddButton, ReadImagesButton, NewButton, OpenButton, SaveButton,
-                                SaveReportButton, PrintButton}) {
+    for (QPushButton* button : {AddButton, ReadImagesButton, RemoveUnreadButton, NewButton,
+                                OpenButton, SaveButton, SaveReportButton, PrintButton}) {
         ActivateOnEnter(button);
     }
     connect(AddButton, &QPushButton::clicked, this, Guarded([this] { AddClick(); }));
     connect(ReadImagesButton, &QPushButton::clicked, this, Guarded([this] { ReadImagesClick(); }));
+    connect(RemoveUnreadButton, &QPushButton::clicked, this,
+            Guarded([this] { RemoveUnreadClick(); }));
     connect(NewButton, &QPushButton::clicked, this, Guarded([this] { NewClick(); }));
     connect(OpenButton, &QPushButton::clicked, this, Guarded([this] { OpenClick(); }));
     connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveClick(); }));
@@ -251,6 +270,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         connect(shortcut, &QShortcut::activated, AddButton, &QPushButton::click);
     }
     ShowReport();
+    ShowUnread();
     Codes->setFocus(Qt::OtherFocusReason);
 }
 
@@ -344,6 +364,31 @@ void ClassWindow::ShowReport() {
     }
 }
 
+void ClassWindow::ShowUnread() {
+    Unread->clear();
+    for (const UnreadCode& code : m_unread) {
+        Unread->addItem(Utf8(code.Code) + QLatin1Char('\n') + Utf8(code.Reason));
+    }
+    Unread->parentWidget()->setVisible(!m_unread.empty());
+    RemoveUnreadButton->setEnabled(Unread->currentRow() >= 0);
+}
+
+// Only the teacher drops a code the file keeps; the file follows at once.
+void ClassWindow::RemoveUnreadClick() {
+    const int row = Unread->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_unread.size())) {
+        return;
+    }
+    m_unread.erase(m_unread.begin() + row);
+    m_kept = false;
+    ShowUnread();
+    Keep();
+    if (!m_unread.empty()) {
+        Unread->setCurrentRow(std::min(row, Unread->count() - 1));
+        Unread->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 // Once the class has a file, every code added is in it at once.
 void ClassWindow::Keep() {
     if (!m_path.isEmpty()) {
@@ -352,51 +397,48 @@ void ClassWindow::Keep() {
 }
 
 void ClassWindow::SaveClass(const QString& path) {
-    QJsonArray codes;
-    for (const ClassEntry& entry : m_record.Entries()) {
-        codes.append(Utf8(entry.Code));
-    }
-    const QByteArray json = QJsonDocument(QJsonObject{{QStringLiteral("kind"), FileKind},
-                                                      {QStringLiteral("version"), FileVersion},
-                                                      {QStringLiteral("codes"), codes}})
-                                .toJson();
-    WriteFile(path, json);
+    // A class without a name of its own is named after its first file.
+    const std::string name =
+        m_name.empty() ? QFileInfo(path).completeBaseName().toStdString() : m_name;
+    WriteFile(path,
+              QByteArray::fromStdString(ClassFileText(FileOfClass(name, m_record, m_unread))));
+    m_name = name;
     m_path = path;
     m_kept = true;
     setWindowTitle(tr("Class: %1").arg(QFileInfo(path).fileName()));
 }
 
 bool ClassWindow::OpenClass(const QString& path) {
+    const std::string name = QFileInfo(path).fileName().toStdString();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ErrorDisplay::Show(tr("Cannot open %1: %2").arg(path, file.errorString()));
         return false;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    const QJsonObject object = document.object();
-    if (object.value(QStringLiteral("kind")).toString() != FileKind ||
-        !object.value(QStringLiteral("codes")).isArray()) {
-        ErrorDisplay::Show(tr("%1 is not a Numora class file.").arg(QFileInfo(path).fileName()));
+    // Refused before a byte is read, however large.
+    if (const std::string refusal =
+            ClassFileSizeRefusal(static_cast<std::uint64_t>(file.size()), name);
+        !refusal.empty()) {
+        ErrorDisplay::Show(Utf8(refusal));
         return false;
     }
-    if (object.value(QStringLiteral("version")).toInt() > FileVersion) {
-        ErrorDisplay::Show(tr("%1 was saved by a newer Numora: update Numora to open it.")
-                               .arg(QFileInfo(path).fileName()));
+    const ClassFileRead read = ReadClassFile(file.readAll().toStdString(), name);
+    if (read.Problem != ClassFileProblem::None) {
+        ErrorDisplay::Show(Utf8(read.Sentence));
         return false;
     }
-    QStringList codes;
-    for (const QJsonValue& code : object.value(QStringLiteral("codes")).toArray()) {
-        codes << code.toString();
-    }
-    m_record = ClassRecord();
-    m_path.clear();
+    KeptClass opened = ClassOfFile(read.Class);
+    m_record = std::move(opened.Record);
+    m_unread = std::move(opened.Unread);
+    m_name = std::move(opened.Name);
     Codes->clear();
-    Add(codes.join(QLatin1Char('\n')));
+    Outcome->setText(tr("Codes added: %1.").arg(m_record.Entries().size()));
     // Opening is not a change: the file is kept as it was.
     m_path = path;
     m_kept = true;
     setWindowTitle(tr("Class: %1").arg(QFileInfo(path).fileName()));
     ShowReport();
+    ShowUnread();
     return true;
 }
 
@@ -453,12 +495,15 @@ void ClassWindow::NewClick() {
         return;
     }
     m_record = ClassRecord();
+    m_unread.clear();
+    m_name.clear();
     m_path.clear();
     m_kept = true;
     Codes->clear();
     Outcome->clear();
     setWindowTitle(tr("Class"));
     ShowReport();
+    ShowUnread();
     Codes->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "practice/ClassFile.h"
 #include "practice/ClassRecord.h"
 #include "print/Pages.h"
 
@@ -10,6 +11,7 @@
 
 class QDate;
 class QLabel;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
@@ -30,6 +32,10 @@ public:
     QPushButton* AddButton;
     QPushButton* ReadImagesButton;
     QLabel* Outcome; // what became of the lines last added, read out
+    // "Kept, not read": the class file's codes this Numora cannot read, each
+    // with why; kept in the file until the teacher removes one.
+    QListWidget* Unread;
+    QPushButton* RemoveUnreadButton;
     QLabel* SetLabel;
     QTableWidget* Report; // "Class report": a row a pupil
     QTableWidget* Kinds;  // the kinds of mistake, each with an example
@@ -41,6 +47,7 @@ public:
     QPushButton* PrintButton;
 
     const ClassRecord& Record() const { return m_record; }
+    const std::vector<UnreadCode>& UnreadCodes() const { return m_unread; }
     // The class file, once opened or saved.
     const QString& FilePath() const { return m_path; }
 
@@ -74,6 +81,8 @@ private:
     ReportHeading Heading() const;
     std::vector<PrintedTable> ReportTables(const ClassReport& report) const;
     void ShowReport();
+    void ShowUnread();
+    void RemoveUnreadClick();
     void Keep();
     void NewClick();
     void OpenClick();
@@ -82,6 +91,8 @@ private:
     void PrintClick();
 
     ClassRecord m_record;
+    std::vector<UnreadCode> m_unread;
+    std::string m_name; // the class file's, if it has one
     QString m_path;
     bool m_kept = true; // every code is in the class file (or there is none)
 };

@@ -1,6 +1,7 @@
 #include "DemonstrateWindow.h"
 
 #include "pictures/Contrast.h"
+#include "ui/shared/ScreenFit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -66,14 +67,62 @@ void DemonstrationStage::Show(const Demonstration* shown, std::size_t subStep, b
     update();
 }
 
+// An eighth of the height at the least, narrowed only where the width
+// would not hold the columns: a digit's box and the room beside it come to
+// about the digits' height.
+StageLayout::StageLayout(QSize size, int digits)
+    : Big(std::min(size.height() / 7.0, size.width() * 0.9 / (digits + 2))), Font(DigitFont(Big)),
+      Small(DigitFont(Big * 0.42)),
+      Cell(QFontMetricsF(Font).horizontalAdvance(QLatin1Char('0')) * 1.2), Gap(Big * 0.3),
+      Row(QFontMetricsF(Font).height() * 1.05) {
+    m_left = (size.width() - (digits + 1) * (Cell + Gap) + Gap) / 2 + Cell + Gap;
+    m_top = size.height() * 0.04;
+}
+
+double StageLayout::X(int place) const {
+    return m_left + place * (Cell + Gap);
+}
+
+double StageLayout::Y(int row) const {
+    return m_top + row * Row * 1.15;
+}
+
+QRectF StageLayout::Box(int place, int row) const {
+    return {X(place), Y(row), Cell, Row};
+}
+
+QRectF StageLayout::Glyph(int place, int row) const {
+    const QFontMetricsF metrics(Font);
+    const double width = metrics.horizontalAdvance(QLatin1Char('0'));
+    // Drawn centred in its box: the line's middle at the box's middle.
+    const double baseline = Y(row) + (Row - metrics.height()) / 2 + metrics.ascent();
+    return {X(place) + (Cell - width) / 2, baseline - metrics.capHeight(), width,
+            metrics.capHeight()};
+}
+
+QRectF StageLayout::BorrowedOne(int place) const {
+    const QFontMetricsF metrics(Small);
+    const QRectF digit = Glyph(place, 1);
+    const double width = metrics.horizontalAdvance(QLatin1Char('1'));
+    // Its top level with the digit's.
+    return {digit.left() - Big * 0.04 - width,
+            digit.top() - (metrics.ascent() - metrics.capHeight()), width, metrics.height()};
+}
+
+QRectF StageLayout::Lowered(int place) const {
+    const QFontMetricsF metrics(Small);
+    const QRectF digit = Glyph(place, 1);
+    const double width = metrics.horizontalAdvance(QLatin1Char('0'));
+    // Its foot a little above the digit's top, centred over it.
+    return {digit.center().x() - width / 2, digit.top() - Big * 0.06 - metrics.ascent(), width,
+            metrics.height()};
+}
+
 int DemonstrationStage::DigitHeight() const {
     if (m_shown == nullptr) {
         return 0;
     }
-    // An eighth of the height at the least, narrowed only where the width
-    // would not hold the columns.
-    const int columns = m_shown->Of().Digits + 2;
-    return static_cast<int>(std::min(height() / 7.0, width() * 0.9 / (columns * 0.75)));
+    return static_cast<int>(StageLayout(size(), m_shown->Of().Digits).Big);
 }
 
 void DemonstrationStage::paintEvent(QPaintEvent*) {
@@ -84,18 +133,16 @@ void DemonstrationStage::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const SubStep& at = m_shown->SubSteps()[m_subStep];
     const int digits = m_shown->Of().Digits;
-    const double big = DigitHeight();
-    const QFont font = DigitFont(big);
+    const StageLayout layout(size(), digits);
+    const double big = layout.Big;
+    const QFont& font = layout.Font;
     painter.setFont(font);
-    const QFontMetricsF metrics(font);
-    const double cell = metrics.horizontalAdvance(QLatin1Char('0')) * 1.2;
-    const double row = metrics.height() * 1.05;
-    const double left = (width() - (digits + 1) * cell) / 2 + cell; // a column for the minus sign
-    const double top = height() * 0.04;
+    const double cell = layout.Cell;
+    const double row = layout.Row;
     const QColor text = palette().color(QPalette::Text);
     const QColor mark = ReadableRed(palette().color(QPalette::Base), 7);
 
-    const auto x = [&](int place) { return left + place * cell; }; // from the left
+    const auto x = [&](int place) { return layout.X(place); };
     const auto drawDigits = [&](const std::string& number, double y, int fromPlace,
                                 std::optional<int> hiddenPlace, double opacity) {
         painter.setOpacity(opacity);
@@ -108,7 +155,7 @@ void DemonstrationStage::paintEvent(QPaintEvent*) {
         }
         painter.setOpacity(1);
     };
-    const auto rowY = [&](int index) { return top + index * row * 1.15; };
+    const auto rowY = [&](int index) { return layout.Y(index); };
     // The newest part comes in from a little below, fading in.
     const double easing = m_progress;
     const double rise = (1 - easing) * row * 0.3;
@@ -147,7 +194,7 @@ void DemonstrationStage::paintEvent(QPaintEvent*) {
         }
         const double line = rowY(3) - row * 0.07;
         painter.setPen(QPen(text, std::max(2.0, big / 18)));
-        painter.drawLine(QPointF(x(-1), line), QPointF(x(digits), line));
+        painter.drawLine(QPointF(x(-1), line), QPointF(x(digits) - layout.Gap, line));
         painter.setPen(text);
     }
     if (at.Kind == SubStepKind::Column) {
@@ -162,7 +209,7 @@ void DemonstrationStage::paintEvent(QPaintEvent*) {
                          QPointF(x(newestPlace) + cell * 0.85, under));
         // Each borrow where it is taken: a small 1 before the digit that
         // borrows, and the digit that lent struck through, 1 less above it.
-        const QFont small = DigitFont(big * 0.42);
+        const QFont& small = layout.Small;
         // A borrow shows from the sub-step that takes it: the column that
         // borrows, and its left neighbour, which lends.
         for (int k = 0; k < digits; ++k) {
@@ -178,14 +225,11 @@ void DemonstrationStage::paintEvent(QPaintEvent*) {
             if (column.Lent) {
                 painter.drawLine(QPointF(x(place) + cell * 0.25, y + row * 0.72),
                                  QPointF(x(place) + cell * 0.75, y + row * 0.28));
-                painter.drawText(
-                    QRectF(x(place) + cell * 0.45, y - row * 0.28, cell * 0.6, row * 0.4),
-                    Qt::AlignCenter, QString(QLatin1Char(DigitChar(column.Lowered))));
+                painter.drawText(layout.Lowered(place), Qt::AlignCenter,
+                                 QString(QLatin1Char(DigitChar(column.Lowered))));
             }
             if (column.Borrows && k < at.Columns && !(m_hidden && k == at.Columns - 1)) {
-                painter.drawText(
-                    QRectF(x(place) - cell * 0.02, y - row * 0.2, cell * 0.32, row * 0.4),
-                    Qt::AlignCenter, QStringLiteral("1"));
+                painter.drawText(layout.BorrowedOne(place), Qt::AlignCenter, QStringLiteral("1"));
             }
             painter.setFont(font);
         }
@@ -205,6 +249,7 @@ DemonstrateWindow::DemonstrateWindow(const Routine& routine, const std::string& 
     : QWidget(parent, Qt::Window), m_routine(routine) {
     setWindowTitle(tr("Demonstrate"));
     resize(1024, 768);
+    KeepOnScreen(this);
     auto* startLabel = new QLabel(tr("Start:"), this);
     StartField = new QLineEdit(this);
     StartField->setAccessibleName(tr("Start"));
@@ -218,6 +263,8 @@ DemonstrateWindow::DemonstrateWindow(const Routine& routine, const std::string& 
     WhatComesNext->setToolTip(
         tr("Hide each result until the next key, so the class answers first (N)"));
     WhatComesNext->setFocusPolicy(Qt::TabFocus);
+    // A clicker's Space goes on, even with the button focused after a click.
+    WhatComesNext->installEventFilter(this);
     Problem = new QLabel(this);
     Problem->setWordWrap(true);
     Stage = new DemonstrationStage(this);
@@ -234,9 +281,13 @@ DemonstrateWindow::DemonstrateWindow(const Routine& routine, const std::string& 
     layout->addLayout(controls);
     layout->addWidget(Stage, 1);
 
+    // A number refused stays to be read, all of it chosen: what is typed
+    // next takes its place.
     connect(StartField, &QLineEdit::returnPressed, this, [this] {
         if (StartFrom(StartField->text().toStdString())) {
             Stage->setFocus(Qt::OtherFocusReason);
+        } else {
+            StartField->selectAll();
         }
     });
     connect(WhatComesNext, &QPushButton::toggled, this, [this](bool on) {
@@ -311,6 +362,14 @@ void DemonstrateWindow::ShowSubStep(bool animate) {
 }
 
 bool DemonstrateWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == WhatComesNext &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        if (event->type() == QEvent::KeyPress) {
+            Forward();
+        }
+        return true;
+    }
     if (watched == Stage && event->type() == QEvent::KeyPress) {
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return event->isAccepted();

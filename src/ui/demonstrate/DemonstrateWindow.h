@@ -2,6 +2,9 @@
 
 #include "practice/Demonstration.h"
 
+#include <QFont>
+#include <QRectF>
+#include <QSize>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -10,6 +13,36 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVariantAnimation;
+
+// Where the stage writes each thing, for its size and the routine's
+// digits: the painting and the tests read the same places. Rows: 0 the
+// number, 1 largest first, 2 smallest first, 3 the difference; places
+// from the left, the minus sign's at -1.
+struct StageLayout {
+    StageLayout(QSize size, int digits);
+
+    double Big;  // the digits' height in pixels
+    QFont Font;  // the digits'
+    QFont Small; // a borrow's marks
+    double Cell; // a digit's box
+    double Gap;  // between two boxes: room for a borrow's 1
+    double Row;
+
+    double X(int place) const;
+    double Y(int row) const;
+    QRectF Box(int place, int row) const;
+    // The digit itself in its box: its width and from its top to its foot.
+    QRectF Glyph(int place, int row) const;
+    // A borrow, as on the board: a small 1 before the top digit that takes
+    // it, high beside it in the room between two digits, and the digit one
+    // less above the top digit that lends.
+    QRectF BorrowedOne(int place) const;
+    QRectF Lowered(int place) const;
+
+private:
+    double m_left = 0;
+    double m_top = 0;
+};
 
 // What the class sees: the number large, the written subtraction under it
 // as far as it has gone, each borrow where it is taken, and the route so far

@@ -16,6 +16,7 @@
 #include "routine/Cycles.h"
 #include "routine/Path.h"
 #include "ui/atlas/AtlasWindow.h"
+#include "ui/shared/ScreenFit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -121,6 +122,7 @@ ExploreWindow::ExploreWindow(const TPopulation* population, QWidget* parent)
 
     const QScreen* screen = this->screen();
     resize(PreferredSize(screen != nullptr ? screen->availableGeometry() : QRect()));
+    KeepOnScreen(this);
     refresh();
 }
 

@@ -9,14 +9,20 @@
 #include "practice/HandIn.h"
 #include "ui/print/PrintDialog.h"
 #include "ui/shared/ErrorDisplay.h"
+#include "ui/shared/ScreenFit.h"
+#include "ui/shared/Settings.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +34,65 @@
 #include <algorithm>
 
 namespace {
+
+// The work on each set is kept under a key of its own, as the page keeps
+// it in the browser: what was done to the set, in order, the fields as
+// left and the pupil's number. The oldest sets give way past this many.
+constexpr int MostKeptSets = 30;
+const QString KeptSets = QStringLiteral("Practice/Sets");
+
+QString KeyOf(const PracticeSet& set, int count) {
+    const SheetMeasure& measure = set.Measure();
+    QString key = QStringLiteral("%1.%2.%3.%4")
+                      .arg(set.Of().Base)
+                      .arg(set.Of().Digits)
+                      .arg(count)
+                      .arg(set.Seed());
+    if (!measure.Any()) {
+        key += QStringLiteral(".%1-%2.%3")
+                   .arg(measure.StepsFrom)
+                   .arg(measure.StepsTo)
+                   .arg(measure.Variant);
+    }
+    return key;
+}
+
+// The set the table's Practice goes on with, one for each digit count.
+QString TablesKey(int digits) {
+    return QStringLiteral("Practice/Table%1").arg(digits);
+}
+
+QJsonObject ReadKept(const QString& key) {
+    const Settings settings;
+    return QJsonDocument::fromJson(settings.value(KeptSets + QLatin1Char('/') + key).toByteArray())
+        .object();
+}
+
+// False when the settings could not be written: what is read back is not
+// what was kept.
+bool WriteKept(const QString& key, const QJsonObject& kept) {
+    const QByteArray text = QJsonDocument(kept).toJson(QJsonDocument::Compact);
+    {
+        Settings settings;
+        settings.beginGroup(KeptSets);
+        settings.setValue(key, text);
+        QStringList keys = settings.childKeys();
+        if (keys.size() > MostKeptSets) {
+            const auto at = [&settings](const QString& name) {
+                return QJsonDocument::fromJson(settings.value(name).toByteArray())
+                    .object()
+                    .value(QStringLiteral("at"))
+                    .toDouble();
+            };
+            std::sort(keys.begin(), keys.end(),
+                      [&at](const QString& a, const QString& b) { return at(a) < at(b); });
+            for (qsizetype i = 0; i < keys.size() - MostKeptSets; ++i) {
+                settings.remove(keys[i]);
+            }
+        }
+    }
+    return Settings().value(KeptSets + QLatin1Char('/') + key).toByteArray() == text;
+}
 
 bool AskToDrop(QWidget* parent) {
     return QMessageBox::question(parent, PracticeWindow::tr("Practice"),
@@ -77,6 +142,16 @@ std::uint64_t PracticeWindow::FreshSeed() {
     return QRandomGenerator::global()->bounded(static_cast<quint64>(FreshSeeds));
 }
 
+PracticeWindow* PracticeWindow::TablesSet(const TMode& mode, QWidget* parent) {
+    bool kept = false;
+    const std::uint64_t seed = Settings().value(TablesKey(mode.DigitCount)).toULongLong(&kept);
+    auto* window = new PracticeWindow(mode, DefaultExercises,
+                                      kept && seed < FreshSeeds ? seed : FreshSeed(), parent);
+    window->m_tables = true;
+    window->Keep();
+    return window;
+}
+
 PracticeWindow::Confirmer PracticeWindow::SetConfirmer(Confirmer confirmer) {
     const Confirmer previous = CurrentConfirmer();
     CurrentConfirmer() = confirmer != nullptr ? confirmer : AskToDrop;
@@ -93,7 +168,11 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     setWindowTitle(m_set.IsTableRoutine()
                        ? tr("Practice")
                        : tr("Practice: %1").arg(QString::fromStdString(RoutineName(routine))));
+    // The starting number stays in sight in every language, beside the
+    // buttons and the code handed in: the heading wraps rather than giving
+    // way.
     Heading = new QLabel(this);
+    Heading->setWordWrap(true);
     SeedLabel = new QLabel(this);
     NewButton = new QPushButton(tr("New exercises"), this);
     NewButton->setToolTip(tr("Draw new exercises from a fresh seed"));
@@ -220,6 +299,7 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     // Room for a whole exercise's steps, the working and the summary: a
     // wrapped sentence does not grow a window that is already shown.
     resize(640, 480);
+    KeepOnScreen(this);
 
     // Once handed in, the code shown follows every answer.
     for (QLineEdit* field : {LargestFirst, SmallestFirst, Difference}) {
@@ -252,7 +332,11 @@ PracticeWindow::PracticeWindow(const Routine& routine, int count, std::uint64_t 
     connect(HandInButton, &QPushButton::clicked, this, &PracticeWindow::HandInClick);
     connect(PupilNumber, &QLineEdit::returnPressed, this, &PracticeWindow::HandInClick);
     connect(PupilNumber, &QLineEdit::textEdited, PupilNumber, [this] { Unmark(PupilNumber); });
+    for (QLineEdit* field : {LargestFirst, SmallestFirst, Difference, StepsNeeded}) {
+        connect(field, &QLineEdit::textEdited, this, &PracticeWindow::Keep);
+    }
     ShowSet();
+    GoOn();
 }
 
 void PracticeWindow::ShowSet() {
@@ -271,8 +355,6 @@ void PracticeWindow::ShowExercise() {
                          .arg(m_set.CurrentIndex() + 1)
                          .arg(m_set.Exercises().size())
                          .arg(QString::fromStdString(exercise.Start())));
-    Lines->setText(QString());
-    From->setText(tr("From %1:").arg(QString::fromStdString(exercise.Number())));
     for (QLineEdit* field : {LargestFirst, SmallestFirst, Difference, StepsNeeded}) {
         field->clear();
         field->setEnabled(true);
@@ -280,7 +362,7 @@ void PracticeWindow::ShowExercise() {
     }
     Verdict->clear();
     Working->setVisible(false);
-    StepRow->setVisible(true);
+    ShowSteps();
     StepsLabel->setVisible(false);
     StepsNeeded->setVisible(false);
     LargestFirst->setFocus(Qt::OtherFocusReason);
@@ -302,13 +384,116 @@ void PracticeWindow::Say(const QString& sentence, QLineEdit* wrong) {
     }
 }
 
+// The steps done so far and the row for the next, none once the routine
+// has ended.
+void PracticeWindow::ShowSteps() {
+    const PracticeExercise& exercise = m_set.Current();
+    QStringList lines;
+    for (const std::string& line : exercise.Lines()) {
+        lines << QString::fromStdString(line);
+    }
+    Lines->setText(lines.join(QLatin1Char('\n')));
+    From->setText(tr("From %1:").arg(QString::fromStdString(exercise.Number())));
+    StepRow->setVisible(!exercise.Ended());
+}
+
+void PracticeWindow::Apply(const Action& action) {
+    m_actions.push_back(action);
+    const auto field = [&action](int i) {
+        return i < action.size() ? action[i].toStdString() : std::string();
+    };
+    const QString& kind = action.value(0);
+    if (kind == QLatin1String("step")) {
+        m_set.Step(field(1), field(2), field(3));
+    } else if (kind == QLatin1String("done")) {
+        m_set.Done();
+    } else if (kind == QLatin1String("steps")) {
+        m_set.Steps(field(1));
+    } else if (kind == QLatin1String("hint")) {
+        m_set.Hint(field(1), field(2), field(3));
+    }
+}
+
+// The work kept for this set done again, and the window as the pupil left
+// it: the exercise under way, its steps, Done pressed, the summary, the
+// fields as written and the code handed in.
+void PracticeWindow::GoOn() {
+    const QJsonObject kept = ReadKept(KeyOf(m_set, m_count));
+    m_actions.clear();
+    for (const QJsonValue& action : kept.value(QStringLiteral("actions")).toArray()) {
+        QStringList parts;
+        for (const QJsonValue& part : action.toArray()) {
+            parts << part.toString();
+        }
+        Apply(parts);
+    }
+    if (m_actions.empty()) {
+        return;
+    }
+    ShowExercise();
+    const PracticeExercise& exercise = m_set.Current();
+    if (m_set.IsFinished()) {
+        ShowSummary();
+    } else if (exercise.IsDone()) {
+        for (QLineEdit* field : {LargestFirst, SmallestFirst, Difference}) {
+            field->setEnabled(false);
+        }
+        StepsLabel->setVisible(true);
+        StepsNeeded->setVisible(true);
+    }
+    const QJsonArray fields = kept.value(QStringLiteral("fields")).toArray();
+    QLineEdit* const written[] = {LargestFirst, SmallestFirst, Difference, StepsNeeded};
+    for (int i = 0; i < 4 && i < fields.size(); ++i) {
+        if (written[i]->isEnabled()) {
+            written[i]->setText(fields[i].toString());
+        }
+    }
+    const int pupil = kept.value(QStringLiteral("pupil")).toInt();
+    if (pupil >= FewestPupil && pupil <= MostPupil) {
+        m_pupil = pupil;
+        PupilNumber->setText(QString::number(pupil));
+        NumberRow->setVisible(true);
+        ShowHandIn();
+    }
+    if (!m_set.IsFinished()) {
+        (exercise.IsDone()  ? StepsNeeded
+         : exercise.Ended() ? static_cast<QWidget*>(DoneButton)
+                            : static_cast<QWidget*>(LargestFirst))
+            ->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void PracticeWindow::Keep() {
+    QJsonArray actions;
+    for (const Action& action : m_actions) {
+        actions.append(QJsonArray::fromStringList(action));
+    }
+    QJsonObject kept{
+        {QStringLiteral("actions"), actions},
+        {QStringLiteral("fields"),
+         QJsonArray::fromStringList({LargestFirst->text(), SmallestFirst->text(),
+                                     Difference->text(), StepsNeeded->text()})},
+        {QStringLiteral("at"), static_cast<double>(QDateTime::currentMSecsSinceEpoch())}};
+    if (m_pupil) {
+        kept.insert(QStringLiteral("pupil"), *m_pupil);
+    }
+    m_kept = WriteKept(KeyOf(m_set, m_count), kept);
+    if (m_tables) {
+        Settings settings;
+        settings.setValue(TablesKey(m_set.Of().Digits), QString::number(m_set.Seed()));
+    }
+}
+
 void PracticeWindow::CheckStep() {
     if (m_set.Current().IsDone()) {
         return;
     }
+    m_actions.push_back(
+        {QStringLiteral("step"), LargestFirst->text(), SmallestFirst->text(), Difference->text()});
     const ExerciseVerdict verdict =
         m_set.Step(LargestFirst->text().toStdString(), SmallestFirst->text().toStdString(),
                    Difference->text().toStdString());
+    Keep();
     const PracticeExercise& exercise = m_set.Current();
     const QString sentence = QString::fromStdString(verdict.Sentence);
     if (verdict.Mistake != ExerciseMistake::None) {
@@ -322,20 +507,15 @@ void PracticeWindow::CheckStep() {
         ShowWorking(verdict.Step.Column);
         return;
     }
-    QStringList lines;
-    for (const std::string& line : exercise.Lines()) {
-        lines << QString::fromStdString(line);
-    }
-    Lines->setText(lines.join(QLatin1Char('\n')));
-    From->setText(tr("From %1:").arg(QString::fromStdString(exercise.Number())));
     for (QLineEdit* field : {LargestFirst, SmallestFirst, Difference}) {
         field->clear();
         Unmark(field);
     }
+    Keep();
     Verdict->clear();
     Working->setVisible(false);
     // Ended: no row invites a step from the constant; Done is next.
-    StepRow->setVisible(!exercise.Ended());
+    ShowSteps();
     (exercise.Ended() ? static_cast<QWidget*>(DoneButton) : LargestFirst)
         ->setFocus(Qt::OtherFocusReason);
 }
@@ -367,7 +547,9 @@ void PracticeWindow::DoneClick() {
     if (m_set.Current().IsDone()) {
         return;
     }
+    m_actions.push_back({QStringLiteral("done")});
     const ExerciseVerdict verdict = m_set.Done();
+    Keep();
     if (!verdict.Right()) {
         Say(QString::fromStdString(verdict.Sentence), nullptr);
         LargestFirst->setFocus(Qt::OtherFocusReason);
@@ -383,8 +565,10 @@ void PracticeWindow::DoneClick() {
 }
 
 void PracticeWindow::CheckSteps() {
+    m_actions.push_back({QStringLiteral("steps"), StepsNeeded->text()});
     const ExerciseVerdict verdict = m_set.Steps(StepsNeeded->text().toStdString());
     if (!verdict.Right()) {
+        Keep();
         Say(QString::fromStdString(verdict.Sentence), StepsNeeded);
         return;
     }
@@ -392,17 +576,22 @@ void PracticeWindow::CheckSteps() {
     Verdict->clear();
     if (m_set.IsFinished()) {
         ShowSummary();
+        Keep();
         return;
     }
     ShowExercise();
+    Keep();
     Say(tr("Right! Here is the next exercise."), nullptr);
 }
 
 void PracticeWindow::ShowHint() {
+    m_actions.push_back(
+        {QStringLiteral("hint"), LargestFirst->text(), SmallestFirst->text(), Difference->text()});
     const std::optional<FieldHint> hint =
         m_set.Hint(LargestFirst->text().toStdString(), SmallestFirst->text().toStdString(),
                    Difference->text().toStdString());
     if (!hint) {
+        Keep();
         return;
     }
     QLineEdit* const fields[] = {LargestFirst, SmallestFirst, Difference};
@@ -410,6 +599,7 @@ void PracticeWindow::ShowHint() {
     field->setText(QString::fromStdString(hint->Text));
     Unmark(field);
     field->setFocus(Qt::OtherFocusReason);
+    Keep();
 }
 
 void PracticeWindow::NewExercises() {
@@ -417,7 +607,9 @@ void PracticeWindow::NewExercises() {
         return;
     }
     m_set = PracticeSet(m_set.Of(), m_count, FreshSeed(), m_set.Measure());
+    m_actions.clear();
     ShowSet();
+    Keep();
 }
 
 void PracticeWindow::ShowSummary() {
@@ -471,6 +663,7 @@ void PracticeWindow::HandInClick() {
     Unmark(PupilNumber);
     Verdict->clear();
     m_pupil = pupil;
+    Keep();
     ShowHandIn();
     HandInText->setFocus(Qt::OtherFocusReason);
     QAccessibleEvent said(HandInText, QAccessible::Alert);
@@ -489,11 +682,15 @@ void PracticeWindow::ShowHandIn() {
         HandInBox->setVisible(true);
         // Room for the code beside the work.
         resize(std::max(width(), sizeHint().width()), std::max(height(), sizeHint().height()));
+        BringOnScreen(this);
     }
 }
 
+// The work is kept, so closing loses nothing; only where it could not be
+// written does closing ask first.
 void PracticeWindow::closeEvent(QCloseEvent* event) {
-    if (HasUnfinishedWork() && !CurrentConfirmer()(this)) {
+    Keep();
+    if (!m_kept && HasUnfinishedWork() && !CurrentConfirmer()(this)) {
         event->ignore();
         return;
     }

@@ -3,6 +3,7 @@
 #include "model/Mode.h"
 #include "practice/PracticeSet.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -19,7 +20,10 @@ class QPushButton;
 // sentence under the row says what is wrong. Done once the routine has
 // ended, then the steps needed; a set ends in its summary. Hand in, at any
 // moment, shows the work as a hand-in code, in text and as a QR code, for
-// the pupil's number (asked the first time, kept for the set).
+// the pupil's number (asked the first time, kept for the set). The work is
+// kept as it goes, as the page keeps it in the browser: closed and opened
+// again, even after a restart, the same set goes on where the pupil
+// stopped, until New exercises.
 class PracticeWindow : public QWidget {
     Q_OBJECT
 
@@ -33,10 +37,15 @@ public:
 
     // A seed for a new set, short enough to copy, as Print draws its own.
     static std::uint64_t FreshSeed();
+    // The table's Practice on `mode`: the set last worked from the table,
+    // going on where it stopped; a fresh one the first time. New exercises
+    // makes the new set the one the table goes on with.
+    static PracticeWindow* TablesSet(const TMode& mode, QWidget* parent);
 
     std::uint64_t Seed() const { return m_set.Seed(); }
     const std::vector<PracticeExercise>& Exercises() const { return m_set.Exercises(); }
-    // Steps or exercises begun and the set not finished: closing asks first.
+    // Steps or exercises begun and the set not finished: New exercises
+    // asks first, and so does closing when the work could not be kept.
     bool HasUnfinishedWork() const;
 
     QLabel* Heading;
@@ -76,8 +85,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One thing the pupil did to the set, as kept and replayed: "step" and
+    // the three fields, "done", "steps" and the count, "hint" and the fields.
+    using Action = QStringList;
+
     void ShowSet();
     void ShowExercise();
+    void ShowSteps();
+    void Apply(const Action& action);
+    void GoOn();
+    void Keep();
     void CheckStep();
     void DoneClick();
     void CheckSteps();
@@ -92,5 +109,8 @@ private:
 
     int m_count;
     PracticeSet m_set;
-    std::optional<int> m_pupil; // the number handed in with, for this set
+    std::vector<Action> m_actions; // everything done to the set, in order
+    bool m_kept = true;            // the last keeping was written
+    bool m_tables = false;         // the set the table's Practice goes on with
+    std::optional<int> m_pupil;    // the number handed in with, for this set
 };

@@ -7,6 +7,7 @@
 #include "practice/Exercise.h"
 #include "practice/RoutineSheet.h"
 #include "print/Pages.h"
+#include "ui/shared/ScreenFit.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -221,6 +222,7 @@ public:
         });
         ShowOptions();
         resize(760, 720);
+        KeepOnScreen(this);
     }
 
     ~PrintWindow() override { Keep(); }

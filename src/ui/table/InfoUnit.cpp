@@ -3,6 +3,7 @@
 #include "model/FindCommand.h"
 #include "pictures/Pictures.h"
 #include "ui/shared/ClassicFont.h"
+#include "ui/shared/ScreenFit.h"
 
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -14,6 +15,7 @@ TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_QuitOnClose, false);
     move(471, 326);
     resize(480, 320);
+    KeepOnScreen(this);
 
     Memo = new QPlainTextEdit(this);
     Memo->setFont(ClassicFont(QStringLiteral("MS Sans Serif"), 12, true));

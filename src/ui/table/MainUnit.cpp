@@ -22,6 +22,7 @@
 #include "ui/shared/ErrorDisplay.h"
 #include "ui/shared/KeyboardNavigation.h"
 #include "ui/shared/NumericEdit.h"
+#include "ui/shared/ScreenFit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -72,9 +73,13 @@ TMainForm::TMainForm(const TMode& mode, QWidget* parent) : QWidget(parent), Save
     setWindowTitle(QStringLiteral("Numora"));
     setWindowIcon(DishAntennaIcon());
     setFont(ClassicFont(QStringLiteral("MS Sans Serif"), 11));
-    move(395, 140);
-    // The window keeps one size; nothing in it would use more room.
-    setFixedSize(780, 600);
+    // The window keeps one size, 780 × 600 with the window manager's frame;
+    // nothing in it would use more room. It keeps its place where that fits
+    // the screen, and comes up inside it where not.
+    const QRect outer(395, 140, 780, 600);
+    move(outer.topLeft());
+    setFixedSize(outer.size());
+    KeepOnScreen(this, outer);
 
     BuildToolPanel(mode);
     BuildClientPanel();
@@ -450,8 +455,8 @@ PracticeWindow* TMainForm::Practice() const {
 
 void TMainForm::PracticeButtonClick() {
     if (m_practiceWindow == nullptr) {
-        m_practiceWindow = new PracticeWindow(Population.DigitCount == 3 ? ThreeDigits : FourDigits,
-                                              DefaultExercises, PracticeWindow::FreshSeed(), this);
+        m_practiceWindow =
+            PracticeWindow::TablesSet(Population.DigitCount == 3 ? ThreeDigits : FourDigits, this);
         m_practiceWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_practiceWindow->show();

@@ -9,6 +9,7 @@
 #include "ui/explore/ExploreWindow.h"
 #include "ui/practice/PracticeWindow.h"
 #include "ui/shared/NumericEdit.h"
+#include "ui/shared/Settings.h"
 #include "ui/table/InfoUnit.h"
 
 #include <QApplication>
@@ -342,6 +343,8 @@ Desktop::Desktop(const QString& language) : m_previousFolder(QDir::currentPath()
     LoadLanguage({language}, QStringLiteral(NUMORA_CATALOGUES));
     InstallLanguage();
     PracticeWindow::SetConfirmer([](QWidget*) { return confirmAnswer; });
+    // Each run from nothing kept, so that its seed gives it again.
+    Settings().clear();
     // The print dialog and any message box: the person cancels them.
     m_dismisser.setInterval(20);
     QObject::connect(&m_dismisser, &QTimer::timeout, [this] {
@@ -754,11 +757,10 @@ void Desktop::ApplyPractice(const Action& action, DesktopModel& model) {
             }
         }
         if (last != nullptr) {
-            confirmAnswer = action.yes;
-            const bool stays = last->HasUnfinishedWork() && !action.yes;
+            // The work is kept: closing asks nothing and always closes.
             last->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            model.otherPractice -= stays ? 0 : 1;
+            model.otherPractice -= 1;
         }
         return;
     }
@@ -835,13 +837,11 @@ void Desktop::ApplyPractice(const Action& action, DesktopModel& model) {
             Click(practice->PrintSummaryButton);
         }
         break;
-    case Act::ClosePractice: {
-        const bool stays = practice->HasUnfinishedWork() && !action.yes;
+    case Act::ClosePractice:
         practice->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        model.practiceOpen = stays;
+        model.practiceOpen = false;
         break;
-    }
     default:
         break;
     }

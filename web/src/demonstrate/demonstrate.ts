@@ -94,6 +94,12 @@ export class DemonstrateView {
     });
     Element('DemonstrateStartButton').addEventListener('click', () => this.StartFromField());
     this.WhatComesNext.addEventListener('click', () => this.ToggleWhatComesNext());
+    // A button is pressed by Space as the key comes up: that press is none.
+    this.WhatComesNext.addEventListener('keyup', (event) => {
+      if (event.key === ' ') {
+        event.preventDefault();
+      }
+    });
     this.FullScreen.hidden = !document.fullscreenEnabled;
     this.FullScreen.addEventListener('click', () => this.ToggleFullScreen());
     document.addEventListener('fullscreenchange', () => {
@@ -174,12 +180,13 @@ export class DemonstrateView {
   }
 
   // The view's keys, anywhere in it but the Start field; a button keeps
-  // Space and Enter for itself.
+  // Space and Enter for itself, but for "What comes next?": focused by the
+  // click that turned it on, it takes a clicker's Space as going on.
   private Key(event: KeyboardEvent): void {
     if (event.target === this.Start || event.ctrlKey || event.metaKey || event.altKey) {
       return;
     }
-    const onButton = event.target instanceof HTMLButtonElement;
+    const onButton = event.target instanceof HTMLButtonElement && event.target !== this.WhatComesNext;
     switch (event.key) {
       case 'ArrowRight':
       case 'PageDown':

@@ -140,18 +140,39 @@ export interface ClassReportShown {
   leftOut: string[]; // codes the report could not work out, each said in a sentence
 }
 
+// A code of the class's file this Numora cannot read, kept as it stands.
+export interface UnreadCode {
+  code: string;
+  reason: string;
+}
+
 export interface ClassRecord {
   Add(text: string): string; // ClassLine[]
   AddFrom(picture: string, text: string): string; // ClassLine[], read from that picture
   CodesJson(): string; // string[]
   ReportJson(name: string, date: string): string; // ClassReportShown
   Csv(name: string, date: string): string;
+  // A class file's text in place of the class: "" when open, else why not.
+  Open(text: string, fileName: string): string;
+  // The codes kept before classes had files, a JSON list: "" or why not.
+  OpenCodes(codesJson: string, name: string): string;
+  FileText(): string; // the class file, the desktop's
+  Name(): string;
+  Rename(name: string): void;
+  Codes(): number; // added and kept unread
+  UnreadJson(): string; // UnreadCode[]
+  RemoveUnread(index: number): void;
   delete(): void;
 }
 
 // The class view's module (numora-class), loaded when the view first opens.
 export interface ClassModule extends Speaking {
   ClassRecord: new () => ClassRecord;
+  // Asked before a file or a text reaches the module: "" or why not.
+  FileSizeRefusal(bytes: number, fileName: string): string;
+  TextRefusal(bytes: number): string;
+  MostTextBytes(): number;
+  DeleteClassQuestion(name: string, codes: number): string;
 }
 
 // One sub-step of Demonstrate, as the practice library makes it.

@@ -1,13 +1,16 @@
 // The page's class view as a teacher meets it: a lesson's codes, thirty
 // pupils on thirty variants, pasted by keyboard alone, the report and its CSV (the desktop's, byte for byte, and
 // read by a spreadsheet program with its counts as numbers), kept across a
-// reload; and a hand-in code that Practice showed, read from a picture of
-// it and through the camera (Chromium's fake camera, fed that picture).
+// reload; a hand-in code that Practice showed, read from a picture of it and
+// through the camera (Chromium's fake camera, fed that picture); classes kept
+// by name, saved and opened as the desktop's class file, a code the page
+// cannot read kept through every Add; and a paste too long refused.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { gunzipSync } from 'node:zlib';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
 import type { PreviewServer } from 'vite';
@@ -16,6 +19,7 @@ import { AxeTimeout, LaunchChromium, OpenPage, ServePage } from './server';
 import { ReadSheets } from './xlsx';
 
 const Fixtures = new URL('../../../tests/fixtures/', import.meta.url);
+const Bin = process.env.NUMORA_BIN ?? fileURLToPath(new URL('../../../build/bin/', import.meta.url));
 const folder = mkdtempSync(join(tmpdir(), 'numora-web-class-'));
 
 let server: PreviewServer;
@@ -38,6 +42,20 @@ function Open(hash = ''): Promise<[BrowserContext, Page]> {
 
 async function Focused(page: Page): Promise<string> {
   return page.evaluate(() => document.activeElement?.id ?? '');
+}
+
+// The chosen class as this browser keeps it: its class file's text.
+async function StoredClass(page: Page): Promise<string> {
+  return page.evaluate(() => {
+    const index = JSON.parse(localStorage.getItem('numora.classes')!) as { chosen: string };
+    return localStorage.getItem(`numora.class.${index.chosen}`)!;
+  });
+}
+
+async function Download(page: Page, button: string, path: string): Promise<string> {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: button }).click()]);
+  await download.saveAs(path);
+  return download.suggestedFilename();
 }
 
 async function PupilColumn(page: Page): Promise<string[]> {
@@ -67,6 +85,11 @@ describe('The class view', () => {
     await page.getByRole('button', { name: 'Class' }).click();
     await expect.poll(() => Focused(page)).toBe('Codes'); // once its module is in
     await expect.poll(() => new URL(page.url()).hash).toBe('#class');
+    // The teacher names the class first, then goes back to the codes.
+    const name = page.getByRole('textbox', { name: 'Class name' });
+    await name.fill('6b');
+    await name.press('Enter');
+    await page.getByRole('textbox', { name: 'Codes' }).focus();
     await page.keyboard.insertText([...codes, damaged, codes[0]].join('\n'));
     await page.keyboard.press('Control+Enter');
 
@@ -78,7 +101,7 @@ describe('The class view', () => {
     expect(said[10]).toMatch(/^Pupil 7: replaced by a later hand-in/);
     expect(await page.getByRole('textbox', { name: 'Codes' }).inputValue()).toBe(`${damaged}\n${codes[0]}`);
     expect(await page.locator('#ClassSet').textContent()).toBe('The class works on 10 exercises with 4 digits, seed 4721.');
-    expect(await page.locator('#ClassHeadings').textContent()).toBe('ClassUntitled classDate2027-01-05Sheet10 exercises with 4 digits, seed 4721Variants1–30');
+    expect(await page.locator('#ClassHeadings').textContent()).toBe('Class6bDate2027-01-05Sheet10 exercises with 4 digits, seed 4721Variants1–30');
     expect(await PupilColumn(page)).toEqual(Array.from({ length: 30 }, (_, i) => String(i + 1)));
     const kinds = page.getByRole('table', { name: 'Mistakes across the class' });
     expect(await kinds.getByRole('columnheader').nth(1).textContent()).toBe('Pupils who made it');
@@ -92,7 +115,9 @@ describe('The class view', () => {
     expect(csv.suggestedFilename()).toBe('Class report.csv');
     const csvPath = join(folder, 'class.csv');
     await csv.saveAs(csvPath);
-    expect(readFileSync(csvPath)).toEqual(readFileSync(new URL('class-of-thirty-variants.csv', Fixtures)));
+    // The desktop's file names no class; this one is the teacher's "6b".
+    const desktops = readFileSync(new URL('class-of-thirty-variants.csv', Fixtures)).toString('utf8');
+    expect(readFileSync(csvPath).toString('utf8')).toBe(desktops.replace('Class,Untitled class\r\n', 'Class,6b\r\n'));
     execFileSync('ssconvert', [csvPath, join(folder, 'class.gnumeric')], { stdio: 'ignore' });
     const sheet = gunzipSync(readFileSync(join(folder, 'class.gnumeric'))).toString('utf8');
     const cells = [...sheet.matchAll(/<gnm:Cell Row="(\d+)" Col="(\d+)" ValueType="(\d+)">/g)].map(([, row, column, type]) => ({ row: Number(row), column: Number(column), number: type === '40' }));
@@ -107,7 +132,7 @@ describe('The class view', () => {
     await workbook.saveAs(bookPath);
     const sheets = ReadSheets(bookPath);
     expect(sheets.map((one) => one.name)).toEqual(['Class report', 'Mistakes across the class', 'Exercises most missed', 'Starting values by variant']);
-    expect(sheets[0].cells.get('B1')).toEqual({ text: 'Untitled class', isNumber: false });
+    expect(sheets[0].cells.get('B1')).toEqual({ text: '6b', isNumber: false });
     expect(sheets[0].cells.get('A36')).toEqual({ text: '30', isNumber: true });
 
     await page.reload();
@@ -156,7 +181,7 @@ describe('The class view', () => {
       await scanning.getByRole('button', { name: 'Scan' }).click();
       await expect.poll(() => scanning.locator('#ClassOutcome').textContent(), { timeout: 20_000 }).toBe('Codes added: 1.\nPupil 17 added: 0 of 2 exercises finished.');
       expect(await PupilColumn(scanning)).toEqual(['17']);
-      expect(await scanning.evaluate(() => (JSON.parse(localStorage.getItem('numora.class')!) as string[])[0])).toBe(code);
+      expect((JSON.parse(await StoredClass(scanning)) as { codes: string[] }).codes[0]).toBe(code);
       await scanning.getByRole('button', { name: 'Stop scanning' }).click();
       expect(await scanning.locator('#ScanArea').isHidden()).toBe(true);
       expect(await Focused(scanning)).toBe('ScanButton');
@@ -165,7 +190,250 @@ describe('The class view', () => {
     }
   });
 
-  it('finds no serious or critical accessibility fault, light or dark, with a report and a refused line shown', async () => {
+  it('keeps classes by name, switches between them, and deletes one only when the teacher confirms it', async () => {
+    const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
+    const [context, page] = await Open('#class');
+    await page.waitForSelector('#Codes:focus');
+    const name = page.getByRole('textbox', { name: 'Class name' });
+    const classes = page.getByRole('combobox', { name: 'Classes kept' });
+    expect(await name.inputValue()).toMatch(/^Class of .*\d{4}/); // dated until named
+    await name.fill('7B, Tuesday');
+    await name.press('Tab');
+    await page.getByRole('textbox', { name: 'Codes' }).fill(codes.slice(0, 28).join('\n'));
+    await page.getByRole('button', { name: 'Add', exact: true }).click();
+
+    // A new class keeps the old one beside it.
+    await page.getByRole('button', { name: 'New class' }).click();
+    expect(await Focused(page)).toBe('ClassName');
+    await page.keyboard.type('8A');
+    await page.keyboard.press('Tab');
+    await page.getByRole('textbox', { name: 'Codes' }).fill(codes.slice(28).join('\n'));
+    await page.keyboard.press('Control+Enter');
+    expect(await PupilColumn(page)).toEqual(['1', '2']);
+    expect(await classes.locator('option').allTextContents()).toEqual(['7B, Tuesday', '8A']);
+
+    await classes.selectOption({ label: '7B, Tuesday' });
+    expect(await PupilColumn(page)).toHaveLength(28);
+    expect(await name.inputValue()).toBe('7B, Tuesday');
+    await page.reload();
+    await page.waitForSelector('#ClassReport tbody tr');
+    expect(await classes.locator('option:checked').textContent()).toBe('7B, Tuesday');
+    expect(await PupilColumn(page)).toHaveLength(28);
+
+    // Deleted only when confirmed, in words that say so.
+    const asked: string[] = [];
+    page.once('dialog', (dialog) => {
+      asked.push(dialog.message());
+      void dialog.dismiss();
+    });
+    await page.getByRole('button', { name: 'Delete class…' }).click();
+    expect(asked).toEqual(['Delete the class "7B, Tuesday" and its 28 codes from this browser? This cannot be undone.']);
+    expect(await classes.locator('option').allTextContents()).toEqual(['7B, Tuesday', '8A']);
+    page.once('dialog', (dialog) => void dialog.accept());
+    await page.getByRole('button', { name: 'Delete class…' }).click();
+    expect(await classes.locator('option').allTextContents()).toEqual(['8A']);
+    expect(await PupilColumn(page)).toEqual(['1', '2']);
+    await page.reload();
+    await page.waitForSelector('#ClassReport tbody tr');
+    expect(await classes.locator('option').allTextContents()).toEqual(['8A']);
+    await context.close();
+  });
+
+  it('follows in a second tab the codes added and the classes begun in the first, each tab on its own class', async () => {
+    const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
+    const [context, first] = await Open('#class');
+    await first.waitForSelector('#Codes:focus');
+    const second = await context.newPage();
+    await second.goto(`${origin}/#class`);
+    await second.waitForSelector('#Codes:focus');
+    await first.getByRole('textbox', { name: 'Codes' }).fill(codes.slice(0, 2).join('\n'));
+    await first.keyboard.press('Control+Enter');
+    await expect.poll(() => PupilColumn(second)).toHaveLength(2);
+
+    await second.getByRole('button', { name: 'New class' }).click();
+    await second.keyboard.type('9C');
+    await second.keyboard.press('Tab');
+    const classes = (page: Page) => page.getByRole('combobox', { name: 'Classes kept' }).locator('option').allTextContents();
+    await expect.poll(() => classes(first)).toEqual([expect.stringMatching(/^Class of /), '9C']);
+    expect(await PupilColumn(first)).toHaveLength(2); // still on its own class
+    expect(await PupilColumn(second)).toHaveLength(0);
+    await context.close();
+  });
+
+  it('opens the desktop’s class file, keeps the codes it cannot read through an Add, and saves the file the desktop writes', async () => {
+    const fixture = readFileSync(new URL('class-7b.json', Fixtures), 'utf8');
+    const file = JSON.parse(fixture) as { kind: string; version: number; name: string; codes: string[] };
+    const [unreadNewer, unreadMended] = file.codes.slice(30);
+    const [context, page] = await Open('#class');
+    await page.waitForSelector('#Codes:focus');
+
+    // Without its first code, which is then added.
+    const first = file.codes[0];
+    const without = JSON.stringify({ ...file, codes: file.codes.slice(1) });
+    await page.locator('#ClassFileInput').setInputFiles({ name: '7b.json', mimeType: 'application/json', buffer: Buffer.from(without) });
+    await expect.poll(() => page.locator('#ClassOutcome').textContent()).toBe('The class "7B, Tuesday" is open. Codes in it: 31.');
+    const unread = page.getByRole('list', { name: 'Kept, not read' }).getByRole('listitem');
+    expect(await unread.allTextContents()).toEqual([
+      `${unreadNewer} This code was made by a newer Numora: update Numora to read it.Remove`,
+      `${unreadMended} Group 1 does not check: a character in it was typed or read wrong.Remove`,
+    ]);
+    expect(await page.getByRole('textbox', { name: 'Codes' }).inputValue()).toBe('');
+    await page.getByRole('textbox', { name: 'Codes' }).fill(first);
+    await page.keyboard.press('Control+Enter');
+    expect((await page.locator('#ClassOutcome').textContent())!.split('\n')[0]).toBe('Codes added: 1.');
+    expect(await PupilColumn(page)).toHaveLength(30);
+    await page.reload();
+    await page.waitForSelector('#ClassReport tbody tr');
+    expect(await unread.count()).toBe(2);
+
+    // Saved as the desktop writes it, byte for byte (the library's own file, tests/practice).
+    const saved = join(folder, 'saved-7b.json');
+    expect(await Download(page, 'Save class…', saved)).toBe('7B, Tuesday.json');
+    expect(JSON.parse(readFileSync(saved, 'utf8'))).toEqual({ ...file, codes: [...file.codes.slice(1, 30), first, unreadNewer, unreadMended] });
+    expect(await StoredClass(page)).toBe(readFileSync(saved, 'utf8'));
+
+    // The teacher removes one; it leaves the class's file too.
+    await unread.first().getByRole('button', { name: 'Remove' }).click();
+    expect(await unread.count()).toBe(1);
+    expect((JSON.parse(await StoredClass(page)) as { codes: string[] }).codes.at(-1)).toBe(unreadMended);
+    expect(await Focused(page)).toBe('');
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('Remove');
+
+    // The fixture as the desktop wrote it opens and saves again as it was.
+    await page.locator('#ClassFileInput').setInputFiles(fileURLToPath(new URL('class-7b.json', Fixtures)));
+    await expect.poll(() => page.locator('#ClassOutcome').textContent()).toBe('The class "7B, Tuesday" is open. Codes in it: 32.');
+    await Download(page, 'Save class…', saved);
+    expect(readFileSync(saved, 'utf8')).toBe(fixture);
+
+    // A file cut off, and one of another kind, each said as what it is; nothing changes.
+    const options = await page.getByRole('combobox', { name: 'Classes kept' }).locator('option').count();
+    for (const [buffer, said] of [
+      [Buffer.from(fixture.slice(0, 900)), 'cut.json is damaged: it ends too early, as a file cut off in copying does.'],
+      [Buffer.from('Pupil,Finished\r\n1,5\r\n'), 'cut.json is not a Numora class file.'],
+    ] as const) {
+      await page.locator('#ClassFileInput').setInputFiles({ name: 'cut.json', mimeType: 'application/json', buffer });
+      await expect.poll(() => page.locator('#ClassOutcome').textContent()).toBe(said);
+    }
+    expect(await page.getByRole('combobox', { name: 'Classes kept' }).locator('option').count()).toBe(options);
+
+    // The largest class a file may hold, timed in the page from the file
+    // chosen to the report drawn (printed, not held to a limit): 10,000
+    // codes of 999 pupils, each hand-in going on from the one before, so
+    // that 999 stay.
+    const largest = join(folder, 'largest.json');
+    execFileSync(join(Bin, 'write_largest_class'), [largest]);
+    const timing = page.evaluate(
+      () =>
+        new Promise<{ from: number; at: number }>((resolve) => {
+          let from = 0;
+          document.addEventListener('change', () => (from = performance.now()), { capture: true, once: true });
+          const outcome = document.getElementById('ClassOutcome')!;
+          new MutationObserver((_, observer) => {
+            if (outcome.textContent?.includes('Codes in it: 999.') === true) {
+              observer.disconnect();
+              requestAnimationFrame(() => setTimeout(() => resolve({ from, at: performance.now() })));
+            }
+          }).observe(outcome, { childList: true, characterData: true, subtree: true });
+        }),
+    );
+    await page.locator('#ClassFileInput').setInputFiles(largest);
+    const { from, at } = await timing;
+    await expect.poll(() => page.locator('#ClassReport tbody tr').count()).toBe(999);
+    const drawn = await page.evaluate(() => new Promise<number>((resolve) => requestAnimationFrame(() => setTimeout(() => resolve(performance.now())))));
+    console.log(
+      `The page opened a class file of 10,000 codes (999 pupils kept) in ${Math.round(at - from)} ms, the file chosen to the report's first rows drawn; every row drawn within ${Math.round(drawn - from)} ms.`,
+    );
+    await context.close();
+  });
+
+  it('takes over the one class the page before kept, every code of it', async () => {
+    const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n').slice(0, 3);
+    const [context, page] = await Open();
+    await page.evaluate((kept) => localStorage.setItem('numora.class', JSON.stringify(kept)), [...codes, 'NOT A CODE']);
+    await page.goto(`${origin}/#class`);
+    await page.waitForSelector('#ClassReport tbody tr');
+    expect(await PupilColumn(page)).toHaveLength(3);
+    expect(await page.getByRole('list', { name: 'Kept, not read' }).getByRole('listitem').allTextContents()).toEqual(['NOT A CODE Group 1: O is not a character of a hand-in code.Remove']);
+    expect(await page.getByRole('combobox', { name: 'Classes kept' }).locator('option').allTextContents()).toEqual([expect.stringMatching(/^Class of /)]);
+    expect(await page.evaluate(() => localStorage.getItem('numora.class'))).toBeNull();
+    expect((JSON.parse(await StoredClass(page)) as { codes: string[] }).codes).toEqual([...codes, 'NOT A CODE']);
+    await context.close();
+  });
+
+  it('refuses a paste of 40 MB at once with a message, and stays usable', async () => {
+    const [code] = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
+    const [context, page] = await Open('#class');
+    await page.waitForSelector('#Codes:focus');
+    const pasted = await page.evaluate(() => {
+      const data = new DataTransfer();
+      data.setData('text/plain', 'A'.repeat(40 << 20));
+      return document.getElementById('Codes')!.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    });
+    expect(pasted).toBe(false); // refused before it is in the field
+    const refusal = 'This text is too long to add at once (at most 1 MB): add the codes a class at a time.';
+    expect(await page.locator('#ClassOutcome').textContent()).toBe(refusal);
+    // Typed or dropped in, it is refused at Add, before the module.
+    await page.locator('#Codes').evaluate((field: HTMLTextAreaElement) => (field.value = 'B'.repeat(2 << 20)));
+    await page.getByRole('button', { name: 'Add', exact: true }).click();
+    expect(await page.locator('#ClassOutcome').textContent()).toBe(refusal);
+    await page.getByRole('textbox', { name: 'Codes' }).fill(code);
+    await page.keyboard.press('Control+Enter');
+    expect((await page.locator('#ClassOutcome').textContent())!.split('\n')[0]).toBe('Codes added: 1.');
+    await context.close();
+  });
+
+  it('says, when the browser keeps nothing more, that the class file keeps the codes', async () => {
+    const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
+    const [context, page] = await Open('#class');
+    await page.waitForSelector('#Codes:focus');
+    await page.evaluate(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      };
+    });
+    await page.getByRole('textbox', { name: 'Codes' }).fill(codes.slice(0, 2).join('\n'));
+    await page.keyboard.press('Control+Enter');
+    const said = (await page.locator('#ClassOutcome').textContent())!.split('\n');
+    expect([said[0], said[said.length - 1]]).toEqual([
+      'Codes added: 2.',
+      'This browser does not keep the codes: save the class file (Save class…) before closing the page, so that no code is lost.',
+    ]);
+    const saved = join(folder, 'not-kept.json');
+    await Download(page, 'Save class…', saved);
+    expect((JSON.parse(readFileSync(saved, 'utf8')) as { codes: string[] }).codes).toEqual(codes.slice(0, 2));
+    await context.close();
+  });
+
+  it('says a failure inside its WebAssembly in the status, starts again, and keeps the class', async () => {
+    const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
+    const [context, page] = await Open('#class');
+    await page.waitForSelector('#Codes:focus');
+    await page.getByRole('textbox', { name: 'Codes' }).fill(codes.slice(0, 3).join('\n'));
+    await page.keyboard.press('Control+Enter');
+    // The next text the module hands back fails on its way out, as an abort would.
+    await page.evaluate(() => {
+      const decode = TextDecoder.prototype.decode;
+      let broken = true;
+      TextDecoder.prototype.decode = function (this: TextDecoder, ...input: Parameters<TextDecoder['decode']>): string {
+        if (broken) {
+          broken = false;
+          throw new Error('the module broke');
+        }
+        return decode.apply(this, input);
+      };
+    });
+    await page.getByRole('textbox', { name: 'Codes' }).fill(codes[3]);
+    await page.keyboard.press('Control+Enter');
+    const said = 'Something went wrong inside the class view (the module broke). The codes kept in this browser are safe; the view has started again.';
+    expect(await page.getByRole('status').filter({ hasText: 'went wrong' }).textContent()).toBe(said);
+    await expect.poll(() => PupilColumn(page)).toHaveLength(3); // on a fresh module, from what the browser keeps
+    await page.getByRole('button', { name: 'Add', exact: true }).click();
+    expect((await page.locator('#ClassOutcome').textContent())!.split('\n')[0]).toBe('Codes added: 1.');
+    expect(await PupilColumn(page)).toHaveLength(4);
+    await context.close();
+  });
+
+  it('finds no serious or critical accessibility fault, light or dark, with a report, a refused line and codes kept unread shown', async () => {
     const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
     const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n').slice(0, 5);
     for (const colorScheme of ['light', 'dark'] as const) {
@@ -176,6 +444,9 @@ describe('The class view', () => {
       await page.keyboard.insertText([...codes, 'NOT A CODE'].join('\n'));
       await page.keyboard.press('Control+Enter');
       await page.waitForSelector('#ClassReport tbody tr');
+      // And a class file's codes kept, not read, listed under them.
+      await page.locator('#ClassFileInput').setInputFiles(fileURLToPath(new URL('class-7b.json', Fixtures)));
+      await page.waitForSelector('#UnreadList li');
       await page.addScriptTag({ content: axe });
       const violations = await page.evaluate(async () => {
         const result = await (window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }).axe.run();

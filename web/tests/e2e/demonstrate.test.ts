@@ -207,6 +207,33 @@ describe('Demonstrate', () => {
       expect(await Focused(page), bad).toBe('DemonstrateStage');
     }
     expect(new URL(page.url()).hash).toBe('#demonstrate&digits=4&start=3524');
+
+    // A number refused is replaced by what is typed next, never added to.
+    await page.keyboard.type('1111');
+    await page.keyboard.press('Enter');
+    expect(await field.getAttribute('aria-invalid')).toBe('true');
+    await page.keyboard.type('2');
+    expect(await field.inputValue()).toBe('2');
+    await page.keyboard.type('143');
+    await page.keyboard.press('Enter');
+    expect(await ReadStage(page)).toEqual(Expected(Demonstration(10, 4, '2143'), 0));
+    await context.close();
+  });
+
+  it('goes on at Space after a click on What comes next?, as the other clicker keys do', async () => {
+    const shown = Demonstration(10, 4, '1000');
+    const [context, page] = await Open('#demonstrate&digits=4&start=1000');
+    await page.waitForSelector('#DemonstrateStage:focus');
+    const toggle = page.getByRole('button', { name: 'What comes next?' });
+    await toggle.click();
+    expect(await Focused(page)).toBe('WhatComesNext');
+    await page.keyboard.press('Space');
+    expect(await toggle.getAttribute('aria-pressed')).toBe('true');
+    expect(await ReadStage(page)).toEqual({ ...Expected(shown, 0), lines: [' 1000', ' ????'], said: 'What comes next?' });
+    await Press(page, ['Space', 'PageDown']);
+    expect(await toggle.getAttribute('aria-pressed')).toBe('true');
+    expect(await ReadStage(page)).toEqual({ ...Expected(shown, 1), lines: [' 1000', ' 1000', '\u2212????'], said: 'What comes next?' });
+    expect(await Focused(page)).toBe('WhatComesNext');
     await context.close();
   });
 
