@@ -357,8 +357,12 @@ void ClassWindow::ReadImagesClick() {
 
 void ClassWindow::ShowReport() {
     const ClassReport report = ReportOf(m_record);
-    SetLabel->setText(report.Set ? tr("The class works on %1.").arg(Utf8(SetName(*report.Set)))
-                                 : tr("No codes yet: the first good code sets the class's set."));
+    QStringList said = {report.Set ? tr("The class works on %1.").arg(Utf8(SetName(*report.Set)))
+                                   : tr("No codes yet: the first good code sets the class's set.")};
+    for (const std::string& leftOut : report.LeftOut) {
+        said << Utf8(leftOut);
+    }
+    SetLabel->setText(said.join(QLatin1Char(' ')));
     Fill(Report, PupilTable(report));
     Fill(Kinds, KindTable(report));
     Fill(Missed, ExerciseTable(report));
