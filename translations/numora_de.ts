@@ -267,6 +267,10 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <translation>%1, %2 bis %3 Schritte</translation>
     </message>
     <message>
+        <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
+        <translation>Der Code von Nummer %1 fehlt im Bericht: Seine Arbeit lässt sich nicht nachvollziehen.</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -488,6 +492,49 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     <message>
         <source>Remove the chosen code from the class and its file</source>
         <translation>Den gewählten Code aus der Klasse und ihrer Datei entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>CodeCheck</name>
+    <message>
+        <source>Exercise %1: its mistake %2 cannot have happened in this exercise.</source>
+        <translation>Aufgabe %1: Ihr Fehler %2 kann in dieser Aufgabe nicht vorkommen.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: its mistake %2 claims step %3; the exercise has %4.</source>
+        <translation>Aufgabe %1: Ihr Fehler %2 nennt Schritt %3; die Aufgabe hat %4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 claims a mistake in column %2; its numbers have %3 digits.</source>
+        <translation>Aufgabe %1 nennt einen Fehler an Stelle %2; ihre Zahlen haben %3 Stellen.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 names the digit %2, which base %3 does not have.</source>
+        <translation>Aufgabe %1 nennt die Ziffer %2, die es in der Basis %3 nicht gibt.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 claims %2 steps; it has %3.</source>
+        <translation>Aufgabe %1 gibt %2 Schritte an; sie hat %3.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 is marked done after %2 of its %3 steps.</source>
+        <translation>Aufgabe %1 ist nach %2 von %3 Schritten mit „Fertig“ abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 is marked finished but not done.</source>
+        <translation>Aufgabe %1 ist als fertig markiert, wurde aber nie mit „Fertig“ abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>This code claims a sheet Numora cannot make: %1</source>
+        <translation>Dieser Code nennt ein Arbeitsblatt, das Numora nicht erstellen kann: %1</translation>
+    </message>
+    <message>
+        <source>This code claims %1 exercises; its sheet has %2.</source>
+        <translation>Dieser Code nennt %1 Aufgaben; sein Arbeitsblatt hat %2.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 was begun before exercise %2 was finished.</source>
+        <translation>Aufgabe %1 wurde begonnen, bevor Aufgabe %2 fertig war.</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1173,22 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
         <translation>Deine Nummer ist eine ganze Zahl von %1 bis %2: die, die dir deine Lehrkraft gegeben hat.</translation>
+    </message>
+    <message>
+        <source>This is longer than any hand-in code.</source>
+        <translation>Das ist länger als jeder Abgabecode.</translation>
+    </message>
+    <message>
+        <source>A class view takes at most %1 MB of codes at once: add them in parts.</source>
+        <translation>Die Klassenansicht nimmt höchstens %1 MB Codes auf einmal: Füge sie in Teilen hinzu.</translation>
+    </message>
+    <message>
+        <source>A class view takes at most %1 codes at once: add them in parts.</source>
+        <translation>Die Klassenansicht nimmt höchstens %1 Codes auf einmal: Füge sie in Teilen hinzu.</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
+        <translation>Die Zeilen %1 bis %2 scheinen ein Code über mehrere Zeilen zu sein; zusammen gelesen: %3</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,10 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <translation>%1, de %2 a %3 pasos</translation>
     </message>
     <message>
+        <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
+        <translation>El código del alumno n.º %1 queda fuera del informe: su trabajo no se puede reconstruir.</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -488,6 +492,49 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     <message>
         <source>Remove the chosen code from the class and its file</source>
         <translation>Quitar el código elegido de la clase y de su archivo</translation>
+    </message>
+</context>
+<context>
+    <name>CodeCheck</name>
+    <message>
+        <source>Exercise %1: its mistake %2 cannot have happened in this exercise.</source>
+        <translation>Ejercicio %1: su error %2 no puede haberse producido en este ejercicio.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: its mistake %2 claims step %3; the exercise has %4.</source>
+        <translation>Ejercicio %1: su error %2 indica el paso %3; el ejercicio tiene %4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 claims a mistake in column %2; its numbers have %3 digits.</source>
+        <translation>El ejercicio %1 indica un error en la columna %2; sus números tienen %3 cifras.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 names the digit %2, which base %3 does not have.</source>
+        <translation>El ejercicio %1 nombra la cifra %2, que la base %3 no tiene.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 claims %2 steps; it has %3.</source>
+        <translation>El ejercicio %1 indica %2 pasos; tiene %3.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 is marked done after %2 of its %3 steps.</source>
+        <translation>El ejercicio %1 figura como «Listo» tras %2 de sus %3 pasos.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 is marked finished but not done.</source>
+        <translation>El ejercicio %1 figura como terminado, pero nunca se pulsó «Listo».</translation>
+    </message>
+    <message>
+        <source>This code claims a sheet Numora cannot make: %1</source>
+        <translation>Este código indica una hoja que Numora no puede generar: %1</translation>
+    </message>
+    <message>
+        <source>This code claims %1 exercises; its sheet has %2.</source>
+        <translation>Este código indica %1 ejercicios; su hoja tiene %2.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 was begun before exercise %2 was finished.</source>
+        <translation>El ejercicio %1 se empezó antes de terminar el ejercicio %2.</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1173,22 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
         <translation>Tu número es un número entero del %1 al %2: el que te dio tu docente.</translation>
+    </message>
+    <message>
+        <source>This is longer than any hand-in code.</source>
+        <translation>Esto es más largo que cualquier código de entrega.</translation>
+    </message>
+    <message>
+        <source>A class view takes at most %1 MB of codes at once: add them in parts.</source>
+        <translation>La vista de clase admite como máximo %1 MB de códigos a la vez: añádelos por partes.</translation>
+    </message>
+    <message>
+        <source>A class view takes at most %1 codes at once: add them in parts.</source>
+        <translation>La vista de clase admite como máximo %1 códigos a la vez: añádelos por partes.</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
+        <translation>Las líneas %1 a %2 parecen un solo código repartido en varias líneas; leídas juntas: %3</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,10 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <translation>%1, de %2 à %3 étapes</translation>
     </message>
     <message>
+        <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
+        <translation>Le code de l&apos;élève n° %1 est laissé hors du bilan : son travail ne peut pas être refait.</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
@@ -488,6 +492,49 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     <message>
         <source>Remove the chosen code from the class and its file</source>
         <translation>Retirer le code choisi de la classe et de son fichier</translation>
+    </message>
+</context>
+<context>
+    <name>CodeCheck</name>
+    <message>
+        <source>Exercise %1: its mistake %2 cannot have happened in this exercise.</source>
+        <translation>Exercice %1 : son erreur %2 n&apos;a pas pu se produire dans cet exercice.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: its mistake %2 claims step %3; the exercise has %4.</source>
+        <translation>Exercice %1 : son erreur %2 indique l&apos;étape %3 ; l&apos;exercice en a %4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 claims a mistake in column %2; its numbers have %3 digits.</source>
+        <translation>L&apos;exercice %1 indique une erreur dans la colonne %2 ; ses nombres ont %3 chiffres.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 names the digit %2, which base %3 does not have.</source>
+        <translation>L&apos;exercice %1 nomme le chiffre %2, que la base %3 n&apos;a pas.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 claims %2 steps; it has %3.</source>
+        <translation>L&apos;exercice %1 indique %2 étapes ; il en a %3.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 is marked done after %2 of its %3 steps.</source>
+        <translation>L&apos;exercice %1 est marqué « Terminé » après %2 de ses %3 étapes.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 is marked finished but not done.</source>
+        <translation>L&apos;exercice %1 est marqué fini, mais jamais « Terminé ».</translation>
+    </message>
+    <message>
+        <source>This code claims a sheet Numora cannot make: %1</source>
+        <translation>Ce code indique une fiche que Numora ne peut pas faire : %1</translation>
+    </message>
+    <message>
+        <source>This code claims %1 exercises; its sheet has %2.</source>
+        <translation>Ce code indique %1 exercices ; sa fiche en a %2.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 was begun before exercise %2 was finished.</source>
+        <translation>L&apos;exercice %1 a été commencé avant que l&apos;exercice %2 soit fini.</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1173,22 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
         <translation>Votre numéro est un nombre entier de %1 à %2 : celui que votre professeur vous a donné.</translation>
+    </message>
+    <message>
+        <source>This is longer than any hand-in code.</source>
+        <translation>C&apos;est plus long que tout code de rendu.</translation>
+    </message>
+    <message>
+        <source>A class view takes at most %1 MB of codes at once: add them in parts.</source>
+        <translation>La vue de classe accepte au plus %1 Mo de codes à la fois : ajoutez-les en plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>A class view takes at most %1 codes at once: add them in parts.</source>
+        <translation>La vue de classe accepte au plus %1 codes à la fois : ajoutez-les en plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
+        <translation>Les lignes %1 à %2 semblent former un seul code sur plusieurs lignes ; lues ensemble : %3</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,10 @@ treated as 3 or 4 digit numbers.
         <translation>%1, %2 से %3 चरण</translation>
     </message>
     <message>
+        <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
+        <translation>क्रमांक %1 का कोड रिपोर्ट से बाहर रखा गया है: उसका काम फिर से नहीं बनाया जा सकता।</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -488,6 +492,49 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>Remove the chosen code from the class and its file</source>
         <translation>चुना गया कोड कक्षा और उसकी फ़ाइल से हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>CodeCheck</name>
+    <message>
+        <source>Exercise %1: its mistake %2 cannot have happened in this exercise.</source>
+        <translation>प्रश्न %1: उसकी गलती %2 इस प्रश्न में हो ही नहीं सकती।</translation>
+    </message>
+    <message>
+        <source>Exercise %1: its mistake %2 claims step %3; the exercise has %4.</source>
+        <translation>प्रश्न %1: उसकी गलती %2 चरण %3 बताती है; प्रश्न में %4 चरण हैं।</translation>
+    </message>
+    <message>
+        <source>Exercise %1 claims a mistake in column %2; its numbers have %3 digits.</source>
+        <translation>प्रश्न %1 स्तंभ %2 में गलती बताता है; उसकी संख्याओं में %3 अंक हैं।</translation>
+    </message>
+    <message>
+        <source>Exercise %1 names the digit %2, which base %3 does not have.</source>
+        <translation>प्रश्न %1 अंक %2 बताता है, जो आधार %3 में नहीं होता।</translation>
+    </message>
+    <message>
+        <source>Exercise %1 claims %2 steps; it has %3.</source>
+        <translation>प्रश्न %1 में %2 चरण बताए गए हैं; उसमें %3 चरण हैं।</translation>
+    </message>
+    <message>
+        <source>Exercise %1 is marked done after %2 of its %3 steps.</source>
+        <translation>प्रश्न %1 को उसके %3 में से केवल %2 चरणों के बाद “हो गया” दिखाया गया है।</translation>
+    </message>
+    <message>
+        <source>Exercise %1 is marked finished but not done.</source>
+        <translation>प्रश्न %1 पूरा दिखाया गया है, पर “हो गया” कभी नहीं दबाया गया।</translation>
+    </message>
+    <message>
+        <source>This code claims a sheet Numora cannot make: %1</source>
+        <translation>यह कोड ऐसा अभ्यास-पत्र बताता है जो Numora नहीं बना सकता: %1</translation>
+    </message>
+    <message>
+        <source>This code claims %1 exercises; its sheet has %2.</source>
+        <translation>यह कोड %1 प्रश्न बताता है; उसके अभ्यास-पत्र में %2 हैं।</translation>
+    </message>
+    <message>
+        <source>Exercise %1 was begun before exercise %2 was finished.</source>
+        <translation>प्रश्न %2 पूरा होने से पहले ही प्रश्न %1 शुरू कर दिया गया।</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1173,22 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
         <translation>आपका क्रमांक %1 से %2 तक की एक पूर्ण संख्या है: वही जो आपके शिक्षक ने आपको दिया है।</translation>
+    </message>
+    <message>
+        <source>This is longer than any hand-in code.</source>
+        <translation>यह किसी भी जमा करने के कोड से लंबा है।</translation>
+    </message>
+    <message>
+        <source>A class view takes at most %1 MB of codes at once: add them in parts.</source>
+        <translation>कक्षा दृश्य एक बार में अधिकतम %1 MB कोड लेता है: उन्हें हिस्सों में जोड़ें।</translation>
+    </message>
+    <message>
+        <source>A class view takes at most %1 codes at once: add them in parts.</source>
+        <translation>कक्षा दृश्य एक बार में अधिकतम %1 कोड लेता है: उन्हें हिस्सों में जोड़ें।</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
+        <translation>पंक्तियाँ %1 से %2 कई पंक्तियों में लिखा एक ही कोड लगती हैं; साथ पढ़ने पर: %3</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,10 @@ treated as 3 or 4 digit numbers.
         <translation>%1, %2 ते %3 पायऱ्या</translation>
     </message>
     <message>
+        <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
+        <translation>क्रमांक %1 चा कोड अहवालातून वगळला आहे: त्याचे काम पुन्हा तयार करता येत नाही.</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -488,6 +492,49 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>Remove the chosen code from the class and its file</source>
         <translation>निवडलेला कोड वर्गातून आणि त्याच्या फाइलमधून काढा</translation>
+    </message>
+</context>
+<context>
+    <name>CodeCheck</name>
+    <message>
+        <source>Exercise %1: its mistake %2 cannot have happened in this exercise.</source>
+        <translation>प्रश्न %1: त्यातील चूक %2 या प्रश्नात होऊच शकत नाही.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: its mistake %2 claims step %3; the exercise has %4.</source>
+        <translation>प्रश्न %1: त्यातील चूक %2 पायरी %3 सांगते; प्रश्नात %4 पायऱ्या आहेत.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 claims a mistake in column %2; its numbers have %3 digits.</source>
+        <translation>प्रश्न %1 स्तंभ %2 मधील चूक सांगतो; त्याच्या संख्यांमध्ये %3 अंक आहेत.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 names the digit %2, which base %3 does not have.</source>
+        <translation>प्रश्न %1 अंक %2 सांगतो, जो आधार %3 मध्ये नसतो.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 claims %2 steps; it has %3.</source>
+        <translation>प्रश्न %1 मध्ये %2 पायऱ्या सांगितल्या आहेत; त्यात %3 पायऱ्या आहेत.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 is marked done after %2 of its %3 steps.</source>
+        <translation>प्रश्न %1 त्याच्या %3 पैकी फक्त %2 पायऱ्यांनंतर “झाले” दाखवला आहे.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 is marked finished but not done.</source>
+        <translation>प्रश्न %1 पूर्ण दाखवला आहे, पण “झाले” कधीच दाबले नाही.</translation>
+    </message>
+    <message>
+        <source>This code claims a sheet Numora cannot make: %1</source>
+        <translation>हा कोड अशी सरावपत्रिका सांगतो जी Numora तयार करू शकत नाही: %1</translation>
+    </message>
+    <message>
+        <source>This code claims %1 exercises; its sheet has %2.</source>
+        <translation>हा कोड %1 प्रश्न सांगतो; त्याच्या सरावपत्रिकेत %2 आहेत.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 was begun before exercise %2 was finished.</source>
+        <translation>प्रश्न %2 पूर्ण होण्याआधीच प्रश्न %1 सुरू केला गेला.</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1173,22 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
         <translation>तुमचा क्रमांक %1 ते %2 मधील पूर्ण संख्या आहे: तुमच्या शिक्षकांनी दिलेला तोच.</translation>
+    </message>
+    <message>
+        <source>This is longer than any hand-in code.</source>
+        <translation>हे कोणत्याही जमा करण्याच्या कोडपेक्षा लांब आहे.</translation>
+    </message>
+    <message>
+        <source>A class view takes at most %1 MB of codes at once: add them in parts.</source>
+        <translation>वर्ग दृश्य एका वेळी जास्तीत जास्त %1 MB कोड घेते: ते भागांत जोडा.</translation>
+    </message>
+    <message>
+        <source>A class view takes at most %1 codes at once: add them in parts.</source>
+        <translation>वर्ग दृश्य एका वेळी जास्तीत जास्त %1 कोड घेते: ते भागांत जोडा.</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
+        <translation>ओळी %1 ते %2 अनेक ओळींत लिहिलेला एकच कोड वाटतात; एकत्र वाचल्यावर: %3</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,10 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <translation>%1, de %2 a %3 passos</translation>
     </message>
     <message>
+        <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
+        <translation>O código do aluno nº %1 fica fora do relatório: o trabalho dele não pode ser refeito.</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -488,6 +492,49 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     <message>
         <source>Remove the chosen code from the class and its file</source>
         <translation>Remover o código escolhido da turma e do arquivo dela</translation>
+    </message>
+</context>
+<context>
+    <name>CodeCheck</name>
+    <message>
+        <source>Exercise %1: its mistake %2 cannot have happened in this exercise.</source>
+        <translation>Exercício %1: seu erro %2 não pode ter acontecido neste exercício.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: its mistake %2 claims step %3; the exercise has %4.</source>
+        <translation>Exercício %1: seu erro %2 indica o passo %3; o exercício tem %4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 claims a mistake in column %2; its numbers have %3 digits.</source>
+        <translation>O exercício %1 indica um erro na coluna %2; seus números têm %3 algarismos.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 names the digit %2, which base %3 does not have.</source>
+        <translation>O exercício %1 cita o algarismo %2, que a base %3 não tem.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 claims %2 steps; it has %3.</source>
+        <translation>O exercício %1 indica %2 passos; ele tem %3.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 is marked done after %2 of its %3 steps.</source>
+        <translation>O exercício %1 consta como “Concluído” depois de %2 de seus %3 passos.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 is marked finished but not done.</source>
+        <translation>O exercício %1 consta como resolvido, mas “Concluído” nunca foi apertado.</translation>
+    </message>
+    <message>
+        <source>This code claims a sheet Numora cannot make: %1</source>
+        <translation>Este código indica uma folha que o Numora não consegue gerar: %1</translation>
+    </message>
+    <message>
+        <source>This code claims %1 exercises; its sheet has %2.</source>
+        <translation>Este código indica %1 exercícios; a folha dele tem %2.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 was begun before exercise %2 was finished.</source>
+        <translation>O exercício %1 foi começado antes de o exercício %2 ser concluído.</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1173,22 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
         <translation>Seu número de chamada é um número inteiro de %1 a %2: o que o professor lhe deu.</translation>
+    </message>
+    <message>
+        <source>This is longer than any hand-in code.</source>
+        <translation>Isto é mais longo que qualquer código de entrega.</translation>
+    </message>
+    <message>
+        <source>A class view takes at most %1 MB of codes at once: add them in parts.</source>
+        <translation>A visão da turma aceita no máximo %1 MB de códigos de uma vez: adicione-os em partes.</translation>
+    </message>
+    <message>
+        <source>A class view takes at most %1 codes at once: add them in parts.</source>
+        <translation>A visão da turma aceita no máximo %1 códigos de uma vez: adicione-os em partes.</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
+        <translation>As linhas %1 a %2 parecem ser um só código em várias linhas; lidas juntas: %3</translation>
     </message>
 </context>
 <context>

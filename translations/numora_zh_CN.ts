@@ -263,6 +263,10 @@ treated as 3 or 4 digit numbers.
         <translation>%1，%2 至 %3 步</translation>
     </message>
     <message>
+        <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
+        <translation>%1 号学生的提交码未计入报告：无法重现其作答。</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
@@ -484,6 +488,49 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>Remove the chosen code from the class and its file</source>
         <translation>从班级及其文件中移除所选的提交码</translation>
+    </message>
+</context>
+<context>
+    <name>CodeCheck</name>
+    <message>
+        <source>Exercise %1: its mistake %2 cannot have happened in this exercise.</source>
+        <translation>第 %1 题：其第 %2 个错误不可能出现在这道题中。</translation>
+    </message>
+    <message>
+        <source>Exercise %1: its mistake %2 claims step %3; the exercise has %4.</source>
+        <translation>第 %1 题：其第 %2 个错误标在第 %3 步；这道题只有 %4 步。</translation>
+    </message>
+    <message>
+        <source>Exercise %1 claims a mistake in column %2; its numbers have %3 digits.</source>
+        <translation>第 %1 题声称从右数第 %2 位有错；它的数只有 %3 位。</translation>
+    </message>
+    <message>
+        <source>Exercise %1 names the digit %2, which base %3 does not have.</source>
+        <translation>第 %1 题提到数字 %2，而 %3 进制中没有这个数字。</translation>
+    </message>
+    <message>
+        <source>Exercise %1 claims %2 steps; it has %3.</source>
+        <translation>第 %1 题声称写了 %2 步；它只有 %3 步。</translation>
+    </message>
+    <message>
+        <source>Exercise %1 is marked done after %2 of its %3 steps.</source>
+        <translation>第 %1 题只写了 %3 步中的 %2 步，却标为“完成”。</translation>
+    </message>
+    <message>
+        <source>Exercise %1 is marked finished but not done.</source>
+        <translation>第 %1 题标为已做完，却从未按过“完成”。</translation>
+    </message>
+    <message>
+        <source>This code claims a sheet Numora cannot make: %1</source>
+        <translation>这个提交码所说的练习单 Numora 无法生成：%1</translation>
+    </message>
+    <message>
+        <source>This code claims %1 exercises; its sheet has %2.</source>
+        <translation>这个提交码声称有 %1 道题；它的练习单只有 %2 道。</translation>
+    </message>
+    <message>
+        <source>Exercise %1 was begun before exercise %2 was finished.</source>
+        <translation>第 %2 题还没做完，就开始了第 %1 题。</translation>
     </message>
 </context>
 <context>
@@ -1117,6 +1164,22 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
         <translation>编号须是 %1 到 %2 之间的整数，即老师给的编号。</translation>
+    </message>
+    <message>
+        <source>This is longer than any hand-in code.</source>
+        <translation>这比任何提交码都长。</translation>
+    </message>
+    <message>
+        <source>A class view takes at most %1 MB of codes at once: add them in parts.</source>
+        <translation>班级视图一次最多接收 %1 MB 的提交码：请分几次添加。</translation>
+    </message>
+    <message>
+        <source>A class view takes at most %1 codes at once: add them in parts.</source>
+        <translation>班级视图一次最多接收 %1 个提交码：请分几次添加。</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
+        <translation>第 %1 至 %2 行看来是分行写的同一个提交码；合起来读：%3</translation>
     </message>
 </context>
 <context>

@@ -5,16 +5,9 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\"");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\"") - first + 1);
-}
 
 std::string ExercisesText(int count) {
     return PutCount(TranslateCount("ClassRecord", "%n exercise", "%n exercises", count),
@@ -42,7 +35,7 @@ std::string WrittenOf(const Routine& routine, const RecordedMistake& mistake,
         // The columns to the right of the wrong one were right; those to
         // its left were not checked.
         const std::size_t at = right.size() - static_cast<std::size_t>(mistake.Column);
-        const int digit = *DigitValue(right[at], routine.Base);
+        const int digit = *DigitValue(right.at(at), routine.Base);
         const int written = mistake.StepKind == StepMistake::BorrowMissed
                                 ? (digit + 1) % routine.Base
                                 : (digit + routine.Base - 1) % routine.Base;
@@ -155,17 +148,8 @@ bool ClassRecord::PupilTwice(int pupil) const {
 
 std::vector<CodeLine> CodeLinesOf(const std::string& text) {
     std::vector<CodeLine> lines;
-    std::size_t from = 0;
-    for (int number = 1; from <= text.size(); ++number) {
-        std::size_t end = text.find('\n', from);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        std::string line = Trimmed(text.substr(from, end - from));
-        from = end + 1;
-        if (!line.empty()) {
-            lines.push_back({number, {}, std::move(line)});
-        }
+    for (PastedCode& code : CodesOfText(text)) {
+        lines.push_back({code.Line, {}, std::move(code.Text), std::move(code.Read), code.LastLine});
     }
     return lines;
 }
@@ -201,7 +185,7 @@ std::vector<ClassLine> ClassRecord::Add(const std::vector<CodeLine>& codes) {
     std::vector<ClassLine> lines;
     for (const CodeLine& code : codes) {
         ClassLine line = AddOne(code);
-        if (line.Pupil > 0) {
+        if (line.Pupil > 0 || code.LastLine > code.Line) {
             line.Said = line.Sentence;
         } else if (!code.Picture.empty()) {
             line.Said = Format(Translate("ClassRecord", "%1: %2"), {code.Picture, line.Sentence});
@@ -218,9 +202,14 @@ ClassLine ClassRecord::AddOne(const CodeLine& code) {
     ClassLine line;
     line.Line = code.Line;
     line.Text = code.Text;
-    const ReadCode read = ReadHandInCode(code.Text);
+    const ReadCode read = code.Read ? *code.Read : ReadHandInCode(code.Text);
     if (!read.Work) {
         line.Sentence = read.Sentence;
+        return line;
+    }
+    // A code that reads is still held against its sheet before it counts.
+    if (std::optional<std::string> impossible = m_check.Problem(*read.Work)) {
+        line.Sentence = std::move(*impossible);
         return line;
     }
     const HandIn& work = *read.Work;
@@ -293,6 +282,65 @@ std::string MistakeKindName(int kind) {
     return MistakeKindText(mistake);
 }
 
+namespace {
+
+// One entry's row, and what it adds to the class's counts (its pupil's
+// latest code only: `next` is the entry after it, by pupil).
+PupilReport TallyOf(const ClassEntry& entry, const ClassEntry* next, const ClassRecord& record,
+                    const std::vector<PracticeExercise>& exercises,
+                    std::array<KindReport, MistakeKinds>& kinds,
+                    std::array<bool, MistakeKinds>& exampleKnown,
+                    std::vector<ExerciseReport>& mostMissed) {
+    const HandIn& work = entry.Work;
+    PupilReport pupil;
+    pupil.Pupil = work.Pupil;
+    pupil.Variant = work.Variant;
+    pupil.Code = entry.Code;
+    pupil.Twice = record.PupilTwice(work.Pupil);
+    // Only a pupil's latest code counts in the class's tables.
+    pupil.Counted = next == nullptr || next->Work.Pupil != work.Pupil;
+    std::array<bool, MistakeKinds> made{};
+    for (std::size_t e = 0; e < work.Work.size() && e < exercises.size(); ++e) {
+        const HandInWork& done = work.Work[e];
+        pupil.Finished += done.Finished ? 1 : 0;
+        pupil.Steps += done.StepsTaken;
+        pupil.StepsRightFirstTime += done.StepsRightFirstTime;
+        pupil.Hints += done.Hints;
+        pupil.Mistakes += static_cast<int>(done.Mistakes.size());
+        for (const RecordedMistake& mistake : done.Mistakes) {
+            ++pupil.ByKind.at(static_cast<std::size_t>(MistakeKindOf(mistake)));
+        }
+        if (!pupil.Counted) {
+            continue;
+        }
+        ExerciseReport& exercise = mostMissed.at(e);
+        exercise.Finished += done.Finished ? 1 : 0;
+        exercise.Mistakes += static_cast<int>(done.Mistakes.size());
+        exercise.Pupils += done.Mistakes.empty() ? 0 : 1;
+        for (const RecordedMistake& mistake : done.Mistakes) {
+            const auto k = static_cast<std::size_t>(MistakeKindOf(mistake));
+            ++kinds.at(k).Times;
+            made[k] = true;
+            // The first example of the kind, or a later one that tells
+            // what was written where the first could not.
+            if (!exampleKnown[k]) {
+                MistakeExample example = ExampleOf(exercises[e], work.Pupil, work.Variant,
+                                                   static_cast<int>(e) + 1, mistake);
+                if (kinds[k].Example.Pupil == 0 || !example.Written.empty()) {
+                    exampleKnown[k] = !example.Written.empty();
+                    kinds[k].Example = std::move(example);
+                }
+            }
+        }
+    }
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        kinds[k].Pupils += made[k] ? 1 : 0;
+    }
+    return pupil;
+}
+
+} // namespace
+
 ClassReport ReportOf(const ClassRecord& record) {
     ClassReport report;
     report.Set = record.Set();
@@ -310,14 +358,22 @@ ClassReport ReportOf(const ClassRecord& record) {
         return a->Work.Pupil < b->Work.Pupil;
     });
 
-    // Each variant's set, made once however many pupils worked it.
+    // Each variant's set, made once however many pupils worked it. Every
+    // code is held against its sheet before it is added; a variant that
+    // still cannot be made leaves its codes out, said, and the rest as ever.
     std::map<int, PracticeSet> variants;
+    std::vector<int> unmade;
     for (const ClassEntry* entry : entries) {
         const int variant = entry->Work.Variant;
-        if (!variants.contains(variant)) {
-            variants.emplace(variant,
-                             PracticeSet(set.Of, set.Count, set.Seed,
+        if (!variants.contains(variant) &&
+            std::find(unmade.begin(), unmade.end(), variant) == unmade.end()) {
+            try {
+                variants.emplace(
+                    variant, PracticeSet(set.Of, set.Count, set.Seed,
                                          {set.Measure.StepsFrom, set.Measure.StepsTo, variant}));
+            } catch (const std::exception&) {
+                unmade.push_back(variant);
+            }
         }
     }
     for (const auto& [variant, worked] : variants) {
@@ -327,7 +383,16 @@ ClassReport ReportOf(const ClassRecord& record) {
         }
         report.Variants.push_back(std::move(starts));
     }
+    const auto leaveOut = [&report](const ClassEntry& entry) {
+        report.LeftOut.push_back(
+            Format(Translate("ClassRecord", "The code of pupil %1 is left out of the report: "
+                                            "its work cannot be made again."),
+                   {std::to_string(entry.Work.Pupil)}));
+    };
     if (variants.empty()) {
+        for (const ClassEntry* entry : entries) {
+            leaveOut(*entry);
+        }
         return report;
     }
     // Every variant needs the same steps at each position.
@@ -344,53 +409,24 @@ ClassReport ReportOf(const ClassRecord& record) {
         kinds[static_cast<std::size_t>(k)].Kind = k;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const HandIn& work = entries[i]->Work;
-        const std::vector<PracticeExercise>& exercises = variants.at(work.Variant).Exercises();
+        // An entry is worked out on copies of the counts, so that one that
+        // cannot be leaves the others' as they were.
+        std::array<KindReport, MistakeKinds> kindsWith = kinds;
+        std::array<bool, MistakeKinds> knownWith = exampleKnown;
+        std::vector<ExerciseReport> missedWith = report.MostMissed;
         PupilReport pupil;
-        pupil.Pupil = work.Pupil;
-        pupil.Variant = work.Variant;
-        pupil.Code = entries[i]->Code;
-        pupil.Twice = record.PupilTwice(work.Pupil);
-        // Only a pupil's latest code counts in the class's tables.
-        pupil.Counted = i + 1 == entries.size() || entries[i + 1]->Work.Pupil != work.Pupil;
-        std::array<bool, MistakeKinds> made{};
-        for (std::size_t e = 0; e < work.Work.size() && e < exercises.size(); ++e) {
-            const HandInWork& done = work.Work[e];
-            pupil.Finished += done.Finished ? 1 : 0;
-            pupil.Steps += done.StepsTaken;
-            pupil.StepsRightFirstTime += done.StepsRightFirstTime;
-            pupil.Hints += done.Hints;
-            pupil.Mistakes += static_cast<int>(done.Mistakes.size());
-            for (const RecordedMistake& mistake : done.Mistakes) {
-                ++pupil.ByKind[static_cast<std::size_t>(MistakeKindOf(mistake))];
-            }
-            if (!pupil.Counted) {
-                continue;
-            }
-            ExerciseReport& exercise = report.MostMissed[e];
-            exercise.Finished += done.Finished ? 1 : 0;
-            exercise.Mistakes += static_cast<int>(done.Mistakes.size());
-            exercise.Pupils += done.Mistakes.empty() ? 0 : 1;
-            for (const RecordedMistake& mistake : done.Mistakes) {
-                const auto k = static_cast<std::size_t>(MistakeKindOf(mistake));
-                ++kinds[k].Times;
-                made[k] = true;
-                // The first example of the kind, or a later one that tells
-                // what was written where the first could not.
-                if (!exampleKnown[k]) {
-                    MistakeExample example = ExampleOf(exercises[e], work.Pupil, work.Variant,
-                                                       static_cast<int>(e) + 1, mistake);
-                    if (kinds[k].Example.Pupil == 0 || !example.Written.empty()) {
-                        exampleKnown[k] = !example.Written.empty();
-                        kinds[k].Example = std::move(example);
-                    }
-                }
-            }
+        try {
+            pupil = TallyOf(*entries[i], i + 1 == entries.size() ? nullptr : entries[i + 1], record,
+                            variants.at(entries[i]->Work.Variant).Exercises(), kindsWith, knownWith,
+                            missedWith);
+        } catch (const std::exception&) {
+            leaveOut(*entries[i]);
+            continue;
         }
-        for (std::size_t k = 0; k < made.size(); ++k) {
-            kinds[k].Pupils += made[k] ? 1 : 0;
-        }
-        report.Pupils.push_back(pupil);
+        kinds = std::move(kindsWith);
+        exampleKnown = knownWith;
+        report.MostMissed = std::move(missedWith);
+        report.Pupils.push_back(std::move(pupil));
     }
     std::array<bool, MistakeKinds> anyone{};
     for (const PupilReport& pupil : report.Pupils) {

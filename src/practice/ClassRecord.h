@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeCheck.h"
 #include "HandIn.h"
 
 #include <array>
@@ -40,8 +41,11 @@ struct CodeLine {
     int Line = 0;        // from 1, in the text added
     std::string Picture; // the picture it was read from, if any
     std::string Text;
+    std::optional<ReadCode> Read = std::nullopt; // as CodeLinesOf read it already
+    int LastLine = 0; // past Line for a code across lines, whose sentence names them
 };
-// The text's lines, as Add reads them: a code one a line.
+// The text's codes, as Add reads them: a code a line, or across lines as it
+// is shown, and a text over the limits refused whole (CodesOfText).
 std::vector<CodeLine> CodeLinesOf(const std::string& text);
 
 // What became of one line of the codes added.
@@ -60,9 +64,11 @@ struct ClassLine {
 class ClassRecord {
 public:
     // Codes one a line (a column pasted from a spreadsheet, a QR code's
-    // text); blank lines are passed over. A line is refused when it is no
-    // good code, is of another sheet than the class's, was added before,
-    // or is older work than its pupil's code in the class. A code that goes
+    // text), or across lines as shown (CodeLinesOf); blank lines are passed
+    // over. A line is refused when it is no good code, claims work no pupil
+    // could do on its sheet (CodeCheck), is of another sheet than the
+    // class's, was added before, or is older work than its pupil's code in
+    // the class. A code that goes
     // on from its pupil's earlier one replaces it; one that does not is
     // added and flagged, both kept, the later counting.
     std::vector<ClassLine> Add(const std::string& text);
@@ -77,6 +83,7 @@ public:
 private:
     ClassLine AddOne(const CodeLine& code);
 
+    CodeCheck m_check; // the sheets codes were held against, each made once
     std::optional<ClassSet> m_set;
     std::vector<ClassEntry> m_entries;
 };
@@ -152,6 +159,9 @@ struct ClassReport {
     // The kinds someone made, in MistakeKindOf's order: the pupil rows'
     // columns.
     std::vector<int> KindsMade;
+    // Codes the report could not work out, each said in a sentence; the
+    // rest are reported without them.
+    std::vector<std::string> LeftOut;
 };
 ClassReport ReportOf(const ClassRecord& record);
 

@@ -2,6 +2,7 @@
 
 #include "PracticeSet.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -82,6 +83,7 @@ enum class CodeProblem {
     Incomplete,        // a group or more missing at the end
     NotACode,          // every group holds, yet it reads as no work (Group: 0)
     Newer,             // written by a newer Numora
+    TooLong,           // longer than any code a set can make, refused before reading
 };
 
 struct ReadCode {
@@ -92,6 +94,45 @@ struct ReadCode {
     std::string Sentence;  // what is wrong, in the user's language
 };
 
-// A code as typed, pasted or read from a QR code: spaces, hyphens and line
-// breaks between characters ignored, letters in either case.
+// A code as typed, pasted or read from a QR code: spaces (any of Unicode's
+// space separators, as input methods type them), hyphens and line breaks
+// between characters ignored, letters in either case. A character no code
+// has is named as typed, or, where it shows nothing (a control, a zero
+// width or direction mark), by its code point and Unicode name.
 ReadCode ReadHandInCode(const std::string& text);
+
+// The longest code a set can make, in code characters: every exercise of
+// the most a set has, with as many mistakes as a code holds, each naming
+// the longest character. Longer text is refused at once, unread.
+extern const std::size_t MostCodeCharacters;
+
+// "U+200B ZERO WIDTH SPACE" for a character that shows nothing; the
+// character itself for any other. `character`: one character in UTF-8,
+// or a byte that begins none (said as the replacement character both
+// faces show for it).
+std::string CharacterName(const std::string& character);
+// `text` is one well-formed character of UTF-8 (a field's character as typed).
+bool IsOneCharacter(const std::string& text);
+
+// A class's codes as pasted or kept in a file, one a line, and how much a
+// class view takes at once: more is refused whole before any is read.
+inline constexpr std::size_t MostPasteBytes = 1'000'000;
+inline constexpr int MostPasteCodes = 10'000;
+// A code shown in lines (HandInCodeLines) is read across this many lines
+// at most.
+inline constexpr int MostLinesOfACode = 100;
+
+struct PastedCode {
+    int Line = 0;     // its first line, from 1
+    int LastLine = 0; // its last: more than Line for a code typed across lines
+    std::string Text; // as it stood, spaces and quotes at the ends trimmed; lines by line breaks
+    ReadCode Read;    // for a code across lines that reads as none, the sentence says so
+};
+
+// The text's codes, blank lines passed over. Consecutive lines that each
+// read as no code, the first ending too early, and together as one, are
+// that one code (a code typed as it is shown); lines that seem to belong
+// together but still read as none are refused together, saying so. A text
+// over MostPasteBytes, or of more than MostPasteCodes codes, is one refusal
+// (line 1, no text: none of it is kept).
+std::vector<PastedCode> CodesOfText(const std::string& text);

@@ -320,7 +320,7 @@ std::string StepSentence(const Routine& routine, const std::string& number,
     case StepMistake::BorrowMissed: {
         // 0 written where the base's highest digit belongs: no "1 too large".
         const std::string right = StepFrom(routine, from).Difference;
-        const bool wrapped = right[right.size() - static_cast<std::size_t>(verdict.Column)] ==
+        const bool wrapped = right.at(right.size() - static_cast<std::size_t>(verdict.Column)) ==
                              DigitChar(routine.Base - 1);
         return Format(
             wrapped ? Translate("StepCheck", "Column %1 from the right: the 1 borrowed by the "

@@ -522,4 +522,70 @@ TEST(ClassRecordTest, ThirtyPupilsOnThirtyVariantsAreOneClassEachPupilOnce) {
     EXPECT_EQ(csv, FileText(folder + "/class-of-thirty-variants.csv"));
 }
 
+// A code typed as the screen shows it, in lines of four groups, is one
+// code; lines that seem to be one but do not read together are refused
+// together, saying so; codes one a line around them are read as ever.
+TEST(ClassRecordTest, ACodeTypedAcrossLinesIsReadAsOne) {
+    PracticeSet worked(Fours.Of, Fours.Count, Fours.Seed);
+    FinishRight(worked);
+    FinishRight(worked);
+    while (CodeOf(worked, 6).size() < 8 * (HandInGroup + 1)) {
+        worked.Done(); // too soon: the code grows by a mistake
+    }
+    PracticeSet other(Fours.Of, Fours.Count, Fours.Seed);
+    FinishRight(other);
+    const std::string shown = HandInCodeLines(CodeOf(worked, 6));
+    ASSERT_EQ(std::count(shown.begin(), shown.end(), '\n'), 2) << shown; // three lines
+    std::string typo = shown;
+    const std::size_t secondLine = typo.find('\n') + 1;
+    typo[secondLine + 7] = typo[secondLine + 7] == 'A' ? 'B' : 'A'; // its group 6
+
+    ClassRecord record;
+    const std::vector<ClassLine> lines =
+        record.Add(CodeOf(other, 1) + "\n" + shown + "\n" + CodeOf(other, 2) + "\n" + typo + "\n");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(lines[0].Added);
+    EXPECT_EQ(lines[1].Line, 2);
+    EXPECT_TRUE(lines[1].Added) << lines[1].Sentence;
+    EXPECT_EQ(lines[1].Sentence, "Pupil 6 added: 2 of 5 exercises finished.");
+    EXPECT_EQ(lines[1].Text, shown);
+    EXPECT_TRUE(lines[2].Added);
+    EXPECT_EQ(lines[3].Line, 6);
+    EXPECT_FALSE(lines[3].Added);
+    EXPECT_EQ(lines[3].Text, typo);
+    EXPECT_EQ(lines[3].Said,
+              "Lines 6 to 8 seem to be one code across lines; read together: Group 6 does not "
+              "check: a character in it was typed or read wrong.");
+    EXPECT_EQ(record.Entries().size(), 3u);
+}
+
+// More than a class view takes at once is refused whole, before any of it
+// is read; what the faces show says how much it takes.
+TEST(ClassRecordTest, APasteOverTheLimitsIsRefusedWhole) {
+    PracticeSet worked(Fours.Of, Fours.Count, Fours.Seed);
+    FinishRight(worked);
+    std::string many;
+    for (int c = 0; c <= MostPasteCodes; ++c) {
+        many += CodeOf(worked, 1 + c % MostPupil) + "\n";
+    }
+    const struct {
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {std::string(MostPasteBytes + 1, ' '),
+         "A class view takes at most 1 MB of codes at once: add them in parts."},
+        {many, "A class view takes at most 10,000 codes at once: add them in parts."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        ClassRecord record;
+        const std::vector<ClassLine> lines = record.Add(c.text);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_FALSE(lines[0].Added);
+        EXPECT_EQ(lines[0].Text, "");
+        EXPECT_EQ(lines[0].Sentence, c.says);
+        EXPECT_TRUE(record.Entries().empty());
+    }
+}
+
 } // namespace

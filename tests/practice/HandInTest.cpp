@@ -305,3 +305,108 @@ TEST(HandInTest, ARandomStringOfCodeCharactersIsNoCode) {
 }
 
 } // namespace
+
+namespace {
+
+// A character that shows nothing is named by its code point and Unicode
+// name, so the teacher sees what to delete; NUL cuts nothing short.
+TEST(HandInTest, AnInvisibleCharacterIsNamedSoThatItCanBeSeen) {
+    const std::string code = WithoutSpaces(HandInCode(EveryKindOfMistake()));
+    const struct {
+        std::string character;
+        const char* named;
+    } cases[] = {
+        {"\u200B", "U+200B ZERO WIDTH SPACE"},
+        {"\u200D", "U+200D ZERO WIDTH JOINER"},
+        {"\u200F", "U+200F RIGHT-TO-LEFT MARK"},
+        {"\u202E", "U+202E RIGHT-TO-LEFT OVERRIDE"},
+        {"\u00AD", "U+00AD SOFT HYPHEN"},
+        {"\uFEFF", "U+FEFF ZERO WIDTH NO-BREAK SPACE"},
+        {"\uFE0F", "U+FE0F VARIATION SELECTOR-16"},
+        {"\x07", "U+0007 ALERT"},
+        {"\x1B", "U+001B ESCAPE"},
+        {"\u0085", "U+0085 NEXT LINE"},
+        {std::string(1, '\0'), "U+0000 NULL"},
+        {"\xFF", "U+FFFD REPLACEMENT CHARACTER"}, // a byte that begins no character
+        {"\xE2\x80", "U+FFFD REPLACEMENT CHARACTER"},
+        {"\U000E0041", "U+E0041"}, // a tag: named after what it tags
+        {"\u00E9", "\u00E9"},      // one that shows is named as itself
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        const ReadCode read = ReadHandInCode(code.substr(0, 7) + c.character + code.substr(7));
+        EXPECT_EQ(read.Problem, CodeProblem::NotACodeCharacter);
+        EXPECT_TRUE(c.character.starts_with(read.Character)); // a broken one byte by byte
+        EXPECT_EQ(read.Sentence,
+                  std::string("Group 2: ") + c.named + " is not a character of a hand-in code.");
+    }
+}
+
+// Every space Unicode has (general category Zs), as keyboards and input
+// methods type them, parts groups as a space does.
+TEST(HandInTest, EverySpaceSeparatorPartsGroups) {
+    const HandIn handIn = EveryKindOfMistake();
+    const std::string code = HandInCode(handIn);
+    for (const char* space :
+         {" ", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
+          "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000"}) {
+        std::string spaced;
+        for (const char c : code) {
+            spaced += c == ' ' ? std::string(space) : std::string(1, c);
+        }
+        const ReadCode read = ReadHandInCode(std::string(space) + spaced + space);
+        ASSERT_EQ(read.Problem, CodeProblem::None) << spaced << ": " << read.Sentence;
+        EXPECT_EQ(*read.Work, handIn);
+    }
+}
+
+// A line whose every group checks at its place (the characters weighted 1
+// to 4, seven a place, three more for the last), as a forger or a stuck
+// key makes it.
+std::string GroupsThatCheck(std::size_t groups) {
+    std::string line;
+    std::uint64_t state = 99;
+    for (std::size_t g = 0; g < groups; ++g) {
+        std::size_t sum = 7 * (g + 1) + (g + 1 == groups ? 3 : 0);
+        for (std::size_t i = 0; i < HandInGroup - 1; ++i) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            const std::size_t symbol = (state >> 33) % 31;
+            sum += (i + 1) * symbol;
+            line += HandInAlphabet[symbol];
+        }
+        line += HandInAlphabet[sum % 31];
+        line += ' ';
+    }
+    return line;
+}
+
+// Long text is read in one pass, its value made in time near its length
+// (the benchmark times a megabyte); longer than any code is refused unread.
+TEST(HandInTest, LongTextIsReadOrRefusedWhole) {
+    const ReadCode megabyte = ReadHandInCode(GroupsThatCheck(MostPasteBytes / (HandInGroup + 1)));
+    EXPECT_EQ(megabyte.Problem, CodeProblem::NotACode);
+    const ReadCode longest = ReadHandInCode(std::string(MostCodeCharacters + 1, 'A'));
+    EXPECT_EQ(longest.Problem, CodeProblem::TooLong);
+    EXPECT_EQ(longest.Sentence, "This is longer than any hand-in code.");
+
+    // A long code of real work reads back as it was: sixty exercises, each
+    // with sixty mistakes, past the sizes the halves are split at.
+    HandIn many = EveryKindOfMistake();
+    many.Count = 60;
+    many.Work.assign(60, many.Work[0]);
+    for (HandInWork& work : many.Work) {
+        while (work.Mistakes.size() < 60) {
+            work.Mistakes.push_back(work.Mistakes[work.Mistakes.size() % 16]);
+        }
+        std::stable_sort(
+            work.Mistakes.begin(), work.Mistakes.end(),
+            [](const RecordedMistake& a, const RecordedMistake& b) { return a.Step < b.Step; });
+    }
+    const std::string code = HandInCode(many);
+    ASSERT_GT(code.size(), 10'000u);
+    const ReadCode read = ReadHandInCode(code);
+    ASSERT_EQ(read.Problem, CodeProblem::None) << read.Sentence;
+    EXPECT_EQ(*read.Work, many);
+}
+
+} // namespace

@@ -605,4 +605,25 @@ TEST_F(ClassWindowTest, OnAFullDiskEveryFileKeepsWhatItHeld) {
     EXPECT_TRUE(Snapshot(folder.path()) == before) << "a file changed or was left beside";
 }
 
+// A paste too long to add at once (a file dropped in by mistake) is
+// refused before the field takes it, and what was waiting stays.
+TEST_F(ClassWindowTest, APasteOverAMegabyteIsRefusedAndTheFieldKeepsItsLines) {
+    window.Codes->setPlainText(QStringLiteral("a line to mend"));
+    QApplication::clipboard()->setText(QString(2 << 20, QLatin1Char('B')));
+    window.Codes->setFocus();
+    QTest::keyClick(window.Codes, Qt::Key_V, Qt::ControlModifier);
+    const QString refusal = QStringLiteral(
+        "This text is too long to add at once (at most 1 MB): add the codes a class at a time.");
+    EXPECT_EQ(window.Codes->toPlainText(), QStringLiteral("a line to mend"));
+    EXPECT_EQ(window.Outcome->text(), refusal);
+
+    // Grown past it in smaller pastes: refused at Add. (Lines, as a long
+    // column is; one line of megabytes takes the field minutes to lay out.)
+    window.Codes->setPlainText(
+        QStringLiteral("%1\n").arg(QString(59, QLatin1Char('B'))).repeated(18000));
+    QTest::mouseClick(window.AddButton, Qt::LeftButton);
+    EXPECT_EQ(window.Outcome->text(), refusal);
+    EXPECT_FALSE(window.Report->rowCount() > 0);
+}
+
 } // namespace

@@ -130,8 +130,8 @@ public:
 
     // {"set": its name or "", "headings": [label, value] rows, "pupils",
     // "kinds", "exercises", "variants": rows, each table's header row first,
-    // "sheet": the workbook's first sheet}; the class named `name` (empty:
-    // untitled), on `date`.
+    // "sheet": the workbook's first sheet, "leftOut": sentences}; the class
+    // named `name` (empty: untitled), on `date`.
     std::string ReportJson(const std::string& name, const std::string& date) const {
         const ClassReport report = ReportOf(m_class.Record);
         const ReportHeading heading{name, date};
@@ -141,7 +141,8 @@ public:
                ",\"kinds\":" + TableJson(KindTable(report)) +
                ",\"exercises\":" + TableJson(ExerciseTable(report)) + ",\"variants\":" +
                TableJson(report.Variants.size() > 1 ? VariantTable(report) : TextTable{}) +
-               ",\"sheet\":" + TableJson(PupilSheet(report, heading)) + "}";
+               ",\"sheet\":" + TableJson(PupilSheet(report, heading)) +
+               ",\"leftOut\":" + JsonStrings(report.LeftOut) + "}";
     }
 
     std::string Csv(const std::string& name, const std::string& date) const {

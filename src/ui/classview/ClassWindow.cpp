@@ -147,7 +147,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     KeepOnScreen(this);
 
     auto* codesLabel = new QLabel(tr("&Codes"), this);
-    Codes = new QPlainTextEdit(this);
+    Codes = new CodesField(this);
     Codes->setAccessibleName(tr("Codes"));
     Codes->setToolTip(tr("The pupils' hand-in codes, one a line, typed or pasted; Ctrl+Enter "
                          "adds them"));
@@ -256,6 +256,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         ActivateOnEnter(button);
     }
     connect(AddButton, &QPushButton::clicked, this, Guarded([this] { AddClick(); }));
+    connect(Codes, &CodesField::Refused, Outcome, &QLabel::setText);
     connect(ReadImagesButton, &QPushButton::clicked, this, Guarded([this] { ReadImagesClick(); }));
     connect(RemoveUnreadButton, &QPushButton::clicked, this,
             Guarded([this] { RemoveUnreadClick(); }));
@@ -276,7 +277,13 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void ClassWindow::AddClick() {
-    Add(Codes->toPlainText());
+    const QString text = Codes->toPlainText();
+    const std::string refusal = AddedTextRefusal(static_cast<std::size_t>(text.toUtf8().size()));
+    if (!refusal.empty()) {
+        Outcome->setText(Utf8(refusal));
+        return;
+    }
+    Add(text);
 }
 
 // The lines refused stay in the field, to be mended; those added leave it.
@@ -351,8 +358,12 @@ void ClassWindow::ReadImagesClick() {
 
 void ClassWindow::ShowReport() {
     const ClassReport report = ReportOf(m_record);
-    SetLabel->setText(report.Set ? tr("The class works on %1.").arg(Utf8(SetName(*report.Set)))
-                                 : tr("No codes yet: the first good code sets the class's set."));
+    QStringList said = {report.Set ? tr("The class works on %1.").arg(Utf8(SetName(*report.Set)))
+                                   : tr("No codes yet: the first good code sets the class's set.")};
+    for (const std::string& leftOut : report.LeftOut) {
+        said << Utf8(leftOut);
+    }
+    SetLabel->setText(said.join(QLatin1Char(' ')));
     Fill(Report, PupilTable(report));
     Fill(Kinds, KindTable(report));
     Fill(Missed, ExerciseTable(report));

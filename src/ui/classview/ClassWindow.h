@@ -3,6 +3,7 @@
 #include "practice/ClassFile.h"
 #include "practice/ClassRecord.h"
 #include "print/Pages.h"
+#include "ui/classview/CodesField.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -12,7 +13,6 @@
 class QDate;
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -28,7 +28,7 @@ class ClassWindow : public QWidget {
 public:
     explicit ClassWindow(QWidget* parent = nullptr);
 
-    QPlainTextEdit* Codes;
+    CodesField* Codes;
     QPushButton* AddButton;
     QPushButton* ReadImagesButton;
     QLabel* Outcome; // what became of the lines last added, read out

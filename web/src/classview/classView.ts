@@ -510,7 +510,8 @@ export class ClassView {
     }
     const report = JSON.parse(json) as ClassReportShown;
     this.report = report;
-    Element('ClassSet').textContent = report.set === '' ? Tr('noCodesYet') : Filled(Tr('classWorksOn'), report.set);
+    const set = report.set === '' ? Tr('noCodesYet') : Filled(Tr('classWorksOn'), report.set);
+    Element('ClassSet').textContent = [set, ...report.leftOut].join(' ');
     // What the report is of, above its tables; printed with them.
     Element('ClassHeadings').replaceChildren(
       ...(report.set === '' ? [] : report.headings).flatMap(([label, value]) => [Made('dt', '', label), Made('dd', '', value)]),

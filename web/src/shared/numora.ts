@@ -137,6 +137,7 @@ export interface ClassReportShown {
   exercises: (number | string)[][];
   variants: (number | string)[][]; // each variant's starting values; empty with one variant
   sheet: (number | string)[][]; // the headings and the pupils with their codes: a workbook's first sheet
+  leftOut: string[]; // codes the report could not work out, each said in a sentence
 }
 
 // A code of the class's file this Numora cannot read, kept as it stands.

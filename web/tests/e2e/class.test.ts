@@ -522,4 +522,30 @@ describe('The class view', () => {
       await context.close();
     }
   }, AxeTimeout);
+
+  it('refuses a forged code and names an invisible character by the same C++, reads a code typed across lines, and opens again', async () => {
+    const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
+    // Every group of it checks, but it claims a borrow in column 8 of a four-digit number.
+    const forged = 'JC4W4 K5FKP Z7UF4 SSJHN B2J';
+    const zeroWidth = `${codes[1].slice(0, 7)}\u200B${codes[1].slice(7)}`;
+    const groups = codes[2].split(' ');
+    const acrossLines = [0, 4, 8, 12, 16, 20, 24].map((at) => groups.slice(at, at + 4).join(' ')).filter((line) => line !== '');
+    const [context, page] = await Open('#class');
+    await page.waitForSelector('#Codes:focus');
+    await page.keyboard.insertText([codes[0], forged, zeroWidth, ...acrossLines].join('\n'));
+    await page.keyboard.press('Control+Enter');
+
+    expect(await page.locator('#ClassOutcome').textContent()).toBe(
+      'Codes added: 2.\n' +
+        'Line 2: Exercise 1 claims a mistake in column 8; its numbers have 4 digits.\n' +
+        'Line 3: Group 2: U+200B ZERO WIDTH SPACE is not a character of a hand-in code.\n' +
+        'Pupil 30 added: 9 of 10 exercises finished.\n' +
+        'Pupil 28 added: 7 of 10 exercises finished.', // the code typed across lines 4 to 7
+    );
+    expect(await PupilColumn(page)).toEqual(['28', '30']);
+    await page.reload();
+    await page.waitForSelector('#ClassReport tbody tr');
+    expect(await PupilColumn(page)).toEqual(['28', '30']);
+    await context.close();
+  });
 });
