@@ -167,10 +167,6 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <source>%1 is damaged: it cannot be read past byte %2.</source>
         <translation>%1 ist beschädigt: Ab Byte %2 lässt sich die Datei nicht lesen.</translation>
     </message>
-    <message>
-        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
-        <translation>Dieser Text ist zu lang, um ihn auf einmal hinzuzufügen (höchstens %1 MB): Füge die Codes Klasse für Klasse hinzu.</translation>
-    </message>
     <message numerus="yes">
         <source>Delete the class &quot;%1&quot; and its %n code from this browser? This cannot be undone.</source>
         <comment>Delete the class &quot;%1&quot; and its %n codes from this browser? This cannot be undone.</comment>
@@ -1179,16 +1175,16 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Das ist länger als jeder Abgabecode.</translation>
     </message>
     <message>
-        <source>A class view takes at most %1 MB of codes at once: add them in parts.</source>
-        <translation>Die Klassenansicht nimmt höchstens %1 MB Codes auf einmal: Füge sie in Teilen hinzu.</translation>
-    </message>
-    <message>
         <source>A class view takes at most %1 codes at once: add them in parts.</source>
         <translation>Die Klassenansicht nimmt höchstens %1 Codes auf einmal: Füge sie in Teilen hinzu.</translation>
     </message>
     <message>
         <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
         <translation>Die Zeilen %1 bis %2 scheinen ein Code über mehrere Zeilen zu sein; zusammen gelesen: %3</translation>
+    </message>
+    <message>
+        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
+        <translation>Dieser Text ist zu lang, um ihn auf einmal hinzuzufügen (höchstens %1 MB): Füge die Codes Klasse für Klasse hinzu.</translation>
     </message>
 </context>
 <context>

@@ -167,10 +167,6 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <source>%1 is damaged: it cannot be read past byte %2.</source>
         <translation>%1 está dañado: no se puede leer a partir del byte %2.</translation>
     </message>
-    <message>
-        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
-        <translation>Este texto es demasiado largo para añadirlo de una vez (como máximo %1 MB): añade los códigos clase por clase.</translation>
-    </message>
     <message numerus="yes">
         <source>Delete the class &quot;%1&quot; and its %n code from this browser? This cannot be undone.</source>
         <comment>Delete the class &quot;%1&quot; and its %n codes from this browser? This cannot be undone.</comment>
@@ -1179,16 +1175,16 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Esto es más largo que cualquier código de entrega.</translation>
     </message>
     <message>
-        <source>A class view takes at most %1 MB of codes at once: add them in parts.</source>
-        <translation>La vista de clase admite como máximo %1 MB de códigos a la vez: añádelos por partes.</translation>
-    </message>
-    <message>
         <source>A class view takes at most %1 codes at once: add them in parts.</source>
         <translation>La vista de clase admite como máximo %1 códigos a la vez: añádelos por partes.</translation>
     </message>
     <message>
         <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
         <translation>Las líneas %1 a %2 parecen un solo código repartido en varias líneas; leídas juntas: %3</translation>
+    </message>
+    <message>
+        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
+        <translation>Este texto es demasiado largo para añadirlo de una vez (como máximo %1 MB): añade los códigos clase por clase.</translation>
     </message>
 </context>
 <context>

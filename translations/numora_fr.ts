@@ -26,11 +26,11 @@ treated as 3 or 4 digit numbers.
 
 Ce programme calcule les numoras des nombres à 3 et à 4 chiffres.
 
-Avec 3 chiffres, les nombres de moins de 3 chiffres sont traités comme des nombres à 3 chiffres : les positions vides à gauche valent zéro. Par exemple, le nombre 8 est traité comme 008. Il y a %1 valeurs de départ pour les nombres à 3 chiffres.
+Avec 3 chiffres, les nombres de moins de 3 chiffres sont traités comme des nombres à 3 chiffres&#xa0;: les positions vides à gauche valent zéro. Par exemple, le nombre 8 est traité comme 008. Il y a %1 valeurs de départ pour les nombres à 3 chiffres.
 
 De même, avec 4 chiffres, les nombres de moins de 4 chiffres sont traités comme des nombres à 4 chiffres. Par exemple, le nombre 75 est traité comme 0075. Il y a %2 valeurs de départ pour les nombres à 4 chiffres.
 
-Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des résultats intermédiaires qui ont moins de chiffres ; ils sont eux aussi traités comme des nombres à 3 ou 4 chiffres.
+Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des résultats intermédiaires qui ont moins de chiffres&#xa0;; ils sont eux aussi traités comme des nombres à 3 ou 4 chiffres.
 
 </translation>
     </message>
@@ -39,19 +39,19 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     <name>AtlasReport</name>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
-        <translation>Base %1, %2 chiffres : %3 cycles, le plus long de %4</translation>
+        <translation>Base&#xa0;%1,&#xa0;%2 chiffres&#xa0;:&#xa0;%3 cycles, le plus long de&#xa0;%4</translation>
     </message>
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
-        <translation>%1 ; un seul attracteur reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques</translation>
+        <translation>%1&#xa0;; un seul attracteur reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: being found</source>
-        <translation>Base %1, %2 chiffres : en cours de recherche</translation>
+        <translation>Base&#xa0;%1,&#xa0;%2 chiffres&#xa0;: en cours de recherche</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
-        <translation>Base %1, %2 chiffres : hors de portée de cette vue ; numora --atlas compte plus loin</translation>
+        <translation>Base&#xa0;%1,&#xa0;%2 chiffres&#xa0;: hors de portée de cette vue&#xa0;; numora --atlas compte plus loin</translation>
     </message>
 </context>
 <context>
@@ -62,7 +62,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
-        <translation>Les bases vers le bas, les chiffres vers la droite : chaque case donne le nombre de cycles, d&apos;autant plus que sa couleur est intense ; • marque un seul attracteur qui reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques. Choisissez une case pour explorer sa routine.</translation>
+        <translation>Les bases vers le bas, les chiffres vers la droite&#xa0;: chaque case donne le nombre de cycles, d&apos;autant plus que sa couleur est intense&#xa0;; • marque un seul attracteur qui reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques. Choisissez une case pour explorer sa routine.</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -70,34 +70,34 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Every routine in reach found: %1.</source>
-        <translation>Toutes les routines à portée sont trouvées : %1.</translation>
+        <translation>Toutes les routines à portée sont trouvées&#xa0;:&#xa0;%1.</translation>
     </message>
     <message>
         <source>Finding the cycles: %1 of %2 routines.</source>
-        <translation>Recherche des cycles : %1 routines sur %2.</translation>
+        <translation>Recherche des cycles&#xa0;:&#xa0;%1 routines sur&#xa0;%2.</translation>
     </message>
 </context>
 <context>
     <name>Checkpoint</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is no slice of a survey; keep the slices in a folder of their own.</source>
-        <translation>%1 n&apos;est pas une tranche d&apos;étude ; rangez les tranches dans un dossier à part.</translation>
+        <translation>%1 n&apos;est pas une tranche d&apos;étude&#xa0;; rangez les tranches dans un dossier à part.</translation>
     </message>
     <message>
         <source>%1 is damaged; its slice is counted again.</source>
-        <translation>%1 est endommagé ; sa tranche est comptée à nouveau.</translation>
+        <translation>%1 est endommagé&#xa0;; sa tranche est comptée à nouveau.</translation>
     </message>
     <message>
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
-        <translation>%1 est une tranche d&apos;une autre étude ; rangez chaque étude dans un dossier à part.</translation>
+        <translation>%1 est une tranche d&apos;une autre étude&#xa0;; rangez chaque étude dans un dossier à part.</translation>
     </message>
     <message>
         <source>%1 holds slice %2 under the name of slice %3; keep each slice under its own name.</source>
-        <translation>%1 contient la tranche %2 sous le nom de la tranche %3 ; gardez chaque tranche sous son propre nom.</translation>
+        <translation>%1 contient la tranche&#xa0;%2 sous le nom de la tranche&#xa0;%3&#xa0;; gardez chaque tranche sous son propre nom.</translation>
     </message>
 </context>
 <context>
@@ -145,38 +145,34 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>%1 is damaged: its name or its codes are not texts as Numora writes them.</source>
-        <translation>%1 est endommagé : son nom ou ses codes ne sont pas des textes tels que Numora les écrit.</translation>
+        <translation>%1 est endommagé&#xa0;: son nom ou ses codes ne sont pas des textes tels que Numora les écrit.</translation>
     </message>
     <message>
         <source>%1 was saved by a newer Numora: update Numora to open it.</source>
-        <translation>%1 a été enregistré par une version plus récente de Numora : mettez Numora à jour pour l&apos;ouvrir.</translation>
+        <translation>%1 a été enregistré par une version plus récente de Numora&#xa0;: mettez Numora à jour pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>%1 holds %2 codes: a class file holds at most %3.</source>
-        <translation>%1 contient %2 codes : un fichier de classe en contient au plus %3.</translation>
+        <translation>%1 contient %2 codes&#xa0;: un fichier de classe en contient au plus %3.</translation>
     </message>
     <message>
         <source>%1 is too large for a class file: a class file holds at most %2 MB.</source>
-        <translation>%1 est trop volumineux pour un fichier de classe : un fichier de classe fait au plus %2 Mo.</translation>
+        <translation>%1 est trop volumineux pour un fichier de classe&#xa0;: un fichier de classe fait au plus %2&#xa0;Mo.</translation>
     </message>
     <message>
         <source>%1 is damaged: it ends too early, as a file cut off in copying does.</source>
-        <translation>%1 est endommagé : il s&apos;arrête trop tôt, comme un fichier coupé pendant une copie.</translation>
+        <translation>%1 est endommagé&#xa0;: il s&apos;arrête trop tôt, comme un fichier coupé pendant une copie.</translation>
     </message>
     <message>
         <source>%1 is damaged: it cannot be read past byte %2.</source>
-        <translation>%1 est endommagé : il ne peut pas être lu au-delà de l&apos;octet %2.</translation>
-    </message>
-    <message>
-        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
-        <translation>Ce texte est trop long pour être ajouté en une fois (au plus %1 Mo) : ajoutez les codes classe par classe.</translation>
+        <translation>%1 est endommagé&#xa0;: il ne peut pas être lu au-delà de l&apos;octet %2.</translation>
     </message>
     <message numerus="yes">
         <source>Delete the class &quot;%1&quot; and its %n code from this browser? This cannot be undone.</source>
         <comment>Delete the class &quot;%1&quot; and its %n codes from this browser? This cannot be undone.</comment>
         <translation>
-            <numerusform>Supprimer de ce navigateur la classe « %1 » et son %n code ? Cette action est irréversible.</numerusform>
-            <numerusform>Supprimer de ce navigateur la classe « %1 » et ses %n codes ? Cette action est irréversible.</numerusform>
+            <numerusform>Supprimer de ce navigateur la classe «&#xa0;%1&#xa0;» et son %n code&#xa0;? Cette action est irréversible.</numerusform>
+            <numerusform>Supprimer de ce navigateur la classe «&#xa0;%1&#xa0;» et ses %n codes&#xa0;? Cette action est irréversible.</numerusform>
         </translation>
     </message>
 </context>
@@ -184,11 +180,11 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     <name>ClassRecord</name>
     <message>
         <source>%1 with %2 digits, seed %3</source>
-        <translation>%1 à %2 chiffres, graine %3</translation>
+        <translation>%1 à&#xa0;%2 chiffres, graine&#xa0;%3</translation>
     </message>
     <message>
         <source>%1 in base %2 with %3 digits, seed %4</source>
-        <translation>%1 en base %2 à %3 chiffres, graine %4</translation>
+        <translation>%1 en base&#xa0;%2 à&#xa0;%3 chiffres, graine&#xa0;%4</translation>
     </message>
     <message>
         <source>Pupil</source>
@@ -196,7 +192,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Exercises finished (of %1)</source>
-        <translation>Exercices terminés (sur %1)</translation>
+        <translation>Exercices terminés (sur&#xa0;%1)</translation>
     </message>
     <message>
         <source>Steps</source>
@@ -224,7 +220,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Example: pupil</source>
-        <translation>Exemple : élève</translation>
+        <translation>Exemple&#xa0;: élève</translation>
     </message>
     <message>
         <source>Exercise</source>
@@ -264,43 +260,43 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>%1, %2 to %3 steps</source>
-        <translation>%1, de %2 à %3 étapes</translation>
+        <translation>%1, de&#xa0;%2 à&#xa0;%3 étapes</translation>
     </message>
     <message>
         <source>The code of pupil %1 is left out of the report: its work cannot be made again.</source>
-        <translation>Le code de l&apos;élève n° %1 est laissé hors du bilan : son travail ne peut pas être refait.</translation>
+        <translation>Le code de l&apos;élève n°&#xa0;%1 est laissé hors du bilan&#xa0;: son travail ne peut pas être refait.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Pupil %1: this code is of another sheet (%2); the class works on %3.</source>
-        <translation>Élève n° %1 : ce code est d&apos;une autre fiche d&apos;exercices (%2) ; la classe travaille sur %3.</translation>
+        <translation>Élève n°&#xa0;%1&#xa0;: ce code est d&apos;une autre fiche d&apos;exercices (%2)&#xa0;; la classe travaille sur %3.</translation>
     </message>
     <message>
         <source>Pupil %1: this code has been added already.</source>
-        <translation>Élève n° %1 : ce code a déjà été ajouté.</translation>
+        <translation>Élève n°&#xa0;%1&#xa0;: ce code a déjà été ajouté.</translation>
     </message>
     <message>
         <source>Pupil %1: this code is older work than the pupil&apos;s code in the class, which goes on from it.</source>
-        <translation>Élève n° %1 : ce code est un travail plus ancien que celui déjà dans la classe, qui le prolonge.</translation>
+        <translation>Élève n°&#xa0;%1&#xa0;: ce code est un travail plus ancien que celui déjà dans la classe, qui le prolonge.</translation>
     </message>
     <message>
         <source>Pupil %1 has handed in other work before: both codes are kept and marked, and this later one counts.</source>
-        <translation>L&apos;élève n° %1 a déjà rendu un autre travail : les deux codes sont gardés et signalés, et c&apos;est ce dernier qui compte.</translation>
+        <translation>L&apos;élève n°&#xa0;%1 a déjà rendu un autre travail&#xa0;: les deux codes sont gardés et signalés, et c&apos;est ce dernier qui compte.</translation>
     </message>
     <message>
         <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
-        <translation>Élève n° %1 : remplacé par un rendu plus récent, %2 sur %3 terminés.</translation>
+        <translation>Élève n°&#xa0;%1&#xa0;: remplacé par un rendu plus récent, %2 sur %3 terminés.</translation>
     </message>
     <message>
         <source>Pupil %1 added: %2 of %3 finished.</source>
-        <translation>Élève n° %1 ajouté : %2 sur %3 terminés.</translation>
+        <translation>Élève n°&#xa0;%1 ajouté&#xa0;: %2 sur %3 terminés.</translation>
     </message>
     <message>
         <source>none</source>
@@ -316,11 +312,11 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>handed in twice: this code counts</source>
-        <translation>rendu deux fois : ce code compte</translation>
+        <translation>rendu deux fois&#xa0;: ce code compte</translation>
     </message>
     <message>
         <source>handed in twice: a later code counts instead</source>
-        <translation>rendu deux fois : c&apos;est un code plus récent qui compte</translation>
+        <translation>rendu deux fois&#xa0;: c&apos;est un code plus récent qui compte</translation>
     </message>
     <message>
         <source>Pupils who made it</source>
@@ -383,7 +379,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>This class&apos;s codes are in no file. Close it, and lose them?</source>
-        <translation>Les codes de cette classe ne sont dans aucun fichier. La fermer et les perdre ?</translation>
+        <translation>Les codes de cette classe ne sont dans aucun fichier. La fermer et les perdre&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Codes</source>
@@ -395,7 +391,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>The pupils&apos; hand-in codes, one a line, typed or pasted; Ctrl+Enter adds them</source>
-        <translation>Les codes de rendu des élèves, un par ligne, saisis ou collés ; Ctrl+Entrée les ajoute</translation>
+        <translation>Les codes de rendu des élèves, un par ligne, saisis ou collés&#xa0;; Ctrl+Entrée les ajoute</translation>
     </message>
     <message>
         <source>Add</source>
@@ -407,7 +403,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Read hand-in codes from pictures of their QR codes: photos or screenshots</source>
-        <translation>Lire des codes de rendu sur des images de leurs codes QR : photos ou captures d&apos;écran</translation>
+        <translation>Lire des codes de rendu sur des images de leurs codes QR&#xa0;: photos ou captures d&apos;écran</translation>
     </message>
     <message>
         <source>Class report</source>
@@ -447,23 +443,27 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Codes added: %1.</source>
-        <translation>Codes ajoutés : %1.</translation>
+        <translation>Codes ajoutés&#xa0;:&#xa0;%1.</translation>
+    </message>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1&#xa0;: aucun code QR n&apos;a pu y être lu.</translation>
     </message>
     <message>
         <source>The class works on %1.</source>
-        <translation>La classe travaille sur %1.</translation>
+        <translation>La classe travaille sur&#xa0;%1.</translation>
     </message>
     <message>
         <source>No codes yet: the first good code sets the class&apos;s set.</source>
-        <translation>Pas encore de code : le premier code valable fixe la série de la classe.</translation>
+        <translation>Pas encore de code&#xa0;: le premier code valable fixe la série de la classe.</translation>
     </message>
     <message>
         <source>Class: %1</source>
-        <translation>Classe : %1</translation>
+        <translation>Classe&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir&#xa0;%1&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <source>Numora class (*.json)|*.json</source>
@@ -483,7 +483,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Codes of the class file this Numora cannot read: kept in the file as they are, until removed</source>
-        <translation>Codes du fichier de classe que cette version de Numora ne sait pas lire : ils restent tels quels dans le fichier jusqu&apos;à ce que vous les retiriez</translation>
+        <translation>Codes du fichier de classe que cette version de Numora ne sait pas lire&#xa0;: ils restent tels quels dans le fichier jusqu&apos;à ce que vous les retiriez</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -498,43 +498,43 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     <name>CodeCheck</name>
     <message>
         <source>Exercise %1: its mistake %2 cannot have happened in this exercise.</source>
-        <translation>Exercice %1 : son erreur %2 n&apos;a pas pu se produire dans cet exercice.</translation>
+        <translation>Exercice&#xa0;%1&#xa0;: son erreur&#xa0;%2 n&apos;a pas pu se produire dans cet exercice.</translation>
     </message>
     <message>
         <source>Exercise %1: its mistake %2 claims step %3; the exercise has %4.</source>
-        <translation>Exercice %1 : son erreur %2 indique l&apos;étape %3 ; l&apos;exercice en a %4.</translation>
+        <translation>Exercice&#xa0;%1&#xa0;: son erreur&#xa0;%2 indique l&apos;étape&#xa0;%3&#xa0;; l&apos;exercice en a&#xa0;%4.</translation>
     </message>
     <message>
         <source>Exercise %1 claims a mistake in column %2; its numbers have %3 digits.</source>
-        <translation>L&apos;exercice %1 indique une erreur dans la colonne %2 ; ses nombres ont %3 chiffres.</translation>
+        <translation>L&apos;exercice&#xa0;%1 indique une erreur dans la colonne&#xa0;%2&#xa0;; ses nombres ont %3&#xa0;chiffres.</translation>
     </message>
     <message>
         <source>Exercise %1 names the digit %2, which base %3 does not have.</source>
-        <translation>L&apos;exercice %1 nomme le chiffre %2, que la base %3 n&apos;a pas.</translation>
+        <translation>L&apos;exercice&#xa0;%1 nomme le chiffre&#xa0;%2, que la base&#xa0;%3 n&apos;a pas.</translation>
     </message>
     <message>
         <source>Exercise %1 claims %2 steps; it has %3.</source>
-        <translation>L&apos;exercice %1 indique %2 étapes ; il en a %3.</translation>
+        <translation>L&apos;exercice&#xa0;%1 indique %2&#xa0;étapes&#xa0;; il en a&#xa0;%3.</translation>
     </message>
     <message>
         <source>Exercise %1 is marked done after %2 of its %3 steps.</source>
-        <translation>L&apos;exercice %1 est marqué « Terminé » après %2 de ses %3 étapes.</translation>
+        <translation>L&apos;exercice&#xa0;%1 est marqué «&#xa0;Terminé&#xa0;» après %2 de ses %3&#xa0;étapes.</translation>
     </message>
     <message>
         <source>Exercise %1 is marked finished but not done.</source>
-        <translation>L&apos;exercice %1 est marqué fini, mais jamais « Terminé ».</translation>
+        <translation>L&apos;exercice&#xa0;%1 est marqué fini, mais jamais «&#xa0;Terminé&#xa0;».</translation>
     </message>
     <message>
         <source>This code claims a sheet Numora cannot make: %1</source>
-        <translation>Ce code indique une fiche que Numora ne peut pas faire : %1</translation>
+        <translation>Ce code indique une fiche que Numora ne peut pas faire&#xa0;: %1</translation>
     </message>
     <message>
         <source>This code claims %1 exercises; its sheet has %2.</source>
-        <translation>Ce code indique %1 exercices ; sa fiche en a %2.</translation>
+        <translation>Ce code indique %1&#xa0;exercices&#xa0;; sa fiche en a&#xa0;%2.</translation>
     </message>
     <message>
         <source>Exercise %1 was begun before exercise %2 was finished.</source>
-        <translation>L&apos;exercice %1 a été commencé avant que l&apos;exercice %2 soit fini.</translation>
+        <translation>L&apos;exercice&#xa0;%1 a été commencé avant que l&apos;exercice&#xa0;%2 soit fini.</translation>
     </message>
 </context>
 <context>
@@ -559,7 +559,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Survey the routine of --base and --digits exactly: its cycles, how many starting values end in each and how many steps they need. Prints a report and exits.</source>
-        <translation>Étudie exactement la routine de --base et --digits : ses cycles, combien de valeurs de départ aboutissent à chacun et combien d&apos;étapes il leur faut. Affiche un rapport et quitte.</translation>
+        <translation>Étudie exactement la routine de --base et --digits&#xa0;: ses cycles, combien de valeurs de départ aboutissent à chacun et combien d&apos;étapes il leur faut. Affiche un rapport et quitte.</translation>
     </message>
     <message>
         <source>Print the path of &lt;value&gt; (in the base&apos;s digits) to its cycle, one subtraction a line, and exit.</source>
@@ -571,15 +571,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
-        <translation>Avec --worksheet : le nombre d&apos;exercices, de %1 à %2 (par défaut %3).</translation>
+        <translation>Avec --worksheet&#xa0;: le nombre d&apos;exercices, de %1 à %2 (par défaut %3).</translation>
     </message>
     <message>
         <source>With --worksheet: the seed the starting values are drawn from; the same seed gives the same sheet (default: a new one, printed on the sheet).</source>
-        <translation>Avec --worksheet : la graine dont sont tirées les valeurs de départ ; la même graine donne la même fiche (par défaut : une nouvelle, imprimée sur la fiche).</translation>
+        <translation>Avec --worksheet&#xa0;: la graine dont sont tirées les valeurs de départ&#xa0;; la même graine donne la même fiche (par défaut&#xa0;: une nouvelle, imprimée sur la fiche).</translation>
     </message>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
-        <translation>Avec --worksheet : sans le corrigé.</translation>
+        <translation>Avec --worksheet&#xa0;: sans le corrigé.</translation>
     </message>
     <message>
         <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
@@ -644,12 +644,12 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>numora: %1 See &apos;numora --help&apos;.
 </source>
-        <translation>numora : %1 Voir &apos;numora --help&apos;.
+        <translation>numora&#xa0;: %1 Voir &apos;numora --help&apos;.
 </translation>
     </message>
     <message>
         <source>Find every cycle of the routine of --base and --digits, far past the survey&apos;s limits, without counting starting values; --digits may be a range such as 5-100, for a table of one line per digit count. Prints a report and exits.</source>
-        <translation>Trouve tous les cycles de la routine de --base et --digits, bien au-delà des limites de l&apos;étude, sans compter les valeurs de départ ; --digits peut être un intervalle comme 5-100, pour un tableau d&apos;une ligne par nombre de chiffres. Affiche un rapport et quitte.</translation>
+        <translation>Trouve tous les cycles de la routine de --base et --digits, bien au-delà des limites de l&apos;étude, sans compter les valeurs de départ&#xa0;; --digits peut être un intervalle comme 5-100, pour un tableau d&apos;une ligne par nombre de chiffres. Affiche un rapport et quitte.</translation>
     </message>
     <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
@@ -665,7 +665,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>With --survey: keep each finished slice of the count in the folder &lt;dir&gt;, so that a survey stopped on the way and started again with the same folder goes on where it stopped.</source>
-        <translation>Avec --survey : garde chaque tranche terminée du décompte dans le dossier &lt;dir&gt;, pour qu&apos;une étude interrompue puis relancée avec le même dossier reprenne là où elle s&apos;est arrêtée.</translation>
+        <translation>Avec --survey&#xa0;: garde chaque tranche terminée du décompte dans le dossier &lt;dir&gt;, pour qu&apos;une étude interrompue puis relancée avec le même dossier reprenne là où elle s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>--checkpoint goes only with --survey.</source>
@@ -673,15 +673,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Write a worksheet for a class to &lt;file&gt;: a PDF, exercises with an answer key on its own pages; or, for a name ending in .xml or .gift, the exercises and their answers as Moodle XML or GIFT for a quiz platform.</source>
-        <translation>Écrit une fiche d&apos;exercices pour une classe dans &lt;file&gt; : un PDF, les exercices et le corrigé sur des pages à part ; ou, pour un nom finissant par .xml ou .gift, les exercices et leurs réponses en Moodle XML ou GIFT pour une plateforme de tests.</translation>
+        <translation>Écrit une fiche d&apos;exercices pour une classe dans &lt;file&gt;&#xa0;: un PDF, les exercices et le corrigé sur des pages à part&#xa0;; ou, pour un nom finissant par .xml ou .gift, les exercices et leurs réponses en Moodle XML ou GIFT pour une plateforme de tests.</translation>
     </message>
     <message>
         <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Avec --worksheet : seulement les valeurs de départ qui demandent ce nombre d&apos;étapes, par ex. 5 ou 5-7.</translation>
+        <translation>Avec --worksheet&#xa0;: seulement les valeurs de départ qui demandent ce nombre d&apos;étapes, par ex. 5 ou 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
-        <translation>Avec --worksheet : variante %1 à %2 de la fiche, pour une classe : les mêmes étapes, d&apos;autres valeurs de départ.</translation>
+        <translation>Avec --worksheet&#xa0;: variante&#xa0;%1 à&#xa0;%2 de la fiche, pour une classe&#xa0;: les mêmes étapes, d&apos;autres valeurs de départ.</translation>
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
@@ -689,15 +689,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
-        <translation>--%1 doit valoir de %2 à %3, et non &apos;%4&apos;.</translation>
+        <translation>--%1 doit valoir de&#xa0;%2 à&#xa0;%3, et non &apos;%4&apos;.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
-        <translation>La table des nombres à &lt;n&gt; chiffres : %1 (par défaut %2). Avec --survey, tout nombre de chiffres dans les limites de l&apos;étude ; avec --path, jusqu&apos;à 1000 ; avec --worksheet, de 2 à %3.</translation>
+        <translation>La table des nombres à &lt;n&gt; chiffres&#xa0;:&#xa0;%1 (par défaut&#xa0;%2). Avec --survey, tout nombre de chiffres dans les limites de l&apos;étude&#xa0;; avec --path, jusqu&apos;à 1000&#xa0;; avec --worksheet, de 2 à&#xa0;%3.</translation>
     </message>
     <message>
         <source>The base of --survey and --path: %1 to %2 (default 10); digits 0-9, then A-Z. With --worksheet: %1 to %3.</source>
-        <translation>La base de --survey et --path : de %1 à %2 (par défaut 10) ; chiffres 0-9, puis A-Z. Avec --worksheet : de %1 à %3.</translation>
+        <translation>La base de --survey et --path&#xa0;: de&#xa0;%1 à&#xa0;%2 (par défaut 10)&#xa0;; chiffres 0-9, puis A-Z. Avec --worksheet&#xa0;: de&#xa0;%1 à&#xa0;%3.</translation>
     </message>
     <message>
         <source>--base goes only with --survey, --path, --cycles or --worksheet.</source>
@@ -705,23 +705,23 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
-        <translation>Trouve les cycles de chaque routine de --bases et --digits, chacun un nombre ou un intervalle (par défaut : bases 2 à 36, chacune aussi loin que va l&apos;atlas) : une ligne par routine, avec les longueurs de ses cycles et si un seul attracteur reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques. Affiche le tableau et quitte.</translation>
+        <translation>Trouve les cycles de chaque routine de --bases et --digits, chacun un nombre ou un intervalle (par défaut&#xa0;: bases 2 à 36, chacune aussi loin que va l&apos;atlas)&#xa0;: une ligne par routine, avec les longueurs de ses cycles et si un seul attracteur reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques. Affiche le tableau et quitte.</translation>
     </message>
     <message>
         <source>With --atlas: the bases, one or a range such as 2-36.</source>
-        <translation>Avec --atlas : les bases, une seule ou un intervalle comme 2-36.</translation>
+        <translation>Avec --atlas&#xa0;: les bases, une seule ou un intervalle comme 2-36.</translation>
     </message>
     <message>
         <source>With --atlas: print CSV instead of the table.</source>
-        <translation>Avec --atlas : afficher du CSV au lieu du tableau.</translation>
+        <translation>Avec --atlas&#xa0;: afficher du CSV au lieu du tableau.</translation>
     </message>
     <message>
         <source>With --atlas: also write an OEIS-style b-file for each base and column into the folder &lt;dir&gt;.</source>
-        <translation>Avec --atlas : écrire aussi un fichier b à la manière de l&apos;OEIS pour chaque base et chaque colonne dans le dossier &lt;dir&gt;.</translation>
+        <translation>Avec --atlas&#xa0;: écrire aussi un fichier b à la manière de l&apos;OEIS pour chaque base et chaque colonne dans le dossier &lt;dir&gt;.</translation>
     </message>
     <message>
         <source>With --survey, --cycles or --atlas: print JSON instead of the report.</source>
-        <translation>Avec --survey, --cycles ou --atlas : afficher du JSON au lieu du rapport.</translation>
+        <translation>Avec --survey, --cycles ou --atlas&#xa0;: afficher du JSON au lieu du rapport.</translation>
     </message>
     <message>
         <source>--bfiles needs a folder.</source>
@@ -729,7 +729,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
-        <translation>--bases doit être une base de %1 à %2 ou un intervalle comme 2-36, et non &apos;%3&apos;.</translation>
+        <translation>--bases doit être une base de&#xa0;%1 à&#xa0;%2 ou un intervalle comme 2-36, et non &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -749,7 +749,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
-        <translation>--digits &apos;%1&apos; va à rebours ; écrivez d&apos;abord le plus petit nombre : %2-%3.</translation>
+        <translation>--digits &apos;%1&apos; va à rebours&#xa0;; écrivez d&apos;abord le plus petit nombre&#xa0;: %2-%3.</translation>
     </message>
 </context>
 <context>
@@ -776,15 +776,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1: length %2, with a leading zero</source>
-        <translation>%1 : longueur %2, avec un zéro à gauche</translation>
+        <translation>%1&#xa0;: longueur %2, avec un zéro à gauche</translation>
     </message>
     <message>
         <source>%1: length %2</source>
-        <translation>%1 : longueur %2</translation>
+        <translation>%1&#xa0;: longueur %2</translation>
     </message>
     <message>
         <source>Cycles: %1, members: %2, with a leading zero: %3</source>
-        <translation>Cycles : %1, éléments : %2, avec un zéro à gauche : %3</translation>
+        <translation>Cycles&#xa0;: %1, éléments&#xa0;: %2, avec un zéro à gauche&#xa0;: %3</translation>
     </message>
     <message>
         <source>Base</source>
@@ -808,26 +808,26 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Lengths: %1</source>
-        <translation>Longueurs : %1</translation>
+        <translation>Longueurs&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Lengths found for %1 digits: %2.</source>
-        <translation>Longueurs trouvées pour %1 chiffres : %2.</translation>
+        <translation>Longueurs trouvées pour&#xa0;%1 chiffres&#xa0;:&#xa0;%2.</translation>
     </message>
     <message>
         <source>No cycle of length 6 for %1 digits.</source>
-        <translation>Aucun cycle de longueur 6 pour %1 chiffres.</translation>
+        <translation>Aucun cycle de longueur 6 pour&#xa0;%1 chiffres.</translation>
     </message>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
-        <translation>Un cycle de longueur 6, d&apos;abord à %1 chiffres.</translation>
+        <translation>Un cycle de longueur 6, d&apos;abord à&#xa0;%1 chiffres.</translation>
     </message>
     <message numerus="yes">
         <source>Length %1 first at %n digit</source>
         <comment>Length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Longueur %1 : d&apos;abord à %n chiffre</numerusform>
-            <numerusform>Longueur %1 : d&apos;abord à %n chiffres</numerusform>
+            <numerusform>Longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffre</numerusform>
+            <numerusform>Longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffres</numerusform>
         </translation>
     </message>
 </context>
@@ -839,7 +839,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Départ :</translation>
+        <translation>Départ&#xa0;:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -847,7 +847,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>What comes next?</source>
-        <translation>Et ensuite ?</translation>
+        <translation>Et ensuite&#xa0;?</translation>
     </message>
     <message>
         <source>Hide each result until the next key, so the class answers first (N)</source>
@@ -855,7 +855,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
-        <translation>Montrer la routine à une classe au vidéoprojecteur, une étape partielle par touche (F11 : plein écran)</translation>
+        <translation>Montrer la routine à une classe au vidéoprojecteur, une étape partielle par touche (F11&#xa0;: plein écran)</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -874,51 +874,51 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2, less the 1 lent, and 1 borrowed from the next column: %3 − %4 = %5.</source>
-        <translation>Colonne %1 en partant de la droite : %2, moins le 1 prêté, et 1 emprunté à la colonne suivante : %3 − %4 = %5.</translation>
+        <translation>Colonne&#xa0;%1 en partant de la droite&#xa0;:&#xa0;%2, moins le 1 prêté, et 1 emprunté à la colonne suivante&#xa0;:&#xa0;%3 −&#xa0;%4 =&#xa0;%5.</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
-        <translation>Colonne %1 en partant de la droite : %2 est plus petit que %3, on emprunte donc 1 à la colonne suivante : %4 − %3 = %5.</translation>
+        <translation>Colonne&#xa0;%1 en partant de la droite&#xa0;:&#xa0;%2 est plus petit que&#xa0;%3, on emprunte donc 1 à la colonne suivante&#xa0;:&#xa0;%4 −&#xa0;%3 =&#xa0;%5.</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2, less the 1 lent, is %3: %3 − %4 = %5.</source>
-        <translation>Colonne %1 en partant de la droite : %2, moins le 1 prêté, fait %3 : %3 − %4 = %5.</translation>
+        <translation>Colonne&#xa0;%1 en partant de la droite&#xa0;:&#xa0;%2, moins le 1 prêté, fait&#xa0;%3&#xa0;:&#xa0;%3 −&#xa0;%4 =&#xa0;%5.</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2 − %3 = %4.</source>
-        <translation>Colonne %1 en partant de la droite : %2 − %3 = %4.</translation>
+        <translation>Colonne&#xa0;%1 en partant de la droite&#xa0;:&#xa0;%2 −&#xa0;%3 =&#xa0;%4.</translation>
     </message>
     <message>
         <source>All the digits of %1 are the same, so the difference is 0 at once: choose a number with at least two different digits.</source>
-        <translation>Tous les chiffres de %1 sont les mêmes, la différence vaut donc 0 tout de suite : choisissez un nombre avec au moins deux chiffres différents.</translation>
+        <translation>Tous les chiffres de&#xa0;%1 sont les mêmes, la différence vaut donc 0 tout de suite&#xa0;: choisissez un nombre avec au moins deux chiffres différents.</translation>
     </message>
     <message>
         <source>Start with %1.</source>
-        <translation>Partez de %1.</translation>
+        <translation>Partez de&#xa0;%1.</translation>
     </message>
     <message>
         <source>The digits of %1 from the largest to the smallest: %2.</source>
-        <translation>Les chiffres de %1 du plus grand au plus petit : %2.</translation>
+        <translation>Les chiffres de&#xa0;%1 du plus grand au plus petit&#xa0;:&#xa0;%2.</translation>
     </message>
     <message>
         <source>And from the smallest to the largest: %1. Subtract: %2 − %1.</source>
-        <translation>Et du plus petit au plus grand : %1. Soustrayez : %2 − %1.</translation>
+        <translation>Et du plus petit au plus grand&#xa0;:&#xa0;%1. Soustrayez&#xa0;:&#xa0;%2 −&#xa0;%1.</translation>
     </message>
     <message>
         <source>The difference, %1, is the next number.</source>
-        <translation>La différence, %1, est le nombre suivant.</translation>
+        <translation>La différence,&#xa0;%1, est le nombre suivant.</translation>
     </message>
     <message>
         <source>%1: the routine ends here, after %2.</source>
-        <translation>%1 : la routine s&apos;arrête ici, après %2.</translation>
+        <translation>%1&#xa0;: la routine s&apos;arrête ici, après&#xa0;%2.</translation>
     </message>
     <message>
         <source>%1 came again: the routine ends here, after %2.</source>
-        <translation>%1 revient : la routine s&apos;arrête ici, après %2.</translation>
+        <translation>%1 revient&#xa0;: la routine s&apos;arrête ici, après&#xa0;%2.</translation>
     </message>
     <message>
         <source>%1   Steps: %2</source>
-        <translation>%1   Étapes : %2</translation>
+        <translation>%1   Étapes&#xa0;:&#xa0;%2</translation>
     </message>
 </context>
 <context>
@@ -936,38 +936,38 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>ErrorText</name>
     <message>
         <source>Cannot save %1: %2</source>
-        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>ExploreText</name>
     <message>
         <source>%1: %2 starting values, %3, at most %4</source>
-        <translation>%1 : %2 valeurs de départ, %3, au plus %4</translation>
+        <translation>%1&#xa0;: %2 valeurs de départ, %3, au plus %4</translation>
     </message>
     <message>
         <source>Surveying %1 …</source>
-        <translation>Étude en cours : %1 …</translation>
+        <translation>Étude en cours&#xa0;: %1 …</translation>
     </message>
     <message>
         <source>Cannot survey: %1</source>
-        <translation>Étude impossible : %1</translation>
+        <translation>Étude impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 Follow shows the path of any of its numbers.</source>
-        <translation>%1 « Suivre » montre le chemin de n&apos;importe lequel de ses nombres.</translation>
+        <translation>%1 «&#xa0;Suivre&#xa0;» montre le chemin de n&apos;importe lequel de ses nombres.</translation>
     </message>
     <message>
         <source>No map: it shows at most %1 starting values.</source>
-        <translation>Pas de carte : elle montre au plus %1 valeurs de départ.</translation>
+        <translation>Pas de carte&#xa0;: elle montre au plus %1 valeurs de départ.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2 starting values, %3</source>
-        <translation>%1 : %2 valeurs de départ, %3</translation>
+        <translation>%1&#xa0;: %2 valeurs de départ, %3</translation>
     </message>
     <message>
         <source>%1 (cycle of %2)</source>
@@ -979,7 +979,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1: no starting value of the table, they go to 0</source>
-        <translation>%1 : aucune valeur de départ de la table, ces nombres mènent à 0</translation>
+        <translation>%1&#xa0;: aucune valeur de départ de la table, ces nombres mènent à 0</translation>
     </message>
     <message>
         <source>a starting value, e.g. 3524</source>
@@ -987,15 +987,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Steps: </source>
-        <translation>Étapes : </translation>
+        <translation>Étapes&#xa0;: </translation>
     </message>
     <message>
         <source>Attractors: </source>
-        <translation>Attracteurs : </translation>
+        <translation>Attracteurs&#xa0;: </translation>
     </message>
     <message>
         <source>%1: %2; starting values are counted up to %3 digits</source>
-        <translation>%1 : %2 ; les valeurs de départ sont comptées jusqu&apos;à %3 chiffres</translation>
+        <translation>%1&#xa0;: %2&#xa0;; les valeurs de départ sont comptées jusqu&apos;à %3 chiffres</translation>
     </message>
     <message numerus="yes">
         <source>%n attractor</source>
@@ -1013,16 +1013,16 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</comment>
         <translation>
-            <numerusform>Lignes : les premiers chiffres ; colonnes : %n seul chiffre, le dernier. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la retrouver dans la table.</numerusform>
-            <numerusform>Lignes : les premiers chiffres ; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la retrouver dans la table.</numerusform>
+            <numerusform>Lignes&#xa0;: les premiers chiffres&#xa0;; colonnes&#xa0;: %n seul chiffre, le dernier. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la retrouver dans la table.</numerusform>
+            <numerusform>Lignes&#xa0;: les premiers chiffres&#xa0;; colonnes&#xa0;: les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la retrouver dans la table.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</source>
         <comment>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to follow it.</comment>
         <translation>
-            <numerusform>Lignes : les premiers chiffres ; colonnes : %n seul chiffre, le dernier. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</numerusform>
-            <numerusform>Lignes : les premiers chiffres ; colonnes : les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</numerusform>
+            <numerusform>Lignes&#xa0;: les premiers chiffres&#xa0;; colonnes&#xa0;: %n seul chiffre, le dernier. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</numerusform>
+            <numerusform>Lignes&#xa0;: les premiers chiffres&#xa0;; colonnes&#xa0;: les %n derniers. Cliquez sur une case, ou appuyez sur Entrée dessus, pour la suivre.</numerusform>
         </translation>
     </message>
 </context>
@@ -1086,19 +1086,19 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>&amp;Base:</source>
-        <translation>&amp;Base :</translation>
+        <translation>&amp;Base&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Digits:</source>
-        <translation>&amp;Chiffres :</translation>
+        <translation>&amp;Chiffres&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Colour by:</source>
-        <translation>Couleur &amp;selon :</translation>
+        <translation>Couleur &amp;selon&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Follow:</source>
-        <translation>S&amp;uivre :</translation>
+        <translation>S&amp;uivre&#xa0;:</translation>
     </message>
     <message>
         <source>Practise this routine</source>
@@ -1106,7 +1106,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Work this routine step by step, each step checked: bases up to 16, up to 6 digits</source>
-        <translation>Faire cette routine étape par étape, chaque étape vérifiée : bases jusqu&apos;à 16, jusqu&apos;à 6 chiffres</translation>
+        <translation>Faire cette routine étape par étape, chaque étape vérifiée&#xa0;: bases jusqu&apos;à 16, jusqu&apos;à 6 chiffres</translation>
     </message>
     <message>
         <source>Demonstrate</source>
@@ -1122,7 +1122,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Every base and digit count at a glance: how many cycles each routine has, and where one attractor takes every starting value</source>
-        <translation>Toutes les bases et tous les nombres de chiffres d&apos;un coup d&apos;œil : combien de cycles a chaque routine, et où un seul attracteur reçoit toutes les valeurs de départ</translation>
+        <translation>Toutes les bases et tous les nombres de chiffres d&apos;un coup d&apos;œil&#xa0;: combien de cycles a chaque routine, et où un seul attracteur reçoit toutes les valeurs de départ</translation>
     </message>
 </context>
 <context>
@@ -1133,7 +1133,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Input is invalid: all digits are equal</source>
-        <translation>Saisie invalide : tous les chiffres sont égaux</translation>
+        <translation>Saisie invalide&#xa0;: tous les chiffres sont égaux</translation>
     </message>
     <message>
         <source>Target is found</source>
@@ -1152,15 +1152,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Group %1: %2 is not a character of a hand-in code.</source>
-        <translation>Groupe %1 : %2 n&apos;est pas un caractère des codes de rendu.</translation>
+        <translation>Groupe %1&#xa0;: %2 n&apos;est pas un caractère des codes de rendu.</translation>
     </message>
     <message>
         <source>Group %1 does not check: a character in it was typed or read wrong.</source>
-        <translation>Le groupe %1 ne se vérifie pas : un de ses caractères a été mal saisi ou mal lu.</translation>
+        <translation>Le groupe %1 ne se vérifie pas&#xa0;: un de ses caractères a été mal saisi ou mal lu.</translation>
     </message>
     <message>
         <source>The code ends too early: a group is missing.</source>
-        <translation>Le code s&apos;arrête trop tôt : il manque un groupe.</translation>
+        <translation>Le code s&apos;arrête trop tôt&#xa0;: il manque un groupe.</translation>
     </message>
     <message>
         <source>This is not a hand-in code of Numora.</source>
@@ -1168,27 +1168,27 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>This code was made by a newer Numora: update Numora to read it.</source>
-        <translation>Ce code vient d&apos;une version plus récente de Numora : mettez Numora à jour pour le lire.</translation>
+        <translation>Ce code vient d&apos;une version plus récente de Numora&#xa0;: mettez Numora à jour pour le lire.</translation>
     </message>
     <message>
         <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
-        <translation>Votre numéro est un nombre entier de %1 à %2 : celui que votre professeur vous a donné.</translation>
+        <translation>Votre numéro est un nombre entier de %1 à %2&#xa0;: celui que votre professeur vous a donné.</translation>
     </message>
     <message>
         <source>This is longer than any hand-in code.</source>
         <translation>C&apos;est plus long que tout code de rendu.</translation>
     </message>
     <message>
-        <source>A class view takes at most %1 MB of codes at once: add them in parts.</source>
-        <translation>La vue de classe accepte au plus %1 Mo de codes à la fois : ajoutez-les en plusieurs fois.</translation>
-    </message>
-    <message>
         <source>A class view takes at most %1 codes at once: add them in parts.</source>
-        <translation>La vue de classe accepte au plus %1 codes à la fois : ajoutez-les en plusieurs fois.</translation>
+        <translation>La vue de classe accepte au plus %1&#xa0;codes à la fois&#xa0;: ajoutez-les en plusieurs fois.</translation>
     </message>
     <message>
         <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
-        <translation>Les lignes %1 à %2 semblent former un seul code sur plusieurs lignes ; lues ensemble : %3</translation>
+        <translation>Les lignes %1 à %2 semblent former un seul code sur plusieurs lignes&#xa0;; lues ensemble&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
+        <translation>Ce texte est trop long pour être ajouté en une fois (au plus %1&#xa0;Mo)&#xa0;: ajoutez les codes classe par classe.</translation>
     </message>
 </context>
 <context>
@@ -1220,7 +1220,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>ModuleLoader</name>
     <message>
         <source>%1: %2 is missing from it</source>
-        <translation>%1 : %2 y manque</translation>
+        <translation>%1&#xa0;: %2 y manque</translation>
     </message>
 </context>
 <context>
@@ -1290,11 +1290,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Base:</source>
-        <translation>Base :</translation>
+        <translation>Base&#xa0;:</translation>
     </message>
     <message>
         <source>Digits:</source>
-        <translation>Chiffres :</translation>
+        <translation>Chiffres&#xa0;:</translation>
     </message>
     <message>
         <source>Copy link</source>
@@ -1330,15 +1330,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Follow:</source>
-        <translation>Suivre :</translation>
+        <translation>Suivre&#xa0;:</translation>
     </message>
     <message>
         <source>Exercises:</source>
-        <translation>Exercices :</translation>
+        <translation>Exercices&#xa0;:</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation>Graine :</translation>
+        <translation>Graine&#xa0;:</translation>
     </message>
     <message>
         <source>Answer key</source>
@@ -1358,11 +1358,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Colour by:</source>
-        <translation>Couleur selon :</translation>
+        <translation>Couleur selon&#xa0;:</translation>
     </message>
     <message>
         <source>Document:</source>
-        <translation>Document :</translation>
+        <translation>Document&#xa0;:</translation>
     </message>
     <message>
         <source>Practise these</source>
@@ -1374,7 +1374,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
-        <translation>Cette série a été modifiée dans un autre onglet : cet onglet n&apos;enregistre donc plus son travail. Rechargez la page pour reprendre le travail de l&apos;autre onglet.</translation>
+        <translation>Cette série a été modifiée dans un autre onglet&#xa0;: cet onglet n&apos;enregistre donc plus son travail. Rechargez la page pour reprendre le travail de l&apos;autre onglet.</translation>
     </message>
     <message>
         <source>A new version of Numora is ready.</source>
@@ -1402,11 +1402,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Hold each pupil&apos;s QR code up to the camera; every code read is added.</source>
-        <translation>Présentez à la caméra le code QR de chaque élève ; chaque code lu est ajouté.</translation>
+        <translation>Présentez à la caméra le code QR de chaque élève&#xa0;; chaque code lu est ajouté.</translation>
     </message>
     <message>
         <source>The camera cannot be used here: %1 Codes can still be typed, pasted or read from pictures.</source>
-        <translation>La caméra ne peut pas être utilisée ici : %1 Les codes peuvent toujours être saisis, collés ou lus sur des images.</translation>
+        <translation>La caméra ne peut pas être utilisée ici&#xa0;:&#xa0;%1 Les codes peuvent toujours être saisis, collés ou lus sur des images.</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -1414,7 +1414,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>For a gradebook or a spreadsheet: one row a pupil, the counts as numbers</source>
-        <translation>Pour le carnet de notes ou un tableur : une ligne par élève, les totaux au format nombre</translation>
+        <translation>Pour le carnet de notes ou un tableur&#xa0;: une ligne par élève, les totaux au format nombre</translation>
     </message>
     <message>
         <source>Save as a workbook</source>
@@ -1430,19 +1430,19 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back</source>
-        <translation>La routine, une étape partielle par touche : flèche droite, Espace ou Page suivante pour avancer, flèche gauche ou Page précédente pour revenir</translation>
+        <translation>La routine, une étape partielle par touche&#xa0;: flèche droite, Espace ou Page suivante pour avancer, flèche gauche ou Page précédente pour revenir</translation>
     </message>
     <message>
         <source>Steps from:</source>
-        <translation>Étapes de :</translation>
+        <translation>Étapes de&#xa0;:</translation>
     </message>
     <message>
         <source>Steps to:</source>
-        <translation>Étapes jusqu&apos;à :</translation>
+        <translation>Étapes jusqu&apos;à&#xa0;:</translation>
     </message>
     <message>
         <source>Variant:</source>
-        <translation>Variante :</translation>
+        <translation>Variante&#xa0;:</translation>
     </message>
     <message>
         <source>Variants 1 to %1</source>
@@ -1450,11 +1450,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Only starting values that need this many steps; empty: any</source>
-        <translation>Seulement les valeurs de départ qui demandent ce nombre d&apos;étapes ; vide : indifférent</translation>
+        <translation>Seulement les valeurs de départ qui demandent ce nombre d&apos;étapes&#xa0;; vide&#xa0;: indifférent</translation>
     </message>
     <message>
         <source>Download the class file, with every code: it opens on another computer, on the page or on the desktop</source>
-        <translation>Télécharger le fichier de la classe, avec tous ses codes : il s&apos;ouvre sur un autre ordinateur, dans la page ou dans le logiciel</translation>
+        <translation>Télécharger le fichier de la classe, avec tous ses codes&#xa0;: il s&apos;ouvre sur un autre ordinateur, dans la page ou dans le logiciel</translation>
     </message>
     <message>
         <source>Delete class…</source>
@@ -1474,15 +1474,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Something went wrong inside the class view (%1). The codes kept in this browser are safe; the view has started again.</source>
-        <translation>Un problème est survenu dans la vue de la classe (%1). Les codes conservés dans ce navigateur sont en sécurité ; la vue a redémarré.</translation>
+        <translation>Un problème est survenu dans la vue de la classe (%1). Les codes conservés dans ce navigateur sont en sécurité&#xa0;; la vue a redémarré.</translation>
     </message>
     <message>
         <source>This browser does not keep the codes: save the class file (Save class…) before closing the page, so that no code is lost.</source>
-        <translation>Ce navigateur ne conserve pas les codes : enregistrez le fichier de la classe (Enregistrer la classe…) avant de fermer la page, pour ne perdre aucun code.</translation>
+        <translation>Ce navigateur ne conserve pas les codes&#xa0;: enregistrez le fichier de la classe (Enregistrer la classe…) avant de fermer la page, pour ne perdre aucun code.</translation>
     </message>
     <message>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
-        <translation>La classe « %1 » est ouverte. Codes qu&apos;elle contient : %2.</translation>
+        <translation>La classe «&#xa0;%1&#xa0;» est ouverte. Codes qu&apos;elle contient&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1493,38 +1493,38 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1 is not a base-%2 number: %3 is no digit of base %2.</source>
-        <translation>%1 n&apos;est pas un nombre en base %2 : %3 n&apos;est pas un chiffre de la base %2.</translation>
+        <translation>%1 n&apos;est pas un nombre en base %2&#xa0;: %3 n&apos;est pas un chiffre de la base %2.</translation>
     </message>
     <message>
         <source>%1 is not a base-%2 number: a character is no digit of base %2.</source>
-        <translation>%1 n&apos;est pas un nombre en base %2 : un caractère n&apos;est pas un chiffre de la base %2.</translation>
+        <translation>%1 n&apos;est pas un nombre en base %2&#xa0;: un caractère n&apos;est pas un chiffre de la base %2.</translation>
     </message>
     <message>
         <source>%1 has %2 digits; %3 takes at most %4.</source>
-        <translation>%1 a %2 chiffres ; %3 en accepte au plus %4.</translation>
+        <translation>%1 a %2 chiffres&#xa0;; %3 en accepte au plus %4.</translation>
     </message>
     <message>
         <source>&apos;%1&apos;</source>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>Practice</name>
     <message>
         <source>The routine ended at %1: press Done and count the steps.</source>
-        <translation>La routine s&apos;est arrêtée à %1 : appuyez sur « Terminé » et comptez les étapes.</translation>
+        <translation>La routine s&apos;est arrêtée à %1&#xa0;: appuyez sur «&#xa0;Terminé&#xa0;» et comptez les étapes.</translation>
     </message>
     <message>
         <source>%1 came again, so the routine ended there: press Done and count the steps.</source>
-        <translation>%1 est revenu, la routine s&apos;arrête donc là : appuyez sur « Terminé » et comptez les étapes.</translation>
+        <translation>%1 est revenu, la routine s&apos;arrête donc là&#xa0;: appuyez sur «&#xa0;Terminé&#xa0;» et comptez les étapes.</translation>
     </message>
     <message>
         <source>Not yet: go on until the difference is %1.</source>
-        <translation>Pas encore : continuez jusqu&apos;à ce que la différence soit %1.</translation>
+        <translation>Pas encore&#xa0;: continuez jusqu&apos;à ce que la différence soit %1.</translation>
     </message>
     <message>
         <source>Not yet: go on until a number of this exercise comes again.</source>
-        <translation>Pas encore : continuez jusqu&apos;à ce qu&apos;un nombre de cet exercice revienne.</translation>
+        <translation>Pas encore&#xa0;: continuez jusqu&apos;à ce qu&apos;un nombre de cet exercice revienne.</translation>
     </message>
     <message>
         <source>Write how many steps were needed, as a whole number.</source>
@@ -1532,15 +1532,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Not %1: count the subtractions up to the first %2.</source>
-        <translation>Pas %1 : comptez les soustractions jusqu&apos;au premier %2.</translation>
+        <translation>Pas %1&#xa0;: comptez les soustractions jusqu&apos;au premier %2.</translation>
     </message>
     <message>
         <source>Not %1: count the steps until the numbers reach their cycle.</source>
-        <translation>Pas %1 : comptez les étapes jusqu&apos;à ce que les nombres atteignent leur cycle.</translation>
+        <translation>Pas %1&#xa0;: comptez les étapes jusqu&apos;à ce que les nombres atteignent leur cycle.</translation>
     </message>
     <message>
         <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
-        <translation>Exercices terminés : %1 sur %2. Étapes justes du premier coup : %3 sur %4. Indices : %5. Graine : %6.</translation>
+        <translation>Exercices terminés&#xa0;: %1 sur %2. Étapes justes du premier coup&#xa0;: %3 sur %4. Indices&#xa0;: %5. Graine&#xa0;: %6.</translation>
     </message>
     <message>
         <source>a step after the end</source>
@@ -1548,7 +1548,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Done too soon</source>
-        <translation>« Terminé » trop tôt</translation>
+        <translation>«&#xa0;Terminé&#xa0;» trop tôt</translation>
     </message>
     <message>
         <source>the steps needed counted wrong</source>
@@ -1604,7 +1604,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Exercise %1: %2.</source>
-        <translation>Exercice %1 : %2.</translation>
+        <translation>Exercice %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1615,7 +1615,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>This set is not finished. Close it, and lose its work?</source>
-        <translation>Cette série n&apos;est pas terminée. La fermer et perdre le travail fait ?</translation>
+        <translation>Cette série n&apos;est pas terminée. La fermer et perdre le travail fait&#xa0;?</translation>
     </message>
     <message>
         <source>New exercises</source>
@@ -1647,7 +1647,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Steps needed:</source>
-        <translation>Étapes nécessaires :</translation>
+        <translation>Étapes nécessaires&#xa0;:</translation>
     </message>
     <message>
         <source>Steps needed</source>
@@ -1655,7 +1655,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Exercise %1 of %2: start with %3</source>
-        <translation>Exercice %1 sur %2 : commencez par %3</translation>
+        <translation>Exercice %1 sur %2&#xa0;: commencez par %3</translation>
     </message>
     <message>
         <source>Largest first</source>
@@ -1667,19 +1667,19 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Right! Here is the next exercise.</source>
-        <translation>Bravo ! Voici l&apos;exercice suivant.</translation>
+        <translation>Bravo&#xa0;! Voici l&apos;exercice suivant.</translation>
     </message>
     <message>
         <source>The routine ends when a number of this exercise comes again: then press Done.</source>
-        <translation>La routine s&apos;arrête quand un nombre de cet exercice revient : appuyez alors sur « Terminé ».</translation>
+        <translation>La routine s&apos;arrête quand un nombre de cet exercice revient&#xa0;: appuyez alors sur «&#xa0;Terminé&#xa0;».</translation>
     </message>
     <message>
         <source>From %1:</source>
-        <translation>À partir de %1 :</translation>
+        <translation>À partir de %1&#xa0;:</translation>
     </message>
     <message>
         <source>Practice: %1</source>
-        <translation>Entraînement : %1</translation>
+        <translation>Entraînement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Print the summary…</source>
@@ -1695,7 +1695,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Your number:</source>
-        <translation>Votre numéro :</translation>
+        <translation>Votre numéro&#xa0;:</translation>
     </message>
     <message>
         <source>Your number</source>
@@ -1719,14 +1719,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Hand-in code: %1</source>
-        <translation>Code de rendu : %1</translation>
+        <translation>Code de rendu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>PrintText</name>
     <message>
         <source>Kaprekar routine, %1 digits: %2 starting values</source>
-        <translation>Routine de Kaprekar, nombres à %1 chiffres : %2 valeurs de départ</translation>
+        <translation>Routine de Kaprekar, nombres à %1 chiffres&#xa0;: %2 valeurs de départ</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
@@ -1766,7 +1766,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Name: ______________________________    Date: ________________</source>
-        <translation>Nom : ______________________________    Date : ________________</translation>
+        <translation>Nom&#xa0;: ______________________________    Date&#xa0;: ________________</translation>
     </message>
     <message>
         <source>steps</source>
@@ -1774,7 +1774,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Variant %1</source>
-        <translation>Variante %1</translation>
+        <translation>Variante&#xa0;%1</translation>
     </message>
     <message numerus="yes">
         <source>%n step</source>
@@ -1786,19 +1786,19 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1 to %2 steps</source>
-        <translation>de %1 à %2 étapes</translation>
+        <translation>de&#xa0;%1 à&#xa0;%2 étapes</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <translation>%1,&#xa0;%2</translation>
     </message>
     <message>
         <source>Answer key (seed %1, %2)</source>
-        <translation>Corrigé (graine %1, %2)</translation>
+        <translation>Corrigé (graine&#xa0;%1,&#xa0;%2)</translation>
     </message>
     <message>
         <source>%1. %2:</source>
-        <translation>%1. %2 :</translation>
+        <translation>%1. %2&#xa0;:</translation>
     </message>
     <message>
         <source>%1,</source>
@@ -1806,11 +1806,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1;</source>
-        <translation>%1 ;</translation>
+        <translation>%1&#xa0;;</translation>
     </message>
     <message>
         <source>Kaprekar routine worksheet, base %1, %2 digits</source>
-        <translation>Fiche d&apos;exercices sur la routine de Kaprekar, base %1, nombres à %2 chiffres</translation>
+        <translation>Fiche d&apos;exercices sur la routine de Kaprekar, base&#xa0;%1, nombres à&#xa0;%2 chiffres</translation>
     </message>
 </context>
 <context>
@@ -1857,15 +1857,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>&amp;Document:</source>
-        <translation>&amp;Document :</translation>
+        <translation>&amp;Document&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Exercises:</source>
-        <translation>&amp;Exercices :</translation>
+        <translation>&amp;Exercices&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Seed:</source>
-        <translation>&amp;Graine :</translation>
+        <translation>&amp;Graine&#xa0;:</translation>
     </message>
     <message>
         <source>Cannot print on %1</source>
@@ -1921,7 +1921,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
-        <translation>Une autre fiche avec les mêmes étapes, pour le voisin : la même graine et la même variante donnent la même fiche</translation>
+        <translation>Une autre fiche avec les mêmes étapes, pour le voisin&#xa0;: la même graine et la même variante donnent la même fiche</translation>
     </message>
     <message>
         <source>Variants &amp;1 to %1</source>
@@ -1933,15 +1933,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Steps &amp;to:</source>
-        <translation>Étapes &amp;jusqu&apos;à :</translation>
+        <translation>Étapes &amp;jusqu&apos;à&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Variant:</source>
-        <translation>&amp;Variante :</translation>
+        <translation>&amp;Variante&#xa0;:</translation>
     </message>
     <message>
         <source>Steps &amp;from:</source>
-        <translation>É&amp;tapes de :</translation>
+        <translation>É&amp;tapes de&#xa0;:</translation>
     </message>
     <message>
         <source>Base</source>
@@ -1953,42 +1953,42 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>&amp;Base:</source>
-        <translation>&amp;Base :</translation>
+        <translation>&amp;Base&#xa0;:</translation>
     </message>
     <message>
         <source>Di&amp;gits:</source>
-        <translation>C&amp;hiffres :</translation>
+        <translation>C&amp;hiffres&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>QuizFiles</name>
     <message>
         <source>Start with %1.</source>
-        <translation>Partez de %1.</translation>
+        <translation>Partez de&#xa0;%1.</translation>
     </message>
     <message>
         <source>Step %1:</source>
-        <translation>Étape %1 :</translation>
+        <translation>Étape&#xa0;%1&#xa0;:</translation>
     </message>
     <message>
         <source>Exercise %1</source>
-        <translation>Exercice %1</translation>
+        <translation>Exercice&#xa0;%1</translation>
     </message>
     <message>
         <source>Steps needed:</source>
-        <translation>Étapes nécessaires :</translation>
+        <translation>Étapes nécessaires&#xa0;:</translation>
     </message>
     <message>
         <source>Numora: %1, %2</source>
-        <translation>Numora : %1, %2</translation>
+        <translation>Numora&#xa0;:&#xa0;%1,&#xa0;%2</translation>
     </message>
     <message>
         <source>Exercise %1, step %2</source>
-        <translation>Exercice %1, étape %2</translation>
+        <translation>Exercice&#xa0;%1, étape&#xa0;%2</translation>
     </message>
     <message>
         <source>Exercise %1, steps needed</source>
-        <translation>Exercice %1, étapes nécessaires</translation>
+        <translation>Exercice&#xa0;%1, étapes nécessaires</translation>
     </message>
 </context>
 <context>
@@ -2027,7 +2027,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
-        <translation>La base %1 va jusqu&apos;à %2 chiffres pour un recensement de ses cycles, et non %3.</translation>
+        <translation>La base&#xa0;%1 va jusqu&apos;à&#xa0;%2 chiffres pour un recensement de ses cycles, et non&#xa0;%3.</translation>
     </message>
 </context>
 <context>
@@ -2073,11 +2073,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
-        <translation>Gardez chaque zéro : ici, les nombres ont %1 chiffres, zéros à gauche compris.</translation>
+        <translation>Gardez chaque zéro&#xa0;: ici, les nombres ont %1 chiffres, zéros à gauche compris.</translation>
     </message>
     <message>
         <source>Too many digits: the numbers here have %1 digits, leading zeros included.</source>
-        <translation>Trop de chiffres : ici, les nombres ont %1 chiffres, zéros à gauche compris.</translation>
+        <translation>Trop de chiffres&#xa0;: ici, les nombres ont %1 chiffres, zéros à gauche compris.</translation>
     </message>
     <message>
         <source>The digit %1 of %2 is missing.</source>
@@ -2101,11 +2101,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Column %1 from the right is 1 too large: the 1 borrowed by the column to its right was not taken off.</source>
-        <translation>La colonne %1 en partant de la droite a 1 de trop : la retenue prise par la colonne à sa droite n&apos;a pas été soustraite.</translation>
+        <translation>La colonne %1 en partant de la droite a 1 de trop&#xa0;: la retenue prise par la colonne à sa droite n&apos;a pas été soustraite.</translation>
     </message>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
-        <translation>La colonne %1 en partant de la droite a 1 de moins : une retenue a été soustraite alors qu&apos;il n&apos;y en avait pas.</translation>
+        <translation>La colonne %1 en partant de la droite a 1 de moins&#xa0;: une retenue a été soustraite alors qu&apos;il n&apos;y en avait pas.</translation>
     </message>
     <message>
         <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
@@ -2124,23 +2124,23 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>SurveyReport</name>
     <message>
         <source>%1: %2 starting values</source>
-        <translation>%1 : %2 valeurs de départ</translation>
+        <translation>%1&#xa0;: %2 valeurs de départ</translation>
     </message>
     <message>
         <source>%1: length %2, %3 (%4), at most %5</source>
-        <translation>%1 : longueur %2, %3 (%4), au plus %5</translation>
+        <translation>%1&#xa0;: longueur %2, %3 (%4), au plus %5</translation>
     </message>
     <message>
         <source>Steps needed:</source>
-        <translation>Étapes nécessaires :</translation>
+        <translation>Étapes nécessaires&#xa0;:</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation>%1 : %2 (%3)</translation>
+        <translation>%1&#xa0;: %2 (%3)</translation>
     </message>
     <message>
         <source>At most %1, first needed by %2</source>
-        <translation>Au plus %1 ; la plus petite valeur de départ qui en demande autant est %2</translation>
+        <translation>Au plus %1&#xa0;; la plus petite valeur de départ qui en demande autant est %2</translation>
     </message>
     <message>
         <source>Step %1 reaches the fixed point %2.</source>
@@ -2182,8 +2182,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>%n attractor:</source>
         <comment>%n attractors:</comment>
         <translation>
-            <numerusform>%n attracteur :</numerusform>
-            <numerusform>%n attracteurs :</numerusform>
+            <numerusform>%n attracteur&#xa0;:</numerusform>
+            <numerusform>%n attracteurs&#xa0;:</numerusform>
         </translation>
     </message>
 </context>
@@ -2225,7 +2225,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Find the starting value in the field (Ctrl+F: to the field)</source>
-        <translation>Chercher la valeur de départ du champ (Ctrl+F : aller au champ)</translation>
+        <translation>Chercher la valeur de départ du champ (Ctrl+F&#xa0;: aller au champ)</translation>
     </message>
     <message>
         <source>Start value</source>
@@ -2233,7 +2233,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>A starting value to find, e.g. 6174, or in hexadecimal after $, e.g. $3E7; press Enter to find it (Ctrl+F)</source>
-        <translation>Une valeur de départ à chercher, p. ex. 6174, ou en hexadécimal après $, p. ex. $3E7 ; Entrée pour la chercher (Ctrl+F)</translation>
+        <translation>Une valeur de départ à chercher, p. ex. 6174, ou en hexadécimal après $, p. ex. $3E7&#xa0;; Entrée pour la chercher (Ctrl+F)</translation>
     </message>
     <message>
         <source>3 Digits</source>
@@ -2273,7 +2273,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Cannot print: %1</source>
-        <translation>Impossible d&apos;imprimer : %1</translation>
+        <translation>Impossible d&apos;imprimer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Practice</source>
@@ -2297,7 +2297,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
-        <translation>Montrer la routine à une classe au vidéoprojecteur, une étape partielle par touche (F11 : plein écran)</translation>
+        <translation>Montrer la routine à une classe au vidéoprojecteur, une étape partielle par touche (F11&#xa0;: plein écran)</translation>
     </message>
 </context>
 <context>
@@ -2332,7 +2332,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n step</source>
@@ -2373,19 +2373,19 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>A variant is 1 to %1, not %2.</source>
-        <translation>Une variante va de 1 à %1, et non %2.</translation>
+        <translation>Une variante va de 1 à&#xa0;%1, et non&#xa0;%2.</translation>
     </message>
     <message>
         <source>With %1 digits, starting values need 1 to %2 steps: steps from %3 to %4 take none.</source>
-        <translation>Avec %1 chiffres, les valeurs de départ demandent de 1 à %2 étapes : aucune n&apos;en demande de %3 à %4.</translation>
+        <translation>Avec&#xa0;%1 chiffres, les valeurs de départ demandent de 1 à&#xa0;%2 étapes&#xa0;: aucune n&apos;en demande de&#xa0;%3 à&#xa0;%4.</translation>
     </message>
     <message>
         <source>Only %1 starting values need %2 to %3 steps: fewer than the %4 exercises asked.</source>
-        <translation>Seules %1 valeurs de départ demandent de %2 à %3 étapes : moins que les %4 exercices demandés.</translation>
+        <translation>Seules&#xa0;%1 valeurs de départ demandent de&#xa0;%2 à&#xa0;%3 étapes&#xa0;: moins que les&#xa0;%4 exercices demandés.</translation>
     </message>
     <message>
         <source>Only %1 starting values need %2: fewer than the %3 exercises asked.</source>
-        <translation>Seules %1 valeurs de départ demandent %2 : moins que les %3 exercices demandés.</translation>
+        <translation>Seules&#xa0;%1 valeurs de départ demandent&#xa0;%2&#xa0;: moins que les&#xa0;%3 exercices demandés.</translation>
     </message>
     <message numerus="yes">
         <source>%n step</source>
@@ -2397,14 +2397,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>In base %1 with %2 digits, starting values need 1 to %3 steps: steps from %4 to %5 take none.</source>
-        <translation>En base %1 avec %2 chiffres, les valeurs de départ demandent de 1 à %3 étapes : aucune n&apos;en demande de %4 à %5.</translation>
+        <translation>En base&#xa0;%1 avec&#xa0;%2 chiffres, les valeurs de départ demandent de 1 à&#xa0;%3 étapes&#xa0;: aucune n&apos;en demande de&#xa0;%4 à&#xa0;%5.</translation>
     </message>
     <message numerus="yes">
         <source>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digit.</source>
         <comment>A worksheet takes bases 2 to %1 with 2 to %2 digits, not base %3 with %n digits.</comment>
         <translation>
-            <numerusform>Une fiche d&apos;exercices se fait en base 2 à %1 avec 2 à %2 chiffres, pas en base %3 avec %n chiffre.</numerusform>
-            <numerusform>Une fiche d&apos;exercices se fait en base 2 à %1 avec 2 à %2 chiffres, pas en base %3 avec %n chiffres.</numerusform>
+            <numerusform>Une fiche d&apos;exercices se fait en base 2 à&#xa0;%1 avec 2 à&#xa0;%2 chiffres, pas en base&#xa0;%3 avec&#xa0;%n chiffre.</numerusform>
+            <numerusform>Une fiche d&apos;exercices se fait en base 2 à&#xa0;%1 avec 2 à&#xa0;%2 chiffres, pas en base&#xa0;%3 avec&#xa0;%n chiffres.</numerusform>
         </translation>
     </message>
 </context>

@@ -167,10 +167,6 @@ treated as 3 or 4 digit numbers.
         <source>%1 is damaged: it cannot be read past byte %2.</source>
         <translation>%1 खराब हो गई है: बाइट %2 के आगे इसे पढ़ा नहीं जा सकता।</translation>
     </message>
-    <message>
-        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
-        <translation>यह पाठ एक बार में जोड़ने के लिए बहुत लंबा है (अधिक से अधिक %1 MB): कोड एक-एक कक्षा करके जोड़ें।</translation>
-    </message>
     <message numerus="yes">
         <source>Delete the class &quot;%1&quot; and its %n code from this browser? This cannot be undone.</source>
         <comment>Delete the class &quot;%1&quot; and its %n codes from this browser? This cannot be undone.</comment>
@@ -1179,16 +1175,16 @@ Without options, opens the window with the four-digit table.</source>
         <translation>यह किसी भी जमा करने के कोड से लंबा है।</translation>
     </message>
     <message>
-        <source>A class view takes at most %1 MB of codes at once: add them in parts.</source>
-        <translation>कक्षा दृश्य एक बार में अधिकतम %1 MB कोड लेता है: उन्हें हिस्सों में जोड़ें।</translation>
-    </message>
-    <message>
         <source>A class view takes at most %1 codes at once: add them in parts.</source>
         <translation>कक्षा दृश्य एक बार में अधिकतम %1 कोड लेता है: उन्हें हिस्सों में जोड़ें।</translation>
     </message>
     <message>
         <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
         <translation>पंक्तियाँ %1 से %2 कई पंक्तियों में लिखा एक ही कोड लगती हैं; साथ पढ़ने पर: %3</translation>
+    </message>
+    <message>
+        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
+        <translation>यह पाठ एक बार में जोड़ने के लिए बहुत लंबा है (अधिक से अधिक %1 MB): कोड एक-एक कक्षा करके जोड़ें।</translation>
     </message>
 </context>
 <context>

@@ -167,10 +167,6 @@ treated as 3 or 4 digit numbers.
         <source>%1 is damaged: it cannot be read past byte %2.</source>
         <translation>%1 खराब झाली आहे: बाइट %2 च्या पुढे ती वाचता येत नाही.</translation>
     </message>
-    <message>
-        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
-        <translation>हा मजकूर एकदम जोडण्यासाठी खूप मोठा आहे (जास्तीत जास्त %1 MB): कोड एकेका वर्गाने जोडा.</translation>
-    </message>
     <message numerus="yes">
         <source>Delete the class &quot;%1&quot; and its %n code from this browser? This cannot be undone.</source>
         <comment>Delete the class &quot;%1&quot; and its %n codes from this browser? This cannot be undone.</comment>
@@ -1179,16 +1175,16 @@ Without options, opens the window with the four-digit table.</source>
         <translation>हे कोणत्याही जमा करण्याच्या कोडपेक्षा लांब आहे.</translation>
     </message>
     <message>
-        <source>A class view takes at most %1 MB of codes at once: add them in parts.</source>
-        <translation>वर्ग दृश्य एका वेळी जास्तीत जास्त %1 MB कोड घेते: ते भागांत जोडा.</translation>
-    </message>
-    <message>
         <source>A class view takes at most %1 codes at once: add them in parts.</source>
         <translation>वर्ग दृश्य एका वेळी जास्तीत जास्त %1 कोड घेते: ते भागांत जोडा.</translation>
     </message>
     <message>
         <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
         <translation>ओळी %1 ते %2 अनेक ओळींत लिहिलेला एकच कोड वाटतात; एकत्र वाचल्यावर: %3</translation>
+    </message>
+    <message>
+        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
+        <translation>हा मजकूर एकदम जोडण्यासाठी खूप मोठा आहे (जास्तीत जास्त %1 MB): कोड एकेका वर्गाने जोडा.</translation>
     </message>
 </context>
 <context>

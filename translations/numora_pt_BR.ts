@@ -167,10 +167,6 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <source>%1 is damaged: it cannot be read past byte %2.</source>
         <translation>%1 está danificado: não pode ser lido a partir do byte %2.</translation>
     </message>
-    <message>
-        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
-        <translation>Este texto é longo demais para adicionar de uma vez (no máximo %1 MB): adicione os códigos turma por turma.</translation>
-    </message>
     <message numerus="yes">
         <source>Delete the class &quot;%1&quot; and its %n code from this browser? This cannot be undone.</source>
         <comment>Delete the class &quot;%1&quot; and its %n codes from this browser? This cannot be undone.</comment>
@@ -1179,16 +1175,16 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Isto é mais longo que qualquer código de entrega.</translation>
     </message>
     <message>
-        <source>A class view takes at most %1 MB of codes at once: add them in parts.</source>
-        <translation>A visão da turma aceita no máximo %1 MB de códigos de uma vez: adicione-os em partes.</translation>
-    </message>
-    <message>
         <source>A class view takes at most %1 codes at once: add them in parts.</source>
         <translation>A visão da turma aceita no máximo %1 códigos de uma vez: adicione-os em partes.</translation>
     </message>
     <message>
         <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
         <translation>As linhas %1 a %2 parecem ser um só código em várias linhas; lidas juntas: %3</translation>
+    </message>
+    <message>
+        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
+        <translation>Este texto é longo demais para adicionar de uma vez (no máximo %1 MB): adicione os códigos turma por turma.</translation>
     </message>
 </context>
 <context>

@@ -165,10 +165,6 @@ treated as 3 or 4 digit numbers.
         <source>%1 is damaged: it cannot be read past byte %2.</source>
         <translation>%1 已损坏：从第 %2 个字节起无法读取。</translation>
     </message>
-    <message>
-        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
-        <translation>这段文本太长，无法一次添加（最多 %1 MB）：请一个班级一个班级地添加提交码。</translation>
-    </message>
     <message numerus="yes">
         <source>Delete the class &quot;%1&quot; and its %n code from this browser? This cannot be undone.</source>
         <comment>Delete the class &quot;%1&quot; and its %n codes from this browser? This cannot be undone.</comment>
@@ -1170,16 +1166,16 @@ Without options, opens the window with the four-digit table.</source>
         <translation>这比任何提交码都长。</translation>
     </message>
     <message>
-        <source>A class view takes at most %1 MB of codes at once: add them in parts.</source>
-        <translation>班级视图一次最多接收 %1 MB 的提交码：请分几次添加。</translation>
-    </message>
-    <message>
         <source>A class view takes at most %1 codes at once: add them in parts.</source>
         <translation>班级视图一次最多接收 %1 个提交码：请分几次添加。</translation>
     </message>
     <message>
         <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
         <translation>第 %1 至 %2 行看来是分行写的同一个提交码；合起来读：%3</translation>
+    </message>
+    <message>
+        <source>This text is too long to add at once (at most %1 MB): add the codes a class at a time.</source>
+        <translation>这段文本太长，无法一次添加（最多 %1 MB）：请一个班级一个班级地添加提交码。</translation>
     </message>
 </context>
 <context>

@@ -484,15 +484,6 @@ ClassFile FileOfClass(const std::string& name, const ClassRecord& record,
     return file;
 }
 
-std::string AddedTextRefusal(std::size_t bytes) {
-    if (bytes <= MostAddedBytes) {
-        return {};
-    }
-    return Format(Translate("ClassFile", "This text is too long to add at once (at most %1 MB): "
-                                         "add the codes a class at a time."),
-                  {std::to_string(MostAddedBytes >> 20)});
-}
-
 std::string DeleteClassQuestion(const std::string& name, int codes) {
     const std::string question = PutCount(
         TranslateCount("ClassFile",

@@ -23,10 +23,8 @@ inline constexpr char ClassFileKind[] = "numora-class";
 inline constexpr int ClassFileVersion = 1;
 // Far beyond any school's class: a file past either limit is refused before
 // its codes are read, at once.
-inline constexpr std::size_t MostClassCodes = 10'000;
+inline constexpr std::size_t MostClassCodes = MostPasteCodes;
 inline constexpr std::uint64_t MostClassFileBytes = 4u << 20; // 4 MB: 10,000 codes of 300 bytes
-// Codes pasted or read at once: a lesson's column is a few kilobytes.
-inline constexpr std::size_t MostAddedBytes = 1u << 20; // 1 MB
 
 struct ClassFile {
     std::string Name; // empty where the file has none
@@ -80,7 +78,5 @@ KeptClass ClassOfFile(const ClassFile& file);
 ClassFile FileOfClass(const std::string& name, const ClassRecord& record,
                       const std::vector<UnreadCode>& unread);
 
-// Why a text of `bytes` is not added at once; empty when it may be.
-std::string AddedTextRefusal(std::size_t bytes);
 // The question before a class and its codes are deleted for good.
 std::string DeleteClassQuestion(const std::string& name, int codes);

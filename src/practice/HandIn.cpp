@@ -990,12 +990,18 @@ PastedCode RefusedWhole(std::string sentence) {
 
 } // namespace
 
+std::string PasteRefusal(std::size_t bytes) {
+    if (bytes <= MostPasteBytes) {
+        return {};
+    }
+    return Format(Translate("HandIn", "This text is too long to add at once (at most %1 MB): "
+                                      "add the codes a class at a time."),
+                  {std::to_string(MostPasteBytes / 1'000'000)});
+}
+
 std::vector<PastedCode> CodesOfText(const std::string& text) {
     if (text.size() > MostPasteBytes) {
-        return {RefusedWhole(Format(
-            Translate("HandIn", "A class view takes at most %1 MB of codes at once: add them "
-                                "in parts."),
-            {std::to_string(MostPasteBytes / 1'000'000)}))};
+        return {RefusedWhole(PasteRefusal(text.size()))};
     }
     std::vector<std::string> lines;
     for (std::size_t from = 0; from <= text.size();) {

@@ -118,6 +118,9 @@ bool IsOneCharacter(const std::string& text);
 // class view takes at once: more is refused whole before any is read.
 inline constexpr std::size_t MostPasteBytes = 1'000'000;
 inline constexpr int MostPasteCodes = 10'000;
+// Why a text of `bytes` is not added at once (a face asks before it takes a
+// paste in); empty when it may be.
+std::string PasteRefusal(std::size_t bytes);
 // A code shown in lines (HandInCodeLines) is read across this many lines
 // at most.
 inline constexpr int MostLinesOfACode = 100;

@@ -178,9 +178,9 @@ TEST(ClassFileTest, TheFixturesClassIsSavedAgainByteForByte) {
 }
 
 TEST(ClassFileTest, ATextOverAMegabyteIsNotAdded) {
-    EXPECT_EQ(AddedTextRefusal(MostAddedBytes), "");
-    EXPECT_EQ(AddedTextRefusal(40u << 20), "This text is too long to add at once (at most 1 MB): "
-                                           "add the codes a class at a time.");
+    EXPECT_EQ(PasteRefusal(MostPasteBytes), "");
+    EXPECT_EQ(PasteRefusal(40u << 20), "This text is too long to add at once (at most 1 MB): "
+                                       "add the codes a class at a time.");
     EXPECT_EQ(DeleteClassQuestion("7B, Tuesday", 28),
               "Delete the class \"7B, Tuesday\" and its 28 codes from this browser? This cannot "
               "be undone.");

@@ -573,7 +573,7 @@ TEST(ClassRecordTest, APasteOverTheLimitsIsRefusedWhole) {
         const char* says;
     } cases[] = {
         {std::string(MostPasteBytes + 1, ' '),
-         "A class view takes at most 1 MB of codes at once: add them in parts."},
+         "This text is too long to add at once (at most 1 MB): add the codes a class at a time."},
         {many, "A class view takes at most 10,000 codes at once: add them in parts."},
     };
     for (const auto& c : cases) {

@@ -160,11 +160,11 @@ std::string FileSizeRefusal(double bytes, const std::string& fileName) {
 }
 
 std::string TextRefusal(double bytes) {
-    return AddedTextRefusal(static_cast<std::size_t>(bytes));
+    return PasteRefusal(static_cast<std::size_t>(bytes));
 }
 
 double MostTextBytes() {
-    return static_cast<double>(MostAddedBytes);
+    return static_cast<double>(MostPasteBytes);
 }
 
 // One picture file as the page reads it: checked from its bytes, then, once

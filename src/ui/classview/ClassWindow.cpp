@@ -278,7 +278,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void ClassWindow::AddClick() {
     const QString text = Codes->toPlainText();
-    const std::string refusal = AddedTextRefusal(static_cast<std::size_t>(text.toUtf8().size()));
+    const std::string refusal = PasteRefusal(static_cast<std::size_t>(text.toUtf8().size()));
     if (!refusal.empty()) {
         Outcome->setText(Utf8(refusal));
         return;

@@ -1,13 +1,13 @@
 #include "CodesField.h"
 
-#include "practice/ClassFile.h"
+#include "practice/HandIn.h"
 
 #include <QMimeData>
 
 void CodesField::insertFromMimeData(const QMimeData* source) {
     if (source->hasText()) {
         const qsizetype bytes = source->text().toUtf8().size() + toPlainText().toUtf8().size();
-        const std::string refusal = AddedTextRefusal(static_cast<std::size_t>(bytes));
+        const std::string refusal = PasteRefusal(static_cast<std::size_t>(bytes));
         if (!refusal.empty()) {
             emit Refused(QString::fromStdString(refusal));
             return;
