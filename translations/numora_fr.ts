@@ -446,10 +446,6 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <translation>Codes ajoutés&#xa0;:&#xa0;%1.</translation>
     </message>
     <message>
-        <source>%1: no QR code could be read in it.</source>
-        <translation>%1&#xa0;: aucun code QR n&apos;a pu y être lu.</translation>
-    </message>
-    <message>
         <source>The class works on %1.</source>
         <translation>La classe travaille sur&#xa0;%1.</translation>
     </message>
