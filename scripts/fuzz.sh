@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(integer_conversion numeric_text workbook class_file class_report)
+[ ${#targets[@]} -gt 0 ] || targets=(integer_conversion numeric_text class_pictures workbook class_file class_report)
 
 ./scripts/install-deps.sh
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -18,8 +18,8 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
     >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target $(printf 'fuzz_%s ' "${targets[@]}")
 
-declare -A seeds=([integer_conversion]=integer [numeric_text]=numeric [workbook]=workbook [class_file]=class
-                  [class_report]=class-report)
+declare -A seeds=([integer_conversion]=integer [numeric_text]=numeric [class_pictures]=pictures
+                  [workbook]=workbook [class_file]=class [class_report]=class-report)
 for target in "${targets[@]}"; do
     # New finds go to a scratch corpus; the seeds in the repository stay as they are.
     corpus="build-fuzz/corpus/$target"

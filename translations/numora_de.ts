@@ -101,6 +101,43 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
 </context>
 <context>
+    <name>ClassPictures</name>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1: Darin ließ sich kein QR-Code lesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QR code found, %2 read.</source>
+        <comment>%1: %n QR codes found, %2 read.</comment>
+        <translation>
+            <numerusform>%1: %n QR-Code gefunden, %2 gelesen.</numerusform>
+            <numerusform>%1: %n QR-Codes gefunden, %2 gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QR code found, %2 read: %3 could not be read.</source>
+        <comment>%1: %n QR codes found, %2 read: %3 could not be read.</comment>
+        <translation>
+            <numerusform>%1: %n QR-Code gefunden, %2 gelesen: %3 nicht lesbar.</numerusform>
+            <numerusform>%1: %n QR-Codes gefunden, %2 gelesen: %3 nicht lesbar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the file is too large to read: %2 MB, where at most %3 MB are read.</source>
+        <translation>%1: Die Datei ist zu groß zum Lesen: %2 MB, gelesen werden höchstens %3 MB.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is too large to read: %2 × %3 pixels, where at most %4 megapixels and %5 pixels a side are read.</source>
+        <translation>%1: Das Bild ist zu groß zum Lesen: %2 × %3 Pixel, gelesen werden höchstens %4 Megapixel und %5 Pixel je Seite.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is damaged or cut short, and cannot be read.</source>
+        <translation>%1: Das Bild ist beschädigt oder unvollständig und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1: the file is not a picture.</source>
+        <translation>%1: Die Datei ist kein Bild.</translation>
+    </message>
     <name>ClassFile</name>
     <message>
         <source>%1 is not a Numora class file.</source>
@@ -407,10 +444,6 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     <message>
         <source>Codes added: %1.</source>
         <translation>Hinzugefügte Codes: %1.</translation>
-    </message>
-    <message>
-        <source>%1: no QR code could be read in it.</source>
-        <translation>%1: Darin ließ sich kein QR-Code lesen.</translation>
     </message>
     <message>
         <source>The class works on %1.</source>

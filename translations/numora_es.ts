@@ -101,6 +101,43 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
 </context>
 <context>
+    <name>ClassPictures</name>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1: no se pudo leer ningún código QR.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QR code found, %2 read.</source>
+        <comment>%1: %n QR codes found, %2 read.</comment>
+        <translation>
+            <numerusform>%1: %n código QR encontrado; leídos: %2.</numerusform>
+            <numerusform>%1: %n códigos QR encontrados; leídos: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QR code found, %2 read: %3 could not be read.</source>
+        <comment>%1: %n QR codes found, %2 read: %3 could not be read.</comment>
+        <translation>
+            <numerusform>%1: %n código QR encontrado; leídos: %2; no se pudieron leer: %3.</numerusform>
+            <numerusform>%1: %n códigos QR encontrados; leídos: %2; no se pudieron leer: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the file is too large to read: %2 MB, where at most %3 MB are read.</source>
+        <translation>%1: el archivo es demasiado grande para leerlo: %2 MB, y se leen como máximo %3 MB.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is too large to read: %2 × %3 pixels, where at most %4 megapixels and %5 pixels a side are read.</source>
+        <translation>%1: la imagen es demasiado grande para leerla: %2 × %3 píxeles, y se leen como máximo %4 megapíxeles y %5 píxeles por lado.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is damaged or cut short, and cannot be read.</source>
+        <translation>%1: la imagen está dañada o incompleta y no se puede leer.</translation>
+    </message>
+    <message>
+        <source>%1: the file is not a picture.</source>
+        <translation>%1: el archivo no es una imagen.</translation>
+    </message>
     <name>ClassFile</name>
     <message>
         <source>%1 is not a Numora class file.</source>
@@ -407,10 +444,6 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     <message>
         <source>Codes added: %1.</source>
         <translation>Códigos añadidos: %1.</translation>
-    </message>
-    <message>
-        <source>%1: no QR code could be read in it.</source>
-        <translation>%1: no se pudo leer ningún código QR.</translation>
     </message>
     <message>
         <source>The class works on %1.</source>

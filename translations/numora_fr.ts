@@ -101,6 +101,43 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
 </context>
 <context>
+    <name>ClassPictures</name>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1 : aucun code QR n&apos;a pu y être lu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QR code found, %2 read.</source>
+        <comment>%1: %n QR codes found, %2 read.</comment>
+        <translation>
+            <numerusform>%1 : %n code QR trouvé, lus : %2.</numerusform>
+            <numerusform>%1 : %n codes QR trouvés, lus : %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QR code found, %2 read: %3 could not be read.</source>
+        <comment>%1: %n QR codes found, %2 read: %3 could not be read.</comment>
+        <translation>
+            <numerusform>%1 : %n code QR trouvé, lus : %2, illisibles : %3.</numerusform>
+            <numerusform>%1 : %n codes QR trouvés, lus : %2, illisibles : %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the file is too large to read: %2 MB, where at most %3 MB are read.</source>
+        <translation>%1 : le fichier est trop volumineux pour être lu : %2 Mo, alors que %3 Mo au plus sont lus.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is too large to read: %2 × %3 pixels, where at most %4 megapixels and %5 pixels a side are read.</source>
+        <translation>%1 : l&apos;image est trop grande pour être lue : %2 × %3 pixels, alors que %4 mégapixels et %5 pixels de côté au plus sont lus.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is damaged or cut short, and cannot be read.</source>
+        <translation>%1 : l&apos;image est endommagée ou incomplète, et ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>%1: the file is not a picture.</source>
+        <translation>%1 : le fichier n&apos;est pas une image.</translation>
+    </message>
     <name>ClassFile</name>
     <message>
         <source>%1 is not a Numora class file.</source>
@@ -407,10 +444,6 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     <message>
         <source>Codes added: %1.</source>
         <translation>Codes ajoutés&#xa0;:&#xa0;%1.</translation>
-    </message>
-    <message>
-        <source>%1: no QR code could be read in it.</source>
-        <translation>%1&#xa0;: aucun code QR n&apos;a pu y être lu.</translation>
     </message>
     <message>
         <source>The class works on %1.</source>

@@ -101,6 +101,43 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>ClassPictures</name>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1: इसमें कोई QR कोड पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QR code found, %2 read.</source>
+        <comment>%1: %n QR codes found, %2 read.</comment>
+        <translation>
+            <numerusform>%1: %n QR कोड मिला, पढ़े गए: %2।</numerusform>
+            <numerusform>%1: %n QR कोड मिले, पढ़े गए: %2।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QR code found, %2 read: %3 could not be read.</source>
+        <comment>%1: %n QR codes found, %2 read: %3 could not be read.</comment>
+        <translation>
+            <numerusform>%1: %n QR कोड मिला, पढ़े गए: %2, नहीं पढ़े जा सके: %3।</numerusform>
+            <numerusform>%1: %n QR कोड मिले, पढ़े गए: %2, नहीं पढ़े जा सके: %3।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the file is too large to read: %2 MB, where at most %3 MB are read.</source>
+        <translation>%1: फ़ाइल पढ़ने के लिए बहुत बड़ी है: %2 MB, जबकि अधिक से अधिक %3 MB पढ़े जाते हैं।</translation>
+    </message>
+    <message>
+        <source>%1: the picture is too large to read: %2 × %3 pixels, where at most %4 megapixels and %5 pixels a side are read.</source>
+        <translation>%1: चित्र पढ़ने के लिए बहुत बड़ा है: %2 × %3 पिक्सेल, जबकि अधिक से अधिक %4 मेगापिक्सेल और हर भुजा पर %5 पिक्सेल पढ़े जाते हैं।</translation>
+    </message>
+    <message>
+        <source>%1: the picture is damaged or cut short, and cannot be read.</source>
+        <translation>%1: चित्र क्षतिग्रस्त या अधूरा है, और पढ़ा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>%1: the file is not a picture.</source>
+        <translation>%1: यह फ़ाइल चित्र नहीं है।</translation>
+    </message>
     <name>ClassFile</name>
     <message>
         <source>%1 is not a Numora class file.</source>
@@ -407,10 +444,6 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>Codes added: %1.</source>
         <translation>जोड़े गए कोड: %1।</translation>
-    </message>
-    <message>
-        <source>%1: no QR code could be read in it.</source>
-        <translation>%1: इसमें कोई QR कोड पढ़ा नहीं जा सका।</translation>
     </message>
     <message>
         <source>The class works on %1.</source>

@@ -101,6 +101,43 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>ClassPictures</name>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1: यात कोणताही QR कोड वाचता आला नाही.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QR code found, %2 read.</source>
+        <comment>%1: %n QR codes found, %2 read.</comment>
+        <translation>
+            <numerusform>%1: %n QR कोड सापडला, वाचले: %2.</numerusform>
+            <numerusform>%1: %n QR कोड सापडले, वाचले: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QR code found, %2 read: %3 could not be read.</source>
+        <comment>%1: %n QR codes found, %2 read: %3 could not be read.</comment>
+        <translation>
+            <numerusform>%1: %n QR कोड सापडला, वाचले: %2, वाचता आले नाहीत: %3.</numerusform>
+            <numerusform>%1: %n QR कोड सापडले, वाचले: %2, वाचता आले नाहीत: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the file is too large to read: %2 MB, where at most %3 MB are read.</source>
+        <translation>%1: फाइल वाचण्यासाठी खूप मोठी आहे: %2 MB, तर जास्तीत जास्त %3 MB वाचले जातात.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is too large to read: %2 × %3 pixels, where at most %4 megapixels and %5 pixels a side are read.</source>
+        <translation>%1: चित्र वाचण्यासाठी खूप मोठे आहे: %2 × %3 पिक्सेल, तर जास्तीत जास्त %4 मेगापिक्सेल आणि प्रत्येक बाजूला %5 पिक्सेल वाचले जातात.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is damaged or cut short, and cannot be read.</source>
+        <translation>%1: चित्र खराब झाले आहे किंवा अपूर्ण आहे, आणि ते वाचता येत नाही.</translation>
+    </message>
+    <message>
+        <source>%1: the file is not a picture.</source>
+        <translation>%1: ही फाइल चित्र नाही.</translation>
+    </message>
     <name>ClassFile</name>
     <message>
         <source>%1 is not a Numora class file.</source>
@@ -407,10 +444,6 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>Codes added: %1.</source>
         <translation>जोडलेले कोड: %1.</translation>
-    </message>
-    <message>
-        <source>%1: no QR code could be read in it.</source>
-        <translation>%1: यात कोणताही QR कोड वाचता आला नाही.</translation>
     </message>
     <message>
         <source>The class works on %1.</source>

@@ -101,6 +101,43 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
 </context>
 <context>
+    <name>ClassPictures</name>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1: não foi possível ler nenhum código QR.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QR code found, %2 read.</source>
+        <comment>%1: %n QR codes found, %2 read.</comment>
+        <translation>
+            <numerusform>%1: %n código QR encontrado; lidos: %2.</numerusform>
+            <numerusform>%1: %n códigos QR encontrados; lidos: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QR code found, %2 read: %3 could not be read.</source>
+        <comment>%1: %n QR codes found, %2 read: %3 could not be read.</comment>
+        <translation>
+            <numerusform>%1: %n código QR encontrado; lidos: %2; não foi possível ler: %3.</numerusform>
+            <numerusform>%1: %n códigos QR encontrados; lidos: %2; não foi possível ler: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the file is too large to read: %2 MB, where at most %3 MB are read.</source>
+        <translation>%1: o arquivo é grande demais para ser lido: %2 MB, e são lidos no máximo %3 MB.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is too large to read: %2 × %3 pixels, where at most %4 megapixels and %5 pixels a side are read.</source>
+        <translation>%1: a imagem é grande demais para ser lida: %2 × %3 pixels, e são lidos no máximo %4 megapixels e %5 pixels por lado.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is damaged or cut short, and cannot be read.</source>
+        <translation>%1: a imagem está danificada ou incompleta e não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>%1: the file is not a picture.</source>
+        <translation>%1: o arquivo não é uma imagem.</translation>
+    </message>
     <name>ClassFile</name>
     <message>
         <source>%1 is not a Numora class file.</source>
@@ -407,10 +444,6 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     <message>
         <source>Codes added: %1.</source>
         <translation>Códigos adicionados: %1.</translation>
-    </message>
-    <message>
-        <source>%1: no QR code could be read in it.</source>
-        <translation>%1: não foi possível ler nenhum código QR.</translation>
     </message>
     <message>
         <source>The class works on %1.</source>

@@ -101,6 +101,41 @@ treated as 3 or 4 digit numbers.
     </message>
 </context>
 <context>
+    <name>ClassPictures</name>
+    <message>
+        <source>%1: no QR code could be read in it.</source>
+        <translation>%1：未能读取到二维码。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QR code found, %2 read.</source>
+        <comment>%1: %n QR codes found, %2 read.</comment>
+        <translation>
+            <numerusform>%1：找到 %n 个二维码，读取了 %2 个。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n QR code found, %2 read: %3 could not be read.</source>
+        <comment>%1: %n QR codes found, %2 read: %3 could not be read.</comment>
+        <translation>
+            <numerusform>%1：找到 %n 个二维码，读取了 %2 个，%3 个无法读取。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the file is too large to read: %2 MB, where at most %3 MB are read.</source>
+        <translation>%1：文件太大，无法读取：%2 MB，最多只读取 %3 MB。</translation>
+    </message>
+    <message>
+        <source>%1: the picture is too large to read: %2 × %3 pixels, where at most %4 megapixels and %5 pixels a side are read.</source>
+        <translation>%1：图片太大，无法读取：%2 × %3 像素，最多只读取 %4 百万像素、每边 %5 像素。</translation>
+    </message>
+    <message>
+        <source>%1: the picture is damaged or cut short, and cannot be read.</source>
+        <translation>%1：图片已损坏或不完整，无法读取。</translation>
+    </message>
+    <message>
+        <source>%1: the file is not a picture.</source>
+        <translation>%1：该文件不是图片。</translation>
+    </message>
     <name>ClassFile</name>
     <message>
         <source>%1 is not a Numora class file.</source>
@@ -405,10 +440,6 @@ treated as 3 or 4 digit numbers.
     <message>
         <source>Codes added: %1.</source>
         <translation>已添加提交码：%1 个。</translation>
-    </message>
-    <message>
-        <source>%1: no QR code could be read in it.</source>
-        <translation>%1：未能读取到二维码。</translation>
     </message>
     <message>
         <source>The class works on %1.</source>

@@ -28,24 +28,28 @@ QImage QrCodeImage(const std::string& text, int modulePixels) {
     return image;
 }
 
-std::vector<std::string> QrCodesIn(const QImage& image) {
-    if (image.isNull()) {
-        return {};
-    }
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
-                                ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
+std::vector<QrSymbol> QrSymbolsIn(const QImage& grey, const QRect& area) {
+    const ZXing::ImageView view(grey.constScanLine(area.y()) + area.x(), area.width(),
+                                area.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(grey.bytesPerLine()));
     // A photo across a desk is small and tilted: look harder than for a
-    // screenshot, only for QR codes.
+    // screenshot, only for QR codes, and say the codes seen but not read.
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::QRCode);
     hints.setTryHarder(true);
     hints.setTryRotate(true);
-    std::vector<std::string> texts;
+    hints.setTryDownscale(true);
+    hints.setReturnErrors(true);
+    hints.setMaxNumberOfSymbols(255);
+    std::vector<QrSymbol> symbols;
     for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
-        if (result.isValid()) {
-            texts.push_back(result.text());
-        }
+        const ZXing::Position& position = result.position();
+        symbols.push_back({result.isValid() ? result.text() : std::string(),
+                           result.isValid(),
+                           {QPointF(position.topLeft().x, position.topLeft().y),
+                            QPointF(position.topRight().x, position.topRight().y),
+                            QPointF(position.bottomRight().x, position.bottomRight().y),
+                            QPointF(position.bottomLeft().x, position.bottomLeft().y)}});
     }
-    return texts;
+    return symbols;
 }

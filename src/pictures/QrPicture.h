@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,13 @@
 // 360 pixels wide, which a laptop's camera reads across a desk.
 QImage QrCodeImage(const std::string& text, int modulePixels);
 
-// The text of every QR code in a picture (a photo, a screenshot), in the
-// order found; none when it holds none that can be read.
-std::vector<std::string> QrCodesIn(const QImage& image);
+// A QR code found in a picture: its text when it was read, and where it is.
+struct QrSymbol {
+    std::string Text;
+    bool Read = false;
+    std::array<QPointF, 4> Corners; // round the code, in the area's pixels
+};
+
+// Every QR code found in `area` of a picture (a photo, a screenshot), read
+// or only seen, in the order found. `grey` is Format_Grayscale8.
+std::vector<QrSymbol> QrSymbolsIn(const QImage& grey, const QRect& area);

@@ -393,6 +393,132 @@ TEST_F(ClassWindowTest, CodesAreReadFromPicturesOfTheirQrCodes) {
               "Codes added: 0.\nPupil 5: this code has been added already.");
 }
 
+// A photo of a class's screens, ten across and six down, pupils 1 to 60,
+// each screen's QR code at three pixels a module: the page's test reads
+// this picture too, from the fixtures.
+QImage ClassScreens() {
+    constexpr int columns = 10;
+    constexpr int rows = 6;
+    constexpr int bezel = 10;
+    constexpr int gap = 14;
+    std::vector<QImage> codes;
+    int side = 0;
+    for (int pupil = 1; pupil <= columns * rows; ++pupil) {
+        codes.push_back(QrCodeImage(CodeOfPupil(pupil), 3));
+        side = std::max(side, codes.back().width());
+    }
+    const int cell = side + 2 * bezel + gap;
+    QImage photo(columns * cell + gap, rows * cell + gap, QImage::Format_Grayscale8);
+    photo.fill(QColor(150, 150, 150));
+    QPainter painter(&photo);
+    for (int i = 0; i < columns * rows; ++i) {
+        const QPoint corner(gap + i % columns * cell, gap + i / columns * cell);
+        painter.fillRect(QRect(corner, QSize(side + 2 * bezel, side + 2 * bezel)),
+                         QColor(40, 40, 40));
+        painter.fillRect(QRect(corner + QPoint(bezel, bezel), QSize(side, side)), Qt::white);
+        painter.drawImage(corner + QPoint(bezel, bezel), codes[static_cast<std::size_t>(i)]);
+    }
+    return photo;
+}
+
+// Every code in a crowded picture read, and the count said; the picture is
+// the page's fixture (NUMORA_WRITE_FIXTURES=1 writes it again).
+TEST_F(ClassWindowTest, EveryCodeInAPhotoOfTheClassesScreensIsRead) {
+    const QImage photo = ClassScreens();
+    const QString fixture = QStringLiteral(NUMORA_FIXTURES "/class-of-sixty.png");
+    if (qEnvironmentVariableIsSet("NUMORA_WRITE_FIXTURES")) {
+        ASSERT_TRUE(photo.save(fixture));
+    }
+    EXPECT_EQ(QImage(fixture).convertToFormat(QImage::Format_Grayscale8), photo)
+        << "the page's fixture is not this picture";
+    ClassWindow::SetOpenChooser([fixture](QWidget*, bool) { return QStringList{fixture}; });
+    QTest::mouseClick(window.ReadImagesButton, Qt::LeftButton);
+    // Then each pupil's line.
+    EXPECT_EQ(window.Outcome->text().split(QLatin1Char('\n')).mid(0, 2),
+              (QStringList{"Codes added: 60.", "class-of-sixty.png: 60 QR codes found, 60 read."}));
+    ASSERT_EQ(window.Record().Entries().size(), 60u);
+    EXPECT_EQ(window.Report->rowCount(), 60);
+}
+
+// A code seen and not read is counted apart from those read: the photo of
+// sixty screens with pupil 1's code (version 1, 21 modules from (36, 36))
+// smudged, its bottom right quadrant inverted, its finder patterns clear.
+// The page's test smudges it so too.
+TEST_F(ClassWindowTest, ACodeSeenButNotReadIsCounted) {
+    QImage photo(QStringLiteral(NUMORA_FIXTURES "/class-of-sixty.png"));
+    photo = photo.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 66; y < 99; ++y) {
+        uchar* line = photo.scanLine(y);
+        for (int x = 66; x < 99; ++x) {
+            line[x] = static_cast<uchar>(255 - line[x]);
+        }
+    }
+    ASSERT_TRUE(photo.save(Path("smudged.png")));
+    ClassWindow::SetOpenChooser(
+        [this](QWidget*, bool) { return QStringList{Path("smudged.png")}; });
+    QTest::mouseClick(window.ReadImagesButton, Qt::LeftButton);
+    EXPECT_EQ(window.Outcome->text().split(QLatin1Char('\n')).mid(0, 2),
+              (QStringList{"Codes added: 59.",
+                           "smudged.png: 60 QR codes found, 59 read: 1 could not be read."}));
+}
+
+QByteArray Png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Each picture that cannot be read says why, in its own words; a good
+// picture with no code still says that none could be read in it.
+TEST_F(ClassWindowTest, EachPictureNotReadSaysWhy) {
+    const QByteArray png = Png(QrCodeImage(CodeOfPupil(3), 6));
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QrCodeImage(CodeOfPupil(4), 6).save(&buffer, "JPG", 90);
+    }
+    // A small file whose header claims ten gigapixels.
+    QByteArray bomb = png;
+    for (int at : {16, 20}) {
+        bomb[at] = 0;
+        bomb[at + 1] = 0x01;
+        bomb[at + 2] = static_cast<char>(0x86);
+        bomb[at + 3] = static_cast<char>(0xA0);
+    }
+    QImage blank(200, 200, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const std::vector<std::pair<QString, QByteArray>> files = {
+        {"cut.png", png.left(png.size() / 2)},
+        {"cut.jpg", jpeg.left(jpeg.size() * 3 / 5)},
+        {"notes.png", "Pupil 17's code is on the board."},
+        {"bomb.png", bomb},
+        {"blank.png", Png(blank)},
+        {"good.png", png},
+    };
+    QStringList paths;
+    for (const auto& [name, bytes] : files) {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        paths << Path(name);
+    }
+    ClassWindow::SetOpenChooser([paths](QWidget*, bool) { return paths; });
+    QTest::mouseClick(window.ReadImagesButton, Qt::LeftButton);
+    EXPECT_EQ(window.Outcome->text().toStdString(),
+              "Codes added: 1.\n"
+              "cut.png: the picture is damaged or cut short, and cannot be read.\n"
+              "cut.jpg: the picture is damaged or cut short, and cannot be read.\n"
+              "notes.png: the file is not a picture.\n"
+              "bomb.png: the picture is too large to read: 100,000 × 100,000 pixels, where at "
+              "most 50 megapixels and 32,767 pixels a side are read.\n"
+              "blank.png: no QR code could be read in it.\n"
+              "Pupil 3 added: 3 of 5 exercises finished.");
+    EXPECT_EQ(window.Record().Entries().size(), 1u);
+}
+
 // A code the page's Practice shows (web/tests/e2e/practice.test.ts: pupil
 // 17, set 4 digits, 2 exercises, seed 7, one wrong difference), as a
 // teacher types it from the pupil's screen.

@@ -8,9 +8,12 @@
 #include "Json.h"
 #include "Language.h"
 #include "practice/ClassFile.h"
+#include "practice/ClassPictures.h"
 #include "practice/ClassRecord.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,9 +167,91 @@ double MostTextBytes() {
     return static_cast<double>(MostPasteBytes);
 }
 
+// One picture file as the page reads it: checked from its bytes, then, once
+// the browser has decoded it, read part by part by zxing-wasm, as the
+// desktop reads it by zxing-cpp.
+class PictureOnPage {
+public:
+    // `bytes` the whole file, or empty when it is over MaxPictureBytes.
+    PictureOnPage(const std::string& name, double fileSize, const emscripten::val& bytes)
+        : m_name(name) {
+        const std::vector<unsigned char> file =
+            emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+        m_check = CheckPicture(static_cast<std::uint64_t>(fileSize),
+                               {reinterpret_cast<const char*>(file.data()), file.size()});
+    }
+
+    // Not to be decoded.
+    bool Refused() const { return m_check.Problem != PictureProblem::None; }
+    // The browser could not decode it.
+    void Undecoded() { m_check.Problem = UndecodedProblem(m_check.Kind); }
+    // Decoded at this size; false when it is too large after all (a kind
+    // this library does not know).
+    bool Decoded(int width, int height) {
+        if (m_check.Kind == PictureKind::Other) {
+            m_check.Width = width;
+            m_check.Height = height;
+            m_check.Problem = SizeProblem(width, height);
+        }
+        if (!Refused()) {
+            m_reading.emplace(width, height);
+        }
+        return !Refused();
+    }
+
+    // {x, y, width, height}, or null when the picture is read.
+    emscripten::val Next() {
+        const std::optional<PictureArea> area = m_reading ? m_reading->Next() : std::nullopt;
+        if (!area) {
+            return emscripten::val::null();
+        }
+        emscripten::val shown = emscripten::val::object();
+        shown.set("x", area->X);
+        shown.set("y", area->Y);
+        shown.set("width", area->Width);
+        shown.set("height", area->Height);
+        return shown;
+    }
+
+    // A code found in the part Next gave last; `corners` x, y four times,
+    // round the code.
+    void Take(const std::string& text, bool read, const emscripten::val& corners) {
+        const std::vector<double> points = emscripten::vecFromJSArray<double>(corners);
+        PictureSymbol symbol{text, read, {}};
+        for (std::size_t i = 0; i < symbol.Corners.size() && 2 * i + 1 < points.size(); ++i) {
+            symbol.Corners[i] = {points[2 * i], points[2 * i + 1]};
+        }
+        m_reading->Take(symbol);
+    }
+
+    std::string CodesJson() const {
+        return JsonStrings(m_reading ? m_reading->Codes() : std::vector<std::string>());
+    }
+
+    // What became of it, as the desktop says it; empty where its one code was read.
+    std::string Sentence() const {
+        return Refused() ? ProblemSentence(m_name, m_check) : ReadingSentence(m_name, *m_reading);
+    }
+
+private:
+    std::string m_name;
+    PictureCheck m_check;
+    std::optional<PictureReading> m_reading;
+};
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(class_record) {
+    emscripten::class_<PictureOnPage>("Picture")
+        .constructor<std::string, double, emscripten::val>()
+        .function("Refused", &PictureOnPage::Refused)
+        .function("Undecoded", &PictureOnPage::Undecoded)
+        .function("Decoded", &PictureOnPage::Decoded)
+        .function("Next", &PictureOnPage::Next)
+        .function("Take", &PictureOnPage::Take)
+        .function("CodesJson", &PictureOnPage::CodesJson)
+        .function("Sentence", &PictureOnPage::Sentence);
+    emscripten::constant("MaxPictureBytes", static_cast<double>(MaxPictureBytes));
     emscripten::class_<ClassRecordOnPage>("ClassRecord")
         .constructor<>()
         .function("Add", &ClassRecordOnPage::Add)

@@ -3,8 +3,8 @@
 #include "export/ModuleLoader.h"
 #include "export/WorkbookWriter.h"
 #include "language/Translation.h"
-#include "pictures/QrPicture.h"
 #include "print/Pages.h"
+#include "ui/classview/PictureCodes.h"
 #include "ui/print/PrintDialog.h"
 #include "ui/shared/ErrorDisplay.h"
 #include "ui/shared/KeyboardNavigation.h"
@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
@@ -333,20 +334,20 @@ void ClassWindow::ReadImagesClick() {
         return;
     }
     std::vector<CodeLine> codes;
-    QStringList unread;
+    QStringList said;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor); // a phone's photo takes a second or so
     for (const QString& file : files) {
-        QImageReader reader(file);
-        reader.setAutoTransform(true); // a phone's photo, upright
-        const std::vector<std::string> found = QrCodesIn(reader.read());
-        const QString name = QFileInfo(file).fileName();
-        if (found.empty()) {
-            unread << tr("%1: no QR code could be read in it.").arg(name);
+        const PictureCodes read = ReadPictureCodes(file);
+        if (!read.Sentence.empty()) {
+            said << Utf8(read.Sentence);
         }
-        for (const std::string& code : found) {
-            codes.push_back({static_cast<int>(codes.size()) + 1, name.toStdString(), code});
+        const std::string name = QFileInfo(file).fileName().toStdString();
+        for (const std::string& code : read.Codes) {
+            codes.push_back({static_cast<int>(codes.size()) + 1, name, code});
         }
     }
-    const QString refused = Add(codes, unread);
+    QGuiApplication::restoreOverrideCursor();
+    const QString refused = Add(codes, said);
     if (!refused.isEmpty()) {
         const QString waiting = Codes->toPlainText();
         Codes->setPlainText(waiting.trimmed().isEmpty() ? refused

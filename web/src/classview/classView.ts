@@ -12,6 +12,7 @@ import { Element, Made } from '../shared/dom';
 import { CurrentLanguage, Filled, Tr } from '../shared/language';
 import { LoadClass, UseLanguage, type ClassLine, type ClassModule, type ClassRecord, type ClassReportShown, type UnreadCode } from '../shared/numora';
 import { Download, WorkbookBytes } from '../shared/workbook';
+import type { ReadResult } from 'zxing-wasm/reader';
 
 // The classes kept: which is chosen, and each one's name; each class's file
 // under a key of its own, so an Add rewrites one class only.
@@ -65,8 +66,9 @@ function Utf8Bytes(text: string, limit: number): number {
   return text.length > limit ? text.length : new TextEncoder().encode(text).length;
 }
 
-// The QR codes' reader, loaded on first use from the page's own files.
-type Reader = (input: Blob | ImageData) => Promise<string[]>;
+// The QR codes' reader, loaded on first use from the page's own files. It
+// says the codes seen and not read too, and where each is.
+type Reader = (input: Blob | ImageData) => Promise<ReadResult[]>;
 let reader: Promise<Reader> | undefined;
 
 function QrReader(): Promise<Reader> {
@@ -74,12 +76,50 @@ function QrReader(): Promise<Reader> {
     zxing.prepareZXingModule({
       overrides: { locateFile: (path: string, prefix: string) => (path.endsWith('.wasm') ? wasm.default : prefix + path) },
     });
-    return async (input) => {
-      const found = await zxing.readBarcodes(input, { formats: ['QRCode'], tryHarder: true, maxNumberOfSymbols: 8 });
-      return found.filter((result) => result.isValid).map((result) => result.text);
-    };
+    return (input) => zxing.readBarcodes(input, { formats: ['QRCode'], tryHarder: true, tryDownscale: true, returnErrors: true, maxNumberOfSymbols: 255 });
   });
   return reader;
+}
+
+function Texts(results: readonly ReadResult[]): string[] {
+  return results.filter((result) => result.isValid).map((result) => result.text);
+}
+
+// The picture as the browser decodes it (turned upright), none when it cannot.
+async function Decoded(file: File): Promise<CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D | undefined> {
+  try {
+    const bitmap = await createImageBitmap(file);
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d', { willReadFrequently: true })!;
+    context.drawImage(bitmap, 0, 0);
+    bitmap.close();
+    return context;
+  } catch {
+    return undefined;
+  }
+}
+
+// One file's codes, read part by part as the C++ hands the parts out, and
+// what became of it.
+async function ReadPicture(module: ClassModule, read: Reader, file: File): Promise<{ codes: string[]; sentence: string }> {
+  const bytes = file.size <= module.MaxPictureBytes ? new Uint8Array(await file.arrayBuffer()) : new Uint8Array();
+  const picture = new module.Picture(file.name, file.size, bytes);
+  try {
+    const context = picture.Refused() ? undefined : await Decoded(file);
+    if (!picture.Refused() && context === undefined) {
+      picture.Undecoded();
+    } else if (context !== undefined && picture.Decoded(context.canvas.width, context.canvas.height)) {
+      for (let area = picture.Next(); area !== null; area = picture.Next()) {
+        for (const found of await read(context.getImageData(area.x, area.y, area.width, area.height))) {
+          const { topLeft, topRight, bottomRight, bottomLeft } = found.position;
+          picture.Take(found.isValid ? found.text : '', found.isValid, [topLeft, topRight, bottomRight, bottomLeft].flatMap((point) => [point.x, point.y]));
+        }
+      }
+    }
+    return { codes: JSON.parse(picture.CodesJson()) as string[], sentence: picture.Sentence() };
+  } finally {
+    picture.delete();
+  }
 }
 
 // Today as the reports say it: 2027-01-05, in the teacher's own time zone.
@@ -604,19 +644,19 @@ export class ClassView {
     }
     const read = await QrReader();
     const lines: ClassLine[] = [];
-    const unread: string[] = [];
+    const said: string[] = [];
     for (const file of files) {
-      const found = await read(file);
-      if (found.length === 0) {
-        unread.push(Filled(Tr('noQrCode'), file.name));
+      const { codes, sentence } = await ReadPicture(this.module, read, file);
+      if (sentence !== '') {
+        said.push(sentence);
       }
-      const json = this.Guarded(() => this.record.AddFrom(file.name, found.join('\n')));
+      const json = this.Guarded(() => this.record.AddFrom(file.name, codes.join('\n')));
       if (json === undefined) {
         return;
       }
       lines.push(...(JSON.parse(json) as ClassLine[]));
     }
-    this.Said(lines, true, unread);
+    this.Said(lines, true, said);
     // Those refused join the lines waiting in the field to be mended.
     const refused = lines.filter((line) => !line.added).map((line) => line.text);
     if (refused.length > 0) {
@@ -651,7 +691,7 @@ export class ClassView {
         canvas.width = width;
         canvas.height = height;
         context.drawImage(this.ScanVideo, 0, 0);
-        const fresh = (await read(context.getImageData(0, 0, width, height))).filter((code) => !this.seen.has(code));
+        const fresh = Texts(await read(context.getImageData(0, 0, width, height))).filter((code) => !this.seen.has(code));
         if (this.camera !== stream) {
           break;
         }

@@ -166,6 +166,26 @@ export interface ClassRecord {
 }
 
 // The class view's module (numora-class), loaded when the view first opens.
+// One picture file read for its QR codes: checked by the C++ from its
+// bytes, decoded by the browser, read part by part by zxing-wasm.
+export interface PictureArea {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+export interface Picture {
+  Refused(): boolean;
+  Undecoded(): void;
+  Decoded(width: number, height: number): boolean;
+  Next(): PictureArea | null;
+  Take(text: string, read: boolean, corners: number[]): void;
+  CodesJson(): string; // string[]
+  Sentence(): string; // '' where its one code was read
+  delete(): void;
+}
+
 export interface ClassModule extends Speaking {
   ClassRecord: new () => ClassRecord;
   // Asked before a file or a text reaches the module: "" or why not.
@@ -173,6 +193,8 @@ export interface ClassModule extends Speaking {
   TextRefusal(bytes: number): string;
   MostTextBytes(): number;
   DeleteClassQuestion(name: string, codes: number): string;
+  Picture: new (name: string, fileSize: number, bytes: Uint8Array) => Picture;
+  MaxPictureBytes: number;
 }
 
 // One sub-step of Demonstrate, as the practice library makes it.

@@ -128,7 +128,6 @@ export const PageTexts = {
     cameraRefused: QT_TRANSLATE_NOOP("Page", "The camera cannot be used here: %1 Codes can still be typed, pasted or read from pictures."),
     readPictures: QT_TRANSLATE_NOOP("ClassWindow", "Read QR codes\u2026"),
     readPicturesTip: QT_TRANSLATE_NOOP("ClassWindow", "Read hand-in codes from pictures of their QR codes: photos or screenshots"),
-    noQrCode: QT_TRANSLATE_NOOP("ClassWindow", "%1: no QR code could be read in it."),
     newClass: QT_TRANSLATE_NOOP("ClassWindow", "New class"),
     openClass: QT_TRANSLATE_NOOP("ClassWindow", "Open class\u2026"),
     saveClass: QT_TRANSLATE_NOOP("ClassWindow", "Save class\u2026"),

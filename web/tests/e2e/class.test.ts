@@ -190,6 +190,72 @@ describe('The class view', () => {
     }
   });
 
+  it('reads every code in a photo of the class’s screens, counts one it could not read, and says why each other picture was not read, as the desktop does', async () => {
+    const sixty = readFileSync(new URL('class-of-sixty.png', Fixtures));
+    // Ten gigapixels, by a small file's header.
+    const bomb = Buffer.from(sixty);
+    for (const at of [16, 20]) {
+      bomb.writeUInt32BE(100_000, at);
+    }
+    const [context, page] = await Open('#class');
+    await page.waitForSelector('#Codes:focus');
+    // As a JPEG; with pupil 1's code smudged as the desktop's test smudges it
+    // (the bottom right quadrant inverted); and a white picture.
+    const [jpeg, smudged, blank] = await page.evaluate(async (png: number[]) => {
+      const image = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const photo = canvas.getContext('2d')!;
+      photo.drawImage(image, 0, 0);
+      const bytes = async (blob: Blob) => [...new Uint8Array(await blob.arrayBuffer())];
+      const asJpeg = await bytes(await canvas.convertToBlob({ type: 'image/jpeg', quality: 0.9 }));
+      const part = photo.getImageData(66, 66, 33, 33);
+      for (let i = 0; i < part.data.length; i += 4) {
+        part.data.fill(255 - part.data[i], i, i + 3);
+      }
+      photo.putImageData(part, 66, 66);
+      const white = new OffscreenCanvas(200, 200);
+      const context2d = white.getContext('2d')!;
+      context2d.fillStyle = '#fff';
+      context2d.fillRect(0, 0, 200, 200);
+      return [asJpeg, await bytes(await canvas.convertToBlob()), await bytes(await white.convertToBlob())];
+    }, [...sixty]);
+    const files = [
+      { name: 'class-of-sixty.png', mimeType: 'image/png', buffer: sixty },
+      { name: 'cut.png', mimeType: 'image/png', buffer: sixty.subarray(0, sixty.length / 2) },
+      { name: 'cut.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(jpeg.slice(0, (jpeg.length * 3) / 5)) },
+      { name: 'notes.png', mimeType: 'image/png', buffer: Buffer.from("Pupil 17's code is on the board.") },
+      { name: 'bomb.png', mimeType: 'image/png', buffer: bomb },
+      { name: 'blank.png', mimeType: 'image/png', buffer: Buffer.from(blank) },
+    ];
+    const started = Date.now();
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.getByRole('button', { name: 'Read QR codes…' }).click()]);
+    await chooser.setFiles(files);
+    // Then each pupil's line.
+    const firstLines = async () => ((await page.locator('#ClassOutcome').textContent()) ?? '').split('\n').slice(0, 7);
+    await expect
+      .poll(firstLines, { timeout: 20_000 })
+      .toEqual([
+        'Codes added: 60.',
+        'class-of-sixty.png: 60 QR codes found, 60 read.',
+        'cut.png: the picture is damaged or cut short, and cannot be read.',
+        'cut.jpg: the picture is damaged or cut short, and cannot be read.',
+        'notes.png: the file is not a picture.',
+        'bomb.png: the picture is too large to read: 100,000 × 100,000 pixels, where at most 50 megapixels and 32,767 pixels a side are read.',
+        'blank.png: no QR code could be read in it.',
+      ]);
+    console.log(`six pictures, sixty codes among them, read in ${Date.now() - started} ms`);
+    expect(await PupilColumn(page)).toEqual(Array.from({ length: 60 }, (_, i) => String(i + 1)));
+    await context.close();
+
+    const [again, another] = await Open('#class');
+    await another.waitForSelector('#Codes:focus');
+    await another.locator('#CodePictures').setInputFiles({ name: 'smudged.png', mimeType: 'image/png', buffer: Buffer.from(smudged) });
+    await expect
+      .poll(async () => ((await another.locator('#ClassOutcome').textContent()) ?? '').split('\n').slice(0, 2), { timeout: 20_000 })
+      .toEqual(['Codes added: 59.', 'smudged.png: 60 QR codes found, 59 read: 1 could not be read.']);
+    await again.close();
+  });
+
   it('keeps classes by name, switches between them, and deletes one only when the teacher confirms it', async () => {
     const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
     const [context, page] = await Open('#class');
