@@ -646,7 +646,14 @@ export class ClassView {
     const lines: ClassLine[] = [];
     const said: string[] = [];
     for (const file of files) {
-      const { codes, sentence } = await ReadPicture(this.module, read, file);
+      let picture: { codes: string[]; sentence: string };
+      try {
+        picture = await ReadPicture(this.module, read, file);
+      } catch (error) {
+        this.Failed(error); // said, and the view starts again
+        return;
+      }
+      const { codes, sentence } = picture;
       if (sentence !== '') {
         said.push(sentence);
       }
