@@ -1,4 +1,5 @@
 #include "practice/ClassRecord.h"
+#include "practice/GroupsThatCheck.h"
 #include "practice/HandIn.h"
 
 #include <benchmark/benchmark.h>
@@ -72,31 +73,10 @@ void BM_ClassReportOfThirtyVariants(benchmark::State& state) {
 }
 BENCHMARK(BM_ClassReportOfThirtyVariants)->Unit(benchmark::kMicrosecond);
 
-// A line of `bytes` whose every group checks at its place (as the format's
-// check is made: the characters weighted 1 to 4, seven a place, three more
-// for the last), yet holds no work: what a forger or a stuck key pastes.
-std::string GroupsThatCheck(std::size_t bytes) {
-    const std::size_t groups = bytes / (HandInGroup + 1);
-    std::string line;
-    std::uint64_t state = 99;
-    for (std::size_t g = 0; g < groups; ++g) {
-        std::size_t sum = 7 * (g + 1) + (g + 1 == groups ? 3 : 0);
-        for (std::size_t i = 0; i < HandInGroup - 1; ++i) {
-            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-            const std::size_t symbol = (state >> 33) % 31;
-            sum += (i + 1) * symbol;
-            line += HandInAlphabet[symbol];
-        }
-        line += HandInAlphabet[sum % 31];
-        line += ' ';
-    }
-    return line;
-}
-
 // A megabyte on one line: refused within a second (it took the square of
 // its length, 16 s, when the base conversion was schoolbook).
 void BM_ReadAMegabyteLine(benchmark::State& state) {
-    const std::string line = GroupsThatCheck(MostPasteBytes);
+    const std::string line = GroupsThatCheck(MostPasteBytes / (HandInGroup + 1));
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReadHandInCode(line));
     }

@@ -1,5 +1,7 @@
 #include "practice/HandIn.h"
 
+#include "GroupsThatCheck.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -358,26 +360,6 @@ TEST(HandInTest, EverySpaceSeparatorPartsGroups) {
         ASSERT_EQ(read.Problem, CodeProblem::None) << spaced << ": " << read.Sentence;
         EXPECT_EQ(*read.Work, handIn);
     }
-}
-
-// A line whose every group checks at its place (the characters weighted 1
-// to 4, seven a place, three more for the last), as a forger or a stuck
-// key makes it.
-std::string GroupsThatCheck(std::size_t groups) {
-    std::string line;
-    std::uint64_t state = 99;
-    for (std::size_t g = 0; g < groups; ++g) {
-        std::size_t sum = 7 * (g + 1) + (g + 1 == groups ? 3 : 0);
-        for (std::size_t i = 0; i < HandInGroup - 1; ++i) {
-            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-            const std::size_t symbol = (state >> 33) % 31;
-            sum += (i + 1) * symbol;
-            line += HandInAlphabet[symbol];
-        }
-        line += HandInAlphabet[sum % 31];
-        line += ' ';
-    }
-    return line;
 }
 
 // Long text is read in one pass, its value made in time near its length
