@@ -42,7 +42,8 @@ struct SheetMeasure {
     int StepsTo = 0;
     int Variant = 0;
 
-    bool Any() const { return StepsFrom == 0 && StepsTo == 0 && Variant == 0; }
+    // Whether the sheet is made to measure at all: a range or a variant.
+    bool Given() const { return StepsFrom != 0 || StepsTo != 0 || Variant != 0; }
     friend bool operator==(const SheetMeasure&, const SheetMeasure&) = default;
 };
 

@@ -297,7 +297,7 @@ std::string SheetRoutineProblem(int base, const std::string& digits) {
 
 Worksheet MakeRoutineWorksheet(const Routine& routine, int count, std::uint64_t seed,
                                bool answerKey, const SheetMeasure& measure) {
-    if (const TMode* mode = routine.Base == 10 ? ModeOfDigits(routine.Digits) : nullptr) {
+    if (const TMode* mode = TableMode(routine.Base, routine.Digits)) {
         return MakeWorksheet(*mode, count, seed, answerKey, measure);
     }
     if (!CanPractise(routine)) {
