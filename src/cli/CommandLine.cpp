@@ -582,9 +582,8 @@ CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineR
                                 .arg(variant));
         }
     }
-    const bool tableRoutine =
-        request.routine.Base == 10 && ModeOfDigits(request.routine.Digits) != nullptr;
-    if (worksheet && (!request.measure.Any() || !tableRoutine)) {
+    const bool tableRoutine = TableMode(request.routine.Base, request.routine.Digits) != nullptr;
+    if (worksheet && (request.measure.Given() || !tableRoutine)) {
         // A routine or measure no sheet meets is said now, as bad input,
         // not as a failed save.
         try {
@@ -688,8 +687,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
             return BadUsage(QString::fromStdString(
                 SheetRoutineProblem(request.routine.Base, digits.toStdString())));
         }
-        if (const TMode* mode =
-                request.routine.Base == 10 ? ModeOfDigits(request.routine.Digits) : nullptr) {
+        if (const TMode* mode = TableMode(request.routine.Base, request.routine.Digits)) {
             request.mode = *mode;
         }
         return ReadPdfRequest(parser, request);

@@ -18,12 +18,16 @@
 //   numora --cycles [--base B] [--digits N | N-M] [--json]
 //                                  every cycle of a routine, or a table of
 //                                  them for a range of digit counts
+//   numora --atlas [--bases B | B-C] [--digits N | N-M] [--json | --csv]
+//                  [--bfiles DIR]  the census of every base and digit count
+//                                  asked, and b-files for each in DIR
 //   numora --path VALUE [--base B] [--digits N]
 //                                  prints one starting value's path
 //   numora --pdf FILE [--digits N]  writes the table as a PDF file
-//   numora --worksheet FILE [--digits N] [--count N] [--seed S] [--no-key]
-//                           [--steps N-M] [--variant V]
-//                                  writes a worksheet as a PDF file
+//   numora --worksheet FILE [--base B] [--digits N] [--count N] [--seed S]
+//                           [--no-key] [--steps N-M] [--variant V | --variants N]
+//                                  writes a worksheet as a PDF file, or as a
+//                                  quiz platform's file (.xml, .gift)
 //   numora --help | --version
 struct CommandLineRequest {
     enum class Action {

@@ -65,5 +65,15 @@ constexpr const TMode* ModeOfDigits(std::int32_t digitCount) {
     return nullptr;
 }
 
+// The table's base: its modes are base 10's.
+inline constexpr std::int32_t TableBase = 10;
+
+// The table's mode for a routine: base 10 with one of the modes' digit
+// counts; nullptr for any other routine, which the routine's engine serves.
+constexpr const TMode* TableMode(std::int32_t base, std::int32_t digitCount) {
+    return base == TableBase ? ModeOfDigits(digitCount) : nullptr;
+}
+
+static_assert(TableMode(10, 4) == &Modes[1] && TableMode(16, 4) == nullptr);
 static_assert(ThreeDigits.StartCount == ThreeDigits.NumberCount() - 10);
 static_assert(FourDigits.StartCount == FourDigits.NumberCount() - 10);

@@ -86,19 +86,67 @@ std::string TooFewStartsText(std::uint64_t available, int fewest, int most, int 
                          std::to_string(count)});
 }
 
+std::optional<StepRange> MeasuredRange(const SheetMeasure& measure, const StepClassSizes& sizes) {
+    const bool ranged = measure.StepsFrom != 0 || measure.StepsTo != 0;
+    if (!ranged) {
+        return StepRange{sizes.begin()->first, sizes.rbegin()->first};
+    }
+    const StepRange range{measure.StepsFrom, measure.StepsTo};
+    if (range.Fewest < 1 || range.Most < range.Fewest ||
+        sizes.lower_bound(range.Fewest) == sizes.upper_bound(range.Most)) {
+        return std::nullopt;
+    }
+    return range;
+}
+
+void CheckStartsInRange(const StepClassSizes& sizes, StepRange range, int count) {
+    std::uint64_t available = 0;
+    for (auto c = sizes.lower_bound(range.Fewest); c != sizes.upper_bound(range.Most); ++c) {
+        available += c->second;
+    }
+    if (available < static_cast<std::uint64_t>(count)) {
+        throw std::invalid_argument(TooFewStartsText(available, range.Fewest, range.Most, count));
+    }
+}
+
+std::vector<int> RotatedSteps(const StepClassSizes& sizes, StepRange range, int count,
+                              SeededDraw& draw) {
+    std::vector<int> order;
+    for (auto c = sizes.lower_bound(range.Fewest); c != sizes.upper_bound(range.Most); ++c) {
+        order.push_back(c->first);
+    }
+    const int hardest = order.back();
+    order.pop_back();
+    draw.Shuffle(order);
+    order.insert(order.begin(), hardest);
+    std::vector<std::size_t> classSizes;
+    for (const int steps : order) {
+        classSizes.push_back(static_cast<std::size_t>(sizes.at(steps)));
+    }
+    std::vector<int> steps;
+    for (const std::size_t c : ClassRotation(classSizes, count)) {
+        steps.push_back(order[c]);
+    }
+    return steps;
+}
+
+std::vector<std::uint64_t> VariantPlaces(const std::vector<int>& steps, std::uint64_t variant,
+                                         const std::function<std::uint64_t(int)>& classSize) {
+    std::map<int, std::uint64_t> uses;
+    for (const int of : steps) {
+        ++uses[of];
+    }
+    std::map<int, std::uint64_t> taken;
+    std::vector<std::uint64_t> places;
+    for (const int of : steps) {
+        places.push_back((taken[of]++ + variant * uses[of]) % classSize(of));
+    }
+    return places;
+}
+
 Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool answerKey,
                         const SheetMeasure& measure) {
     CheckSheetRequest(count, measure);
-    const bool ranged = measure.StepsFrom != 0 || measure.StepsTo != 0;
-    const int fewest = ranged ? measure.StepsFrom : 1;
-    const int most = ranged ? measure.StepsTo : mode.MostSteps;
-    if (ranged && (fewest < 1 || most < fewest || fewest > mode.MostSteps)) {
-        throw std::invalid_argument(Format(
-            Translate("Worksheet", "With %1 digits, starting values need 1 to %2 steps: steps "
-                                   "from %3 to %4 take none."),
-            {std::to_string(mode.DigitCount), std::to_string(mode.MostSteps),
-             std::to_string(measure.StepsFrom), std::to_string(measure.StepsTo)}));
-    }
     TPopulation population;
     ComputeMode(population, mode);
     // The table's rows by the steps they need, each class in random order.
@@ -106,45 +154,30 @@ Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool a
     for (std::size_t row = 0; row < population.Origins.size(); ++row) {
         bySteps[population.Origins[row].CyclesNeeded].push_back(row);
     }
+    StepClassSizes sizes;
+    for (const auto& [steps, rows] : bySteps) {
+        sizes[steps] = rows.size();
+    }
+    const std::optional<StepRange> range = MeasuredRange(measure, sizes);
+    if (!range) {
+        throw std::invalid_argument(Format(
+            Translate("Worksheet", "With %1 digits, starting values need 1 to %2 steps: steps "
+                                   "from %3 to %4 take none."),
+            {std::to_string(mode.DigitCount), std::to_string(mode.MostSteps),
+             std::to_string(measure.StepsFrom), std::to_string(measure.StepsTo)}));
+    }
     SeededDraw draw(seed);
-    const int hardest = std::min(most, mode.MostSteps);
-    std::vector<int> classes;
-    std::size_t available = 0;
     for (auto& [steps, rows] : bySteps) {
         draw.Shuffle(rows);
-        if (steps < fewest || steps > most) {
-            continue;
-        }
-        available += rows.size();
-        if (steps != hardest) {
-            classes.push_back(steps);
-        }
     }
-    if (available < static_cast<std::size_t>(count)) {
-        throw std::invalid_argument(TooFewStartsText(available, fewest, most, count));
-    }
-    draw.Shuffle(classes);
-    classes.insert(classes.begin(), hardest);
-    std::vector<std::size_t> sizes;
-    for (const int steps : classes) {
-        sizes.push_back(bySteps[steps].size());
-    }
-    const std::vector<std::size_t> rotation = ClassRotation(sizes, count);
-    // How often the sheet takes each step count: a variant takes the next
-    // as many of its class, round the class where it runs out.
-    std::map<int, std::size_t> uses;
-    for (const std::size_t c : rotation) {
-        ++uses[classes[c]];
-    }
-    std::map<int, std::size_t> taken;
-    Worksheet sheet{mode, 10, mode.DigitCount, seed, answerKey, {}, measure};
-    for (const std::size_t c : rotation) {
-        const int steps = classes[c];
-        const std::vector<std::size_t>& rows = bySteps[steps];
-        const std::size_t at =
-            (taken[steps]++ + static_cast<std::size_t>(measure.Variant) * uses[steps]) %
-            rows.size();
-        sheet.Exercises.push_back(ExerciseOf(population, rows[at]));
+    CheckStartsInRange(sizes, *range, count);
+    const std::vector<int> steps = RotatedSteps(sizes, *range, count, draw);
+    const std::vector<std::uint64_t> places =
+        VariantPlaces(steps, static_cast<std::uint64_t>(measure.Variant),
+                      [&sizes](int of) { return sizes.at(of); });
+    Worksheet sheet{mode, TableBase, mode.DigitCount, seed, answerKey, {}, measure};
+    for (std::size_t e = 0; e < steps.size(); ++e) {
+        sheet.Exercises.push_back(ExerciseOf(population, bySteps[steps[e]][places[e]]));
     }
     // Not in step order on the sheet.
     draw.Shuffle(sheet.Exercises);

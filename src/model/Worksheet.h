@@ -2,7 +2,11 @@
 
 #include "Computeunit.h"
 
+class SeededDraw;
+
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +46,8 @@ struct SheetMeasure {
     int StepsTo = 0;
     int Variant = 0;
 
-    bool Any() const { return StepsFrom == 0 && StepsTo == 0 && Variant == 0; }
+    // Whether the sheet is made to measure at all: a range or a variant.
+    bool Given() const { return StepsFrom != 0 || StepsTo != 0 || Variant != 0; }
     friend bool operator==(const SheetMeasure&, const SheetMeasure&) = default;
 };
 
@@ -77,6 +82,31 @@ Worksheet MakeWorksheet(const TMode& mode, int count, std::uint64_t seed, bool a
 // starting values have run out is passed over. `sizes`: each class's
 // starting values, in that order. Returns each exercise's class.
 std::vector<std::size_t> ClassRotation(const std::vector<std::size_t>& sizes, int count);
+
+// Drawing a sheet made to measure, the same for the table's sheets and any
+// routine's. `sizes`: how many starting values need each step count, only
+// the step counts some value needs, ascending.
+using StepClassSizes = std::map<int, std::uint64_t>;
+struct StepRange {
+    int Fewest = 0;
+    int Most = 0;
+};
+// The steps `measure` asks for, or every step count when it asks for no
+// range; none when its range is backwards or holds no step count there is.
+std::optional<StepRange> MeasuredRange(const SheetMeasure& measure, const StepClassSizes& sizes);
+// Throws std::invalid_argument (TooFewStartsText) when the range holds fewer
+// starting values than `count` exercises.
+void CheckStartsInRange(const StepClassSizes& sizes, StepRange range, int count);
+// Each exercise's step count: the range's hardest first, the others in a
+// random order, taken in turn (ClassRotation).
+std::vector<int> RotatedSteps(const StepClassSizes& sizes, StepRange range, int count,
+                              SeededDraw& draw);
+// Which of its class's starting values each exercise takes, counted in the
+// class's own order: the next one, moved on by `variant` times as many as
+// the sheet takes of that class, round the class where it runs out.
+// `classSize(steps)`: how many the class has to count round.
+std::vector<std::uint64_t> VariantPlaces(const std::vector<int>& steps, std::uint64_t variant,
+                                         const std::function<std::uint64_t(int)>& classSize);
 
 // What every sheet refuses, as MakeWorksheet says it: a count outside
 // FewestExercises ... MostExercises, a variant outside 0 ... MostVariants

@@ -71,7 +71,7 @@ Demonstration::Demonstration(const Routine& routine, const std::string& start)
     if (!problem.empty()) {
         throw std::invalid_argument(problem);
     }
-    const TMode* mode = routine.Base == 10 ? ModeOfDigits(routine.Digits) : nullptr;
+    const TMode* mode = TableMode(routine.Base, routine.Digits);
     const std::optional<std::string> constant =
         mode != nullptr ? std::optional(PaddedText(mode->Constant, routine.Digits)) : std::nullopt;
     const auto width = static_cast<std::size_t>(routine.Digits);

@@ -303,7 +303,7 @@ std::string SummaryText(const PracticeSummary& summary) {
 std::vector<PracticeExercise> MakeExercises(const Routine& routine, int count, std::uint64_t seed,
                                             const SheetMeasure& measure) {
     std::vector<PracticeExercise> exercises;
-    const TMode* mode = routine.Base == 10 ? ModeOfDigits(routine.Digits) : nullptr;
+    const TMode* mode = TableMode(routine.Base, routine.Digits);
     if (mode != nullptr) {
         const std::string constant = std::to_string(mode->Constant);
         for (const Exercise& exercise :
@@ -312,7 +312,7 @@ std::vector<PracticeExercise> MakeExercises(const Routine& routine, int count, s
         }
         return exercises;
     }
-    if (measure.Any()) {
+    if (!measure.Given()) {
         for (const std::string& start : DrawStarts(routine, count, seed)) {
             exercises.emplace_back(routine, start);
         }

@@ -7,7 +7,7 @@
 PracticeSet::PracticeSet(const Routine& routine, int count, std::uint64_t seed,
                          const SheetMeasure& measure)
     : m_routine(routine), m_seed(seed), m_measure(measure),
-      m_tableRoutine(routine.Base == 10 && ModeOfDigits(routine.Digits) != nullptr),
+      m_tableRoutine(TableMode(routine.Base, routine.Digits) != nullptr),
       m_exercises(MakeExercises(routine, count, seed, measure)) {}
 
 ExerciseVerdict PracticeSet::Step(const std::string& largestFirst, const std::string& smallestFirst,

@@ -303,7 +303,7 @@ std::string SheetRoutineProblem(int base, const std::string& digits) {
 
 Worksheet MakeRoutineWorksheet(const Routine& routine, int count, std::uint64_t seed,
                                bool answerKey, const SheetMeasure& measure) {
-    if (const TMode* mode = routine.Base == 10 ? ModeOfDigits(routine.Digits) : nullptr) {
+    if (const TMode* mode = TableMode(routine.Base, routine.Digits)) {
         return MakeWorksheet(*mode, count, seed, answerKey, measure);
     }
     if (!CanPractise(routine)) {
@@ -313,28 +313,23 @@ Worksheet MakeRoutineWorksheet(const Routine& routine, int count, std::uint64_t 
     CheckSheetRequest(count, measure);
     StepClasses starts(routine);
     std::map<int, StepClass>& classes = starts.Classes();
-    const int mostSteps = classes.rbegin()->first;
-    const bool ranged = measure.StepsFrom != 0 || measure.StepsTo != 0;
-    const int fewest = ranged ? measure.StepsFrom : classes.begin()->first;
-    const int most = ranged ? measure.StepsTo : mostSteps;
-    if (ranged &&
-        (fewest < 1 || most < fewest || classes.lower_bound(fewest) == classes.upper_bound(most))) {
+    StepClassSizes sizes;
+    for (const auto& [steps, of] : classes) {
+        sizes[steps] = of.Size;
+    }
+    const std::optional<StepRange> range = MeasuredRange(measure, sizes);
+    if (!range) {
         throw std::invalid_argument(
             Format(Translate("Worksheet", "In base %1 with %2 digits, starting values need 1 to %3 "
                                           "steps: steps from %4 to %5 take none."),
                    {std::to_string(routine.Base), std::to_string(routine.Digits),
-                    std::to_string(mostSteps), std::to_string(measure.StepsFrom),
+                    std::to_string(sizes.rbegin()->first), std::to_string(measure.StepsFrom),
                     std::to_string(measure.StepsTo)}));
     }
-    std::uint64_t available = 0;
-    for (auto c = classes.lower_bound(fewest); c != classes.upper_bound(most); ++c) {
-        available += c->second.Size;
-    }
-    if (available < static_cast<std::uint64_t>(count)) {
-        throw std::invalid_argument(TooFewStartsText(available, fewest, most, count));
-    }
+    CheckStartsInRange(sizes, *range, count);
 
     Worksheet sheet{DefaultMode, routine.Base, routine.Digits, seed, answerKey, {}, measure};
+    const bool ranged = measure.StepsFrom != 0 || measure.StepsTo != 0;
     // A stream of its own, apart from Practice's draw of the plain sheet.
     SeededDraw draw(seed ^ 0x6a09e667f3bcc909ULL);
     // Each exercise's step count, and the starts the plain sheet has.
@@ -358,30 +353,11 @@ Worksheet MakeRoutineWorksheet(const Routine& routine, int count, std::uint64_t 
         shuffled.emplace(steps, Permutation(of.Size, draw));
     }
     if (ranged) {
-        std::vector<int> order;
-        for (auto c = classes.lower_bound(fewest); c != classes.upper_bound(most); ++c) {
-            order.push_back(c->first);
-        }
-        const int hardest = order.back();
-        order.pop_back();
-        draw.Shuffle(order);
-        order.insert(order.begin(), hardest);
-        std::vector<std::size_t> sizes;
-        for (const int steps : order) {
-            sizes.push_back(static_cast<std::size_t>(classes[steps].Size));
-        }
-        for (const std::size_t c : ClassRotation(sizes, count)) {
-            profile.push_back(order[c]);
-        }
+        profile = RotatedSteps(sizes, *range, count, draw);
     }
-    // A variant takes the next as many of each class as the sheet does,
-    // round the class where it runs out. Without a range, variants follow
-    // the plain sheet: their class's order with the plain sheet's starts
-    // taken out, so that no two share a start until a class runs out.
-    std::map<int, std::uint64_t> uses;
-    for (const int steps : profile) {
-        ++uses[steps];
-    }
+    // Without a range, variants follow the plain sheet: their class's order
+    // with the plain sheet's starts taken out, so that no two share a start
+    // until a class runs out.
     std::map<int, std::vector<std::uint64_t>> plainPlaces; // sorted
     for (const std::string& start : plain) {
         const int steps = starts.StepsOf(start);
@@ -391,20 +367,24 @@ Worksheet MakeRoutineWorksheet(const Routine& routine, int count, std::uint64_t 
     for (auto& [steps, places] : plainPlaces) {
         std::sort(places.begin(), places.end());
     }
+    // A class the plain sheet takes whole lends its starts again.
+    const std::vector<std::uint64_t> none;
+    const auto skippedOf = [&](int steps) -> const std::vector<std::uint64_t>& {
+        const std::vector<std::uint64_t>& places = plainPlaces[steps];
+        return places.size() < classes[steps].Size ? places : none;
+    };
     const std::uint64_t variant = ranged ? static_cast<std::uint64_t>(measure.Variant)
                                          : static_cast<std::uint64_t>(measure.Variant - 1);
-    std::map<int, std::uint64_t> taken;
-    for (const int steps : profile) {
-        const StepClass& of = classes[steps];
-        // A class the plain sheet takes whole lends its starts again.
-        const std::vector<std::uint64_t> skipped =
-            plainPlaces[steps].size() < of.Size ? plainPlaces[steps] : std::vector<std::uint64_t>{};
-        std::uint64_t at = (taken[steps]++ + variant * uses[steps]) % (of.Size - skipped.size());
-        for (const std::uint64_t place : skipped) {
+    const std::vector<std::uint64_t> places = VariantPlaces(
+        profile, variant, [&](int steps) { return classes[steps].Size - skippedOf(steps).size(); });
+    for (std::size_t e = 0; e < profile.size(); ++e) {
+        const int steps = profile[e];
+        std::uint64_t at = places[e];
+        for (const std::uint64_t place : skippedOf(steps)) {
             at += place <= at ? 1 : 0;
         }
         sheet.Exercises.push_back(
-            WorkedExercise(routine, of.Start(shuffled.at(steps)(at), routine)));
+            WorkedExercise(routine, classes[steps].Start(shuffled.at(steps)(at), routine)));
     }
     if (ranged) {
         draw.Shuffle(sheet.Exercises); // not in step order on the sheet

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -146,6 +149,32 @@ TEST_F(WorkbookWriterTest, StoresEveryTextExactly) {
                   QString::fromUtf8(texts[row].data(), static_cast<qsizetype>(texts[row].size()))
                       .toStdU32String());
         EXPECT_FALSE(cell.isNumber);
+    }
+}
+
+// The texts both faces' workbooks are held to (the page's unit test reads
+// the same table): each reads back as it was given, carriage returns dropped.
+TEST_F(WorkbookWriterTest, StoresTheSharedTextsAsTheyReadBack) {
+    QFile table(QStringLiteral(NUMORA_FIXTURES "/sheet-texts.json"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const QJsonArray cases = QJsonDocument::fromJson(table.readAll()).array();
+    ASSERT_FALSE(cases.isEmpty());
+    std::vector<std::string> texts;
+    for (const QJsonValue& entry : cases) {
+        texts.push_back(entry.toObject()[QStringLiteral("text")].toString().toStdString());
+    }
+    const std::string path = PathOf("Shared.xlsx");
+    SaveWorkbook(
+        path, 1, static_cast<int>(texts.size()),
+        [&texts](int, int row, std::string& text) { text = texts[static_cast<std::size_t>(row)]; });
+
+    const Sheet sheet = ReadFirstSheet(path);
+    for (qsizetype row = 0; row < cases.size(); ++row) {
+        const QJsonObject entry = cases[row].toObject();
+        SCOPED_TRACE(entry[QStringLiteral("case")].toString().toStdString());
+        const QString expected = entry[QStringLiteral("text")].toString().remove(QLatin1Char('\r'));
+        EXPECT_EQ(sheet.at(QStringLiteral("A%1").arg(row + 1)).text.toStdU32String(),
+                  expected.toStdU32String());
     }
 }
 

@@ -98,7 +98,7 @@ TEST(RoutineSheetTest, PracticeWorksTheSheetsExercises) {
             practised.push_back(exercise.Start());
         }
         EXPECT_EQ(practised, Starts(sheet));
-        if (measure.Any()) {
+        if (!measure.Given()) {
             EXPECT_EQ(practised, DrawStarts(routine, 10, 42));
         }
     }

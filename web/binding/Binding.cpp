@@ -96,12 +96,14 @@ private:
     TPopulation m_population;
 };
 
-// The modes as JSON: [{"digits":3,"highest":998,"startCount":990,"constant":495},...].
+// The modes as JSON:
+// [{"base":10,"digits":3,"highest":998,"startCount":990,"constant":495},...].
 std::string ModesJson() {
     std::string json = "[";
     for (const TMode& mode : Modes) {
-        json += (json.size() > 1 ? ",{" : "{") + std::string("\"digits\":") +
-                std::to_string(mode.DigitCount) + ",\"highest\":" + std::to_string(mode.Highest()) +
+        json += (json.size() > 1 ? ",{" : "{") + std::string("\"base\":") +
+                std::to_string(TableBase) + ",\"digits\":" + std::to_string(mode.DigitCount) +
+                ",\"highest\":" + std::to_string(mode.Highest()) +
                 ",\"startCount\":" + std::to_string(mode.StartCount) +
                 ",\"constant\":" + std::to_string(mode.Constant) + "}";
     }

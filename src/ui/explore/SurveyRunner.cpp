@@ -4,6 +4,9 @@
 #include "reports/SurveyedRoutine.h"
 #include "routine/Cycles.h"
 
+#include <QMetaObject>
+#include <algorithm>
+#include <atomic>
 #include <exception>
 
 namespace {
@@ -14,21 +17,18 @@ constexpr std::uint64_t MultisetsAtOnce = 400'000;
 
 } // namespace
 
-// What the worker and the window share: the worker's answer, under a lock,
-// and the watch through which the window follows and stops it.
+// What the worker and the window share: the watch through which the
+// window stops it, and the worker's answer, written before the queued call
+// that hands it over.
 struct SurveyRunner::Shared {
     SurveyWatch watch;
-    std::mutex lock;
-    bool done = false;
+    std::atomic<int> shown{0}; // the progress last handed over, in permille
     bool wasCancelled = false;
     std::shared_ptr<const SurveyedRoutine> result;
     std::string error;
 };
 
-SurveyRunner::SurveyRunner(QObject* parent) : QObject(parent) {
-    m_poll.setInterval(30);
-    connect(&m_poll, &QTimer::timeout, this, &SurveyRunner::poll);
-}
+SurveyRunner::SurveyRunner(QObject* parent) : QObject(parent) {}
 
 SurveyRunner::~SurveyRunner() {
     stop();
@@ -60,25 +60,34 @@ void SurveyRunner::start(const Routine& routine) {
     }
     m_running = routine;
     m_shared = std::make_shared<Shared>();
-    m_worker = std::thread([shared = m_shared, routine] {
-        std::shared_ptr<const SurveyedRoutine> result;
-        bool wasCancelled = false;
-        std::string error;
-        try {
-            result = SurveyForExplore(routine, &shared->watch);
-        } catch (const SurveyCancelled&) {
-            wasCancelled = true;
-        } catch (const std::exception& failure) {
-            error = failure.what();
+    const std::uint64_t survey = ++m_survey;
+    const auto total = static_cast<double>(std::max<std::uint64_t>(ExploreWork(routine), 1));
+    // Called on the counting threads, all joined before stop() returns; a
+    // call is queued only when the permille grows.
+    m_shared->watch.onProgress = [this, shared = m_shared.get(), survey, total] {
+        const double share = static_cast<double>(shared->watch.done.load()) / total;
+        const int permille = static_cast<int>(std::min(share, 1.0) * 1000);
+        int shown = shared->shown.load();
+        while (permille > shown && !shared->shown.compare_exchange_weak(shown, permille)) {
         }
-        const std::lock_guard<std::mutex> guard(shared->lock);
-        shared->result = std::move(result);
-        shared->wasCancelled = wasCancelled;
-        shared->error = std::move(error);
-        shared->done = true;
+        if (permille > shown) {
+            QMetaObject::invokeMethod(
+                this, [this, survey, permille] { progress(survey, permille); },
+                Qt::QueuedConnection);
+        }
+    };
+    m_worker = std::thread([this, shared = m_shared, routine, survey] {
+        try {
+            shared->result = SurveyForExplore(routine, &shared->watch);
+        } catch (const SurveyCancelled&) {
+            shared->wasCancelled = true;
+        } catch (const std::exception& failure) {
+            shared->error = failure.what();
+        }
+        QMetaObject::invokeMethod(
+            this, [this, survey] { finish(survey); }, Qt::QueuedConnection);
     });
     emit progressed(0);
-    m_poll.start();
 }
 
 void SurveyRunner::cancel() {
@@ -93,29 +102,21 @@ bool SurveyRunner::stop() {
     }
     m_shared->watch.cancelled = true;
     m_worker.join();
-    m_poll.stop();
     m_shared.reset();
     return true;
 }
 
-void SurveyRunner::poll() {
-    bool done = false;
-    {
-        const std::lock_guard<std::mutex> guard(m_shared->lock);
-        done = m_shared->done;
+void SurveyRunner::progress(std::uint64_t survey, int permille) {
+    if (survey == m_survey && m_worker.joinable()) {
+        emit progressed(permille);
     }
-    if (done) {
-        finish();
-        return;
-    }
-    const double share = static_cast<double>(m_shared->watch.done.load()) /
-                         static_cast<double>(std::max<std::uint64_t>(ExploreWork(m_running), 1));
-    emit progressed(static_cast<int>(std::min(share, 1.0) * 1000));
 }
 
-void SurveyRunner::finish() {
+void SurveyRunner::finish(std::uint64_t survey) {
+    if (survey != m_survey || !m_worker.joinable()) {
+        return; // stopped, and another started or none
+    }
     m_worker.join();
-    m_poll.stop();
     const std::shared_ptr<Shared> shared = std::move(m_shared);
     if (shared->wasCancelled) {
         emit cancelled(m_running);

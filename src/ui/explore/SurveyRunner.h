@@ -3,10 +3,9 @@
 #include "routine/Routine.h"
 
 #include <QObject>
-#include <QTimer>
+#include <cstdint>
 #include <list>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 struct SurveyedRoutine;
@@ -39,13 +38,15 @@ signals:
 private:
     struct Shared;
     bool stop(); // ends the worker without a word; false when none ran
-    void poll();
-    void finish();
+    // The worker's answer and progress, handed to this thread by queued
+    // calls; each carries the survey it is of, so a stopped one's are dropped.
+    void finish(std::uint64_t survey);
+    void progress(std::uint64_t survey, int permille);
     void remember(const Routine& routine, std::shared_ptr<const SurveyedRoutine> surveyed);
 
-    QTimer m_poll;
     std::thread m_worker;
     std::shared_ptr<Shared> m_shared;
+    std::uint64_t m_survey = 0; // counts the workers started
     Routine m_running;
     std::list<std::pair<Routine, std::shared_ptr<const SurveyedRoutine>>> m_recent;
 };

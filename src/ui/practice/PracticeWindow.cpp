@@ -48,7 +48,7 @@ QString KeyOf(const PracticeSet& set, int count) {
                       .arg(set.Of().Digits)
                       .arg(count)
                       .arg(set.Seed());
-    if (!measure.Any()) {
+    if (measure.Given()) {
         key += QStringLiteral(".%1-%2.%3")
                    .arg(measure.StepsFrom)
                    .arg(measure.StepsTo)

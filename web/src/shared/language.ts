@@ -3,6 +3,7 @@
 // follow. Chosen by the link (#lang=mr), else by the browser's languages;
 // English is the texts as they stand, and the pseudo language (en-XA)
 // changes every text visibly, for tests.
+import Catalogued from '../../../translations/languages.json';
 import { PageTexts } from './pageTexts.mjs';
 
 export interface Language {
@@ -17,15 +18,11 @@ export interface Language {
   percentSpace: string; // between a share and its % sign, as CLDR writes it
 }
 
+// English, then the languages the build has catalogues for, in the build's
+// own list; a catalogue's pt_BR is the link's pt-BR.
 export const Languages: readonly { tag: string; name: string }[] = [
   { tag: 'en', name: 'English' },
-  { tag: 'de', name: 'Deutsch' },
-  { tag: 'fr', name: 'Français' },
-  { tag: 'es', name: 'Español' },
-  { tag: 'pt-BR', name: 'Português (Brasil)' },
-  { tag: 'hi', name: 'हिन्दी' },
-  { tag: 'mr', name: 'मराठी' },
-  { tag: 'zh-CN', name: '简体中文' },
+  ...Catalogued.map(({ catalogue, name }) => ({ tag: catalogue.replace('_', '-'), name })),
 ];
 export const PseudoLanguage = 'en-XA';
 

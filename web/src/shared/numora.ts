@@ -25,6 +25,7 @@ export interface Table {
 }
 
 export interface Mode {
+  base: number; // the table's, 10
   digits: number;
   highest: number;
   startCount: number;
@@ -384,7 +385,7 @@ export function ModesOf(numora: Numora): Mode[] {
   return JSON.parse(numora.ModesJson()) as Mode[];
 }
 
-// Base 10 with one of the table's digit counts: the table's module serves it.
+// One of the table's modes (TableMode): the table's module serves it.
 export function IsTableRoutine(modes: readonly Mode[], base: number, digits: number | undefined): boolean {
-  return base === 10 && modes.some((mode) => mode.digits === digits);
+  return modes.some((mode) => mode.base === base && mode.digits === digits);
 }

@@ -21,11 +21,14 @@ function ColumnName(column: number): string {
 
 // A text as a workbook holds it exactly: carriage returns dropped, as the
 // desktop drops them; characters XML cannot carry, and anything that reads
-// like the format's own escape, written in that escape (_xHHHH_).
+// like the format's own escape, written in that escape (_xHHHH_). An
+// underscore before x and four hexadecimal digits is escaped even without
+// the closing underscore, which an escape written next may supply. The
+// cases both faces are held to: tests/fixtures/sheet-texts.json.
 export function SheetText(text: string): string {
   return text
     .replace(/\r/g, '')
-    .replace(/_x[0-9A-Fa-f]{4}_/g, (escape) => `_x005F${escape}`)
+    .replace(/_(?=x[0-9A-Fa-f]{4})/g, '_x005F_')
     .replace(/[\x00-\x08\x0B\x0C\x0E-\x1F\uFFFE\uFFFF]/g, (c) => `_x${c.charCodeAt(0).toString(16).toUpperCase().padStart(4, '0')}_`)
     .replace(/&/g, '&amp;')
     .replace(/</g, '&lt;')

@@ -1,7 +1,8 @@
+import { readdirSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
 import { ReadCatalogue } from '../../scripts/catalogue.mjs';
 import { ReadAddress, WriteAddress } from '../../src/shared/address';
-import { LinkedLanguage, NumberStyleOf, PickLanguage } from '../../src/shared/language';
+import { Languages, LinkedLanguage, NumberStyleOf, PickLanguage } from '../../src/shared/language';
 
 describe('the languages', () => {
   it('reads a catalogue as lupdate writes it, leaving out what is not yet translated', () => {
@@ -61,6 +62,13 @@ describe('the languages', () => {
     for (const [browser, tag] of cases) {
       expect(PickLanguage(browser), browser.join()).toBe(tag);
     }
+  });
+
+  it('offers English and the language of every catalogue the desktop builds', () => {
+    const catalogues = readdirSync(new URL('../../../translations/', import.meta.url))
+      .filter((name) => /^numora_\w+\.ts$/.test(name))
+      .map((name) => name.slice('numora_'.length, -'.ts'.length).replace('_', '-'));
+    expect(Languages.map((language) => language.tag).sort()).toEqual(['en', ...catalogues].sort());
   });
 
   it('keeps a language the link names, and drops one it does not speak', () => {

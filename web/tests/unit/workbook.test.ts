@@ -1,3 +1,4 @@
+import { readFileSync } from 'node:fs';
 import { strFromU8, unzipSync } from 'fflate';
 import { describe, expect, it } from 'vitest';
 import { SheetText, WorkbookBytes } from '../../src/shared/workbook';
@@ -21,5 +22,27 @@ describe('the workbook', () => {
     for (const [text, written] of cases) {
       expect(SheetText(text)).toBe(written);
     }
+  });
+
+  // The table the desktop's workbook test reads too.
+  const shared = JSON.parse(readFileSync(new URL('../../../tests/fixtures/sheet-texts.json', import.meta.url), 'utf8')) as {
+    text: string;
+    written: string;
+    case: string;
+  }[];
+
+  // What a spreadsheet reads from a cell's XML text: the entities, then each
+  // _xHHHH_ as its character, left to right.
+  function ReadBack(written: string): string {
+    return written
+      .replace(/&lt;/g, '<')
+      .replace(/&gt;/g, '>')
+      .replace(/&amp;/g, '&')
+      .replace(/_x([0-9A-Fa-f]{4})_/g, (_, hex: string) => String.fromCharCode(parseInt(hex, 16)));
+  }
+
+  it.each(shared)('writes the shared text: $case', ({ text, written }) => {
+    expect(SheetText(text)).toBe(written);
+    expect(ReadBack(written)).toBe(text.replace(/\r/g, ''));
   });
 });
