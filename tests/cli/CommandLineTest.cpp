@@ -898,14 +898,19 @@ TEST_F(NumoraProcess, AWorkbookIsSavedWholeWithTheTemporaryFolderFull) {
         GTEST_SKIP() << "needs root and unshare to mount a full temporary folder";
     }
     // Relative names: the folder under test lies in the temporary folder
-    // that the mount hides.
-    const QString script =
-        QStringLiteral("cd \"$1\" && mount -t tmpfs -o size=64k tmpfs /tmp || exit 77\n"
-                       "head -c 1M /dev/zero >/tmp/filler 2>/dev/null\n"
-                       "exec \"$2\" --save t.xlsx --digits 3\n");
+    // that the mount hides. So may the build (a clone in /tmp): it is seen
+    // again through a mount of its own first, modules and all.
+    const QString script = QStringLiteral(
+        "mount -t tmpfs tmpfs /mnt && mkdir /mnt/build && mount --bind \"$2\" /mnt/build || "
+        "exit 77\n"
+        "cd \"$1\" && mount -t tmpfs -o size=64k tmpfs /tmp || exit 77\n"
+        "head -c 1M /dev/zero >/tmp/filler 2>/dev/null\n"
+        "exec /mnt/build/bin/numora --save t.xlsx --digits 3\n");
+    const QString build = QFileInfo(QStringLiteral(NUMORA_EXECUTABLE)).canonicalFilePath();
     QProcess process;
     process.start(QStringLiteral("unshare"),
-                  {"-m", "sh", "-c", script, "sh", folder.path(), NUMORA_EXECUTABLE});
+                  {"-m", "sh", "-c", script, "sh", folder.path(),
+                   QFileInfo(build).dir().absoluteFilePath(QStringLiteral(".."))});
     ASSERT_TRUE(process.waitForFinished(60000));
     if (process.exitCode() == 77) {
         GTEST_SKIP() << "no tmpfs could be mounted";
