@@ -120,6 +120,10 @@ TEST_F(ClassWindowTest, ThirtyPupilsOnThirtyVariantsPastedGiveOneClassAndItsCsv)
     EXPECT_EQ(window.Codes->toPlainText(), damaged + "\n" + pasted[0]);
     EXPECT_EQ(QApplication::focusWidget(), window.Codes);
     EXPECT_EQ(window.SetLabel->text(), "The class works on 10 exercises with 4 digits, seed 4721.");
+    EXPECT_TRUE(window.HeadingLabel->isVisible());
+    EXPECT_EQ(window.HeadingLabel->text(),
+              "Class: Untitled class    Date: 2027-01-05    "
+              "Sheet: 10 exercises with 4 digits, seed 4721    Variants: 1–30");
     ASSERT_EQ(window.Report->rowCount(), 30);
     EXPECT_EQ(window.Report->horizontalHeaderItem(1)->text(), "Variant");
     for (int row = 0; row < 30; ++row) {
@@ -187,6 +191,8 @@ TEST_F(ClassWindowTest, ThirtyPupilsOnThirtyVariantsPastedGiveOneClassAndItsCsv)
 
     // Once in a class file, the reports are named by it.
     window.SaveClass(Path("6b.json"));
+    EXPECT_TRUE(window.HeadingLabel->text().startsWith("Class: 6b    Date: 2027-01-05"))
+        << window.HeadingLabel->text().toStdString();
     window.SaveReport(Path("6b.csv"));
     QFile named(Path("6b.csv"));
     ASSERT_TRUE(named.open(QIODevice::ReadOnly));

@@ -190,6 +190,9 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
             [this](int row) { RemoveUnreadButton->setEnabled(row >= 0); });
     SetLabel = new QLabel(this);
     SetLabel->setWordWrap(true);
+    HeadingLabel = new QLabel(this);
+    HeadingLabel->setWordWrap(true);
+    HeadingLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* reportLabel = new QLabel(tr("Class report"), this);
     Report = NewTable(tr("Class report"), this);
@@ -234,6 +237,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(outcomeArea);
     layout->addWidget(unreadBox);
     layout->addWidget(SetLabel);
+    layout->addWidget(HeadingLabel);
     layout->addWidget(reportLabel);
     layout->addWidget(Report, 3);
     layout->addWidget(kindsLabel);
@@ -364,12 +368,24 @@ void ClassWindow::ShowReport() {
         said << Utf8(leftOut);
     }
     SetLabel->setText(said.join(QLatin1Char(' ')));
+    ShowHeading(report);
     Fill(Report, PupilTable(report));
     Fill(Kinds, KindTable(report));
     Fill(Missed, ExerciseTable(report));
     for (QPushButton* button : {SaveReportButton, PrintButton}) {
         button->setEnabled(report.Set.has_value());
     }
+}
+
+// The heading the saved and printed reports carry, on one line to leave
+// the tables their room; the class's name follows its file.
+void ClassWindow::ShowHeading(const ClassReport& report) {
+    QStringList heading;
+    for (const std::vector<std::string>& line : HeadingLines(report, Heading())) {
+        heading << Utf8(HeadingLineText(line));
+    }
+    HeadingLabel->setText(heading.join(QStringLiteral("    ")));
+    HeadingLabel->setVisible(report.Set.has_value());
 }
 
 void ClassWindow::ShowUnread() {
@@ -410,10 +426,14 @@ void ClassWindow::SaveClass(const QString& path) {
         m_name.empty() ? QFileInfo(path).completeBaseName().toStdString() : m_name;
     WriteFile(path,
               QByteArray::fromStdString(ClassFileText(FileOfClass(name, m_record, m_unread))));
+    const bool renamed = path != m_path;
     m_name = name;
     m_path = path;
     m_kept = true;
     setWindowTitle(tr("Class: %1").arg(QFileInfo(path).fileName()));
+    if (renamed) {
+        ShowHeading(ReportOf(m_record));
+    }
 }
 
 bool ClassWindow::OpenClass(const QString& path) {

@@ -37,6 +37,7 @@ public:
     QListWidget* Unread;
     QPushButton* RemoveUnreadButton;
     QLabel* SetLabel;
+    QLabel* HeadingLabel; // the report's heading: the class, the date, the sheet, the variants
     QTableWidget* Report; // "Class report": a row a pupil
     QTableWidget* Kinds;  // the kinds of mistake, each with an example
     QTableWidget* Missed; // the exercises most missed
@@ -81,6 +82,7 @@ private:
     ReportHeading Heading() const;
     std::vector<PrintedTable> ReportTables(const ClassReport& report) const;
     void ShowReport();
+    void ShowHeading(const ClassReport& report);
     void ShowUnread();
     void RemoveUnreadClick();
     void Keep();

@@ -499,6 +499,31 @@ describe('The class view', () => {
     await context.close();
   });
 
+  it('prints the report with each table under its heading, never a heading left at the foot of a page', async () => {
+    const [context, page] = await Open('#class');
+    await page.waitForSelector('#Codes:focus');
+    await page.getByRole('textbox', { name: 'Codes' }).fill(readFileSync(new URL('class-of-thirty-variants.codes', Fixtures), 'utf8'));
+    await page.getByRole('button', { name: 'Add', exact: true }).click();
+    await expect.poll(() => PupilColumn(page)).toHaveLength(30);
+    await page.evaluate(() => {
+      window.print = () => {};
+    });
+    await page.getByRole('button', { name: 'Print the report…' }).click();
+    await page.emulateMedia({ media: 'print' });
+    const pdf = join(folder, 'printed.pdf');
+    await page.pdf({ path: pdf, format: 'A4' });
+    const pages = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).split('\f');
+    const PageOf = (text: string) => pages.findIndex((printed) => printed.includes(text));
+    for (const [heading, header] of [
+      ['Mistakes across the class', 'What Practice said'],
+      ['Exercises most missed', 'Pupils who finished it'],
+    ]) {
+      expect(PageOf(heading), heading).toBeGreaterThanOrEqual(0);
+      expect(PageOf(heading), heading).toBe(PageOf(header));
+    }
+    await context.close();
+  });
+
   it('finds no serious or critical accessibility fault, light or dark, with a report, a refused line and codes kept unread shown', async () => {
     const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
     const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n').slice(0, 5);
