@@ -305,6 +305,9 @@ TEST_F(ClassWindowTest, ACodeItCannotReadStaysInTheClassFileUntilRemoved) {
               QString::fromStdString(mended) +
                   "\nGroup 1 does not check: a character in it was typed or read wrong.");
     EXPECT_TRUE(window.Codes->toPlainText().isEmpty()); // nothing moved to be added again
+    // The class by the name its file gives it, as the page names it too.
+    EXPECT_TRUE(window.HeadingLabel->text().startsWith("Class: 7B, Tuesday    Date: "))
+        << window.HeadingLabel->text().toStdString();
 
     const std::string second = CodeOfPupil(9);
     window.Codes->setFocus();

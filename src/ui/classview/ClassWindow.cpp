@@ -470,9 +470,12 @@ bool ClassWindow::OpenClass(const QString& path) {
     return true;
 }
 
+// The class by its own name, as its file carries it (a class made on the
+// page keeps the page's name here), else by the file's name.
 ReportHeading ClassWindow::Heading() const {
-    return {m_path.isEmpty() ? std::string() : QFileInfo(m_path).completeBaseName().toStdString(),
-            ClassToday()().toString(Qt::ISODate).toStdString()};
+    const std::string fileName =
+        m_path.isEmpty() ? std::string() : QFileInfo(m_path).completeBaseName().toStdString();
+    return {m_name.empty() ? fileName : m_name, ClassToday()().toString(Qt::ISODate).toStdString()};
 }
 
 // The report's tables as printed and saved in a workbook: each variant's
