@@ -1388,6 +1388,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>Die Klasse „%1“ ist geöffnet. Codes darin: %2.</translation>
     </message>
+    <message>
+        <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
+        <translation>Die Lernplattform hat deine letzte Antwort nicht angenommen. Sie bleibt hier gespeichert und wird mit deiner nächsten Antwort noch einmal gesendet.</translation>
+    </message>
+    <message>
+        <source>No learning platform was found, so your work stays in this browser.</source>
+        <translation>Es wurde keine Lernplattform gefunden, deshalb bleibt deine Arbeit in diesem Browser.</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1509,6 +1517,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Exercise %1: %2.</source>
         <translation>Aufgabe %1: %2.</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2: %3 − %4</source>
+        <translation>Aufgabe %1, Schritt %2: %3 − %4</translation>
+    </message>
+    <message>
+        <source>Exercise %1: the steps needed</source>
+        <translation>Aufgabe %1: benötigte Schritte</translation>
     </message>
 </context>
 <context>

@@ -1388,6 +1388,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>La clase «%1» está abierta. Códigos que contiene: %2.</translation>
     </message>
+    <message>
+        <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
+        <translation>La plataforma de aprendizaje no aceptó tu última respuesta. Se guarda aquí y se envía de nuevo con la siguiente.</translation>
+    </message>
+    <message>
+        <source>No learning platform was found, so your work stays in this browser.</source>
+        <translation>No se encontró ninguna plataforma de aprendizaje, así que tu trabajo se queda en este navegador.</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1509,6 +1517,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Exercise %1: %2.</source>
         <translation>Ejercicio %1: %2.</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2: %3 − %4</source>
+        <translation>Ejercicio %1, paso %2: %3 − %4</translation>
+    </message>
+    <message>
+        <source>Exercise %1: the steps needed</source>
+        <translation>Ejercicio %1: pasos necesarios</translation>
     </message>
 </context>
 <context>

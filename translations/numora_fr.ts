@@ -1388,6 +1388,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>La classe « %1 » est ouverte. Codes qu&apos;elle contient : %2.</translation>
     </message>
+    <message>
+        <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
+        <translation>La plateforme d’apprentissage n’a pas pris votre dernière réponse. Elle est gardée ici et sera envoyée de nouveau avec la suivante.</translation>
+    </message>
+    <message>
+        <source>No learning platform was found, so your work stays in this browser.</source>
+        <translation>Aucune plateforme d’apprentissage n’a été trouvée&#xa0;: votre travail reste dans ce navigateur.</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1509,6 +1517,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Exercise %1: %2.</source>
         <translation>Exercice %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2: %3 − %4</source>
+        <translation>Exercice %1, étape %2&#xa0;: %3 − %4</translation>
+    </message>
+    <message>
+        <source>Exercise %1: the steps needed</source>
+        <translation>Exercice %1&#xa0;: le nombre d’étapes</translation>
     </message>
 </context>
 <context>

@@ -1388,6 +1388,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>कक्षा “%1” खुल गई है। इसमें कोड: %2।</translation>
     </message>
+    <message>
+        <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
+        <translation>लर्निंग प्लेटफ़ॉर्म ने आपका पिछला उत्तर नहीं लिया। वह यहीं रखा है और आपके अगले उत्तर के साथ फिर से भेजा जाएगा।</translation>
+    </message>
+    <message>
+        <source>No learning platform was found, so your work stays in this browser.</source>
+        <translation>कोई लर्निंग प्लेटफ़ॉर्म नहीं मिला, इसलिए आपका काम इसी ब्राउज़र में रहेगा।</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1509,6 +1517,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Exercise %1: %2.</source>
         <translation>प्रश्न %1: %2।</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2: %3 − %4</source>
+        <translation>प्रश्न %1, चरण %2: %3 − %4</translation>
+    </message>
+    <message>
+        <source>Exercise %1: the steps needed</source>
+        <translation>प्रश्न %1: आवश्यक चरण</translation>
     </message>
 </context>
 <context>

@@ -1388,6 +1388,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>वर्ग “%1” उघडला आहे. त्यातील कोड: %2.</translation>
     </message>
+    <message>
+        <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
+        <translation>लर्निंग प्लॅटफॉर्मने तुमचे मागील उत्तर घेतले नाही. ते इथेच ठेवले आहे आणि तुमच्या पुढील उत्तरासोबत पुन्हा पाठवले जाईल.</translation>
+    </message>
+    <message>
+        <source>No learning platform was found, so your work stays in this browser.</source>
+        <translation>कोणताही लर्निंग प्लॅटफॉर्म सापडला नाही, म्हणून तुमचे काम याच ब्राउझरमध्ये राहील.</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1509,6 +1517,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Exercise %1: %2.</source>
         <translation>प्रश्न %1: %2.</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2: %3 − %4</source>
+        <translation>प्रश्न %1, पायरी %2: %3 − %4</translation>
+    </message>
+    <message>
+        <source>Exercise %1: the steps needed</source>
+        <translation>प्रश्न %1: लागणाऱ्या पायऱ्या</translation>
     </message>
 </context>
 <context>

@@ -1388,6 +1388,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>A turma “%1” está aberta. Códigos nela: %2.</translation>
     </message>
+    <message>
+        <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
+        <translation>A plataforma de aprendizagem não aceitou sua última resposta. Ela fica guardada aqui e será enviada de novo com a próxima.</translation>
+    </message>
+    <message>
+        <source>No learning platform was found, so your work stays in this browser.</source>
+        <translation>Nenhuma plataforma de aprendizagem foi encontrada, então seu trabalho fica neste navegador.</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1509,6 +1517,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Exercise %1: %2.</source>
         <translation>Exercício %1: %2.</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2: %3 − %4</source>
+        <translation>Exercício %1, passo %2: %3 − %4</translation>
+    </message>
+    <message>
+        <source>Exercise %1: the steps needed</source>
+        <translation>Exercício %1: passos necessários</translation>
     </message>
 </context>
 <context>

@@ -1381,6 +1381,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>班级“%1”已打开。其中的提交码：%2 个。</translation>
     </message>
+    <message>
+        <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
+        <translation>学习平台没有收到你的上一个答案。它保存在这里，会和你的下一个答案一起再次发送。</translation>
+    </message>
+    <message>
+        <source>No learning platform was found, so your work stays in this browser.</source>
+        <translation>没有找到学习平台，所以你的作业只保存在这个浏览器里。</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1502,6 +1510,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Exercise %1: %2.</source>
         <translation>第 %1 题：%2。</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2: %3 − %4</source>
+        <translation>第 %1 题，第 %2 步：%3 − %4</translation>
+    </message>
+    <message>
+        <source>Exercise %1: the steps needed</source>
+        <translation>第 %1 题：所需步数</translation>
     </message>
 </context>
 <context>

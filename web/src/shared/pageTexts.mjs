@@ -162,5 +162,7 @@ export const PageTexts = {
     whatComesNextTip: QT_TRANSLATE_NOOP("DemonstrateWindow", "Hide each result until the next key, so the class answers first (N)"),
     fullScreen: QT_TRANSLATE_NOOP("DemonstrateWindow", "Full screen"),
     demonstrateStage: QT_TRANSLATE_NOOP("Page", "The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back"),
+    platformRefused: QT_TRANSLATE_NOOP("Page", "The learning platform did not take your last answer. It is kept here and sent again with your next one."),
+    noPlatform: QT_TRANSLATE_NOOP("Page", "No learning platform was found, so your work stays in this browser."),
     changedInAnotherTab: QT_TRANSLATE_NOOP("Page", "This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab's work."),
 };
