@@ -671,6 +671,34 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; va hacia atrás; escribe primero el número menor: %2-%3.</translation>
     </message>
+    <message>
+        <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
+        <translation>Escribe los ejercicios de la hoja en &lt;file&gt; como paquete SCORM para una plataforma de aprendizaje: Práctica, con la puntuación de cada alumno y cada paso en su libro de calificaciones. Acepta las opciones de --worksheet.</translation>
+    </message>
+    <message>
+        <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
+        <translation>Con --scorm: 1.2 (la predeterminada, que toda plataforma reproduce) o 2004.</translation>
+    </message>
+    <message>
+        <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
+        <translation>Con --scorm: el porcentaje de pasos correctos al primer intento que un alumno necesita para aprobar (predeterminado: ninguno; completado al terminar).</translation>
+    </message>
+    <message>
+        <source>--scorm, --worksheet and --pdf go one at a time.</source>
+        <translation>--scorm, --worksheet y --pdf se usan de uno en uno.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --scorm.</source>
+        <translation>--%1 solo se usa con --scorm.</translation>
+    </message>
+    <message>
+        <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
+        <translation>--scorm-version debe ser 1.2 o 2004, no &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--pass debe ser un porcentaje, de 0 a 100, no &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -1948,6 +1976,17 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
         <translation>La base %1 llega hasta %2 cifras para un recuento de sus ciclos, no %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Scorm</name>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>No se pudo leer %1.</translation>
+    </message>
+    <message>
+        <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
+        <translation>Práctica para una plataforma de aprendizaje no está instalada en %1: scripts/build-web.sh la construye allí.</translation>
     </message>
 </context>
 <context>

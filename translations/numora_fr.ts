@@ -671,6 +671,34 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; va à rebours ; écrivez d&apos;abord le plus petit nombre : %2-%3.</translation>
     </message>
+    <message>
+        <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
+        <translation>Écrit les exercices de la fiche dans &lt;file&gt; en paquet SCORM pour une plateforme d&apos;apprentissage&#xa0;: Entraînement, avec le score de chaque élève et chaque étape dans son carnet de notes. Accepte les options de --worksheet.</translation>
+    </message>
+    <message>
+        <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
+        <translation>Avec --scorm&#xa0;: 1.2 (par défaut, que toute plateforme lit) ou 2004.</translation>
+    </message>
+    <message>
+        <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
+        <translation>Avec --scorm&#xa0;: le pourcentage d&apos;étapes justes du premier coup qu&apos;un élève doit atteindre pour réussir (par défaut&#xa0;: aucun&#xa0;; terminé une fois fini).</translation>
+    </message>
+    <message>
+        <source>--scorm, --worksheet and --pdf go one at a time.</source>
+        <translation>--scorm, --worksheet et --pdf s&apos;emploient l&apos;un sans l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --scorm.</source>
+        <translation>--%1 s&apos;emploie seulement avec --scorm.</translation>
+    </message>
+    <message>
+        <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
+        <translation>--scorm-version doit valoir 1.2 ou 2004, et non &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--pass doit être un pourcentage, de 0 à 100, et non &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -1948,6 +1976,17 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
         <translation>La base %1 va jusqu&apos;à %2 chiffres pour un recensement de ses cycles, et non %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Scorm</name>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
+        <translation>L&apos;entraînement pour une plateforme d&apos;apprentissage n&apos;est pas installé dans %1&#xa0;: scripts/build-web.sh l&apos;y construit.</translation>
     </message>
 </context>
 <context>

@@ -671,6 +671,34 @@ Without options, opens the window with the four-digit table.</source>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; उलटा है; छोटी संख्या पहले लिखिए: %2-%3।</translation>
     </message>
+    <message>
+        <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
+        <translation>वर्कशीट के प्रश्नों को &lt;file&gt; में लर्निंग प्लेटफ़ॉर्म के लिए SCORM पैकेज के रूप में लिखता है: अभ्यास, हर विद्यार्थी के अंक और हर चरण उसकी ग्रेडबुक में। --worksheet के विकल्प लेता है।</translation>
+    </message>
+    <message>
+        <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
+        <translation>--scorm के साथ: 1.2 (डिफ़ॉल्ट, जिसे हर प्लेटफ़ॉर्म चलाता है) या 2004।</translation>
+    </message>
+    <message>
+        <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
+        <translation>--scorm के साथ: पहली कोशिश में सही चरणों का वह प्रतिशत जो विद्यार्थी को पास होने के लिए चाहिए (डिफ़ॉल्ट: कोई नहीं; पूरा होने पर पूर्ण)।</translation>
+    </message>
+    <message>
+        <source>--scorm, --worksheet and --pdf go one at a time.</source>
+        <translation>--scorm, --worksheet और --pdf एक साथ नहीं चलते।</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --scorm.</source>
+        <translation>--%1 केवल --scorm के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
+        <translation>--scorm-version 1.2 या 2004 होना चाहिए, &apos;%1&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--pass 0 से 100 तक का प्रतिशत होना चाहिए, &apos;%1&apos; नहीं।</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -1948,6 +1976,17 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
         <translation>चक्रों की गणना के लिए आधार %1 में अधिकतम %2 अंक हो सकते हैं, %3 नहीं।</translation>
+    </message>
+</context>
+<context>
+    <name>Scorm</name>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
+        <translation>लर्निंग प्लेटफ़ॉर्म के लिए अभ्यास %1 में इंस्टॉल नहीं है: scripts/build-web.sh उसे वहाँ बनाता है।</translation>
     </message>
 </context>
 <context>

@@ -671,6 +671,34 @@ Without options, opens the window with the four-digit table.</source>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; उलटी आहे; लहान संख्या आधी लिहा: %2-%3.</translation>
     </message>
+    <message>
+        <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
+        <translation>वर्कशीटमधील प्रश्न &lt;file&gt; मध्ये लर्निंग प्लॅटफॉर्मसाठी SCORM पॅकेज म्हणून लिहितो: सराव, प्रत्येक विद्यार्थ्याचे गुण आणि प्रत्येक पायरी त्याच्या ग्रेडबुकमध्ये. --worksheet चे पर्याय घेतो.</translation>
+    </message>
+    <message>
+        <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
+        <translation>--scorm सोबत: 1.2 (डीफॉल्ट, जे प्रत्येक प्लॅटफॉर्म चालवतो) किंवा 2004.</translation>
+    </message>
+    <message>
+        <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
+        <translation>--scorm सोबत: पहिल्या प्रयत्नात बरोबर आलेल्या पायऱ्यांची टक्केवारी जी विद्यार्थ्याला उत्तीर्ण होण्यासाठी लागते (डीफॉल्ट: काहीही नाही; संपल्यावर पूर्ण).</translation>
+    </message>
+    <message>
+        <source>--scorm, --worksheet and --pdf go one at a time.</source>
+        <translation>--scorm, --worksheet आणि --pdf एकत्र चालत नाहीत.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --scorm.</source>
+        <translation>--%1 फक्त --scorm सोबत चालतो.</translation>
+    </message>
+    <message>
+        <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
+        <translation>--scorm-version 1.2 किंवा 2004 असावे, &apos;%1&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--pass 0 ते 100 मधील टक्केवारी असावी, &apos;%1&apos; नाही.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -1948,6 +1976,17 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
         <translation>आवर्तनांच्या गणनेसाठी पाया %1 मध्ये जास्तीत जास्त %2 अंक असू शकतात, %3 नाही.</translation>
+    </message>
+</context>
+<context>
+    <name>Scorm</name>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 वाचता आले नाही.</translation>
+    </message>
+    <message>
+        <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
+        <translation>लर्निंग प्लॅटफॉर्मसाठी सराव %1 मध्ये इंस्टॉल केलेला नाही: scripts/build-web.sh तो तिथे तयार करतो.</translation>
     </message>
 </context>
 <context>

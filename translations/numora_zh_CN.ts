@@ -669,6 +669,34 @@ Without options, opens the window with the four-digit table.</source>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits “%1”的范围是倒过来的；请先写较小的数：%2-%3。</translation>
     </message>
+    <message>
+        <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
+        <translation>把练习单的题目作为学习平台的 SCORM 包写入 &lt;file&gt;：练习，每个学生的得分和每一步都进入平台的成绩册。接受 --worksheet 的选项。</translation>
+    </message>
+    <message>
+        <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
+        <translation>与 --scorm 一起：1.2（默认，所有平台都能播放）或 2004。</translation>
+    </message>
+    <message>
+        <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
+        <translation>与 --scorm 一起：学生及格所需的第一次就做对的步骤百分比（默认：无；做完即为完成）。</translation>
+    </message>
+    <message>
+        <source>--scorm, --worksheet and --pdf go one at a time.</source>
+        <translation>--scorm、--worksheet 和 --pdf 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --scorm.</source>
+        <translation>--%1 只能与 --scorm 一起使用。</translation>
+    </message>
+    <message>
+        <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
+        <translation>--scorm-version 必须是 1.2 或 2004，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--pass 必须是 0 到 100 的百分数，而不是“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -1939,6 +1967,17 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
         <translation>%1 进制的循环统计最多 %2 位，而不是 %3 位。</translation>
+    </message>
+</context>
+<context>
+    <name>Scorm</name>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
+        <translation>学习平台用的练习没有安装在 %1：scripts/build-web.sh 会在那里构建它。</translation>
     </message>
 </context>
 <context>

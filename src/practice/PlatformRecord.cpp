@@ -16,7 +16,8 @@ void AddExercise(const PracticeExercise& exercise, int number, PlatformRecord& r
     exerciseId += std::to_string(number);
     const std::vector<bool>& right = exercise.RightFirstTimeEach();
     for (std::size_t step = 0; step < right.size(); ++step) {
-        const RightStep correct = StepFrom(exercise.Of(), exercise.NumberAt(static_cast<int>(step)));
+        const RightStep correct =
+            StepFrom(exercise.Of(), exercise.NumberAt(static_cast<int>(step)));
         const StepAnswer& first = exercise.FirstAnswers()[step];
         std::string id = exerciseId;
         id += "-s";
@@ -60,4 +61,8 @@ PlatformRecord PlatformRecordOf(const PracticeSet& set) {
 bool Passes(const PlatformRecord& record, int percent) {
     // In whole steps, so 80 % of 35 steps is 28 and not 27.9 rounded down.
     return record.MostScore > 0 && record.Score * 100 >= percent * record.MostScore;
+}
+
+int ScorePercent(const PlatformRecord& record) {
+    return record.MostScore > 0 ? record.Score * 100 / record.MostScore : 0;
 }

@@ -33,3 +33,6 @@ PlatformRecord PlatformRecordOf(const PracticeSet& set);
 
 // At least `percent` (0 to 100) of the set's steps right at the first try.
 bool Passes(const PlatformRecord& record, int percent);
+// The score in whole per cent of the set's steps, as SCORM 1.2 holds a score
+// (0 to 100): rounded down, so a score shown at the pass mark has passed.
+int ScorePercent(const PlatformRecord& record);

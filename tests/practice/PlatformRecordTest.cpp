@@ -55,7 +55,8 @@ TEST(PlatformRecordTest, ScoresAndInteractionsFollowTheRecord) {
     const PlatformInteraction& wrong = record.Interactions[0];
     EXPECT_EQ(wrong.Id, "e1-s1");
     EXPECT_EQ(wrong.Answer, right.LargestFirst + "-" + right.SmallestFirst + "=1");
-    EXPECT_EQ(wrong.Correct, right.LargestFirst + "-" + right.SmallestFirst + "=" + right.Difference);
+    EXPECT_EQ(wrong.Correct,
+              right.LargestFirst + "-" + right.SmallestFirst + "=" + right.Difference);
     EXPECT_EQ(wrong.Description,
               "Exercise 1, step 1: " + right.LargestFirst + " − " + right.SmallestFirst);
     EXPECT_FALSE(wrong.Right);
@@ -71,7 +72,8 @@ TEST(PlatformRecordTest, ScoresAndInteractionsFollowTheRecord) {
 }
 
 // A set untouched reports nothing but its most score; passing is counted
-// in whole steps against the per cent asked.
+// in whole steps against the per cent asked, and the per cent shown never
+// reaches the pass mark of a score that misses it.
 TEST(PlatformRecordTest, PassesAtThePerCentAskedOfTheSetsSteps) {
     EXPECT_TRUE(PlatformRecordOf(PracticeSet({10, 4}, 3, 7)).Interactions.empty());
     struct Case {
@@ -79,8 +81,10 @@ TEST(PlatformRecordTest, PassesAtThePerCentAskedOfTheSetsSteps) {
         int most;
         int percent;
         bool passes;
-    } const cases[] = {{28, 35, 80, true}, {27, 35, 80, false}, {0, 35, 0, true},
-                       {35, 35, 100, true}, {34, 35, 100, false}, {0, 0, 0, false}};
+        int shown; // per cent
+    } const cases[] = {{28, 35, 80, true, 80},    {27, 35, 80, false, 77},  {0, 35, 0, true, 0},
+                       {35, 35, 100, true, 100},  {34, 35, 100, false, 97}, {0, 0, 0, false, 0},
+                       {239, 240, 100, false, 99}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.score) + " of " + std::to_string(c.most) + " at " +
                      std::to_string(c.percent));
@@ -88,6 +92,9 @@ TEST(PlatformRecordTest, PassesAtThePerCentAskedOfTheSetsSteps) {
         record.Score = c.score;
         record.MostScore = c.most;
         EXPECT_EQ(Passes(record, c.percent), c.passes);
+        EXPECT_EQ(ScorePercent(record), c.shown);
+        EXPECT_EQ(ScorePercent(record) >= c.percent, c.passes || c.most == 0)
+            << "the per cent shown agrees with passing";
     }
 }
 

@@ -92,6 +92,7 @@ public:
         }
         return "{\"score\":" + std::to_string(record.Score) +
                ",\"most\":" + std::to_string(record.MostScore) +
+               ",\"percent\":" + std::to_string(ScorePercent(record)) +
                ",\"exercise\":" + std::to_string(record.Exercise) +
                ",\"finished\":" + (record.Finished ? "true" : "false") +
                ",\"passed\":" + (pass >= 0 && Passes(record, pass) ? "true" : "false") +

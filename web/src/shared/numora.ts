@@ -99,6 +99,7 @@ export interface PracticeVerdict {
 export interface PlatformRecord {
   score: number; // steps right at the first try
   most: number; // every step of the set
+  percent: number; // the score in whole per cent, rounded down
   exercise: number; // the one under way, from 1
   finished: boolean;
   passed: boolean;
