@@ -65,6 +65,7 @@ const Sheets: Record<string, string[]> = {
   one12: ['--seed', '7', '--count', '1', '--pass', '100'],
   one2004: ['--seed', '7', '--count', '1', '--pass', '100', '--scorm-version', '2004'],
   sixty: ['--seed', '11', '--count', '60'],
+  variants: ['--seed', '7', '--count', '2', '--variants', '3', '--scorm-version', '2004'],
 };
 
 beforeAll(async () => {
@@ -277,6 +278,19 @@ describe('The package', () => {
     }
     expect(new TextDecoder().decode(unzipSync(readFileSync(join(folder, 'v12.zip')))['imsmanifest.xml'])).toContain('<adlcp:masteryscore>100</adlcp:masteryscore>');
     expect(new TextDecoder().decode(unzipSync(readFileSync(join(folder, 'v2004.zip')))['imsmanifest.xml'])).toContain('<imsss:minNormalizedMeasure>1.00</imsss:minNormalizedMeasure>');
+  });
+
+  it('gives each pupil a variant by the learner id, the same on every attempt', async () => {
+    const variantOf = async (learner: string): Promise<string> => {
+      const [context, , frame] = await Launch('variants', '2004', { learner_id: learner } as unknown as Cmi);
+      const seed = (await frame.locator('#PracticeSeed').textContent())!;
+      await context.close();
+      return seed;
+    };
+    const first = await variantOf('pupil-1');
+    expect(first).toMatch(/1/);
+    expect(await variantOf('pupil-3')).not.toBe(first);
+    expect(await variantOf('pupil-1')).toBe(first);
   });
 
   it('is plain Practice with no platform, and says its work stays in this browser', async () => {
