@@ -1907,6 +1907,26 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Di&amp;gits:</source>
         <translation>S&amp;tellen:</translation>
     </message>
+    <message>
+        <source>Save for a &amp;learning platform…</source>
+        <translation>Für eine Lern&amp;plattform speichern …</translation>
+    </message>
+    <message>
+        <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
+        <translation>Üben mit diesen Aufgaben als SCORM-Paket, mit der Punktzahl jedes Schülers und jedem Schritt in der Bewertungsübersicht der Plattform</translation>
+    </message>
+    <message>
+        <source>Save for a learning platform</source>
+        <translation>Für eine Lernplattform speichern</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 package (*.zip)</source>
+        <translation>SCORM-1.2-Paket (*.zip)</translation>
+    </message>
+    <message>
+        <source>SCORM 2004 package (*.zip)</source>
+        <translation>SCORM-2004-Paket (*.zip)</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>

@@ -1907,6 +1907,26 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Di&amp;gits:</source>
         <translation>Ci&amp;fras:</translation>
     </message>
+    <message>
+        <source>Save for a &amp;learning platform…</source>
+        <translation>Guardar para una plataforma de &amp;aprendizaje…</translation>
+    </message>
+    <message>
+        <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
+        <translation>Práctica de estos ejercicios como paquete SCORM, con la puntuación de cada alumno y cada paso en el libro de calificaciones de la plataforma</translation>
+    </message>
+    <message>
+        <source>Save for a learning platform</source>
+        <translation>Guardar para una plataforma de aprendizaje</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 package (*.zip)</source>
+        <translation>Paquete SCORM 1.2 (*.zip)</translation>
+    </message>
+    <message>
+        <source>SCORM 2004 package (*.zip)</source>
+        <translation>Paquete SCORM 2004 (*.zip)</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>

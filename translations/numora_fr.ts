@@ -1907,6 +1907,26 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Di&amp;gits:</source>
         <translation>C&amp;hiffres :</translation>
     </message>
+    <message>
+        <source>Save for a &amp;learning platform…</source>
+        <translation>Enregistrer pour une p&amp;lateforme d&apos;apprentissage…</translation>
+    </message>
+    <message>
+        <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
+        <translation>L&apos;entraînement sur ces exercices en paquet SCORM, avec le score de chaque élève et chaque étape dans le carnet de notes de la plateforme</translation>
+    </message>
+    <message>
+        <source>Save for a learning platform</source>
+        <translation>Enregistrer pour une plateforme d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 package (*.zip)</source>
+        <translation>Paquet SCORM 1.2 (*.zip)</translation>
+    </message>
+    <message>
+        <source>SCORM 2004 package (*.zip)</source>
+        <translation>Paquet SCORM 2004 (*.zip)</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>

@@ -1907,6 +1907,26 @@ Without options, opens the window with the four-digit table.</source>
         <source>Di&amp;gits:</source>
         <translation>अंक (&amp;G):</translation>
     </message>
+    <message>
+        <source>Save for a &amp;learning platform…</source>
+        <translation>लर्निंग प्लेटफ़ॉर्म के लिए सहेजें… (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
+        <translation>इन प्रश्नों का अभ्यास SCORM पैकेज के रूप में, हर विद्यार्थी के अंक और हर चरण प्लेटफ़ॉर्म की ग्रेडबुक में</translation>
+    </message>
+    <message>
+        <source>Save for a learning platform</source>
+        <translation>लर्निंग प्लेटफ़ॉर्म के लिए सहेजें</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 package (*.zip)</source>
+        <translation>SCORM 1.2 पैकेज (*.zip)</translation>
+    </message>
+    <message>
+        <source>SCORM 2004 package (*.zip)</source>
+        <translation>SCORM 2004 पैकेज (*.zip)</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>

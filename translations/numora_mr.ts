@@ -1907,6 +1907,26 @@ Without options, opens the window with the four-digit table.</source>
         <source>Di&amp;gits:</source>
         <translation>अंक (&amp;G):</translation>
     </message>
+    <message>
+        <source>Save for a &amp;learning platform…</source>
+        <translation>लर्निंग प्लॅटफॉर्मसाठी जतन करा… (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
+        <translation>या प्रश्नांचा सराव SCORM पॅकेज म्हणून, प्रत्येक विद्यार्थ्याचे गुण आणि प्रत्येक पायरी प्लॅटफॉर्मच्या ग्रेडबुकमध्ये</translation>
+    </message>
+    <message>
+        <source>Save for a learning platform</source>
+        <translation>लर्निंग प्लॅटफॉर्मसाठी जतन करा</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 package (*.zip)</source>
+        <translation>SCORM 1.2 पॅकेज (*.zip)</translation>
+    </message>
+    <message>
+        <source>SCORM 2004 package (*.zip)</source>
+        <translation>SCORM 2004 पॅकेज (*.zip)</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>

@@ -1907,6 +1907,26 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Di&amp;gits:</source>
         <translation>A&amp;lgarismos:</translation>
     </message>
+    <message>
+        <source>Save for a &amp;learning platform…</source>
+        <translation>Salvar para uma plataforma de apre&amp;ndizagem…</translation>
+    </message>
+    <message>
+        <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
+        <translation>Prática destes exercícios como pacote SCORM, com a pontuação de cada aluno e cada passo no boletim de notas da plataforma</translation>
+    </message>
+    <message>
+        <source>Save for a learning platform</source>
+        <translation>Salvar para uma plataforma de aprendizagem</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 package (*.zip)</source>
+        <translation>Pacote SCORM 1.2 (*.zip)</translation>
+    </message>
+    <message>
+        <source>SCORM 2004 package (*.zip)</source>
+        <translation>Pacote SCORM 2004 (*.zip)</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>

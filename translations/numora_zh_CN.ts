@@ -1899,6 +1899,26 @@ Without options, opens the window with the four-digit table.</source>
         <source>Di&amp;gits:</source>
         <translation>位数(&amp;G)：</translation>
     </message>
+    <message>
+        <source>Save for a &amp;learning platform…</source>
+        <translation>保存为学习平台包(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
+        <translation>把这些题目的练习保存为 SCORM 包，每个学生的得分和每一步都进入平台的成绩册</translation>
+    </message>
+    <message>
+        <source>Save for a learning platform</source>
+        <translation>保存为学习平台包</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 package (*.zip)</source>
+        <translation>SCORM 1.2 包 (*.zip)</translation>
+    </message>
+    <message>
+        <source>SCORM 2004 package (*.zip)</source>
+        <translation>SCORM 2004 包 (*.zip)</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>

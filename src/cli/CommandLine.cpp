@@ -188,7 +188,7 @@ void DescribeOptions(QCommandLineParser& parser) {
         {ScormVersionOption,
          Tr(QT_TRANSLATE_NOOP("CommandLine", "With --scorm: 1.2 (the default, which every "
                                              "platform plays) or 2004.")),
-         QStringLiteral("version")});
+         QStringLiteral("v")});
     parser.addOption(
         {PassOption,
          Tr(QT_TRANSLATE_NOOP("CommandLine", "With --scorm: the per cent of steps right at the "

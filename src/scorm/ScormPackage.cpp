@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -134,6 +135,10 @@ std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& entrie
 } // namespace
 
 std::filesystem::path InstalledScormPage() {
+    // Elsewhere where the tests put a page of their own.
+    if (const char* page = std::getenv("NUMORA_SCORM_PAGE"); page != nullptr && *page != '\0') {
+        return page;
+    }
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     return (program.parent_path() / "../share/numora/scorm").lexically_normal();

@@ -27,7 +27,8 @@ struct ScormSheet {
 };
 
 // The folder Practice alone is installed in, beside the running program
-// (share/numora/scorm), as the build tree has it too.
+// (share/numora/scorm), as the build tree has it too; NUMORA_SCORM_PAGE, when
+// set, names another.
 std::filesystem::path InstalledScormPage();
 
 std::string ScormManifest(const ScormSheet& sheet, const std::vector<std::string>& files);
