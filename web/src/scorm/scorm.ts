@@ -6,7 +6,7 @@
 // Practice, and says its work stays in this browser.
 import { deflateSync, inflateSync, strFromU8, strToU8 } from 'fflate';
 import { Element } from '../shared/dom';
-import { LinkedLanguage, LoadLanguage, PickLanguage, SetLanguage, ShowPageTexts, Tr } from '../shared/language';
+import { LoadLanguage, PickLanguage, SetLanguage, ShowPageTexts, Tr } from '../shared/language';
 import { LoadExplore, UseLanguage } from '../shared/numora';
 import { PracticeView, type Action, type Kept, type PracticeState, type PracticeStore } from '../practice/practice';
 import { FindPlatform, type Platform, type ScormVersion } from './platform';
@@ -128,8 +128,10 @@ async function Start(): Promise<void> {
   const [sheet, module] = await Promise.all([fetch('./sheet.json').then((answer) => answer.json() as Promise<Sheet>), LoadExplore()]);
   const found = FindPlatform(sheet.scorm);
   const platform = found?.Start() === true ? found : undefined;
-  const preferred = LinkedLanguage(platform?.Get('language') ?? null);
-  const language = await LoadLanguage(preferred ?? PickLanguage(navigator.languages));
+  // The learner's language where the platform gives one Numora speaks
+  // ("de", "pt-BR", "fr-CA"), else the browser's.
+  const preferred = platform?.Get('language') ?? '';
+  const language = await LoadLanguage(PickLanguage(preferred === '' ? navigator.languages : [preferred, ...navigator.languages]));
   UseLanguage(module, language);
   SetLanguage(language, (source) => source);
   document.documentElement.lang = language.tag;

@@ -293,6 +293,13 @@ describe('The package', () => {
     expect(await variantOf('pupil-1')).toBe(first);
   });
 
+  it('speaks the learner’s language where the platform gives one', async () => {
+    const [context, , frame] = await Launch('one12', '1.2', { student_preference: { language: 'de-DE' } } as unknown as Cmi);
+    expect(await frame.locator('#ExerciseHeading').textContent()).toMatch(/^Aufgabe 1 von 1/);
+    expect(await frame.locator('html').getAttribute('lang')).toBe('de');
+    await context.close();
+  });
+
   it('is plain Practice with no platform, and says its work stays in this browser', async () => {
     const context = await browser.newContext();
     const page = await context.newPage();
