@@ -1424,6 +1424,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>No learning platform was found, so your work stays in this browser.</source>
         <translation>Es wurde keine Lernplattform gefunden, deshalb bleibt deine Arbeit in diesem Browser.</translation>
     </message>
+    <message>
+        <source>Save for SCORM 1.2</source>
+        <translation>Für SCORM 1.2 speichern</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 2004</source>
+        <translation>Für SCORM 2004 speichern</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -1424,6 +1424,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>No learning platform was found, so your work stays in this browser.</source>
         <translation>No se encontró ninguna plataforma de aprendizaje, así que tu trabajo se queda en este navegador.</translation>
     </message>
+    <message>
+        <source>Save for SCORM 1.2</source>
+        <translation>Guardar para SCORM 1.2</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 2004</source>
+        <translation>Guardar para SCORM 2004</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -1424,6 +1424,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>No learning platform was found, so your work stays in this browser.</source>
         <translation>Aucune plateforme d’apprentissage n’a été trouvée&#xa0;: votre travail reste dans ce navigateur.</translation>
     </message>
+    <message>
+        <source>Save for SCORM 1.2</source>
+        <translation>Enregistrer pour SCORM 1.2</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 2004</source>
+        <translation>Enregistrer pour SCORM 2004</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

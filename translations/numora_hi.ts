@@ -1424,6 +1424,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>No learning platform was found, so your work stays in this browser.</source>
         <translation>कोई लर्निंग प्लेटफ़ॉर्म नहीं मिला, इसलिए आपका काम इसी ब्राउज़र में रहेगा।</translation>
     </message>
+    <message>
+        <source>Save for SCORM 1.2</source>
+        <translation>SCORM 1.2 के लिए सहेजें</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 2004</source>
+        <translation>SCORM 2004 के लिए सहेजें</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -1424,6 +1424,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>No learning platform was found, so your work stays in this browser.</source>
         <translation>कोणताही लर्निंग प्लॅटफॉर्म सापडला नाही, म्हणून तुमचे काम याच ब्राउझरमध्ये राहील.</translation>
     </message>
+    <message>
+        <source>Save for SCORM 1.2</source>
+        <translation>SCORM 1.2 साठी जतन करा</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 2004</source>
+        <translation>SCORM 2004 साठी जतन करा</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

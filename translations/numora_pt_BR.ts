@@ -1424,6 +1424,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>No learning platform was found, so your work stays in this browser.</source>
         <translation>Nenhuma plataforma de aprendizagem foi encontrada, então seu trabalho fica neste navegador.</translation>
     </message>
+    <message>
+        <source>Save for SCORM 1.2</source>
+        <translation>Salvar para SCORM 1.2</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 2004</source>
+        <translation>Salvar para SCORM 2004</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

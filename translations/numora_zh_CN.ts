@@ -1417,6 +1417,14 @@ Without options, opens the window with the four-digit table.</source>
         <source>No learning platform was found, so your work stays in this browser.</source>
         <translation>没有找到学习平台，所以你的作业只保存在这个浏览器里。</translation>
     </message>
+    <message>
+        <source>Save for SCORM 1.2</source>
+        <translation>保存为 SCORM 1.2</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 2004</source>
+        <translation>保存为 SCORM 2004</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

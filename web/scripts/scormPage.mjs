@@ -1,10 +1,11 @@
 // Copies Practice alone, as a SCORM package carries it, from the built page
 // (dist/) into a folder of its own: scorm.html, the scripts it imports, the
 // survey's module Practice checks steps with, and every language. Not the
-// table's module, Explore, the class view or the service worker.
+// table's module, Explore, the class view or the service worker. The list
+// of those files goes beside the page too, for its Print.
 //
 //   node scripts/scormPage.mjs TARGET
-import { cpSync, mkdirSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { cpSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -47,6 +48,9 @@ PracticeModules.forEach((key) => Take(key, true));
 for (const language of readdirSync(join(dist, 'lang'))) {
   files.add(`lang/${language}`);
 }
+
+// The list the page's Print packs from, beside the page.
+writeFileSync(join(dist, 'scorm-files.json'), `${JSON.stringify([...files].sort())}\n`);
 
 rmSync(target, { recursive: true, force: true });
 for (const file of [...files].sort()) {

@@ -71,6 +71,8 @@ export interface Numora extends Speaking {
   // With everyVariant, variants 1 to `variant` in one file, a category each.
   WorksheetQuiz(digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, everyVariant: boolean, gift: boolean): string; // empty: no sheet
   WorksheetFileName(seed: string, variant: number, everyVariant: boolean): string; // without its ending
+  // A SCORM package's manifest (naming `files`, one a line) or its sheet.json.
+  ScormPart(manifest: boolean, v2004: boolean, base: number, digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, everyVariant: boolean, files: string): string;
   WorksheetLimitsJson(): string;
 }
 

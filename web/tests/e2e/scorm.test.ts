@@ -10,7 +10,7 @@ import { extname, join, normalize } from 'node:path';
 import { unzipSync } from 'fflate';
 import type { Browser, BrowserContext, Frame, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { LaunchChromium } from './server';
+import { LaunchChromium, OpenPage, ServePage } from './server';
 
 const Numora = process.env.NUMORA ?? new URL('../../../build/bin/numora', import.meta.url).pathname;
 const Runtime = new URL('../../node_modules/scorm-again/dist/', import.meta.url).pathname;
@@ -311,6 +311,24 @@ describe('The package', () => {
     await page.waitForSelector('body[data-ready]');
     expect(await page.locator('#StepLines li').count()).toBe(1);
     await context.close();
+  });
+
+  it('is the same from the page’s Print as from the command line, entry for entry', async () => {
+    const { server: page, origin: pageOrigin } = await ServePage();
+    const [context, tab] = await OpenPage(browser, pageOrigin, '#worksheet&digits=4&count=3&seed=7&steps=3', { acceptDownloads: true });
+    await tab.waitForSelector('.exercise-text');
+    for (const [button, name] of [['Save for SCORM 1.2', 'v12'], ['Save for SCORM 2004', 'v2004']]) {
+      const [download] = await Promise.all([tab.waitForEvent('download'), tab.getByRole('button', { name: button }).click()]);
+      expect(download.suggestedFilename()).toMatch(/7.*\.zip$/);
+      const saved = unzipSync(readFileSync((await download.path())!));
+      const made = unzipSync(Package(`${name}-page`, ...Sheets[name].filter((option, i, all) => option !== '--pass' && all[i - 1] !== '--pass')));
+      expect(Object.keys(saved)).toEqual(Object.keys(made));
+      for (const file of Object.keys(made)) {
+        expect(Buffer.from(saved[file]).equals(Buffer.from(made[file])), file).toBe(true);
+      }
+    }
+    await context.close();
+    await page.close();
   });
 
   it('refuses to be made when Practice is not installed beside the program, and says so', () => {
