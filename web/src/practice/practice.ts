@@ -123,6 +123,9 @@ export class PracticeView {
   // overwritten.
   private keptAt = 0;
   private otherTab = false;
+  // The number asked for beside the summary, so that a set worked in a
+  // learning platform reaches the class view as a code too.
+  handInAtSummary = false;
   onChanged: () => void = () => {};
   freshSeed: () => string = () => '0';
 
@@ -336,6 +339,9 @@ export class PracticeView {
     this.StepsNeeded.disabled = shown.finished;
     this.SummaryArea.hidden = !shown.finished;
     this.Summary.textContent = shown.summary;
+    if (shown.finished && this.handInAtSummary) {
+      this.NumberRow.hidden = false;
+    }
   }
 
   private ShowLines(shown: PracticeShown): void {

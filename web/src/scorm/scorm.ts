@@ -139,6 +139,7 @@ async function Start(): Promise<void> {
 
   const session = platform === undefined ? undefined : new PlatformSession(platform, sheet.pass ?? -1);
   const view = new PracticeView(module, session);
+  view.handInAtSummary = true;
   const variant = sheet.variants ? VariantOf(platform?.Get('learnerId') ?? '', sheet.variants) : sheet.variant;
   view.open({ base: sheet.base, digits: sheet.digits, count: sheet.count, seed: sheet.seed, stepsFrom: sheet.stepsFrom, stepsTo: sheet.stepsTo, variant });
   if (session === undefined) {

@@ -233,6 +233,13 @@ describe.each([
     expect(names.score(cmi).raw).toBe(names.score(cmi).max);
     const ids = Object.values(cmi.interactions).map((interaction) => interaction.id);
     expect(ids.at(-1)).toBe('e1-steps');
+    // The summary asks the pupil's number, so the class view can collect the set as a code too.
+    const number = frame.getByRole('textbox', { name: 'Your number' });
+    expect(await number.isVisible()).toBe(true);
+    await number.fill('17');
+    await number.press('Enter');
+    expect(await frame.getByRole('region', { name: 'Hand-in code' }).isVisible()).toBe(true);
+    expect(await frame.locator('#HandInShown').textContent()).toMatch(/^[2-9A-Z]{5} /);
     await context.close();
   });
 });
