@@ -21,3 +21,7 @@ emcmake cmake -S web/binding -B build-web/wasm -DCMAKE_BUILD_TYPE=Release >/dev/
 cmake --build build-web/wasm -j"$(nproc)"
 
 (cd web && npm run --silent build)
+
+# Practice alone, beside the desktop's program as its translations are:
+# `numora --scorm` packs it for a learning platform.
+node web/scripts/scormPage.mjs build/share/numora/scorm

@@ -747,6 +747,34 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; läuft rückwärts; die kleinere Zahl kommt zuerst: %2-%3.</translation>
     </message>
+    <message>
+        <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
+        <translation>Schreibt die Aufgaben des Arbeitsblatts in &lt;file&gt; als SCORM-Paket für eine Lernplattform: Üben, mit der Punktzahl jedes Schülers und jedem Schritt in ihrer Bewertungsübersicht. Nimmt die Optionen von --worksheet.</translation>
+    </message>
+    <message>
+        <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
+        <translation>Mit --scorm: 1.2 (die Vorgabe, die jede Plattform abspielt) oder 2004.</translation>
+    </message>
+    <message>
+        <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
+        <translation>Mit --scorm: wie viel Prozent der Schritte beim ersten Versuch richtig sein müssen, damit ein Schüler besteht (Vorgabe: keine; abgeschlossen, wenn fertig).</translation>
+    </message>
+    <message>
+        <source>--scorm, --worksheet and --pdf go one at a time.</source>
+        <translation>--scorm, --worksheet und --pdf gehen nur einzeln.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --scorm.</source>
+        <translation>--%1 geht nur mit --scorm.</translation>
+    </message>
+    <message>
+        <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
+        <translation>--scorm-version muss 1.2 oder 2004 sein, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--pass muss eine Prozentzahl von 0 bis 100 sein, nicht &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -1480,6 +1508,22 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>Die Klasse „%1“ ist geöffnet. Codes darin: %2.</translation>
     </message>
+    <message>
+        <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
+        <translation>Die Lernplattform hat deine letzte Antwort nicht angenommen. Sie bleibt hier gespeichert und wird mit deiner nächsten Antwort noch einmal gesendet.</translation>
+    </message>
+    <message>
+        <source>No learning platform was found, so your work stays in this browser.</source>
+        <translation>Es wurde keine Lernplattform gefunden, deshalb bleibt deine Arbeit in diesem Browser.</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 1.2</source>
+        <translation>Für SCORM 1.2 speichern</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 2004</source>
+        <translation>Für SCORM 2004 speichern</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1601,6 +1645,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Exercise %1: %2.</source>
         <translation>Aufgabe %1: %2.</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2: %3 − %4</source>
+        <translation>Aufgabe %1, Schritt %2: %3 − %4</translation>
+    </message>
+    <message>
+        <source>Exercise %1: the steps needed</source>
+        <translation>Aufgabe %1: benötigte Schritte</translation>
     </message>
 </context>
 <context>
@@ -1955,6 +2007,26 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Di&amp;gits:</source>
         <translation>S&amp;tellen:</translation>
     </message>
+    <message>
+        <source>Save for a &amp;learning platform…</source>
+        <translation>Für eine Lern&amp;plattform speichern …</translation>
+    </message>
+    <message>
+        <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
+        <translation>Üben mit diesen Aufgaben als SCORM-Paket, mit der Punktzahl jedes Schülers und jedem Schritt in der Bewertungsübersicht der Plattform</translation>
+    </message>
+    <message>
+        <source>Save for a learning platform</source>
+        <translation>Für eine Lernplattform speichern</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 package (*.zip)</source>
+        <translation>SCORM-1.2-Paket (*.zip)</translation>
+    </message>
+    <message>
+        <source>SCORM 2004 package (*.zip)</source>
+        <translation>SCORM-2004-Paket (*.zip)</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2024,6 +2096,17 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
         <translation>Basis %1 reicht für eine Zählung ihrer Zyklen bis %2 Stellen, nicht %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Scorm</name>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
+        <translation>Üben für eine Lernplattform ist nicht in %1 installiert: scripts/build-web.sh baut es dort.</translation>
     </message>
 </context>
 <context>

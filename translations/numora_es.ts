@@ -747,6 +747,34 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; va hacia atrás; escribe primero el número menor: %2-%3.</translation>
     </message>
+    <message>
+        <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
+        <translation>Escribe los ejercicios de la hoja en &lt;file&gt; como paquete SCORM para una plataforma de aprendizaje: Práctica, con la puntuación de cada alumno y cada paso en su libro de calificaciones. Acepta las opciones de --worksheet.</translation>
+    </message>
+    <message>
+        <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
+        <translation>Con --scorm: 1.2 (la predeterminada, que toda plataforma reproduce) o 2004.</translation>
+    </message>
+    <message>
+        <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
+        <translation>Con --scorm: el porcentaje de pasos correctos al primer intento que un alumno necesita para aprobar (predeterminado: ninguno; completado al terminar).</translation>
+    </message>
+    <message>
+        <source>--scorm, --worksheet and --pdf go one at a time.</source>
+        <translation>--scorm, --worksheet y --pdf se usan de uno en uno.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --scorm.</source>
+        <translation>--%1 solo se usa con --scorm.</translation>
+    </message>
+    <message>
+        <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
+        <translation>--scorm-version debe ser 1.2 o 2004, no &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--pass debe ser un porcentaje, de 0 a 100, no &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -1480,6 +1508,22 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>La clase «%1» está abierta. Códigos que contiene: %2.</translation>
     </message>
+    <message>
+        <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
+        <translation>La plataforma de aprendizaje no aceptó tu última respuesta. Se guarda aquí y se envía de nuevo con la siguiente.</translation>
+    </message>
+    <message>
+        <source>No learning platform was found, so your work stays in this browser.</source>
+        <translation>No se encontró ninguna plataforma de aprendizaje, así que tu trabajo se queda en este navegador.</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 1.2</source>
+        <translation>Guardar para SCORM 1.2</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 2004</source>
+        <translation>Guardar para SCORM 2004</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1601,6 +1645,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Exercise %1: %2.</source>
         <translation>Ejercicio %1: %2.</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2: %3 − %4</source>
+        <translation>Ejercicio %1, paso %2: %3 − %4</translation>
+    </message>
+    <message>
+        <source>Exercise %1: the steps needed</source>
+        <translation>Ejercicio %1: pasos necesarios</translation>
     </message>
 </context>
 <context>
@@ -1955,6 +2007,26 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Di&amp;gits:</source>
         <translation>Ci&amp;fras:</translation>
     </message>
+    <message>
+        <source>Save for a &amp;learning platform…</source>
+        <translation>Guardar para una plataforma de &amp;aprendizaje…</translation>
+    </message>
+    <message>
+        <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
+        <translation>Práctica de estos ejercicios como paquete SCORM, con la puntuación de cada alumno y cada paso en el libro de calificaciones de la plataforma</translation>
+    </message>
+    <message>
+        <source>Save for a learning platform</source>
+        <translation>Guardar para una plataforma de aprendizaje</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 package (*.zip)</source>
+        <translation>Paquete SCORM 1.2 (*.zip)</translation>
+    </message>
+    <message>
+        <source>SCORM 2004 package (*.zip)</source>
+        <translation>Paquete SCORM 2004 (*.zip)</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2024,6 +2096,17 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
         <translation>La base %1 llega hasta %2 cifras para un recuento de sus ciclos, no %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Scorm</name>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>No se pudo leer %1.</translation>
+    </message>
+    <message>
+        <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
+        <translation>Práctica para una plataforma de aprendizaje no está instalada en %1: scripts/build-web.sh la construye allí.</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,34 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; va à rebours&#xa0;; écrivez d&apos;abord le plus petit nombre&#xa0;: %2-%3.</translation>
     </message>
+    <message>
+        <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
+        <translation>Écrit les exercices de la fiche dans &lt;file&gt; en paquet SCORM pour une plateforme d&apos;apprentissage&#xa0;: Entraînement, avec le score de chaque élève et chaque étape dans son carnet de notes. Accepte les options de --worksheet.</translation>
+    </message>
+    <message>
+        <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
+        <translation>Avec --scorm&#xa0;: 1.2 (par défaut, que toute plateforme lit) ou 2004.</translation>
+    </message>
+    <message>
+        <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
+        <translation>Avec --scorm&#xa0;: le pourcentage d&apos;étapes justes du premier coup qu&apos;un élève doit atteindre pour réussir (par défaut&#xa0;: aucun&#xa0;; terminé une fois fini).</translation>
+    </message>
+    <message>
+        <source>--scorm, --worksheet and --pdf go one at a time.</source>
+        <translation>--scorm, --worksheet et --pdf s&apos;emploient l&apos;un sans l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --scorm.</source>
+        <translation>--%1 s&apos;emploie seulement avec --scorm.</translation>
+    </message>
+    <message>
+        <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
+        <translation>--scorm-version doit valoir 1.2 ou 2004, et non &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--pass doit être un pourcentage, de 0 à 100, et non &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -1480,6 +1508,22 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>La classe «&#xa0;%1&#xa0;» est ouverte. Codes qu&apos;elle contient&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
+        <translation>La plateforme d’apprentissage n’a pas pris votre dernière réponse. Elle est gardée ici et sera envoyée de nouveau avec la suivante.</translation>
+    </message>
+    <message>
+        <source>No learning platform was found, so your work stays in this browser.</source>
+        <translation>Aucune plateforme d’apprentissage n’a été trouvée&#xa0;: votre travail reste dans ce navigateur.</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 1.2</source>
+        <translation>Enregistrer pour SCORM 1.2</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 2004</source>
+        <translation>Enregistrer pour SCORM 2004</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1601,6 +1645,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Exercise %1: %2.</source>
         <translation>Exercice %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2: %3 − %4</source>
+        <translation>Exercice %1, étape %2&#xa0;: %3 − %4</translation>
+    </message>
+    <message>
+        <source>Exercise %1: the steps needed</source>
+        <translation>Exercice %1&#xa0;: le nombre d’étapes</translation>
     </message>
 </context>
 <context>
@@ -1955,6 +2007,26 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Di&amp;gits:</source>
         <translation>C&amp;hiffres&#xa0;:</translation>
     </message>
+    <message>
+        <source>Save for a &amp;learning platform…</source>
+        <translation>Enregistrer pour une p&amp;lateforme d&apos;apprentissage…</translation>
+    </message>
+    <message>
+        <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
+        <translation>L&apos;entraînement sur ces exercices en paquet SCORM, avec le score de chaque élève et chaque étape dans le carnet de notes de la plateforme</translation>
+    </message>
+    <message>
+        <source>Save for a learning platform</source>
+        <translation>Enregistrer pour une plateforme d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 package (*.zip)</source>
+        <translation>Paquet SCORM 1.2 (*.zip)</translation>
+    </message>
+    <message>
+        <source>SCORM 2004 package (*.zip)</source>
+        <translation>Paquet SCORM 2004 (*.zip)</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2024,6 +2096,17 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
         <translation>La base&#xa0;%1 va jusqu&apos;à&#xa0;%2 chiffres pour un recensement de ses cycles, et non&#xa0;%3.</translation>
+    </message>
+</context>
+<context>
+    <name>Scorm</name>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
+        <translation>L&apos;entraînement pour une plateforme d&apos;apprentissage n&apos;est pas installé dans %1&#xa0;: scripts/build-web.sh l&apos;y construit.</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,34 @@ Without options, opens the window with the four-digit table.</source>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; उलटा है; छोटी संख्या पहले लिखिए: %2-%3।</translation>
     </message>
+    <message>
+        <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
+        <translation>वर्कशीट के प्रश्नों को &lt;file&gt; में लर्निंग प्लेटफ़ॉर्म के लिए SCORM पैकेज के रूप में लिखता है: अभ्यास, हर विद्यार्थी के अंक और हर चरण उसकी ग्रेडबुक में। --worksheet के विकल्प लेता है।</translation>
+    </message>
+    <message>
+        <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
+        <translation>--scorm के साथ: 1.2 (डिफ़ॉल्ट, जिसे हर प्लेटफ़ॉर्म चलाता है) या 2004।</translation>
+    </message>
+    <message>
+        <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
+        <translation>--scorm के साथ: पहली कोशिश में सही चरणों का वह प्रतिशत जो विद्यार्थी को पास होने के लिए चाहिए (डिफ़ॉल्ट: कोई नहीं; पूरा होने पर पूर्ण)।</translation>
+    </message>
+    <message>
+        <source>--scorm, --worksheet and --pdf go one at a time.</source>
+        <translation>--scorm, --worksheet और --pdf एक साथ नहीं चलते।</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --scorm.</source>
+        <translation>--%1 केवल --scorm के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
+        <translation>--scorm-version 1.2 या 2004 होना चाहिए, &apos;%1&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--pass 0 से 100 तक का प्रतिशत होना चाहिए, &apos;%1&apos; नहीं।</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -1480,6 +1508,22 @@ Without options, opens the window with the four-digit table.</source>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>कक्षा “%1” खुल गई है। इसमें कोड: %2।</translation>
     </message>
+    <message>
+        <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
+        <translation>लर्निंग प्लेटफ़ॉर्म ने आपका पिछला उत्तर नहीं लिया। वह यहीं रखा है और आपके अगले उत्तर के साथ फिर से भेजा जाएगा।</translation>
+    </message>
+    <message>
+        <source>No learning platform was found, so your work stays in this browser.</source>
+        <translation>कोई लर्निंग प्लेटफ़ॉर्म नहीं मिला, इसलिए आपका काम इसी ब्राउज़र में रहेगा।</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 1.2</source>
+        <translation>SCORM 1.2 के लिए सहेजें</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 2004</source>
+        <translation>SCORM 2004 के लिए सहेजें</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1601,6 +1645,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Exercise %1: %2.</source>
         <translation>प्रश्न %1: %2।</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2: %3 − %4</source>
+        <translation>प्रश्न %1, चरण %2: %3 − %4</translation>
+    </message>
+    <message>
+        <source>Exercise %1: the steps needed</source>
+        <translation>प्रश्न %1: आवश्यक चरण</translation>
     </message>
 </context>
 <context>
@@ -1955,6 +2007,26 @@ Without options, opens the window with the four-digit table.</source>
         <source>Di&amp;gits:</source>
         <translation>अंक (&amp;G):</translation>
     </message>
+    <message>
+        <source>Save for a &amp;learning platform…</source>
+        <translation>लर्निंग प्लेटफ़ॉर्म के लिए सहेजें… (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
+        <translation>इन प्रश्नों का अभ्यास SCORM पैकेज के रूप में, हर विद्यार्थी के अंक और हर चरण प्लेटफ़ॉर्म की ग्रेडबुक में</translation>
+    </message>
+    <message>
+        <source>Save for a learning platform</source>
+        <translation>लर्निंग प्लेटफ़ॉर्म के लिए सहेजें</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 package (*.zip)</source>
+        <translation>SCORM 1.2 पैकेज (*.zip)</translation>
+    </message>
+    <message>
+        <source>SCORM 2004 package (*.zip)</source>
+        <translation>SCORM 2004 पैकेज (*.zip)</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2024,6 +2096,17 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
         <translation>चक्रों की गणना के लिए आधार %1 में अधिकतम %2 अंक हो सकते हैं, %3 नहीं।</translation>
+    </message>
+</context>
+<context>
+    <name>Scorm</name>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
+        <translation>लर्निंग प्लेटफ़ॉर्म के लिए अभ्यास %1 में इंस्टॉल नहीं है: scripts/build-web.sh उसे वहाँ बनाता है।</translation>
     </message>
 </context>
 <context>

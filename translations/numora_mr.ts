@@ -747,6 +747,34 @@ Without options, opens the window with the four-digit table.</source>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; उलटी आहे; लहान संख्या आधी लिहा: %2-%3.</translation>
     </message>
+    <message>
+        <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
+        <translation>वर्कशीटमधील प्रश्न &lt;file&gt; मध्ये लर्निंग प्लॅटफॉर्मसाठी SCORM पॅकेज म्हणून लिहितो: सराव, प्रत्येक विद्यार्थ्याचे गुण आणि प्रत्येक पायरी त्याच्या ग्रेडबुकमध्ये. --worksheet चे पर्याय घेतो.</translation>
+    </message>
+    <message>
+        <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
+        <translation>--scorm सोबत: 1.2 (डीफॉल्ट, जे प्रत्येक प्लॅटफॉर्म चालवतो) किंवा 2004.</translation>
+    </message>
+    <message>
+        <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
+        <translation>--scorm सोबत: पहिल्या प्रयत्नात बरोबर आलेल्या पायऱ्यांची टक्केवारी जी विद्यार्थ्याला उत्तीर्ण होण्यासाठी लागते (डीफॉल्ट: काहीही नाही; संपल्यावर पूर्ण).</translation>
+    </message>
+    <message>
+        <source>--scorm, --worksheet and --pdf go one at a time.</source>
+        <translation>--scorm, --worksheet आणि --pdf एकत्र चालत नाहीत.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --scorm.</source>
+        <translation>--%1 फक्त --scorm सोबत चालतो.</translation>
+    </message>
+    <message>
+        <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
+        <translation>--scorm-version 1.2 किंवा 2004 असावे, &apos;%1&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--pass 0 ते 100 मधील टक्केवारी असावी, &apos;%1&apos; नाही.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -1480,6 +1508,22 @@ Without options, opens the window with the four-digit table.</source>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>वर्ग “%1” उघडला आहे. त्यातील कोड: %2.</translation>
     </message>
+    <message>
+        <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
+        <translation>लर्निंग प्लॅटफॉर्मने तुमचे मागील उत्तर घेतले नाही. ते इथेच ठेवले आहे आणि तुमच्या पुढील उत्तरासोबत पुन्हा पाठवले जाईल.</translation>
+    </message>
+    <message>
+        <source>No learning platform was found, so your work stays in this browser.</source>
+        <translation>कोणताही लर्निंग प्लॅटफॉर्म सापडला नाही, म्हणून तुमचे काम याच ब्राउझरमध्ये राहील.</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 1.2</source>
+        <translation>SCORM 1.2 साठी जतन करा</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 2004</source>
+        <translation>SCORM 2004 साठी जतन करा</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1601,6 +1645,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Exercise %1: %2.</source>
         <translation>प्रश्न %1: %2.</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2: %3 − %4</source>
+        <translation>प्रश्न %1, पायरी %2: %3 − %4</translation>
+    </message>
+    <message>
+        <source>Exercise %1: the steps needed</source>
+        <translation>प्रश्न %1: लागणाऱ्या पायऱ्या</translation>
     </message>
 </context>
 <context>
@@ -1955,6 +2007,26 @@ Without options, opens the window with the four-digit table.</source>
         <source>Di&amp;gits:</source>
         <translation>अंक (&amp;G):</translation>
     </message>
+    <message>
+        <source>Save for a &amp;learning platform…</source>
+        <translation>लर्निंग प्लॅटफॉर्मसाठी जतन करा… (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
+        <translation>या प्रश्नांचा सराव SCORM पॅकेज म्हणून, प्रत्येक विद्यार्थ्याचे गुण आणि प्रत्येक पायरी प्लॅटफॉर्मच्या ग्रेडबुकमध्ये</translation>
+    </message>
+    <message>
+        <source>Save for a learning platform</source>
+        <translation>लर्निंग प्लॅटफॉर्मसाठी जतन करा</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 package (*.zip)</source>
+        <translation>SCORM 1.2 पॅकेज (*.zip)</translation>
+    </message>
+    <message>
+        <source>SCORM 2004 package (*.zip)</source>
+        <translation>SCORM 2004 पॅकेज (*.zip)</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2024,6 +2096,17 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
         <translation>आवर्तनांच्या गणनेसाठी पाया %1 मध्ये जास्तीत जास्त %2 अंक असू शकतात, %3 नाही.</translation>
+    </message>
+</context>
+<context>
+    <name>Scorm</name>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 वाचता आले नाही.</translation>
+    </message>
+    <message>
+        <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
+        <translation>लर्निंग प्लॅटफॉर्मसाठी सराव %1 मध्ये इंस्टॉल केलेला नाही: scripts/build-web.sh तो तिथे तयार करतो.</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,34 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; está ao contrário; escreva primeiro o número menor: %2-%3.</translation>
     </message>
+    <message>
+        <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
+        <translation>Grava os exercícios da folha em &lt;file&gt; como pacote SCORM para uma plataforma de aprendizagem: Prática, com a pontuação de cada aluno e cada passo no seu boletim de notas. Aceita as opções de --worksheet.</translation>
+    </message>
+    <message>
+        <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
+        <translation>Com --scorm: 1.2 (o padrão, que toda plataforma executa) ou 2004.</translation>
+    </message>
+    <message>
+        <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
+        <translation>Com --scorm: a porcentagem de passos certos na primeira tentativa de que um aluno precisa para ser aprovado (padrão: nenhuma; concluído ao terminar).</translation>
+    </message>
+    <message>
+        <source>--scorm, --worksheet and --pdf go one at a time.</source>
+        <translation>--scorm, --worksheet e --pdf são usados um de cada vez.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --scorm.</source>
+        <translation>--%1 só é usado com --scorm.</translation>
+    </message>
+    <message>
+        <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
+        <translation>--scorm-version deve ser 1.2 ou 2004, não &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--pass deve ser uma porcentagem, de 0 a 100, não &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -1480,6 +1508,22 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>A turma “%1” está aberta. Códigos nela: %2.</translation>
     </message>
+    <message>
+        <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
+        <translation>A plataforma de aprendizagem não aceitou sua última resposta. Ela fica guardada aqui e será enviada de novo com a próxima.</translation>
+    </message>
+    <message>
+        <source>No learning platform was found, so your work stays in this browser.</source>
+        <translation>Nenhuma plataforma de aprendizagem foi encontrada, então seu trabalho fica neste navegador.</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 1.2</source>
+        <translation>Salvar para SCORM 1.2</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 2004</source>
+        <translation>Salvar para SCORM 2004</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1601,6 +1645,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Exercise %1: %2.</source>
         <translation>Exercício %1: %2.</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2: %3 − %4</source>
+        <translation>Exercício %1, passo %2: %3 − %4</translation>
+    </message>
+    <message>
+        <source>Exercise %1: the steps needed</source>
+        <translation>Exercício %1: passos necessários</translation>
     </message>
 </context>
 <context>
@@ -1955,6 +2007,26 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Di&amp;gits:</source>
         <translation>A&amp;lgarismos:</translation>
     </message>
+    <message>
+        <source>Save for a &amp;learning platform…</source>
+        <translation>Salvar para uma plataforma de apre&amp;ndizagem…</translation>
+    </message>
+    <message>
+        <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
+        <translation>Prática destes exercícios como pacote SCORM, com a pontuação de cada aluno e cada passo no boletim de notas da plataforma</translation>
+    </message>
+    <message>
+        <source>Save for a learning platform</source>
+        <translation>Salvar para uma plataforma de aprendizagem</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 package (*.zip)</source>
+        <translation>Pacote SCORM 1.2 (*.zip)</translation>
+    </message>
+    <message>
+        <source>SCORM 2004 package (*.zip)</source>
+        <translation>Pacote SCORM 2004 (*.zip)</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2024,6 +2096,17 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
         <translation>A base %1 vai até %2 algarismos para uma contagem de seus ciclos, não %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Scorm</name>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>Não foi possível ler %1.</translation>
+    </message>
+    <message>
+        <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
+        <translation>Prática para uma plataforma de aprendizagem não está instalada em %1: scripts/build-web.sh a constrói lá.</translation>
     </message>
 </context>
 <context>

@@ -743,6 +743,34 @@ Without options, opens the window with the four-digit table.</source>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits “%1”的范围是倒过来的；请先写较小的数：%2-%3。</translation>
     </message>
+    <message>
+        <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
+        <translation>把练习单的题目作为学习平台的 SCORM 包写入 &lt;file&gt;：练习，每个学生的得分和每一步都进入平台的成绩册。接受 --worksheet 的选项。</translation>
+    </message>
+    <message>
+        <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
+        <translation>与 --scorm 一起：1.2（默认，所有平台都能播放）或 2004。</translation>
+    </message>
+    <message>
+        <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
+        <translation>与 --scorm 一起：学生及格所需的第一次就做对的步骤百分比（默认：无；做完即为完成）。</translation>
+    </message>
+    <message>
+        <source>--scorm, --worksheet and --pdf go one at a time.</source>
+        <translation>--scorm、--worksheet 和 --pdf 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --scorm.</source>
+        <translation>--%1 只能与 --scorm 一起使用。</translation>
+    </message>
+    <message>
+        <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
+        <translation>--scorm-version 必须是 1.2 或 2004，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
+        <translation>--pass 必须是 0 到 100 的百分数，而不是“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -1471,6 +1499,22 @@ Without options, opens the window with the four-digit table.</source>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>班级“%1”已打开。其中的提交码：%2 个。</translation>
     </message>
+    <message>
+        <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
+        <translation>学习平台没有收到你的上一个答案。它保存在这里，会和你的下一个答案一起再次发送。</translation>
+    </message>
+    <message>
+        <source>No learning platform was found, so your work stays in this browser.</source>
+        <translation>没有找到学习平台，所以你的作业只保存在这个浏览器里。</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 1.2</source>
+        <translation>保存为 SCORM 1.2</translation>
+    </message>
+    <message>
+        <source>Save for SCORM 2004</source>
+        <translation>保存为 SCORM 2004</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -1592,6 +1636,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Exercise %1: %2.</source>
         <translation>第 %1 题：%2。</translation>
+    </message>
+    <message>
+        <source>Exercise %1, step %2: %3 − %4</source>
+        <translation>第 %1 题，第 %2 步：%3 − %4</translation>
+    </message>
+    <message>
+        <source>Exercise %1: the steps needed</source>
+        <translation>第 %1 题：所需步数</translation>
     </message>
 </context>
 <context>
@@ -1945,6 +1997,26 @@ Without options, opens the window with the four-digit table.</source>
         <source>Di&amp;gits:</source>
         <translation>位数(&amp;G)：</translation>
     </message>
+    <message>
+        <source>Save for a &amp;learning platform…</source>
+        <translation>保存为学习平台包(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
+        <translation>把这些题目的练习保存为 SCORM 包，每个学生的得分和每一步都进入平台的成绩册</translation>
+    </message>
+    <message>
+        <source>Save for a learning platform</source>
+        <translation>保存为学习平台包</translation>
+    </message>
+    <message>
+        <source>SCORM 1.2 package (*.zip)</source>
+        <translation>SCORM 1.2 包 (*.zip)</translation>
+    </message>
+    <message>
+        <source>SCORM 2004 package (*.zip)</source>
+        <translation>SCORM 2004 包 (*.zip)</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2013,6 +2085,17 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Base %1 goes up to %2 digits for a census of its cycles, not %3.</source>
         <translation>%1 进制的循环统计最多 %2 位，而不是 %3 位。</translation>
+    </message>
+</context>
+<context>
+    <name>Scorm</name>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
+        <translation>学习平台用的练习没有安装在 %1：scripts/build-web.sh 会在那里构建它。</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,9 @@ function PreloadWasm(): Plugin {
     transformIndexHtml: {
       order: 'post',
       handler(_html, context) {
+        if (!context.path.endsWith('/index.html')) {
+          return []; // Practice alone (scorm.html) needs only the survey's
+        }
         // By the file it was built from: the other modules' names begin alike.
         const wasm = Object.entries(context.bundle ?? {}).find(
           ([, file]) => file.type === 'asset' && (file.originalFileNames ?? []).some((name) => name.endsWith('/wasm/numora.wasm')),
@@ -88,28 +91,38 @@ function QrReaderOwnCopy(): Plugin {
   };
 }
 
-// The style sheet in the page itself, not a file of its own: a page from
+// The style sheet in each page itself, not a file of its own: a page from
 // the cache paints as soon as it is read, with no second file to wait for.
 // The policy allows that one style by its hash, and still no style
-// attribute or other style in markup.
+// attribute or other style in markup. Practice alone (scorm.html) is served
+// by a learning platform, with no web app manifest of its own.
 function StyleInPage(): Plugin {
   return {
     name: 'numora-style-in-page',
     generateBundle: {
       order: 'post',
       handler(_options, bundle) {
-        const page = bundle['index.html'];
-        const link = page?.type === 'asset' ? /<link rel="stylesheet"[^>]*\bhref="\.\/(assets\/[^"]+\.css)"[^>]*>/.exec(String(page.source)) : null;
-        const sheet = link === null ? undefined : bundle[link[1]];
-        if (page?.type !== 'asset' || link === null || sheet?.type !== 'asset') {
-          return;
+        const sheets = new Set<string>();
+        for (const name of ['index.html', 'scorm.html']) {
+          const page = bundle[name];
+          const link = page?.type === 'asset' ? /<link rel="stylesheet"[^>]*\bhref="\.\/(assets\/[^"]+\.css)"[^>]*>/.exec(String(page.source)) : null;
+          const sheet = link === null ? undefined : bundle[link[1]];
+          if (page?.type !== 'asset' || link === null || sheet?.type !== 'asset') {
+            continue;
+          }
+          const css = String(sheet.source);
+          const hash = createHash('sha256').update(css).digest('base64');
+          page.source = String(page.source)
+            .replace(link[0], () => `<style>${css}</style>`)
+            .replace("style-src 'self'", `style-src 'self' 'sha256-${hash}'`);
+          if (name === 'scorm.html') {
+            page.source = page.source.replace(/\s*<link rel="manifest"[^>]*>/, '');
+          }
+          sheets.add(link[1]);
         }
-        const css = String(sheet.source);
-        const hash = createHash('sha256').update(css).digest('base64');
-        page.source = String(page.source)
-          .replace(link[0], () => `<style>${css}</style>`)
-          .replace("style-src 'self'", `style-src 'self' 'sha256-${hash}'`);
-        delete bundle[link[1]];
+        for (const sheet of sheets) {
+          delete bundle[sheet];
+        }
       },
     },
   };
@@ -154,6 +167,10 @@ export default defineConfig({
     target: 'es2022',
     assetsInlineLimit: 0,
     modulePreload: { polyfill: false },
+    // The page, and Practice alone as a learning platform's package serves
+    // it; the manifest says which files the package takes.
+    manifest: true,
+    rollupOptions: { input: { index: 'index.html', scorm: 'scorm.html' } },
   },
   plugins: [
     FirstPaint(),
@@ -188,7 +205,7 @@ export default defineConfig({
         // The class view (its module, and the QR reader of about 400 KB)
         // only when a teacher first opens it, then kept: a pupil's offline
         // page does not carry it.
-        globIgnores: ['**/zxing_reader-*', '**/reader-*.js', '**/numora-class-*', '**/classView-*.js'],
+        globIgnores: ['**/scorm.html', '**/scorm-*.js', '**/zxing_reader-*', '**/reader-*.js', '**/numora-class-*', '**/classView-*.js'],
         navigateFallback: 'index.html',
         importScripts: ['sw-start.js'],
         // A language is kept once the page has spoken it, not fetched for

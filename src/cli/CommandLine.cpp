@@ -14,6 +14,7 @@
 #include "reports/AtlasReport.h"
 #include "reports/CycleReport.h"
 #include "reports/SurveyReport.h"
+#include "scorm/ScormPackage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -42,6 +43,9 @@ const QString JsonOption = QStringLiteral("json");
 const QString CheckpointOption = QStringLiteral("checkpoint");
 const QString PdfOption = QStringLiteral("pdf");
 const QString WorksheetOption = QStringLiteral("worksheet");
+const QString ScormOption = QStringLiteral("scorm");
+const QString ScormVersionOption = QStringLiteral("scorm-version");
+const QString PassOption = QStringLiteral("pass");
 const QString CountOption = QStringLiteral("count");
 const QString SeedOption = QStringLiteral("seed");
 const QString NoKeyOption = QStringLiteral("no-key");
@@ -173,6 +177,24 @@ void DescribeOptions(QCommandLineParser& parser) {
                                              "and their answers as Moodle XML or GIFT for a quiz "
                                              "platform.")),
          QStringLiteral("file")});
+    parser.addOption(
+        {ScormOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "Write the worksheet's exercises to <file> as a "
+                                             "SCORM package for a learning platform: Practice, "
+                                             "each pupil's score and every step in its "
+                                             "gradebook. Takes the options of --worksheet.")),
+         QStringLiteral("file")});
+    parser.addOption(
+        {ScormVersionOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --scorm: 1.2 (the default, which every "
+                                             "platform plays) or 2004.")),
+         QStringLiteral("v")});
+    parser.addOption(
+        {PassOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --scorm: the per cent of steps right at the "
+                                             "first try a pupil needs to pass (default: none; "
+                                             "completed when finished).")),
+         QStringLiteral("p")});
     parser.addOption(
         {CountOption,
          Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet: the number of exercises, %1 to %2 "
@@ -495,7 +517,22 @@ QString MisplacedOption(const QCommandLineParser& parser) {
         return Tr(QT_TRANSLATE_NOOP("CommandLine", "--json goes only with --survey or --cycles."));
     }
     const bool pdf = parser.isSet(PdfOption);
-    const bool worksheet = parser.isSet(WorksheetOption);
+    const bool scorm = parser.isSet(ScormOption);
+    if (scorm && (pdf || parser.isSet(WorksheetOption))) {
+        return Tr(
+            QT_TRANSLATE_NOOP("CommandLine", "--scorm, --worksheet and --pdf go one at a time."));
+    }
+    for (const QString& option : {ScormVersionOption, PassOption}) {
+        if (parser.isSet(option) && !scorm) {
+            return Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 goes only with --scorm.")).arg(option);
+        }
+    }
+    if (scorm && parser.isSet(NoKeyOption)) {
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 goes only with --worksheet."))
+            .arg(NoKeyOption);
+    }
+    // A package takes a worksheet's options.
+    const bool worksheet = parser.isSet(WorksheetOption) || scorm;
     if (parser.isSet(BaseOption) && !survey && !path && !worksheet) {
         return Tr(QT_TRANSLATE_NOOP(
             "CommandLine", "--base goes only with --survey, --path, --cycles or --worksheet."));
@@ -503,7 +540,9 @@ QString MisplacedOption(const QCommandLineParser& parser) {
     if ((pdf || worksheet) && (survey || path || parser.isSet(SaveOption))) {
         return Tr(QT_TRANSLATE_NOOP("CommandLine",
                                     "--%1 goes without --save, --survey and --path."))
-            .arg(pdf ? PdfOption : WorksheetOption);
+            .arg(pdf     ? PdfOption
+                 : scorm ? ScormOption
+                         : WorksheetOption);
     }
     if (pdf && worksheet) {
         return Tr(QT_TRANSLATE_NOOP("CommandLine", "--pdf and --worksheet go one at a time."));
@@ -521,15 +560,35 @@ QString MisplacedOption(const QCommandLineParser& parser) {
 // --pdf or --worksheet, with the table's --digits already read into
 // `request`; a worksheet's routine, any Practice takes, is read here.
 CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineRequest request) {
-    const bool worksheet = parser.isSet(WorksheetOption);
-    const QString option = worksheet ? WorksheetOption : PdfOption;
+    const bool scorm = parser.isSet(ScormOption);
+    const bool worksheet = parser.isSet(WorksheetOption) || scorm;
+    const QString option = scorm ? ScormOption : worksheet ? WorksheetOption : PdfOption;
     request.pdfPath = parser.value(option);
     if (request.pdfPath.isEmpty()) {
         return BadUsage(
             Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 needs a file name.")).arg(option));
     }
-    request.action =
-        worksheet ? CommandLineRequest::Action::Worksheet : CommandLineRequest::Action::Pdf;
+    request.action = scorm       ? CommandLineRequest::Action::Scorm
+                     : worksheet ? CommandLineRequest::Action::Worksheet
+                                 : CommandLineRequest::Action::Pdf;
+    if (scorm && parser.isSet(ScormVersionOption)) {
+        const QString version = parser.value(ScormVersionOption);
+        if (version != QLatin1String("1.2") && version != QLatin1String("2004")) {
+            return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "--scorm-version must be 1.2 or 2004, not '%1'."))
+                                .arg(version));
+        }
+        request.scorm2004 = version == QLatin1String("2004");
+    }
+    if (scorm && parser.isSet(PassOption)) {
+        const QString pass = parser.value(PassOption);
+        request.pass = IsWholeNumber(pass) && pass.size() <= 3 ? pass.toInt() : -1;
+        if (*request.pass < 0 || *request.pass > 100) {
+            return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "--pass must be a per cent, 0 to 100, not '%1'."))
+                                .arg(pass));
+        }
+    }
     if (parser.isSet(CountOption)) {
         const QString count = parser.value(CountOption);
         request.count = IsWholeNumber(count) && count.size() <= 3 ? count.toInt() : 0;
@@ -622,6 +681,23 @@ void WriteRequestedPdf(const CommandLineRequest& request) {
              [&sheets](QPagedPaintDevice& device) { PaintWorksheets(device, sheets); });
 }
 
+// The package's sheet is the worksheet's: the same seed, the same exercises.
+void WriteRequestedScorm(const CommandLineRequest& request) {
+    ScormSheet sheet;
+    sheet.Of = request.routine;
+    sheet.Count = request.count;
+    sheet.Seed = request.seed.value_or(std::random_device()() % FreshSeeds);
+    sheet.Measure = request.measure;
+    if (request.everyVariant) {
+        sheet.Variants = request.measure.Variant;
+        sheet.Measure.Variant = 0;
+    }
+    sheet.Version = request.scorm2004 ? ScormVersion::Scorm2004 : ScormVersion::Scorm12;
+    sheet.Pass = request.pass;
+    WriteFile(request.pdfPath,
+              QByteArray::fromStdString(ScormPackage(sheet, InstalledScormPage())));
+}
+
 } // namespace
 
 CommandLineRequest ParseCommandLine(const QStringList& arguments) {
@@ -670,7 +746,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
         }
         return request;
     }
-    if (parser.isSet(WorksheetOption)) {
+    if (parser.isSet(WorksheetOption) || parser.isSet(ScormOption)) {
         // Any routine Practice takes: the sheet says what it cannot make.
         if (const QString problem = ReadBase(parser, request.routine.Base); !problem.isEmpty()) {
             return BadUsage(problem);
@@ -783,6 +859,14 @@ int RunWithoutWindow(const CommandLineRequest& request) {
             return 0;
         } catch (const std::exception& error) {
             Print(stderr, QString::fromStdString(ErrorText(error.what()) + '\n'));
+            return 1;
+        }
+    case Action::Scorm:
+        try {
+            WriteRequestedScorm(request);
+            return 0;
+        } catch (const std::exception& error) {
+            Print(stderr, "numora: " + ErrorText(error.what()) + '\n');
             return 1;
         }
     case Action::OpenWindow:

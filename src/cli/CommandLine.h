@@ -39,6 +39,7 @@ struct CommandLineRequest {
         Atlas,
         Pdf,
         Worksheet,
+        Scorm,
         ShowHelp,
         ShowVersion,
         BadUsage
@@ -58,6 +59,8 @@ struct CommandLineRequest {
     bool answerKey = true;
     SheetMeasure measure;      // of a worksheet: --steps and --variant
     bool everyVariant = false; // --variants: 1 to measure.Variant, in one file
+    bool scorm2004 = false;    // --scorm-version 2004; 1.2 otherwise
+    std::optional<int> pass;   // --pass: the per cent of steps a pass needs
     QString problem;           // for BadUsage: what is wrong, in one sentence
     // --atlas: its bases and digits (a last of 0: each base as far as the
     // atlas reaches), as CSV, and the folder for its b-files.

@@ -97,6 +97,7 @@ ExerciseVerdict PracticeExercise::Step(const std::string& largestFirst,
     if (!m_stepWentWrong) {
         ++m_rightFirstTime;
     }
+    m_rightFirstTimeEach.push_back(!m_stepWentWrong);
     m_stepWentWrong = false;
     std::fill(std::begin(m_fieldChecked), std::end(m_fieldChecked), false);
     // Every number at the routine's width, as the tooltips and the answer

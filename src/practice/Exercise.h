@@ -96,6 +96,8 @@ public:
     // Steps right at the first try: no field's first check found a mistake
     // (an empty field is none) and no hint showed anything.
     int StepsRightFirstTime() const { return m_rightFirstTime; }
+    // For each step taken, whether it was right at the first try.
+    const std::vector<bool>& RightFirstTimeEach() const { return m_rightFirstTimeEach; }
 
     // The record: every mistake in order, each step's first answer, and
     // every answer given to the steps needed.
@@ -129,6 +131,7 @@ private:
     std::vector<std::string> m_stepsAnswers;
     int m_hints = 0;
     int m_rightFirstTime = 0;
+    std::vector<bool> m_rightFirstTimeEach;
 };
 
 // A set of `count` exercises from `seed`: the worksheet's for the table's

@@ -3,6 +3,7 @@
 #include "model/QuizFiles.h"
 #include "model/Worksheet.h"
 #include "practice/RoutineSheet.h"
+#include "scorm/ScormPackage.h"
 #include "ui/practice/PracticeWindow.h"
 
 #include <QCheckBox>
@@ -133,6 +134,57 @@ TEST_F(PrintTest, SaveForAQuizWritesTheWorksheetShownInTheTypeChosen) {
         EXPECT_EQ(written.readAll().toStdString(), text);
     }
     EXPECT_TRUE(errors.shown.isEmpty()) << errors.shown.join('\n').toStdString();
+}
+
+// The sheet shown, saved for a learning platform: the package `numora
+// --scorm` writes, in the SCORM version of the type chosen; with Practice
+// not installed, the reason said and no file written.
+TEST_F(PrintTest, SaveForALearningPlatformWritesThePackageOfTheSheetShown) {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath("page");
+    QFile page(folder.filePath("page/scorm.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<!doctype html>");
+    page.close();
+    QTest::mouseClick(form.PrintButton, Qt::LeftButton);
+    ASSERT_NE(form.PrintWindow(), nullptr);
+    auto* scorm = Part<QPushButton>("scorm");
+    EXPECT_FALSE(scorm->isEnabled()); // the table has no exercises
+    Part<QComboBox>("document")->setCurrentIndex(1);
+    Part<QSpinBox>("exercises")->setValue(4);
+    Part<QLineEdit>("seed")->setText("12");
+    Part<QSpinBox>("stepsFrom")->setValue(3);
+    ASSERT_TRUE(scorm->isEnabled());
+    ScormSheet sheet;
+    sheet.Count = 4;
+    sheet.Seed = 12;
+    sheet.Measure = {3, 3, 0};
+    sheet.Version = ScormVersion::Scorm2004;
+    const auto save = [&](const QString& pageFolder, const QString& file) {
+        qputenv("NUMORA_SCORM_PAGE", pageFolder.toUtf8());
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectNameFilter(dialog->nameFilters().at(1));
+            dialog->selectFile(folder.filePath(file));
+            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+        });
+        QTest::mouseClick(scorm, Qt::LeftButton);
+        qunsetenv("NUMORA_SCORM_PAGE");
+    };
+
+    save(folder.filePath("page"), "sheet");
+    QFile written(folder.filePath("sheet.zip"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(),
+              ScormPackage(sheet, folder.filePath("page").toStdString()));
+    EXPECT_TRUE(errors.shown.isEmpty()) << errors.shown.join('\n').toStdString();
+
+    save(folder.filePath("none"), "other.zip");
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("other.zip")));
+    ASSERT_EQ(errors.shown.size(), 1);
+    EXPECT_TRUE(errors.shown.front().contains("Practice for a learning platform is not installed"))
+        << errors.shown.front().toStdString();
 }
 
 // A sheet made to measure: previewed, practised, or refused with the reason

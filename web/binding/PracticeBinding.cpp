@@ -9,6 +9,7 @@
 #include "model/PrintText.h"
 #include "model/Worksheet.h"
 #include "practice/HandIn.h"
+#include "practice/PlatformRecord.h"
 #include "practice/PracticeSet.h"
 #include "practice/RoutineSheet.h"
 
@@ -74,6 +75,29 @@ public:
 
     // The work so far handed in by pupil `pupil`, as the desktop writes it.
     std::string HandInCodeOf(int pupil) const { return HandInCode(HandInOf(*m_set, pupil)); }
+
+    // What a learning platform is told: the score, the exercise under way,
+    // whether finished and (for a `pass` per cent; -1 none) passed, and the
+    // interactions settled so far.
+    std::string PlatformRecordJson(int pass) const {
+        const PlatformRecord record = PlatformRecordOf(*m_set);
+        std::string interactions;
+        for (const PlatformInteraction& interaction : record.Interactions) {
+            interactions += (interactions.empty() ? "" : ",");
+            interactions += "{\"id\":" + JsonString(interaction.Id) +
+                            ",\"description\":" + JsonString(interaction.Description) +
+                            ",\"answer\":" + JsonString(interaction.Answer) +
+                            ",\"correct\":" + JsonString(interaction.Correct) +
+                            ",\"right\":" + (interaction.Right ? "true" : "false") + "}";
+        }
+        return "{\"score\":" + std::to_string(record.Score) +
+               ",\"most\":" + std::to_string(record.MostScore) +
+               ",\"percent\":" + std::to_string(ScorePercent(record)) +
+               ",\"exercise\":" + std::to_string(record.Exercise) +
+               ",\"finished\":" + (record.Finished ? "true" : "false") +
+               ",\"passed\":" + (pass >= 0 && Passes(record, pass) ? "true" : "false") +
+               ",\"interactions\":[" + interactions + "]}";
+    }
 
     // What the view shows: the titles, the current exercise and its steps,
     // the summary once every exercise is finished.
@@ -141,7 +165,8 @@ EMSCRIPTEN_BINDINGS(practice) {
         .function("Steps", &PracticeSetOnPage::Steps)
         .function("Hint", &PracticeSetOnPage::Hint)
         .function("StateJson", &PracticeSetOnPage::StateJson)
-        .function("HandInCode", &PracticeSetOnPage::HandInCodeOf);
+        .function("HandInCode", &PracticeSetOnPage::HandInCodeOf)
+        .function("PlatformRecordJson", &PracticeSetOnPage::PlatformRecordJson);
     emscripten::function("CanPractise", &CanPractiseRoutine);
     emscripten::function("RoutineWorksheetJson", &RoutineWorksheetJson);
     emscripten::function("RoutineWorksheetQuiz", &RoutineWorksheetQuiz);

@@ -7,12 +7,15 @@
 #include "model/PrintText.h"
 #include "model/Worksheet.h"
 #include "practice/Exercise.h" // the routines a sheet takes: constants only
+#include "scorm/ScormPackage.h"
 
+#include <algorithm>
 #include <emscripten/bind.h>
 #include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +65,31 @@ std::string WorksheetFileName(const std::string& seed, int variant, bool everyVa
     return SheetFileName(SeedOfText(seed).value_or(0), variant, everyVariant);
 }
 
+// The per-sheet parts of a SCORM package of the worksheet shown: its
+// manifest, naming `files` (one a line) with sheet.json, or sheet.json
+// itself; the rest of the package is the page's own build.
+std::string ScormPart(bool manifest, bool v2004, int base, int digits, int count,
+                      const std::string& seed, int stepsFrom, int stepsTo, int variant,
+                      bool everyVariant, const std::string& files) {
+    ScormSheet sheet;
+    sheet.Of = Routine{base, digits};
+    sheet.Count = count;
+    sheet.Seed = SeedOfText(seed).value_or(0);
+    sheet.Measure = {stepsFrom, stepsTo, everyVariant ? 0 : variant};
+    sheet.Variants = everyVariant ? variant : 0;
+    sheet.Version = v2004 ? ScormVersion::Scorm2004 : ScormVersion::Scorm12;
+    if (!manifest) {
+        return ScormSheetJson(sheet);
+    }
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < files.size();) {
+        const std::size_t end = std::min(files.find('\n', at), files.size());
+        names.push_back(files.substr(at, end - at));
+        at = end + 1;
+    }
+    return ScormManifest(sheet, names);
+}
+
 // The printed table's column widths, in shares of the page's width.
 std::string ColumnSharesJson() {
     std::string json = "[";
@@ -94,5 +122,6 @@ EMSCRIPTEN_BINDINGS(print) {
     emscripten::function("WorksheetJson", &WorksheetJson);
     emscripten::function("WorksheetQuiz", &WorksheetQuiz);
     emscripten::function("WorksheetFileName", &WorksheetFileName);
+    emscripten::function("ScormPart", &ScormPart);
     emscripten::function("WorksheetLimitsJson", &WorksheetLimitsJson);
 }

@@ -129,7 +129,10 @@ export function FirstPaint(): Plugin {
     },
     transformIndexHtml: {
       order: 'pre',
-      handler(html) {
+      handler(html, context) {
+        if (!context.path.endsWith('/index.html')) {
+          return html; // Practice alone has no table to paint first
+        }
         const first = firstScreen();
         html = PageTextsFilled(html);
         html = ReplaceOnce(html, /(<p id="InfoPanel"[^<>]*>)(<\/p>)/, (_, start, end) => `${start}${escapeText(first.info)}${end}`);

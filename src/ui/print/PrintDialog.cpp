@@ -7,6 +7,7 @@
 #include "practice/Exercise.h"
 #include "practice/RoutineSheet.h"
 #include "print/Pages.h"
+#include "scorm/ScormPackage.h"
 #include "ui/shared/ScreenFit.h"
 
 #include <QAccessible>
@@ -151,6 +152,10 @@ public:
         m_quizButton->setObjectName(QStringLiteral("quiz"));
         m_quizButton->setToolTip(tr("The exercises and their answers as Moodle XML or GIFT, for "
                                     "the school's quiz platform"));
+        m_scormButton = new QPushButton(tr("Save for a &learning platform\u2026"), this);
+        m_scormButton->setObjectName(QStringLiteral("scorm"));
+        m_scormButton->setToolTip(tr("Practice of these exercises as a SCORM package, with each "
+                                     "pupil's score and every step in the platform's gradebook"));
 
         Restore(); // before the options are wired to the preview: it is drawn once
         auto* options = new QHBoxLayout;
@@ -181,6 +186,7 @@ public:
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(m_practiseButton);
         buttons->addWidget(m_quizButton);
+        buttons->addWidget(m_scormButton);
         buttons->addStretch();
         buttons->addWidget(print);
         buttons->addWidget(close);
@@ -207,6 +213,7 @@ public:
         connect(print, &QPushButton::clicked, this, &PrintWindow::Print);
         connect(close, &QPushButton::clicked, this, &QDialog::close);
         connect(m_quizButton, &QPushButton::clicked, this, &PrintWindow::SaveQuiz);
+        connect(m_scormButton, &QPushButton::clicked, this, &PrintWindow::SaveScorm);
         connect(m_practiseButton, &QPushButton::clicked, this, [this] {
             // Print waits on its window (modal), so it would hold back every
             // key and click meant for Practice: it closes, as the page's
@@ -334,6 +341,42 @@ private:
         }
         m_practiseButton->setEnabled(Worksheet() && !m_seed->text().isEmpty() && problem.isEmpty());
         m_quizButton->setEnabled(m_practiseButton->isEnabled());
+        m_scormButton->setEnabled(m_practiseButton->isEnabled());
+    }
+
+    // The worksheet shown as Practice for a learning platform, in the SCORM
+    // version of the type chosen, as `numora --scorm` writes it.
+    void SaveScorm() {
+        QFileDialog choose(this, tr("Save for a learning platform"));
+        choose.setAcceptMode(QFileDialog::AcceptSave);
+        choose.setOption(QFileDialog::DontUseNativeDialog); // the same on every desktop
+        const QStringList filters = {tr("SCORM 1.2 package (*.zip)"),
+                                     tr("SCORM 2004 package (*.zip)")};
+        choose.setNameFilters(filters);
+        choose.selectFile(FileName() + QStringLiteral(".zip"));
+        if (choose.exec() != QDialog::Accepted || choose.selectedFiles().isEmpty()) {
+            return;
+        }
+        QString path = choose.selectedFiles().front();
+        if (!path.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive)) {
+            path += QStringLiteral(".zip");
+        }
+        ScormSheet sheet;
+        sheet.Of = SheetRoutine();
+        sheet.Count = m_count->value();
+        sheet.Seed = m_seed->text().toULongLong();
+        sheet.Measure = Measure();
+        if (EveryVariant()) {
+            sheet.Variants = sheet.Measure.Variant;
+            sheet.Measure.Variant = 0;
+        }
+        sheet.Version = choose.selectedNameFilter() == filters[1] ? ScormVersion::Scorm2004
+                                                                  : ScormVersion::Scorm12;
+        try {
+            WriteFile(path, QByteArray::fromStdString(ScormPackage(sheet, InstalledScormPage())));
+        } catch (const std::exception& error) {
+            m_report(error.what());
+        }
     }
 
     // The worksheet shown, for a quiz platform: Moodle XML or GIFT by the
@@ -390,6 +433,7 @@ private:
     QPrintPreviewWidget* m_preview;
     QPushButton* m_practiseButton;
     QPushButton* m_quizButton;
+    QPushButton* m_scormButton;
     QSpinBox* m_base;
     QSpinBox* m_digits;
     QSpinBox* m_stepsFrom;

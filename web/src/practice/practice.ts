@@ -10,7 +10,7 @@
 import qrcode from 'qrcode-generator';
 import { Element, Made } from '../shared/dom';
 import { Filled, Tr } from '../shared/language';
-import type { ExploreModule, FieldHint, PracticeSet, PracticeShown, PracticeVerdict } from '../shared/numora';
+import type { ExploreModule, FieldHint, PlatformRecord, PracticeSet, PracticeShown, PracticeVerdict } from '../shared/numora';
 
 export interface PracticeState {
   base: number;
@@ -27,9 +27,9 @@ export interface PracticeState {
 // A hint keeps the fields as they were, which decide the field it fills
 // and whether it showed anything; sets kept before it did replay with them
 // empty.
-type Action = ['step', string, string, string] | ['done'] | ['steps', string] | ['hint', string?, string?, string?];
+export type Action = ['step', string, string, string] | ['done'] | ['steps', string] | ['hint', string?, string?, string?];
 
-interface Kept {
+export interface Kept {
   actions: Action[];
   fields: string[]; // the three step fields and the steps needed, as left
   at: number; // when last kept, for dropping the oldest
@@ -77,8 +77,18 @@ function WriteKept(key: string, kept: Kept): boolean {
   }
 }
 
+// Where the work on a set is kept: this browser's storage, or what a
+// learning platform keeps for its pupil.
+export interface PracticeStore {
+  Read(key: string): Kept | undefined;
+  Write(key: string, kept: Kept): boolean; // false when it is not kept
+}
+
+const BrowserStore: PracticeStore = { Read: ReadKept, Write: WriteKept };
+
 export class PracticeView {
   private readonly numora: ExploreModule;
+  private readonly store: PracticeStore;
   private readonly Title = Element<HTMLElement>('PracticeTitle');
   private readonly SeedText = Element<HTMLElement>('PracticeSeed');
   private readonly Heading = Element<HTMLElement>('ExerciseHeading');
@@ -113,11 +123,15 @@ export class PracticeView {
   // overwritten.
   private keptAt = 0;
   private otherTab = false;
+  // The number asked for beside the summary, so that a set worked in a
+  // learning platform reaches the class view as a code too.
+  handInAtSummary = false;
   onChanged: () => void = () => {};
   freshSeed: () => string = () => '0';
 
-  constructor(numora: ExploreModule) {
+  constructor(numora: ExploreModule, store: PracticeStore = BrowserStore) {
     this.numora = numora;
+    this.store = store;
     this.stepFields = [this.LargestFirst, this.SmallestFirst, this.Difference];
     for (const field of [...this.stepFields, this.StepsNeeded]) {
       field.addEventListener('input', () => {
@@ -165,7 +179,7 @@ export class PracticeView {
     // Another tab on the same set: said at once, before either tab's next
     // keeping could overwrite the other's work.
     window.addEventListener('storage', (event) => {
-      if (this.set !== undefined && event.key === KeyOf(this.shown) && (ReadKept(event.key)?.at ?? 0) !== this.keptAt) {
+      if (this.store === BrowserStore && this.set !== undefined && event.key === KeyOf(this.shown) && (ReadKept(event.key)?.at ?? 0) !== this.keptAt) {
         this.SayOtherTab();
       }
     });
@@ -187,7 +201,7 @@ export class PracticeView {
     this.set = set;
     this.shown = { ...state };
     this.actions = [];
-    const kept = ReadKept(KeyOf(state));
+    const kept = this.store.Read(KeyOf(state));
     this.keptAt = kept?.at ?? 0;
     this.otherTab = false;
     this.Notice.hidden = true;
@@ -213,6 +227,12 @@ export class PracticeView {
     this.FocusWhereWorkGoesOn();
     this.onChanged();
     return true;
+  }
+
+  // What a learning platform is told of the work so far; `pass` the per
+  // cent of steps a pass needs, -1 none.
+  platformRecord(pass: number): PlatformRecord | undefined {
+    return this.set === undefined ? undefined : (JSON.parse(this.set.PlatformRecordJson(pass)) as PlatformRecord);
   }
 
   // The view is shown: the focus where the pupil goes on.
@@ -245,13 +265,13 @@ export class PracticeView {
       return;
     }
     const key = KeyOf(this.shown);
-    if ((ReadKept(key)?.at ?? 0) !== this.keptAt) {
+    if ((this.store.Read(key)?.at ?? 0) !== this.keptAt) {
       this.SayOtherTab();
       return;
     }
     const at = Math.max(Date.now(), this.keptAt + 1);
     const fields = [...this.stepFields, this.StepsNeeded].map((field) => field.value);
-    if (WriteKept(key, { actions: this.actions, fields, at, ...(this.pupil !== 0 ? { pupil: this.pupil } : {}) })) {
+    if (this.store.Write(key, { actions: this.actions, fields, at, ...(this.pupil !== 0 ? { pupil: this.pupil } : {}) })) {
       this.keptAt = at;
     }
     // Once handed in, the code shown follows every answer.
@@ -319,6 +339,9 @@ export class PracticeView {
     this.StepsNeeded.disabled = shown.finished;
     this.SummaryArea.hidden = !shown.finished;
     this.Summary.textContent = shown.summary;
+    if (shown.finished && this.handInAtSummary) {
+      this.NumberRow.hidden = false;
+    }
   }
 
   private ShowLines(shown: PracticeShown): void {

@@ -7,6 +7,7 @@
 import { Element, Made } from '../shared/dom';
 import { Filled, Tr } from '../shared/language';
 import { IsTableRoutine, ModesOf, type ExploreModule, type Mode, type Numora, type Table, type Worksheet, type WorksheetLimits } from '../shared/numora';
+import { zipSync } from 'fflate';
 import { Download } from '../shared/workbook';
 
 export interface PrintState {
@@ -102,6 +103,9 @@ export class PrintView {
     for (const [id, gift] of [['MoodleButton', false], ['GiftButton', true]] as const) {
       Element(id).addEventListener('click', () => void this.SaveQuiz(gift));
     }
+    for (const [id, v2004] of [['Scorm12Button', false], ['Scorm2004Button', true]] as const) {
+      Element(id).addEventListener('click', () => void this.SaveScorm(v2004));
+    }
   }
 
   // The name a saved sheet is proposed under, without its ending.
@@ -132,6 +136,24 @@ export class PrintView {
       const name = `${this.FileName()}.${gift ? 'gift' : 'xml'}`;
       Download(new TextEncoder().encode(text), name, gift ? 'text/plain;charset=utf-8' : 'application/xml');
     }
+  }
+
+  // The worksheet shown as Practice for a learning platform, the package
+  // `numora --scorm` writes: the C++'s manifest and sheet, Practice alone as
+  // the build lists it (scorm-files.json), each entry at the ZIP's first day.
+  private async SaveScorm(v2004: boolean): Promise<void> {
+    const { base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant } = this.state();
+    const files = ((await (await fetch('./scorm-files.json')).json()) as string[]).filter((file) => file !== 'sheet.json');
+    const named = [...files, 'sheet.json'].sort();
+    const part = (manifest: boolean): Uint8Array =>
+      new TextEncoder().encode(this.numora.ScormPart(manifest, v2004, base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant, named.join('\n')));
+    const bytes = await Promise.all(files.map(async (file) => new Uint8Array(await (await fetch(`./${file}`)).arrayBuffer())));
+    const entries: Record<string, Uint8Array> = { 'imsmanifest.xml': part(true) };
+    for (const file of named) {
+      entries[file] = file === 'sheet.json' ? part(false) : bytes[files.indexOf(file)];
+    }
+    const zip = zipSync(entries, { level: 9, mtime: new Date(1980, 0, 1) });
+    Download(zip, `${this.FileName()}.zip`, 'application/zip');
   }
 
   state(): PrintState {
@@ -187,7 +209,7 @@ export class PrintView {
     for (const option of [this.Exercises, this.Seed, this.AnswerKey, this.SheetBase, this.SheetDigits, this.StepsFrom, this.StepsTo, this.Variant]) {
       option.disabled = !worksheet;
     }
-    for (const id of ['PractiseTheseButton', 'MoodleButton', 'GiftButton']) {
+    for (const id of ['PractiseTheseButton', 'MoodleButton', 'GiftButton', 'Scorm12Button', 'Scorm2004Button']) {
       Element<HTMLButtonElement>(id).disabled = !worksheet;
     }
     const variant = this.state().variant;

@@ -72,6 +72,8 @@ export interface Numora extends Speaking {
   // With everyVariant, variants 1 to `variant` in one file, a category each.
   WorksheetQuiz(digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, everyVariant: boolean, gift: boolean): string; // empty: no sheet
   WorksheetFileName(seed: string, variant: number, everyVariant: boolean): string; // without its ending
+  // A SCORM package's manifest (naming `files`, one a line) or its sheet.json.
+  ScormPart(manifest: boolean, v2004: boolean, base: number, digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, everyVariant: boolean, files: string): string;
   WorksheetLimitsJson(): string;
 }
 
@@ -85,6 +87,7 @@ export interface PracticeSet {
   Hint(largestFirst: string, smallestFirst: string, difference: string): string; // a FieldHint, or null once the routine has ended
   StateJson(): string; // a PracticeShown
   HandInCode(pupil: number): string; // the work so far, handed in by that pupil
+  PlatformRecordJson(pass: number): string; // a PlatformRecord; pass -1: none asked
   delete(): void;
 }
 
@@ -93,6 +96,17 @@ export interface PracticeVerdict {
   field: number; // the step's first wrong field: 0 largest first, 1 smallest first, 2 the difference
   column: number; // the difference's first wrong column from the right; 0 none
   sentence: string;
+}
+
+// What a learning platform is told of the work on a set.
+export interface PlatformRecord {
+  score: number; // steps right at the first try
+  most: number; // every step of the set
+  percent: number; // the score in whole per cent, rounded down
+  exercise: number; // the one under way, from 1
+  finished: boolean;
+  passed: boolean;
+  interactions: { id: string; description: string; answer: string; correct: string; right: boolean }[];
 }
 
 // The field a hint fills (0 largest first, 1 smallest first, 2 the

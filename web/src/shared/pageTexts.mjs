@@ -113,6 +113,9 @@ export const PageTexts = {
     everyVariantTip: QT_TRANSLATE_NOOP("PrintWindow", "A sheet for each variant from 1 to the one chosen, in one document, and every answer key at the end"),
     saveMoodle: QT_TRANSLATE_NOOP("Page", "Save as Moodle XML"),
     saveGift: QT_TRANSLATE_NOOP("Page", "Save as GIFT"),
+    saveScorm12: QT_TRANSLATE_NOOP("Page", "Save for SCORM 1.2"),
+    saveScorm2004: QT_TRANSLATE_NOOP("Page", "Save for SCORM 2004"),
+    scormTip: QT_TRANSLATE_NOOP("PrintWindow", "Practice of these exercises as a SCORM package, with each pupil's score and every step in the platform's gradebook"),
     quizTip: QT_TRANSLATE_NOOP("PrintWindow", "The exercises and their answers as Moodle XML or GIFT, for the school's quiz platform"),
     classButton: QT_TRANSLATE_NOOP("TMainForm", "Class"),
     classTip: QT_TRANSLATE_NOOP("TMainForm", "The pupils' hand-in codes and the class report"),
@@ -161,5 +164,7 @@ export const PageTexts = {
     whatComesNextTip: QT_TRANSLATE_NOOP("DemonstrateWindow", "Hide each result until the next key, so the class answers first (N)"),
     fullScreen: QT_TRANSLATE_NOOP("DemonstrateWindow", "Full screen"),
     demonstrateStage: QT_TRANSLATE_NOOP("Page", "The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back"),
+    platformRefused: QT_TRANSLATE_NOOP("Page", "The learning platform did not take your last answer. It is kept here and sent again with your next one."),
+    noPlatform: QT_TRANSLATE_NOOP("Page", "No learning platform was found, so your work stays in this browser."),
     changedInAnotherTab: QT_TRANSLATE_NOOP("Page", "This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab's work."),
 };
