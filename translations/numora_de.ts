@@ -671,6 +671,42 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; läuft rückwärts; die kleinere Zahl kommt zuerst: %2-%3.</translation>
     </message>
+    <message>
+        <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
+        <translation>Eine Klasse im Netz des Klassenzimmers für die Geräte der Lernenden bereitstellen, ohne Fenster, bis zum Beenden.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the live class file, gone on from if it exists.</source>
+        <translation>Mit --host-class: die Datei der Live-Klasse; gibt es sie schon, geht es dort weiter.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the port, %1 unless given.</source>
+        <translation>Mit --host-class: der Port, ohne Angabe %1.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
+        <translation>Mit --host-class: die eine Adresse, auf der bereitgestellt wird; ohne Angabe die Adressen des lokalen Netzes.</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port and --bind.</source>
+        <translation>--host-class geht nur mit --class, --port und --bind.</translation>
+    </message>
+    <message>
+        <source>--class, --port and --bind go only with --host-class.</source>
+        <translation>--class, --port und --bind gehen nur mit --host-class.</translation>
+    </message>
+    <message>
+        <source>--host-class needs --class and a file name.</source>
+        <translation>--host-class braucht --class und einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port muss 1 bis 65535 sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
+        <translation>--bind muss eine Adresse wie 127.0.0.1 sein, nicht „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -2329,6 +2365,80 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>the workbook could not be written whole</source>
         <translation>die Arbeitsmappe konnte nicht vollständig geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>LiveHost</name>
+    <message>
+        <source>Cannot serve on %1, port %2.</source>
+        <translation>Auf %1, Port %2 kann nicht bereitgestellt werden.</translation>
+    </message>
+    <message>
+        <source>Serving the class at %1</source>
+        <translation>Die Klasse ist erreichbar unter %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the class in %1: %2</source>
+        <translation>Die Klasse kann nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>This request is too large for the class.</source>
+        <translation>Diese Anfrage ist zu groß für die Klasse.</translation>
+    </message>
+    <message>
+        <source>This request is not one Numora sends.</source>
+        <translation>Diese Anfrage kommt nicht von Numora.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s address: scan or type it again from the board.</source>
+        <translation>Das ist nicht die Adresse der Klasse: scanne oder tippe sie noch einmal von der Tafel ab.</translation>
+    </message>
+    <message>
+        <source>Too many at once: Numora tries again by itself.</source>
+        <translation>Zu viel auf einmal: Numora versucht es von selbst noch einmal.</translation>
+    </message>
+    <message>
+        <source>The class is full.</source>
+        <translation>Die Klasse ist voll.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
+        <translation>Der Computer der Lehrkraft kann die Arbeit gerade nicht speichern: Numora versucht es von selbst noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveRecord</name>
+    <message>
+        <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
+        <translation>%1 ist in Zeile %2 beschädigt: So schreibt Numora keine Live-Klasse.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora live class.</source>
+        <translation>%1 ist keine Live-Klasse von Numora.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
+        <translation>%1 wurde von einem neueren Numora geschrieben: Aktualisiere Numora, um damit weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>This device has not joined the class: join it again.</source>
+        <translation>Dieses Gerät ist der Klasse nicht beigetreten: Tritt ihr noch einmal bei.</translation>
+    </message>
+    <message>
+        <source>This work is numbered out of order.</source>
+        <translation>Diese Arbeit ist nicht in der richtigen Reihenfolge nummeriert.</translation>
+    </message>
+    <message>
+        <source>This work is not a code Numora reads.</source>
+        <translation>Diese Arbeit ist kein Code, den Numora lesen kann.</translation>
+    </message>
+    <message>
+        <source>This work is of another sheet than the class&apos;s.</source>
+        <translation>Diese Arbeit gehört zu einem anderen Arbeitsblatt als dem der Klasse.</translation>
+    </message>
+    <message>
+        <source>This work is of another pupil than the one who joined.</source>
+        <translation>Diese Arbeit gehört zu einer anderen Nummer als der, die beigetreten ist.</translation>
     </message>
 </context>
 </TS>

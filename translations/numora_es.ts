@@ -671,6 +671,42 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; va hacia atrás; escribe primero el número menor: %2-%3.</translation>
     </message>
+    <message>
+        <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
+        <translation>Ofrecer una clase a los dispositivos de los alumnos en la red del aula, sin ventana, hasta que se detenga.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the live class file, gone on from if it exists.</source>
+        <translation>Con --host-class: el archivo de la clase en directo; si ya existe, se continúa desde él.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the port, %1 unless given.</source>
+        <translation>Con --host-class: el puerto; %1 si no se indica.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
+        <translation>Con --host-class: la única dirección en la que se ofrece; si no se indica, las direcciones de la red local.</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port and --bind.</source>
+        <translation>--host-class solo va con --class, --port y --bind.</translation>
+    </message>
+    <message>
+        <source>--class, --port and --bind go only with --host-class.</source>
+        <translation>--class, --port y --bind solo van con --host-class.</translation>
+    </message>
+    <message>
+        <source>--host-class needs --class and a file name.</source>
+        <translation>--host-class necesita --class y un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port debe ser de 1 a 65535, no «%1».</translation>
+    </message>
+    <message>
+        <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
+        <translation>--bind debe ser una dirección como 127.0.0.1, no «%1».</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -2329,6 +2365,80 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>the workbook could not be written whole</source>
         <translation>no se pudo escribir el libro completo</translation>
+    </message>
+</context>
+<context>
+    <name>LiveHost</name>
+    <message>
+        <source>Cannot serve on %1, port %2.</source>
+        <translation>No se puede ofrecer en %1, puerto %2.</translation>
+    </message>
+    <message>
+        <source>Serving the class at %1</source>
+        <translation>La clase se ofrece en %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the class in %1: %2</source>
+        <translation>No se puede guardar la clase en %1: %2</translation>
+    </message>
+    <message>
+        <source>This request is too large for the class.</source>
+        <translation>Esta petición es demasiado grande para la clase.</translation>
+    </message>
+    <message>
+        <source>This request is not one Numora sends.</source>
+        <translation>Esta petición no es de las que envía Numora.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s address: scan or type it again from the board.</source>
+        <translation>Esta no es la dirección de la clase: vuelve a escanearla o a escribirla desde la pizarra.</translation>
+    </message>
+    <message>
+        <source>Too many at once: Numora tries again by itself.</source>
+        <translation>Demasiado a la vez: Numora lo vuelve a intentar por sí solo.</translation>
+    </message>
+    <message>
+        <source>The class is full.</source>
+        <translation>La clase está completa.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
+        <translation>El ordenador de tu docente no puede guardar el trabajo ahora: Numora lo vuelve a intentar por sí solo.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveRecord</name>
+    <message>
+        <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
+        <translation>%1 está dañado en la línea %2: ya no está como Numora escribe una clase en directo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora live class.</source>
+        <translation>%1 no es una clase en directo de Numora.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
+        <translation>%1 lo escribió un Numora más reciente: actualiza Numora para continuar con él.</translation>
+    </message>
+    <message>
+        <source>This device has not joined the class: join it again.</source>
+        <translation>Este dispositivo no se ha unido a la clase: vuelve a unirte.</translation>
+    </message>
+    <message>
+        <source>This work is numbered out of order.</source>
+        <translation>Este trabajo está numerado fuera de orden.</translation>
+    </message>
+    <message>
+        <source>This work is not a code Numora reads.</source>
+        <translation>Este trabajo no es un código que Numora lea.</translation>
+    </message>
+    <message>
+        <source>This work is of another sheet than the class&apos;s.</source>
+        <translation>Este trabajo es de otra hoja de ejercicios, no de la de la clase.</translation>
+    </message>
+    <message>
+        <source>This work is of another pupil than the one who joined.</source>
+        <translation>Este trabajo es de otro alumno, no del que se unió.</translation>
     </message>
 </context>
 </TS>

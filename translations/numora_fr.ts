@@ -671,6 +671,42 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; va à rebours ; écrivez d&apos;abord le plus petit nombre : %2-%3.</translation>
     </message>
+    <message>
+        <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
+        <translation>Servir une classe aux appareils des élèves sur le réseau de la salle, sans fenêtre, jusqu&apos;à l&apos;arrêt.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the live class file, gone on from if it exists.</source>
+        <translation>Avec --host-class : le fichier de la classe en direct, repris s&apos;il existe.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the port, %1 unless given.</source>
+        <translation>Avec --host-class : le port, %1 par défaut.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
+        <translation>Avec --host-class : la seule adresse servie ; par défaut, les adresses du réseau local.</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port and --bind.</source>
+        <translation>--host-class ne va qu&apos;avec --class, --port et --bind.</translation>
+    </message>
+    <message>
+        <source>--class, --port and --bind go only with --host-class.</source>
+        <translation>--class, --port et --bind ne vont qu&apos;avec --host-class.</translation>
+    </message>
+    <message>
+        <source>--host-class needs --class and a file name.</source>
+        <translation>--host-class demande --class et un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port doit valoir de 1 à 65535, et non « %1 ».</translation>
+    </message>
+    <message>
+        <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
+        <translation>--bind doit être une adresse comme 127.0.0.1, et non « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -2329,6 +2365,80 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>the workbook could not be written whole</source>
         <translation>le classeur n&apos;a pas pu être écrit en entier</translation>
+    </message>
+</context>
+<context>
+    <name>LiveHost</name>
+    <message>
+        <source>Cannot serve on %1, port %2.</source>
+        <translation>Impossible de servir sur %1, port %2.</translation>
+    </message>
+    <message>
+        <source>Serving the class at %1</source>
+        <translation>La classe est servie à l&apos;adresse %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the class in %1: %2</source>
+        <translation>Impossible de conserver la classe dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>This request is too large for the class.</source>
+        <translation>Cette requête est trop volumineuse pour la classe.</translation>
+    </message>
+    <message>
+        <source>This request is not one Numora sends.</source>
+        <translation>Cette requête n&apos;est pas de celles qu&apos;envoie Numora.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s address: scan or type it again from the board.</source>
+        <translation>Ce n&apos;est pas l&apos;adresse de la classe : scannez-la ou tapez-la de nouveau depuis le tableau.</translation>
+    </message>
+    <message>
+        <source>Too many at once: Numora tries again by itself.</source>
+        <translation>Trop à la fois : Numora réessaie de lui-même.</translation>
+    </message>
+    <message>
+        <source>The class is full.</source>
+        <translation>La classe est complète.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
+        <translation>L&apos;ordinateur de l&apos;enseignant ne peut pas conserver le travail pour l&apos;instant : Numora réessaie de lui-même.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveRecord</name>
+    <message>
+        <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
+        <translation>%1 est endommagé à la ligne %2 : il n&apos;est plus tel que Numora écrit une classe en direct.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora live class.</source>
+        <translation>%1 n&apos;est pas une classe en direct de Numora.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
+        <translation>%1 a été écrit par un Numora plus récent : mettez Numora à jour pour le reprendre.</translation>
+    </message>
+    <message>
+        <source>This device has not joined the class: join it again.</source>
+        <translation>Cet appareil n&apos;a pas rejoint la classe : rejoignez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>This work is numbered out of order.</source>
+        <translation>Ce travail est numéroté dans le désordre.</translation>
+    </message>
+    <message>
+        <source>This work is not a code Numora reads.</source>
+        <translation>Ce travail n&apos;est pas un code que Numora sait lire.</translation>
+    </message>
+    <message>
+        <source>This work is of another sheet than the class&apos;s.</source>
+        <translation>Ce travail porte sur une autre fiche d&apos;exercices que celle de la classe.</translation>
+    </message>
+    <message>
+        <source>This work is of another pupil than the one who joined.</source>
+        <translation>Ce travail est celui d&apos;un autre élève que celui qui a rejoint la classe.</translation>
     </message>
 </context>
 </TS>

@@ -671,6 +671,42 @@ Without options, opens the window with the four-digit table.</source>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; उलटा है; छोटी संख्या पहले लिखिए: %2-%3।</translation>
     </message>
+    <message>
+        <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
+        <translation>कक्षा के नेटवर्क पर विद्यार्थियों के उपकरणों को कक्षा परोसें, बिना विंडो के, रोके जाने तक।</translation>
+    </message>
+    <message>
+        <source>With --host-class: the live class file, gone on from if it exists.</source>
+        <translation>--host-class के साथ: लाइव कक्षा की फ़ाइल; यदि वह पहले से है, तो वहीं से आगे।</translation>
+    </message>
+    <message>
+        <source>With --host-class: the port, %1 unless given.</source>
+        <translation>--host-class के साथ: पोर्ट; न दिया जाए तो %1।</translation>
+    </message>
+    <message>
+        <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
+        <translation>--host-class के साथ: वह एक पता जिस पर परोसना है; न दिया जाए तो स्थानीय नेटवर्क के पते।</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port and --bind.</source>
+        <translation>--host-class केवल --class, --port और --bind के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>--class, --port and --bind go only with --host-class.</source>
+        <translation>--class, --port और --bind केवल --host-class के साथ चलते हैं।</translation>
+    </message>
+    <message>
+        <source>--host-class needs --class and a file name.</source>
+        <translation>--host-class को --class और एक फ़ाइल नाम चाहिए।</translation>
+    </message>
+    <message>
+        <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port 1 से 65535 होना चाहिए, &apos;%1&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
+        <translation>--bind 127.0.0.1 जैसा पता होना चाहिए, &apos;%1&apos; नहीं।</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -2329,6 +2365,80 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>the workbook could not be written whole</source>
         <translation>वर्कबुक पूरी नहीं लिखी जा सकी</translation>
+    </message>
+</context>
+<context>
+    <name>LiveHost</name>
+    <message>
+        <source>Cannot serve on %1, port %2.</source>
+        <translation>%1, पोर्ट %2 पर परोसा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>Serving the class at %1</source>
+        <translation>कक्षा %1 पर परोसी जा रही है</translation>
+    </message>
+    <message>
+        <source>Cannot keep the class in %1: %2</source>
+        <translation>कक्षा %1 में सहेजी नहीं जा सकती: %2</translation>
+    </message>
+    <message>
+        <source>This request is too large for the class.</source>
+        <translation>यह अनुरोध कक्षा के लिए बहुत बड़ा है।</translation>
+    </message>
+    <message>
+        <source>This request is not one Numora sends.</source>
+        <translation>यह अनुरोध Numora का भेजा हुआ नहीं है।</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s address: scan or type it again from the board.</source>
+        <translation>यह कक्षा का पता नहीं है: बोर्ड से इसे फिर से स्कैन करें या टाइप करें।</translation>
+    </message>
+    <message>
+        <source>Too many at once: Numora tries again by itself.</source>
+        <translation>एक साथ बहुत अधिक: Numora अपने आप फिर से कोशिश करता है।</translation>
+    </message>
+    <message>
+        <source>The class is full.</source>
+        <translation>कक्षा भर चुकी है।</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
+        <translation>शिक्षक का कंप्यूटर अभी काम सहेज नहीं पा रहा: Numora अपने आप फिर से कोशिश करता है।</translation>
+    </message>
+</context>
+<context>
+    <name>LiveRecord</name>
+    <message>
+        <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
+        <translation>%1 पंक्ति %2 पर खराब है: यह अब वैसा नहीं है जैसा Numora लाइव कक्षा लिखता है।</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora live class.</source>
+        <translation>%1 Numora की लाइव कक्षा नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
+        <translation>%1 किसी नए Numora ने लिखा है: इसे आगे बढ़ाने के लिए Numora को अपडेट करें।</translation>
+    </message>
+    <message>
+        <source>This device has not joined the class: join it again.</source>
+        <translation>यह उपकरण कक्षा में शामिल नहीं हुआ है: फिर से शामिल हों।</translation>
+    </message>
+    <message>
+        <source>This work is numbered out of order.</source>
+        <translation>इस काम की संख्या क्रम से बाहर है।</translation>
+    </message>
+    <message>
+        <source>This work is not a code Numora reads.</source>
+        <translation>यह काम ऐसा कोड नहीं है जिसे Numora पढ़ सके।</translation>
+    </message>
+    <message>
+        <source>This work is of another sheet than the class&apos;s.</source>
+        <translation>यह काम कक्षा के अभ्यास-पत्र का नहीं, किसी दूसरे अभ्यास-पत्र का है।</translation>
+    </message>
+    <message>
+        <source>This work is of another pupil than the one who joined.</source>
+        <translation>यह काम शामिल हुए विद्यार्थी का नहीं, किसी दूसरे विद्यार्थी का है।</translation>
     </message>
 </context>
 </TS>

@@ -671,6 +671,42 @@ Without options, opens the window with the four-digit table.</source>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; उलटी आहे; लहान संख्या आधी लिहा: %2-%3.</translation>
     </message>
+    <message>
+        <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
+        <translation>वर्गाच्या नेटवर्कवर विद्यार्थ्यांच्या उपकरणांना वर्ग पुरवा, विंडोशिवाय, थांबवेपर्यंत.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the live class file, gone on from if it exists.</source>
+        <translation>--host-class सोबत: थेट वर्गाची फाइल; ती आधीच असल्यास तिथूनच पुढे.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the port, %1 unless given.</source>
+        <translation>--host-class सोबत: पोर्ट; न दिल्यास %1.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
+        <translation>--host-class सोबत: ज्या एका पत्त्यावर पुरवायचे तो पत्ता; न दिल्यास स्थानिक नेटवर्कचे पत्ते.</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port and --bind.</source>
+        <translation>--host-class फक्त --class, --port आणि --bind सोबत चालतो.</translation>
+    </message>
+    <message>
+        <source>--class, --port and --bind go only with --host-class.</source>
+        <translation>--class, --port आणि --bind फक्त --host-class सोबत चालतात.</translation>
+    </message>
+    <message>
+        <source>--host-class needs --class and a file name.</source>
+        <translation>--host-class ला --class आणि फाइलचे नाव हवे.</translation>
+    </message>
+    <message>
+        <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port 1 ते 65535 असावा, &apos;%1&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
+        <translation>--bind 127.0.0.1 सारखा पत्ता असावा, &apos;%1&apos; नाही.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -2329,6 +2365,80 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>the workbook could not be written whole</source>
         <translation>वर्कबुक पूर्ण लिहिता आले नाही</translation>
+    </message>
+</context>
+<context>
+    <name>LiveHost</name>
+    <message>
+        <source>Cannot serve on %1, port %2.</source>
+        <translation>%1, पोर्ट %2 वर पुरवता येत नाही.</translation>
+    </message>
+    <message>
+        <source>Serving the class at %1</source>
+        <translation>वर्ग %1 वर पुरवला जात आहे</translation>
+    </message>
+    <message>
+        <source>Cannot keep the class in %1: %2</source>
+        <translation>वर्ग %1 मध्ये जतन करता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>This request is too large for the class.</source>
+        <translation>ही विनंती वर्गासाठी खूप मोठी आहे.</translation>
+    </message>
+    <message>
+        <source>This request is not one Numora sends.</source>
+        <translation>ही विनंती Numora ने पाठवलेली नाही.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s address: scan or type it again from the board.</source>
+        <translation>हा वर्गाचा पत्ता नाही: फळ्यावरून तो पुन्हा स्कॅन करा किंवा टाइप करा.</translation>
+    </message>
+    <message>
+        <source>Too many at once: Numora tries again by itself.</source>
+        <translation>एकाच वेळी खूप जास्त: Numora आपोआप पुन्हा प्रयत्न करतो.</translation>
+    </message>
+    <message>
+        <source>The class is full.</source>
+        <translation>वर्ग भरला आहे.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
+        <translation>शिक्षकांचा संगणक आत्ता काम जतन करू शकत नाही: Numora आपोआप पुन्हा प्रयत्न करतो.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveRecord</name>
+    <message>
+        <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
+        <translation>%1 ओळ %2 वर खराब आहे: Numora थेट वर्ग जसा लिहितो तसा तो आता नाही.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora live class.</source>
+        <translation>%1 हा Numora चा थेट वर्ग नाही.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
+        <translation>%1 नव्या Numora ने लिहिला आहे: तो पुढे चालवण्यासाठी Numora अद्ययावत करा.</translation>
+    </message>
+    <message>
+        <source>This device has not joined the class: join it again.</source>
+        <translation>हे उपकरण वर्गात सामील झालेले नाही: पुन्हा सामील व्हा.</translation>
+    </message>
+    <message>
+        <source>This work is numbered out of order.</source>
+        <translation>या कामाचा क्रमांक क्रमाबाहेर आहे.</translation>
+    </message>
+    <message>
+        <source>This work is not a code Numora reads.</source>
+        <translation>हे काम Numora वाचू शकेल असा कोड नाही.</translation>
+    </message>
+    <message>
+        <source>This work is of another sheet than the class&apos;s.</source>
+        <translation>हे काम वर्गाच्या सरावपत्रिकेचे नाही, दुसऱ्या सरावपत्रिकेचे आहे.</translation>
+    </message>
+    <message>
+        <source>This work is of another pupil than the one who joined.</source>
+        <translation>हे काम सामील झालेल्या विद्यार्थ्याचे नाही, दुसऱ्या विद्यार्थ्याचे आहे.</translation>
     </message>
 </context>
 </TS>

@@ -671,6 +671,42 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits &apos;%1&apos; está ao contrário; escreva primeiro o número menor: %2-%3.</translation>
     </message>
+    <message>
+        <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
+        <translation>Servir uma turma aos aparelhos dos alunos na rede da sala, sem janela, até ser interrompido.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the live class file, gone on from if it exists.</source>
+        <translation>Com --host-class: o arquivo da turma ao vivo, continuado se já existir.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the port, %1 unless given.</source>
+        <translation>Com --host-class: a porta; %1 se não for indicada.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
+        <translation>Com --host-class: o único endereço em que servir; se não for indicado, os endereços da rede local.</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port and --bind.</source>
+        <translation>--host-class só vai com --class, --port e --bind.</translation>
+    </message>
+    <message>
+        <source>--class, --port and --bind go only with --host-class.</source>
+        <translation>--class, --port e --bind só vão com --host-class.</translation>
+    </message>
+    <message>
+        <source>--host-class needs --class and a file name.</source>
+        <translation>--host-class precisa de --class e de um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port deve ser de 1 a 65535, não “%1”.</translation>
+    </message>
+    <message>
+        <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
+        <translation>--bind deve ser um endereço como 127.0.0.1, não “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -2329,6 +2365,80 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>the workbook could not be written whole</source>
         <translation>não foi possível gravar a pasta de trabalho inteira</translation>
+    </message>
+</context>
+<context>
+    <name>LiveHost</name>
+    <message>
+        <source>Cannot serve on %1, port %2.</source>
+        <translation>Não é possível servir em %1, porta %2.</translation>
+    </message>
+    <message>
+        <source>Serving the class at %1</source>
+        <translation>A turma está sendo servida em %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the class in %1: %2</source>
+        <translation>Não é possível guardar a turma em %1: %2</translation>
+    </message>
+    <message>
+        <source>This request is too large for the class.</source>
+        <translation>Esta solicitação é grande demais para a turma.</translation>
+    </message>
+    <message>
+        <source>This request is not one Numora sends.</source>
+        <translation>Esta solicitação não é das que o Numora envia.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s address: scan or type it again from the board.</source>
+        <translation>Este não é o endereço da turma: escaneie ou digite de novo a partir do quadro.</translation>
+    </message>
+    <message>
+        <source>Too many at once: Numora tries again by itself.</source>
+        <translation>Muita coisa de uma vez: o Numora tenta de novo sozinho.</translation>
+    </message>
+    <message>
+        <source>The class is full.</source>
+        <translation>A turma está cheia.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
+        <translation>O computador do professor não consegue guardar o trabalho agora: o Numora tenta de novo sozinho.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveRecord</name>
+    <message>
+        <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
+        <translation>%1 está danificado na linha %2: não está mais como o Numora escreve uma turma ao vivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora live class.</source>
+        <translation>%1 não é uma turma ao vivo do Numora.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
+        <translation>%1 foi escrito por um Numora mais novo: atualize o Numora para continuar com ele.</translation>
+    </message>
+    <message>
+        <source>This device has not joined the class: join it again.</source>
+        <translation>Este aparelho não entrou na turma: entre de novo.</translation>
+    </message>
+    <message>
+        <source>This work is numbered out of order.</source>
+        <translation>Este trabalho está numerado fora de ordem.</translation>
+    </message>
+    <message>
+        <source>This work is not a code Numora reads.</source>
+        <translation>Este trabalho não é um código que o Numora leia.</translation>
+    </message>
+    <message>
+        <source>This work is of another sheet than the class&apos;s.</source>
+        <translation>Este trabalho é de outra folha de exercícios, não da turma.</translation>
+    </message>
+    <message>
+        <source>This work is of another pupil than the one who joined.</source>
+        <translation>Este trabalho é de outro aluno, não do que entrou.</translation>
     </message>
 </context>
 </TS>

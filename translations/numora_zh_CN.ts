@@ -669,6 +669,42 @@ Without options, opens the window with the four-digit table.</source>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
         <translation>--digits “%1”的范围是倒过来的；请先写较小的数：%2-%3。</translation>
     </message>
+    <message>
+        <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
+        <translation>在教室网络上向学生的设备提供班级，不开窗口，直到停止。</translation>
+    </message>
+    <message>
+        <source>With --host-class: the live class file, gone on from if it exists.</source>
+        <translation>与 --host-class 一起：实时班级的文件；文件已存在时接着它继续。</translation>
+    </message>
+    <message>
+        <source>With --host-class: the port, %1 unless given.</source>
+        <translation>与 --host-class 一起：端口，未给出时为 %1。</translation>
+    </message>
+    <message>
+        <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
+        <translation>与 --host-class 一起：只在这一个地址上提供；未给出时为本地网络的地址。</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port and --bind.</source>
+        <translation>--host-class 只能与 --class、--port 和 --bind 一起使用。</translation>
+    </message>
+    <message>
+        <source>--class, --port and --bind go only with --host-class.</source>
+        <translation>--class、--port 和 --bind 只能与 --host-class 一起使用。</translation>
+    </message>
+    <message>
+        <source>--host-class needs --class and a file name.</source>
+        <translation>--host-class 需要 --class 和一个文件名。</translation>
+    </message>
+    <message>
+        <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port 必须是 1 到 65535，不能是“%1”。</translation>
+    </message>
+    <message>
+        <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
+        <translation>--bind 必须是像 127.0.0.1 这样的地址，不能是“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>CycleReport</name>
@@ -2315,6 +2351,80 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>the workbook could not be written whole</source>
         <translation>无法完整写入工作簿</translation>
+    </message>
+</context>
+<context>
+    <name>LiveHost</name>
+    <message>
+        <source>Cannot serve on %1, port %2.</source>
+        <translation>无法在 %1 的端口 %2 上提供。</translation>
+    </message>
+    <message>
+        <source>Serving the class at %1</source>
+        <translation>班级的地址：%1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the class in %1: %2</source>
+        <translation>无法把班级保存在 %1 中：%2</translation>
+    </message>
+    <message>
+        <source>This request is too large for the class.</source>
+        <translation>这个请求对班级来说太大了。</translation>
+    </message>
+    <message>
+        <source>This request is not one Numora sends.</source>
+        <translation>这不是 Numora 发出的请求。</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s address: scan or type it again from the board.</source>
+        <translation>这不是班级的地址：请从黑板上重新扫描或输入。</translation>
+    </message>
+    <message>
+        <source>Too many at once: Numora tries again by itself.</source>
+        <translation>一次太多：Numora 会自己再试。</translation>
+    </message>
+    <message>
+        <source>The class is full.</source>
+        <translation>班级已满。</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
+        <translation>老师的电脑暂时无法保存作业：Numora 会自己再试。</translation>
+    </message>
+</context>
+<context>
+    <name>LiveRecord</name>
+    <message>
+        <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
+        <translation>%1 在第 %2 行已损坏：已不是 Numora 写实时班级的样子。</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora live class.</source>
+        <translation>%1 不是 Numora 的实时班级。</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
+        <translation>%1 是由更新版本的 Numora 写的：请更新 Numora 后再继续。</translation>
+    </message>
+    <message>
+        <source>This device has not joined the class: join it again.</source>
+        <translation>这台设备还没有加入班级：请重新加入。</translation>
+    </message>
+    <message>
+        <source>This work is numbered out of order.</source>
+        <translation>这份作业的编号顺序不对。</translation>
+    </message>
+    <message>
+        <source>This work is not a code Numora reads.</source>
+        <translation>这份作业不是 Numora 能读的提交码。</translation>
+    </message>
+    <message>
+        <source>This work is of another sheet than the class&apos;s.</source>
+        <translation>这份作业属于另一张练习单，不是班级的练习单。</translation>
+    </message>
+    <message>
+        <source>This work is of another pupil than the one who joined.</source>
+        <translation>这份作业属于另一名学生，不是加入班级的学生。</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
@@ -52,6 +53,10 @@ const QString AtlasOption = QStringLiteral("atlas");
 const QString BasesOption = QStringLiteral("bases");
 const QString CsvOption = QStringLiteral("csv");
 const QString BFilesOption = QStringLiteral("bfiles");
+const QString HostClassOption = QStringLiteral("host-class");
+const QString ClassOption = QStringLiteral("class");
+const QString PortOption = QStringLiteral("port");
+const QString BindOption = QStringLiteral("bind");
 const QString HelpOption = QStringLiteral("help");
 // Qt's own help option also offers --help-all, "including Qt specific
 // options", which it prints only for an application that lets Qt parse the
@@ -97,6 +102,24 @@ void DescribeOptions(QCommandLineParser& parser) {
     helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(helpAll);
     parser.addVersionOption();
+    parser.addOption({HostClassOption,
+                      Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                           "Serve a class to the pupils' devices on the classroom "
+                                           "network, no window, until stopped."))});
+    parser.addOption({ClassOption,
+                      Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class: the live class "
+                                                          "file, gone on from if it exists.")),
+                      QStringLiteral("file")});
+    parser.addOption(
+        {PortOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class: the port, %1 unless given."))
+             .arg(DefaultHostPort),
+         QStringLiteral("port")});
+    parser.addOption(
+        {BindOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class: the one address to serve on; "
+                                             "the local network's addresses unless given.")),
+         QStringLiteral("address")});
     parser.addOption({SaveOption,
                       Tr(QT_TRANSLATE_NOOP(
                           "CommandLine", "Write the table to the workbook <file> (.xlsx) and exit, "
@@ -623,6 +646,47 @@ void WriteRequestedPdf(const CommandLineRequest& request) {
              [&sheets](QPagedPaintDevice& device) { PaintWorksheets(device, sheets); });
 }
 
+// --host-class and its own options, nothing else.
+CommandLineRequest ReadHostRequest(const QCommandLineParser& parser) {
+    for (const QString& option : parser.optionNames()) {
+        if (option != HostClassOption && option != ClassOption && option != PortOption &&
+            option != BindOption) {
+            return BadUsage(Tr(QT_TRANSLATE_NOOP(
+                "CommandLine", "--host-class goes only with --class, --port and --bind.")));
+        }
+    }
+    if (!parser.isSet(HostClassOption)) {
+        return BadUsage(Tr(QT_TRANSLATE_NOOP(
+            "CommandLine", "--class, --port and --bind go only with --host-class.")));
+    }
+    CommandLineRequest request;
+    request.action = CommandLineRequest::Action::HostClass;
+    request.classPath = parser.value(ClassOption);
+    if (request.classPath.isEmpty()) {
+        return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--host-class needs --class and a "
+                                                            "file name.")));
+    }
+    if (parser.isSet(PortOption)) {
+        const QString port = parser.value(PortOption);
+        request.port = IsWholeNumber(port) && port.size() <= 5 ? port.toInt() : 0;
+        if (request.port < 1 || request.port > 65535) {
+            return BadUsage(
+                Tr(QT_TRANSLATE_NOOP("CommandLine", "--port must be 1 to 65535, not '%1'."))
+                    .arg(port));
+        }
+    }
+    if (parser.isSet(BindOption)) {
+        request.bind = parser.value(BindOption);
+        if (QHostAddress(request.bind).isNull()) {
+            return BadUsage(
+                Tr(QT_TRANSLATE_NOOP("CommandLine", "--bind must be an address such as 127.0.0.1, "
+                                                    "not '%1'."))
+                    .arg(request.bind));
+        }
+    }
+    return request;
+}
+
 } // namespace
 
 CommandLineRequest ParseCommandLine(const QStringList& arguments) {
@@ -643,6 +707,10 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     if (!parser.positionalArguments().isEmpty()) {
         return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
                             .arg(parser.positionalArguments().constFirst()));
+    }
+    if (parser.isSet(HostClassOption) || parser.isSet(ClassOption) || parser.isSet(PortOption) ||
+        parser.isSet(BindOption)) {
+        return ReadHostRequest(parser);
     }
     if (const QString misplaced = MisplacedOption(parser); !misplaced.isEmpty()) {
         return BadUsage(misplaced);
@@ -787,6 +855,8 @@ int RunWithoutWindow(const CommandLineRequest& request) {
             Print(stderr, QString::fromStdString(ErrorText(error.what()) + '\n'));
             return 1;
         }
+    case Action::HostClass:
+        return HostClass(request);
     case Action::OpenWindow:
         break;
     }

@@ -24,7 +24,11 @@
 //   numora --worksheet FILE [--digits N] [--count N] [--seed S] [--no-key]
 //                           [--steps N-M] [--variant V]
 //                                  writes a worksheet as a PDF file
+//   numora --host-class --class FILE [--port N] [--bind ADDRESS]
+//                                  serves a class on the classroom network
 //   numora --help | --version
+inline constexpr int DefaultHostPort = 8765;
+
 struct CommandLineRequest {
     enum class Action {
         OpenWindow,
@@ -35,6 +39,7 @@ struct CommandLineRequest {
         Atlas,
         Pdf,
         Worksheet,
+        HostClass,
         ShowHelp,
         ShowVersion,
         BadUsage
@@ -61,7 +66,16 @@ struct CommandLineRequest {
     std::pair<int, int> atlasDigits{1, 0};
     bool csv = false;
     QString bFiles;
+    // --host-class: the live class file, the port, the one address (empty:
+    // the local network's).
+    QString classPath;
+    int port = DefaultHostPort;
+    QString bind;
 };
+
+// Serves request.classPath until the process is stopped. Returns the exit
+// code: 1 when the class cannot be kept or no address be served on.
+int HostClass(const CommandLineRequest& request);
 
 // `arguments` as the program got them, its own name first. Qt's own window
 // options (-style, -platform, ...) are let through for the window to use.

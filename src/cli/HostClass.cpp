@@ -1,0 +1,86 @@
+#include "CommandLine.h"
+#include "errors/ErrorText.h"
+#include "host/LiveHost.h"
+#include "language/Translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QNetworkInterface>
+#include <cstdio>
+
+namespace {
+
+void Say(std::FILE* stream, const std::string& text) {
+    std::fputs(text.c_str(), stream);
+    std::fflush(stream);
+}
+
+// The classroom's own addresses: loopback and the private ranges, never a
+// public one unless --bind names it.
+bool IsLocalNetwork(const QHostAddress& address) {
+    if (address.protocol() != QAbstractSocket::IPv4Protocol) {
+        return false;
+    }
+    const quint32 ip = address.toIPv4Address();
+    return (ip >> 24) == 127 || (ip >> 24) == 10 || (ip >> 20) == ((172u << 4) | 1) ||
+           (ip >> 16) == ((192u << 8) | 168);
+}
+
+// The built page beside the program, as installed or as built.
+QString PageFolder() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString& folder :
+         {QStringLiteral("../share/numora/web"), QStringLiteral("../../web/dist")}) {
+        if (program.exists(folder + QStringLiteral("/index.html"))) {
+            return QDir::cleanPath(program.filePath(folder));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+int HostClass(const CommandLineRequest& request) {
+    try {
+        const QString pages = PageFolder();
+        LiveHost host(request.classPath,
+                      pages.isEmpty() ? QMap<QString, QByteArray>{} : PagesOfFolder(pages));
+        QList<QHostAddress> addresses;
+        if (!request.bind.isEmpty()) {
+            addresses.append(QHostAddress(request.bind));
+        } else {
+            for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+                if (IsLocalNetwork(address)) {
+                    addresses.append(address);
+                }
+            }
+        }
+        int served = 0;
+        for (const QHostAddress& address : addresses) {
+            const quint16 port = host.Listen(address, static_cast<quint16>(request.port));
+            if (port == 0) {
+                Say(stderr,
+                    "numora: " +
+                        Format(Translate("LiveHost", "Cannot serve on %1, port %2."),
+                               {address.toString().toStdString(), std::to_string(request.port)}) +
+                        '\n');
+                continue;
+            }
+            ++served;
+            Say(stdout, Format(Translate("LiveHost", "Serving the class at %1"),
+                               {QStringLiteral("http://%1:%2/?class=%3")
+                                    .arg(address.toString())
+                                    .arg(port)
+                                    .arg(host.Key())
+                                    .toStdString()}) +
+                            '\n');
+        }
+        if (served == 0) {
+            return 1;
+        }
+        return QCoreApplication::exec();
+    } catch (const std::exception& error) {
+        Say(stderr, "numora: " + ErrorText(error.what()) + '\n');
+        return 1;
+    }
+}
