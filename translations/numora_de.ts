@@ -688,10 +688,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Mit --host-class: die eine Adresse, auf der bereitgestellt wird; ohne Angabe die Adressen des lokalen Netzes.</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port and --bind.</source>
-        <translation>--host-class geht nur mit --class, --port und --bind.</translation>
-    </message>
-    <message>
         <source>--class, --port and --bind go only with --host-class.</source>
         <translation>--class, --port und --bind gehen nur mit --host-class.</translation>
     </message>
@@ -706,6 +702,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
         <translation>--bind muss eine Adresse wie 127.0.0.1 sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --base, --digits, --count and --seed.</source>
+        <translation>--host-class geht nur mit --class, --port, --bind, --base, --digits, --count und --seed.</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1423,18 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>Die Klasse „%1“ ist geöffnet. Codes darin: %2.</translation>
+    </message>
+    <message>
+        <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
+        <translation>Gib deine Nummer ein und drücke die Eingabetaste: Dann sieht deine Lehrkraft deine Arbeit, während du rechnest.</translation>
+    </message>
+    <message>
+        <source>Your teacher sees your work as you go.</source>
+        <translation>Deine Lehrkraft sieht deine Arbeit, während du rechnest.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
+        <translation>Noch nicht gesendet: %1. Numora sendet sie, sobald das Netz wieder da ist; rechne einfach weiter.</translation>
     </message>
 </context>
 <context>

@@ -688,10 +688,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Con --host-class: la única dirección en la que se ofrece; si no se indica, las direcciones de la red local.</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port and --bind.</source>
-        <translation>--host-class solo va con --class, --port y --bind.</translation>
-    </message>
-    <message>
         <source>--class, --port and --bind go only with --host-class.</source>
         <translation>--class, --port y --bind solo van con --host-class.</translation>
     </message>
@@ -706,6 +702,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
         <translation>--bind debe ser una dirección como 127.0.0.1, no «%1».</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --base, --digits, --count and --seed.</source>
+        <translation>--host-class solo va con --class, --port, --bind, --base, --digits, --count y --seed.</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1423,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>La clase «%1» está abierta. Códigos que contiene: %2.</translation>
+    </message>
+    <message>
+        <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
+        <translation>Escribe tu número y pulsa Intro: así tu docente ve tu trabajo mientras lo haces.</translation>
+    </message>
+    <message>
+        <source>Your teacher sees your work as you go.</source>
+        <translation>Tu docente ve tu trabajo mientras lo haces.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
+        <translation>Pendientes de enviar: %1. Numora los envía cuando vuelva la red; sigue trabajando.</translation>
     </message>
 </context>
 <context>

@@ -688,10 +688,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Avec --host-class : la seule adresse servie ; par défaut, les adresses du réseau local.</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port and --bind.</source>
-        <translation>--host-class ne va qu&apos;avec --class, --port et --bind.</translation>
-    </message>
-    <message>
         <source>--class, --port and --bind go only with --host-class.</source>
         <translation>--class, --port et --bind ne vont qu&apos;avec --host-class.</translation>
     </message>
@@ -706,6 +702,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
         <translation>--bind doit être une adresse comme 127.0.0.1, et non « %1 ».</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --base, --digits, --count and --seed.</source>
+        <translation>--host-class ne va qu&apos;avec --class, --port, --bind, --base, --digits, --count et --seed.</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1423,18 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>La classe « %1 » est ouverte. Codes qu&apos;elle contient : %2.</translation>
+    </message>
+    <message>
+        <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
+        <translation>Tapez votre numéro puis appuyez sur Entrée : votre enseignant voit alors votre travail au fur et à mesure.</translation>
+    </message>
+    <message>
+        <source>Your teacher sees your work as you go.</source>
+        <translation>Votre enseignant voit votre travail au fur et à mesure.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
+        <translation>En attente d&apos;envoi : %1. Numora les envoie dès que le réseau revient ; continuez à travailler.</translation>
     </message>
 </context>
 <context>

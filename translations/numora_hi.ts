@@ -688,10 +688,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--host-class के साथ: वह एक पता जिस पर परोसना है; न दिया जाए तो स्थानीय नेटवर्क के पते।</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port and --bind.</source>
-        <translation>--host-class केवल --class, --port और --bind के साथ चलता है।</translation>
-    </message>
-    <message>
         <source>--class, --port and --bind go only with --host-class.</source>
         <translation>--class, --port और --bind केवल --host-class के साथ चलते हैं।</translation>
     </message>
@@ -706,6 +702,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
         <translation>--bind 127.0.0.1 जैसा पता होना चाहिए, &apos;%1&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --base, --digits, --count and --seed.</source>
+        <translation>--host-class केवल --class, --port, --bind, --base, --digits, --count और --seed के साथ चलता है।</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1423,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>कक्षा “%1” खुल गई है। इसमें कोड: %2।</translation>
+    </message>
+    <message>
+        <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
+        <translation>अपना क्रमांक लिखें और Enter दबाएँ: फिर आपके शिक्षक आपका काम साथ-साथ देखते हैं।</translation>
+    </message>
+    <message>
+        <source>Your teacher sees your work as you go.</source>
+        <translation>आपके शिक्षक आपका काम साथ-साथ देख रहे हैं।</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
+        <translation>भेजे जाने की प्रतीक्षा में: %1। नेटवर्क लौटते ही Numora इन्हें भेज देगा; काम जारी रखें।</translation>
     </message>
 </context>
 <context>

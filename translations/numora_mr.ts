@@ -688,10 +688,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--host-class सोबत: ज्या एका पत्त्यावर पुरवायचे तो पत्ता; न दिल्यास स्थानिक नेटवर्कचे पत्ते.</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port and --bind.</source>
-        <translation>--host-class फक्त --class, --port आणि --bind सोबत चालतो.</translation>
-    </message>
-    <message>
         <source>--class, --port and --bind go only with --host-class.</source>
         <translation>--class, --port आणि --bind फक्त --host-class सोबत चालतात.</translation>
     </message>
@@ -706,6 +702,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
         <translation>--bind 127.0.0.1 सारखा पत्ता असावा, &apos;%1&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --base, --digits, --count and --seed.</source>
+        <translation>--host-class फक्त --class, --port, --bind, --base, --digits, --count आणि --seed सोबत चालतो.</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1423,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>वर्ग “%1” उघडला आहे. त्यातील कोड: %2.</translation>
+    </message>
+    <message>
+        <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
+        <translation>तुमचा क्रमांक लिहा आणि Enter दाबा: मग तुमचे शिक्षक तुमचे काम सोबतच पाहतात.</translation>
+    </message>
+    <message>
+        <source>Your teacher sees your work as you go.</source>
+        <translation>तुमचे शिक्षक तुमचे काम सोबतच पाहत आहेत.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
+        <translation>पाठवायचे बाकी: %1. नेटवर्क परत येताच Numora ते पाठवेल; काम चालू ठेवा.</translation>
     </message>
 </context>
 <context>

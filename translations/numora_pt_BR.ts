@@ -688,10 +688,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Com --host-class: o único endereço em que servir; se não for indicado, os endereços da rede local.</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port and --bind.</source>
-        <translation>--host-class só vai com --class, --port e --bind.</translation>
-    </message>
-    <message>
         <source>--class, --port and --bind go only with --host-class.</source>
         <translation>--class, --port e --bind só vão com --host-class.</translation>
     </message>
@@ -706,6 +702,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
         <translation>--bind deve ser um endereço como 127.0.0.1, não “%1”.</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --base, --digits, --count and --seed.</source>
+        <translation>--host-class só vai com --class, --port, --bind, --base, --digits, --count e --seed.</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1423,18 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>A turma “%1” está aberta. Códigos nela: %2.</translation>
+    </message>
+    <message>
+        <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
+        <translation>Digite seu número e pressione Enter: assim o professor vê seu trabalho enquanto você faz.</translation>
+    </message>
+    <message>
+        <source>Your teacher sees your work as you go.</source>
+        <translation>O professor vê seu trabalho enquanto você faz.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
+        <translation>Aguardando envio: %1. O Numora envia quando a rede voltar; continue trabalhando.</translation>
     </message>
 </context>
 <context>

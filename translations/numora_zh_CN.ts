@@ -686,10 +686,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>与 --host-class 一起：只在这一个地址上提供；未给出时为本地网络的地址。</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port and --bind.</source>
-        <translation>--host-class 只能与 --class、--port 和 --bind 一起使用。</translation>
-    </message>
-    <message>
         <source>--class, --port and --bind go only with --host-class.</source>
         <translation>--class、--port 和 --bind 只能与 --host-class 一起使用。</translation>
     </message>
@@ -704,6 +700,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
         <translation>--bind 必须是像 127.0.0.1 这样的地址，不能是“%1”。</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --base, --digits, --count and --seed.</source>
+        <translation>--host-class 只能与 --class、--port、--bind、--base、--digits、--count 和 --seed 一起使用。</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1416,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>The class &quot;%1&quot; is open. Codes in it: %2.</source>
         <translation>班级“%1”已打开。其中的提交码：%2 个。</translation>
+    </message>
+    <message>
+        <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
+        <translation>输入学号并按回车：老师就能随时看到作业的进展。</translation>
+    </message>
+    <message>
+        <source>Your teacher sees your work as you go.</source>
+        <translation>老师能随时看到作业的进展。</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
+        <translation>等待发送：%1。网络恢复后 Numora 会自动发送；请继续做题。</translation>
     </message>
 </context>
 <context>

@@ -541,6 +541,30 @@ QString MisplacedOption(const QCommandLineParser& parser) {
     return {};
 }
 
+// A sheet's --count and --seed, into `request`; what is wrong, if anything.
+QString ReadCountAndSeed(const QCommandLineParser& parser, CommandLineRequest& request) {
+    if (parser.isSet(CountOption)) {
+        const QString count = parser.value(CountOption);
+        request.count = IsWholeNumber(count) && count.size() <= 3 ? count.toInt() : 0;
+        if (request.count < FewestExercises || request.count > MostExercises) {
+            return Tr(QT_TRANSLATE_NOOP("CommandLine", "--count must be %1 to %2, not '%3'."))
+                .arg(FewestExercises)
+                .arg(MostExercises)
+                .arg(count);
+        }
+    }
+    if (parser.isSet(SeedOption)) {
+        const QString seed = parser.value(SeedOption);
+        bool ok = false;
+        request.seed = seed.toULongLong(&ok);
+        if (!IsWholeNumber(seed) || !ok) {
+            return Tr(QT_TRANSLATE_NOOP("CommandLine", "--seed must be a whole number, not '%1'."))
+                .arg(seed);
+        }
+    }
+    return {};
+}
+
 // --pdf or --worksheet, with the table's --digits already read into
 // `request`; a worksheet's routine, any Practice takes, is read here.
 CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineRequest request) {
@@ -553,26 +577,8 @@ CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineR
     }
     request.action =
         worksheet ? CommandLineRequest::Action::Worksheet : CommandLineRequest::Action::Pdf;
-    if (parser.isSet(CountOption)) {
-        const QString count = parser.value(CountOption);
-        request.count = IsWholeNumber(count) && count.size() <= 3 ? count.toInt() : 0;
-        if (request.count < FewestExercises || request.count > MostExercises) {
-            return BadUsage(
-                Tr(QT_TRANSLATE_NOOP("CommandLine", "--count must be %1 to %2, not '%3'."))
-                    .arg(FewestExercises)
-                    .arg(MostExercises)
-                    .arg(count));
-        }
-    }
-    if (parser.isSet(SeedOption)) {
-        const QString seed = parser.value(SeedOption);
-        bool ok = false;
-        request.seed = seed.toULongLong(&ok);
-        if (!IsWholeNumber(seed) || !ok) {
-            return BadUsage(
-                Tr(QT_TRANSLATE_NOOP("CommandLine", "--seed must be a whole number, not '%1'."))
-                    .arg(seed));
-        }
+    if (const QString problem = ReadCountAndSeed(parser, request); !problem.isEmpty()) {
+        return BadUsage(problem);
     }
     if (parser.isSet(StepsOption)) {
         const QString steps = parser.value(StepsOption);
@@ -650,9 +656,11 @@ void WriteRequestedPdf(const CommandLineRequest& request) {
 CommandLineRequest ReadHostRequest(const QCommandLineParser& parser) {
     for (const QString& option : parser.optionNames()) {
         if (option != HostClassOption && option != ClassOption && option != PortOption &&
-            option != BindOption) {
-            return BadUsage(Tr(QT_TRANSLATE_NOOP(
-                "CommandLine", "--host-class goes only with --class, --port and --bind.")));
+            option != BindOption && option != BaseOption && option != DigitsOption &&
+            option != CountOption && option != SeedOption) {
+            return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "--host-class goes only with --class, --port, "
+                                                 "--bind, --base, --digits, --count and --seed.")));
         }
     }
     if (!parser.isSet(HostClassOption)) {
@@ -665,6 +673,26 @@ CommandLineRequest ReadHostRequest(const QCommandLineParser& parser) {
     if (request.classPath.isEmpty()) {
         return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--host-class needs --class and a "
                                                             "file name.")));
+    }
+    // The class's sheet, as --worksheet reads it; a class file gone on
+    // from keeps its own.
+    if (const QString problem = ReadBase(parser, request.routine.Base); !problem.isEmpty()) {
+        return BadUsage(problem);
+    }
+    bool fits = true;
+    const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
+                                                      : QString::number(DefaultMode.DigitCount);
+    if (const std::string problem =
+            ReadDigitsArgument(digits.toStdString(), request.routine.Digits, fits);
+        !problem.empty()) {
+        return BadUsage(QString::fromStdString(problem));
+    }
+    if (!fits) {
+        return BadUsage(QString::fromStdString(
+            SheetRoutineProblem(request.routine.Base, digits.toStdString())));
+    }
+    if (const QString problem = ReadCountAndSeed(parser, request); !problem.isEmpty()) {
+        return BadUsage(problem);
     }
     if (parser.isSet(PortOption)) {
         const QString port = parser.value(PortOption);

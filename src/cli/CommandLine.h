@@ -25,6 +25,7 @@
 //                           [--steps N-M] [--variant V]
 //                                  writes a worksheet as a PDF file
 //   numora --host-class --class FILE [--port N] [--bind ADDRESS]
+//                       [--base B] [--digits N] [--count N] [--seed S]
 //                                  serves a class on the classroom network
 //   numora --help | --version
 inline constexpr int DefaultHostPort = 8765;

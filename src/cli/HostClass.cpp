@@ -2,11 +2,13 @@
 #include "errors/ErrorText.h"
 #include "host/LiveHost.h"
 #include "language/Translation.h"
+#include "model/Worksheet.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QNetworkInterface>
 #include <cstdio>
+#include <random>
 
 namespace {
 
@@ -43,7 +45,9 @@ QString PageFolder() {
 int HostClass(const CommandLineRequest& request) {
     try {
         const QString pages = PageFolder();
-        LiveHost host(request.classPath,
+        // A fresh seed when none is asked for; short, since people copy it.
+        const std::uint64_t seed = request.seed.value_or(std::random_device()() % FreshSeeds);
+        LiveHost host(request.classPath, {request.routine, request.count, seed, {}},
                       pages.isEmpty() ? QMap<QString, QByteArray>{} : PagesOfFolder(pages));
         QList<QHostAddress> addresses;
         if (!request.bind.isEmpty()) {
@@ -67,12 +71,9 @@ int HostClass(const CommandLineRequest& request) {
                 continue;
             }
             ++served;
+            const QString origin = QStringLiteral("http://%1:%2").arg(address.toString()).arg(port);
             Say(stdout, Format(Translate("LiveHost", "Serving the class at %1"),
-                               {QStringLiteral("http://%1:%2/?class=%3")
-                                    .arg(address.toString())
-                                    .arg(port)
-                                    .arg(host.Key())
-                                    .toStdString()}) +
+                               {host.JoinAddress(origin).toStdString()}) +
                             '\n');
         }
         if (served == 0) {

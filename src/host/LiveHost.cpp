@@ -51,7 +51,9 @@ QByteArray TypeOf(const QString& path) {
         {"ico", "image/x-icon"},
         {"txt", "text/plain; charset=utf-8"},
     };
-    return types.value(path.section('.', -1), "application/octet-stream");
+    // "/" is the folder's index.html.
+    const QString extension = path.endsWith('/') ? QStringLiteral("html") : path.section('.', -1);
+    return types.value(extension, "application/octet-stream");
 }
 
 } // namespace
@@ -80,8 +82,9 @@ QMap<QString, QByteArray> PagesOfFolder(const QString& folder) {
     return pages;
 }
 
-LiveHost::LiveHost(const QString& journalPath, QMap<QString, QByteArray> pages, QObject* parent)
-    : QObject(parent), m_record(std::string()), m_server(std::make_unique<QHttpServer>()) {
+LiveHost::LiveHost(const QString& journalPath, const ClassSet& set, QMap<QString, QByteArray> pages,
+                   QObject* parent)
+    : QObject(parent), m_record(std::string(), set), m_server(std::make_unique<QHttpServer>()) {
     m_clock.start();
     const std::string path = journalPath.toStdString();
     QFile existing(journalPath);
@@ -102,7 +105,7 @@ LiveHost::LiveHost(const QString& journalPath, QMap<QString, QByteArray> pages, 
             throw std::runtime_error(CannotKeep(journalPath, errno));
         }
     } else {
-        m_record = LiveRecord(RandomHex().toStdString());
+        m_record = LiveRecord(RandomHex().toStdString(), set);
         WriteWholeFile(path, m_record.HeaderLine());
     }
     m_key = QString::fromStdString(m_record.Key());
@@ -141,6 +144,26 @@ quint16 LiveHost::Listen(const QHostAddress& address, quint16 port) {
 
 void LiveHost::Close() {
     m_server.reset();
+}
+
+QString LiveHost::JoinAddress(const QString& origin) const {
+    const ClassSet& set = m_record.Set();
+    QString address = origin + QStringLiteral("/#practice");
+    if (set.Of.Base != 10) {
+        address += QStringLiteral("&base=%1").arg(set.Of.Base);
+    }
+    address += QStringLiteral("&digits=%1&count=%2&seed=%3")
+                   .arg(set.Of.Digits)
+                   .arg(set.Count)
+                   .arg(QString::number(set.Seed));
+    if (set.Measure.StepsFrom != 0) {
+        address += set.Measure.StepsFrom == set.Measure.StepsTo
+                       ? QStringLiteral("&steps=%1").arg(set.Measure.StepsFrom)
+                       : QStringLiteral("&steps=%1-%2")
+                             .arg(set.Measure.StepsFrom)
+                             .arg(set.Measure.StepsTo);
+    }
+    return address + QStringLiteral("&live=") + m_key;
 }
 
 std::variant<QJsonObject, QHttpServerResponse>

@@ -41,10 +41,11 @@ inline constexpr int JoinsASecond = 200;
 class LiveHost : public QObject {
     Q_OBJECT
 public:
-    // Goes on from `journalPath` when it exists, else starts it with a new
-    // key. Throws std::runtime_error with the sentence when it cannot.
-    // `pages`: what a request's path may fetch, by path ("/", "/assets/…").
-    LiveHost(const QString& journalPath, QMap<QString, QByteArray> pages,
+    // Goes on from `journalPath` when it exists (with its own sheet), else
+    // starts it with a new key on `set`. Throws std::runtime_error with the
+    // sentence when it cannot. `pages`: what a request's path may fetch, by
+    // path ("/", "/assets/…").
+    LiveHost(const QString& journalPath, const ClassSet& set, QMap<QString, QByteArray> pages,
              QObject* parent = nullptr);
     ~LiveHost() override;
 
@@ -55,6 +56,10 @@ public:
 
     const LiveRecord& Record() const { return m_record; }
     const QString& Key() const { return m_key; }
+    // The pupils' address on `origin` ("http://10.0.0.5:8765"): the page's
+    // Practice on the class's sheet, and the key after the # so that no
+    // request line or log ever holds it.
+    QString JoinAddress(const QString& origin) const;
 
 signals:
     void Changed();

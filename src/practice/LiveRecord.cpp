@@ -42,6 +42,23 @@ bool IsHex(const std::string& text) {
     });
 }
 
+// The header's key and sheet: base, digits, count, seed, steps from and to.
+std::optional<ClassSet> SetOfFields(const std::vector<std::string>& fields) {
+    if (fields.size() != 9 || !IsHex(fields[2])) {
+        return std::nullopt;
+    }
+    const auto base = NumberOf<int>(fields[3]);
+    const auto digits = NumberOf<int>(fields[4]);
+    const auto count = NumberOf<int>(fields[5]);
+    const auto seed = NumberOf<std::uint64_t>(fields[6]);
+    const auto from = NumberOf<int>(fields[7]);
+    const auto to = NumberOf<int>(fields[8]);
+    if (!base || !digits || !count || !seed || !from || !to) {
+        return std::nullopt;
+    }
+    return ClassSet{{*base, *digits}, *count, *seed, {*from, *to, 0}};
+}
+
 } // namespace
 
 std::optional<LiveKind> LiveKindOfName(const std::string& name) {
@@ -68,7 +85,7 @@ std::string LiveKindName(LiveKind kind) {
     return "steps";
 }
 
-LiveRecord::LiveRecord(std::string key) : m_key(std::move(key)) {}
+LiveRecord::LiveRecord(std::string key, const ClassSet& set) : m_key(std::move(key)), m_set(set) {}
 
 const LiveDevice* LiveRecord::DeviceOf(const std::string& token) const {
     const auto found =
@@ -109,13 +126,12 @@ LiveVerdict LiveRecord::Accept(const std::string& token, const LiveEvent& event)
     if (!read.Work) {
         return LiveVerdict::NotACode;
     }
-    if (m_set && SetOf(*read.Work) != *m_set) {
+    if (SetOf(*read.Work) != m_set) {
         return LiveVerdict::OtherSheet;
     }
     if (read.Work->Pupil != device->Pupil) {
         return LiveVerdict::OtherPupil;
     }
-    m_set = SetOf(*read.Work);
     // An event resent after a later one arrived is counted, but the work
     // shown is the latest the device made.
     if (event.Number > device->LatestNumber) {
@@ -187,7 +203,15 @@ std::vector<LiveRow> LiveRecord::Rows(std::int64_t now) const {
 }
 
 std::string LiveRecord::HeaderLine() const {
-    return std::string(JournalKind) + '\t' + std::to_string(JournalVersion) + '\t' + m_key + '\n';
+    std::string line =
+        std::string(JournalKind) + '\t' + std::to_string(JournalVersion) + '\t' + m_key;
+    for (const std::uint64_t number :
+         {std::uint64_t(m_set.Of.Base), std::uint64_t(m_set.Of.Digits), std::uint64_t(m_set.Count),
+          m_set.Seed, std::uint64_t(m_set.Measure.StepsFrom),
+          std::uint64_t(m_set.Measure.StepsTo)}) {
+        line += '\t' + std::to_string(number);
+    }
+    return line + '\n';
 }
 
 std::string LiveRecord::JoinLine(const std::string& token, int pupil, std::int64_t at) {
@@ -221,7 +245,7 @@ LiveJournalRead ReadLiveJournal(const std::string& text, const std::string& file
         from = end + 1;
         ++number;
         if (!record) {
-            if (fields.size() != 3 || fields[0] != JournalKind) {
+            if (fields.size() < 2 || fields[0] != JournalKind) {
                 return {
                     std::nullopt,
                     Format(Translate("LiveRecord", "%1 is not a Numora live class."), {fileName})};
@@ -232,10 +256,11 @@ LiveJournalRead ReadLiveJournal(const std::string& text, const std::string& file
                                                        "Numora to go on with it."),
                                {fileName})};
             }
-            if (!IsHex(fields[2])) {
+            const auto set = SetOfFields(fields);
+            if (!set) {
                 return damaged(number);
             }
-            record.emplace(fields[2]);
+            record.emplace(fields[2], *set);
             continue;
         }
         if (fields.size() == 4 && fields[0] == "join") {

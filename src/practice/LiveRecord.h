@@ -83,12 +83,12 @@ inline constexpr std::int64_t StuckQuietMs = 120'000;
 
 class LiveRecord {
 public:
-    // A new journal's first line holds the class key: the host makes it.
-    explicit LiveRecord(std::string key);
+    // A new journal's first line holds the class key, which the host
+    // makes, and the sheet the class works: every code is of it.
+    LiveRecord(std::string key, const ClassSet& set);
 
     const std::string& Key() const { return m_key; }
-    // The class's sheet: the first accepted code's, none before it.
-    const std::optional<ClassSet>& Set() const { return m_set; }
+    const ClassSet& Set() const { return m_set; }
     const std::vector<LiveDevice>& Devices() const { return m_devices; }
     const LiveDevice* DeviceOf(const std::string& token) const;
 
@@ -110,7 +110,7 @@ private:
     LiveDevice* Find(const std::string& token);
 
     std::string m_key;
-    std::optional<ClassSet> m_set;
+    ClassSet m_set;
     std::vector<LiveDevice> m_devices;
 };
 

@@ -250,7 +250,12 @@ TEST(ParseCommandLineTest, ReadsAClassToHostOrSaysWhatIsWrong) {
         {{"--host-class", "--class", "6b.live", "--save", "t.xlsx"},
          0,
          "",
-         "--host-class goes only with --class, --port and --bind."},
+         "--host-class goes only with --class, --port, --bind, --base, --digits, --count and "
+         "--seed."},
+        {{"--host-class", "--class", "6b.live", "--count", "0"},
+         0,
+         "",
+         "--count must be 1 to 60, not '0'."},
         {{"--host-class", "--class", "6b.live", "--port", "70000"},
          0,
          "",
@@ -271,6 +276,13 @@ TEST(ParseCommandLineTest, ReadsAClassToHostOrSaysWhatIsWrong) {
             EXPECT_EQ(request.bind, c.bind);
         }
     }
+    // The class's sheet, as a worksheet's options say it.
+    const CommandLineRequest sheet =
+        ParseCommandLine({"numora", "--host-class", "--class", "6b.live", "--base", "12",
+                          "--digits", "3", "--count", "12", "--seed", "42"});
+    EXPECT_EQ(sheet.routine, (Routine{12, 3}));
+    EXPECT_EQ(sheet.count, 12);
+    EXPECT_EQ(sheet.seed, 42u);
 }
 
 TEST_F(NumoraProcess, SurveysAnyRoutineAsAReportOrOneJsonObject) {

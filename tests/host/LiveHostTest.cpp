@@ -107,7 +107,7 @@ class LiveHostTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_folder.isValid());
-        m_host = std::make_unique<LiveHost>(Journal(),
+        m_host = std::make_unique<LiveHost>(Journal(), Sheet,
                                             QMap<QString, QByteArray>{{"/", "<!doctype html>"}});
         m_port = m_host->Listen(QHostAddress::LocalHost, 0);
         ASSERT_NE(m_port, 0);
@@ -224,7 +224,7 @@ public:
     HostProcess(const QString& journal, quint16 port) {
         m_process.setProgram(NUMORA_EXECUTABLE);
         m_process.setArguments({"--host-class", "--class", journal, "--bind", "127.0.0.1", "--port",
-                                QString::number(port)});
+                                QString::number(port), "--count", "5", "--seed", "7"});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     }
     bool Start() {

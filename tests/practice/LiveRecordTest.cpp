@@ -47,7 +47,7 @@ class LiveRecordOrderTest : public testing::TestWithParam<OrderCase> {};
 TEST_P(LiveRecordOrderTest, EachEventCountsOnceAndTheLatestWorkShows) {
     const OrderCase& order = GetParam();
     const std::vector<std::string> codes = CodesAfterSteps(3, 4);
-    LiveRecord record("ab12");
+    LiveRecord record("ab12", LiveFours);
     ASSERT_TRUE(record.Join("d1", 3, 0));
 
     std::vector<LiveVerdict> verdicts;
@@ -80,7 +80,7 @@ TEST(LiveRecordTest, RefusedEventsChangeNothing) {
     PracticeSet other({10, 4}, 5, 8);
     StepLiveRight(other);
     const std::string otherSheet = HandInCode(HandInOf(other, 3));
-    LiveRecord record("ab12");
+    LiveRecord record("ab12", LiveFours);
     ASSERT_TRUE(record.Join("d1", 3, 0));
     ASSERT_EQ(record.Accept("d1", EventOf(1, code)), LiveVerdict::Accepted);
 
@@ -109,7 +109,7 @@ TEST(LiveRecordTest, RefusedEventsChangeNothing) {
 
 TEST(LiveRecordTest, ASecondDeviceWithTheSameNumberIsKeptApartAndFlagged) {
     const std::vector<std::string> codes = CodesAfterSteps(3, 3);
-    LiveRecord record("ab12");
+    LiveRecord record("ab12", LiveFours);
     ASSERT_TRUE(record.Join("d1", 3, 0));
     ASSERT_TRUE(record.Join("d2", 3, 0));
     ASSERT_TRUE(record.Join("d3", 5, 0));
@@ -132,7 +132,7 @@ TEST(LiveRecordTest, ASecondDeviceWithTheSameNumberIsKeptApartAndFlagged) {
 
 TEST(LiveRecordTest, TheReportIsTheOneTheLatestCodesMake) {
     PracticeSet set(LiveFours.Of, LiveFours.Count, LiveFours.Seed);
-    LiveRecord record("ab12");
+    LiveRecord record("ab12", LiveFours);
     ASSERT_TRUE(record.Join("d1", 4, 0));
     StepLiveWrong(set);
     record.Accept("d1", {1, LiveKind::Mistake, HandInCode(HandInOf(set, 4)), 10});
@@ -148,7 +148,7 @@ TEST(LiveRecordTest, TheReportIsTheOneTheLatestCodesMake) {
 
 TEST(LiveRecordTest, APupilIsStuckAfterThreeMistakesOnAStepOrTwoQuietMinutes) {
     PracticeSet set(LiveFours.Of, LiveFours.Count, LiveFours.Seed);
-    LiveRecord record("ab12");
+    LiveRecord record("ab12", LiveFours);
     ASSERT_TRUE(record.Join("d1", 4, 0));
     int number = 0;
     const auto send = [&](std::int64_t at) {
@@ -174,7 +174,7 @@ TEST(LiveRecordTest, APupilIsStuckAfterThreeMistakesOnAStepOrTwoQuietMinutes) {
 
 TEST(LiveRecordTest, AJournalReadBackGoesOnWhereItStopped) {
     const std::vector<std::string> codes = CodesAfterSteps(3, 3);
-    LiveRecord record("ab12");
+    LiveRecord record("ab12", LiveFours);
     std::string journal = record.HeaderLine();
     record.Join("d1", 3, 5);
     journal += LiveRecord::JoinLine("d1", 3, 5);
@@ -190,6 +190,7 @@ TEST(LiveRecordTest, AJournalReadBackGoesOnWhereItStopped) {
     const LiveJournalRead read = ReadLiveJournal(torn, "6b.live");
     ASSERT_TRUE(read.Record) << read.Sentence;
     EXPECT_EQ(read.Record->Key(), "ab12");
+    EXPECT_EQ(read.Record->Set(), LiveFours);
     const LiveDevice& device = *read.Record->DeviceOf("d1");
     EXPECT_EQ(device.Acknowledged, 1);
     EXPECT_EQ(device.Code, codes[2]);
@@ -197,7 +198,7 @@ TEST(LiveRecordTest, AJournalReadBackGoesOnWhereItStopped) {
 }
 
 TEST(LiveRecordTest, ADamagedJournalIsRefusedWithItsLine) {
-    const std::string header = LiveRecord("ab12").HeaderLine();
+    const std::string header = LiveRecord("ab12", LiveFours).HeaderLine();
     struct Case {
         std::string text;
         const char* sentence;
@@ -205,8 +206,10 @@ TEST(LiveRecordTest, ADamagedJournalIsRefusedWithItsLine) {
     const Case cases[] = {
         {"", "6b.live is not a Numora live class."},
         {"{\"kind\": \"numora-class\"}\n", "6b.live is not a Numora live class."},
-        {"numora-live-class\t2\tab12\n",
+        {header.substr(0, 18) + "2" + header.substr(19),
          "6b.live was written by a newer Numora: update Numora to go on with it."},
+        {"numora-live-class\t1\tab12\t10\t4\n",
+         "6b.live is damaged at line 1: it is no longer as Numora writes a live class."},
         {header + "join\td1\tthree\t0\n",
          "6b.live is damaged at line 2: it is no longer as Numora writes a live class."},
         {header + "event\td1\t1\tstep\t0\tXXXXX\n",

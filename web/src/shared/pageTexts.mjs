@@ -162,5 +162,8 @@ export const PageTexts = {
     whatComesNextTip: QT_TRANSLATE_NOOP("DemonstrateWindow", "Hide each result until the next key, so the class answers first (N)"),
     fullScreen: QT_TRANSLATE_NOOP("DemonstrateWindow", "Full screen"),
     demonstrateStage: QT_TRANSLATE_NOOP("Page", "The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back"),
+    liveJoin: QT_TRANSLATE_NOOP("Page", "Type your number and press Enter: your teacher then sees your work as you go."),
+    liveSent: QT_TRANSLATE_NOOP("Page", "Your teacher sees your work as you go."),
+    liveWaiting: QT_TRANSLATE_NOOP("Page", "Waiting to be sent: %1. Numora sends them when the network is back; work on."),
     changedInAnotherTab: QT_TRANSLATE_NOOP("Page", "This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab's work."),
 };
