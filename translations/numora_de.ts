@@ -456,6 +456,14 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <source>Remove the chosen code from the class and its file</source>
         <translation>Den gewählten Code aus der Klasse und ihrer Datei entfernen</translation>
     </message>
+    <message>
+        <source>Host this class on the network…</source>
+        <translation>Klasse im Netzwerk bereitstellen …</translation>
+    </message>
+    <message>
+        <source>Pupils open an address on their own devices, and their work shows here as they go</source>
+        <translation>Die Lernenden öffnen eine Adresse auf ihren eigenen Geräten, und ihre Arbeit erscheint hier, während sie rechnen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2451,6 +2459,85 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Diese Arbeit gehört zu einer anderen Nummer als der, die beigetreten ist.</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>The class on the network</source>
+        <translation>Die Klasse im Netzwerk</translation>
+    </message>
+    <message>
+        <source>Numora cannot serve the class on this computer&apos;s network.</source>
+        <translation>Numora kann die Klasse im Netzwerk dieses Computers nicht bereitstellen.</translation>
+    </message>
+    <message>
+        <source>Pupils open this address, or scan it:</source>
+        <translation>Die Lernenden öffnen diese Adresse oder scannen sie:</translation>
+    </message>
+    <message>
+        <source>The same address as a QR code</source>
+        <translation>Dieselbe Adresse als QR-Code</translation>
+    </message>
+    <message>
+        <source>Last mistake</source>
+        <translation>Letzter Fehler</translation>
+    </message>
+    <message>
+        <source>Since the last step</source>
+        <translation>Seit dem letzten Schritt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Pupils working live</source>
+        <translation>Lernende, die gerade arbeiten</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>An der Tafel zeigen</translation>
+    </message>
+    <message>
+        <source>Demonstrate the step the most pupils got wrong</source>
+        <translation>Den Schritt vorführen, bei dem die meisten Lernenden Fehler gemacht haben</translation>
+    </message>
+    <message>
+        <source>Add to the class</source>
+        <translation>Zur Klasse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add each pupil&apos;s latest work to the class, as their codes would</source>
+        <translation>Die neueste Arbeit jeder Nummer zur Klasse hinzufügen, wie es ihre Codes täten</translation>
+    </message>
+    <message>
+        <source>Stop hosting</source>
+        <translation>Bereitstellung beenden</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, Gerät %2</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>Braucht Hilfe</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>Schritte beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 </TS>

@@ -456,6 +456,14 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <source>Remove the chosen code from the class and its file</source>
         <translation>Quitar el código elegido de la clase y de su archivo</translation>
     </message>
+    <message>
+        <source>Host this class on the network…</source>
+        <translation>Ofrecer esta clase en la red…</translation>
+    </message>
+    <message>
+        <source>Pupils open an address on their own devices, and their work shows here as they go</source>
+        <translation>Los alumnos abren una dirección en sus propios dispositivos y su trabajo aparece aquí mientras lo hacen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2451,6 +2459,85 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Este trabajo es de otro alumno, no del que se unió.</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>The class on the network</source>
+        <translation>La clase en la red</translation>
+    </message>
+    <message>
+        <source>Numora cannot serve the class on this computer&apos;s network.</source>
+        <translation>Numora no puede ofrecer la clase en la red de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Pupils open this address, or scan it:</source>
+        <translation>Los alumnos abren esta dirección o la escanean:</translation>
+    </message>
+    <message>
+        <source>The same address as a QR code</source>
+        <translation>La misma dirección como código QR</translation>
+    </message>
+    <message>
+        <source>Last mistake</source>
+        <translation>Último error</translation>
+    </message>
+    <message>
+        <source>Since the last step</source>
+        <translation>Desde el último paso</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Pupils working live</source>
+        <translation>Alumnos trabajando en directo</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>Mostrar en la pizarra</translation>
+    </message>
+    <message>
+        <source>Demonstrate the step the most pupils got wrong</source>
+        <translation>Presentar el paso en el que se equivocaron más alumnos</translation>
+    </message>
+    <message>
+        <source>Add to the class</source>
+        <translation>Añadir a la clase</translation>
+    </message>
+    <message>
+        <source>Add each pupil&apos;s latest work to the class, as their codes would</source>
+        <translation>Añadir a la clase el último trabajo de cada alumno, como lo harían sus códigos</translation>
+    </message>
+    <message>
+        <source>Stop hosting</source>
+        <translation>Dejar de ofrecer</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, dispositivo %2</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>Necesita ayuda</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>Pasos bien al primer intento</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Errores</translation>
     </message>
 </context>
 </TS>

@@ -456,6 +456,14 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <source>Remove the chosen code from the class and its file</source>
         <translation>Retirer le code choisi de la classe et de son fichier</translation>
     </message>
+    <message>
+        <source>Host this class on the network…</source>
+        <translation>Servir cette classe sur le réseau…</translation>
+    </message>
+    <message>
+        <source>Pupils open an address on their own devices, and their work shows here as they go</source>
+        <translation>Les élèves ouvrent une adresse sur leurs propres appareils, et leur travail s&apos;affiche ici au fur et à mesure</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2451,6 +2459,85 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Ce travail est celui d&apos;un autre élève que celui qui a rejoint la classe.</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>The class on the network</source>
+        <translation>La classe sur le réseau</translation>
+    </message>
+    <message>
+        <source>Numora cannot serve the class on this computer&apos;s network.</source>
+        <translation>Numora ne peut pas servir la classe sur le réseau de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Pupils open this address, or scan it:</source>
+        <translation>Les élèves ouvrent cette adresse ou la scannent :</translation>
+    </message>
+    <message>
+        <source>The same address as a QR code</source>
+        <translation>La même adresse en code QR</translation>
+    </message>
+    <message>
+        <source>Last mistake</source>
+        <translation>Dernière erreur</translation>
+    </message>
+    <message>
+        <source>Since the last step</source>
+        <translation>Depuis la dernière étape</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Pupils working live</source>
+        <translation>Élèves au travail en direct</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>Montrer au tableau</translation>
+    </message>
+    <message>
+        <source>Demonstrate the step the most pupils got wrong</source>
+        <translation>Présenter l&apos;étape où le plus d&apos;élèves se sont trompés</translation>
+    </message>
+    <message>
+        <source>Add to the class</source>
+        <translation>Ajouter à la classe</translation>
+    </message>
+    <message>
+        <source>Add each pupil&apos;s latest work to the class, as their codes would</source>
+        <translation>Ajouter à la classe le dernier travail de chaque élève, comme le feraient ses codes</translation>
+    </message>
+    <message>
+        <source>Stop hosting</source>
+        <translation>Arrêter de servir</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, appareil %2</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>A besoin d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>Étapes justes du premier coup</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Erreurs</translation>
     </message>
 </context>
 </TS>

@@ -456,6 +456,14 @@ treated as 3 or 4 digit numbers.
         <source>Remove the chosen code from the class and its file</source>
         <translation>चुना गया कोड कक्षा और उसकी फ़ाइल से हटाएँ</translation>
     </message>
+    <message>
+        <source>Host this class on the network…</source>
+        <translation>इस कक्षा को नेटवर्क पर चलाएँ…</translation>
+    </message>
+    <message>
+        <source>Pupils open an address on their own devices, and their work shows here as they go</source>
+        <translation>विद्यार्थी अपने उपकरणों पर एक पता खोलते हैं, और उनका काम साथ-साथ यहाँ दिखता है</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2451,6 +2459,85 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>यह काम शामिल हुए विद्यार्थी का नहीं, किसी दूसरे विद्यार्थी का है।</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>The class on the network</source>
+        <translation>नेटवर्क पर कक्षा</translation>
+    </message>
+    <message>
+        <source>Numora cannot serve the class on this computer&apos;s network.</source>
+        <translation>Numora इस कंप्यूटर के नेटवर्क पर कक्षा नहीं चला सकता।</translation>
+    </message>
+    <message>
+        <source>Pupils open this address, or scan it:</source>
+        <translation>विद्यार्थी यह पता खोलें या इसे स्कैन करें:</translation>
+    </message>
+    <message>
+        <source>The same address as a QR code</source>
+        <translation>वही पता QR कोड के रूप में</translation>
+    </message>
+    <message>
+        <source>Last mistake</source>
+        <translation>पिछली गलती</translation>
+    </message>
+    <message>
+        <source>Since the last step</source>
+        <translation>पिछले चरण से</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>मदद</translation>
+    </message>
+    <message>
+        <source>Pupils working live</source>
+        <translation>अभी काम कर रहे विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>बोर्ड पर दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Demonstrate the step the most pupils got wrong</source>
+        <translation>वह चरण प्रदर्शित करें जिसमें सबसे अधिक विद्यार्थियों ने गलती की</translation>
+    </message>
+    <message>
+        <source>Add to the class</source>
+        <translation>कक्षा में जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add each pupil&apos;s latest work to the class, as their codes would</source>
+        <translation>हर विद्यार्थी का नवीनतम काम कक्षा में जोड़ें, जैसे उनके कोड जोड़ते</translation>
+    </message>
+    <message>
+        <source>Stop hosting</source>
+        <translation>चलाना बंद करें</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, उपकरण %2</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>मदद चाहिए</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>विद्यार्थी क्रमांक</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>प्रश्न</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>पहली बार में सही चरण</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>गलतियाँ</translation>
     </message>
 </context>
 </TS>

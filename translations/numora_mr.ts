@@ -456,6 +456,14 @@ treated as 3 or 4 digit numbers.
         <source>Remove the chosen code from the class and its file</source>
         <translation>निवडलेला कोड वर्गातून आणि त्याच्या फाइलमधून काढा</translation>
     </message>
+    <message>
+        <source>Host this class on the network…</source>
+        <translation>हा वर्ग नेटवर्कवर चालवा…</translation>
+    </message>
+    <message>
+        <source>Pupils open an address on their own devices, and their work shows here as they go</source>
+        <translation>विद्यार्थी आपल्या उपकरणांवर एक पत्ता उघडतात, आणि त्यांचे काम सोबतच इथे दिसते</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2451,6 +2459,85 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>हे काम सामील झालेल्या विद्यार्थ्याचे नाही, दुसऱ्या विद्यार्थ्याचे आहे.</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>The class on the network</source>
+        <translation>नेटवर्कवरील वर्ग</translation>
+    </message>
+    <message>
+        <source>Numora cannot serve the class on this computer&apos;s network.</source>
+        <translation>Numora या संगणकाच्या नेटवर्कवर वर्ग चालवू शकत नाही.</translation>
+    </message>
+    <message>
+        <source>Pupils open this address, or scan it:</source>
+        <translation>विद्यार्थी हा पत्ता उघडतात किंवा स्कॅन करतात:</translation>
+    </message>
+    <message>
+        <source>The same address as a QR code</source>
+        <translation>तोच पत्ता QR कोडच्या रूपात</translation>
+    </message>
+    <message>
+        <source>Last mistake</source>
+        <translation>शेवटची चूक</translation>
+    </message>
+    <message>
+        <source>Since the last step</source>
+        <translation>शेवटच्या पायरीपासून</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>मदत</translation>
+    </message>
+    <message>
+        <source>Pupils working live</source>
+        <translation>आत्ता काम करणारे विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>फळ्यावर दाखवा</translation>
+    </message>
+    <message>
+        <source>Demonstrate the step the most pupils got wrong</source>
+        <translation>ज्या पायरीत सर्वाधिक विद्यार्थ्यांनी चूक केली ती दाखवा</translation>
+    </message>
+    <message>
+        <source>Add to the class</source>
+        <translation>वर्गात जोडा</translation>
+    </message>
+    <message>
+        <source>Add each pupil&apos;s latest work to the class, as their codes would</source>
+        <translation>प्रत्येक विद्यार्थ्याचे नवे काम वर्गात जोडा, जसे त्यांचे कोड जोडतील</translation>
+    </message>
+    <message>
+        <source>Stop hosting</source>
+        <translation>चालवणे थांबवा</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, उपकरण %2</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>मदत हवी</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>विद्यार्थी क्रमांक</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>प्रश्न</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>पहिल्याच प्रयत्नात बरोबर पायऱ्या</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>चुका</translation>
     </message>
 </context>
 </TS>

@@ -456,6 +456,14 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <source>Remove the chosen code from the class and its file</source>
         <translation>Remover o código escolhido da turma e do arquivo dela</translation>
     </message>
+    <message>
+        <source>Host this class on the network…</source>
+        <translation>Servir esta turma na rede…</translation>
+    </message>
+    <message>
+        <source>Pupils open an address on their own devices, and their work shows here as they go</source>
+        <translation>Os alunos abrem um endereço nos próprios aparelhos, e o trabalho deles aparece aqui enquanto fazem</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2451,6 +2459,85 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Este trabalho é de outro aluno, não do que entrou.</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>The class on the network</source>
+        <translation>A turma na rede</translation>
+    </message>
+    <message>
+        <source>Numora cannot serve the class on this computer&apos;s network.</source>
+        <translation>O Numora não consegue servir a turma na rede deste computador.</translation>
+    </message>
+    <message>
+        <source>Pupils open this address, or scan it:</source>
+        <translation>Os alunos abrem este endereço ou o escaneiam:</translation>
+    </message>
+    <message>
+        <source>The same address as a QR code</source>
+        <translation>O mesmo endereço como código QR</translation>
+    </message>
+    <message>
+        <source>Last mistake</source>
+        <translation>Último erro</translation>
+    </message>
+    <message>
+        <source>Since the last step</source>
+        <translation>Desde o último passo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Pupils working live</source>
+        <translation>Alunos trabalhando ao vivo</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>Mostrar no quadro</translation>
+    </message>
+    <message>
+        <source>Demonstrate the step the most pupils got wrong</source>
+        <translation>Apresentar o passo em que mais alunos erraram</translation>
+    </message>
+    <message>
+        <source>Add to the class</source>
+        <translation>Adicionar à turma</translation>
+    </message>
+    <message>
+        <source>Add each pupil&apos;s latest work to the class, as their codes would</source>
+        <translation>Adicionar à turma o trabalho mais recente de cada aluno, como os códigos dele fariam</translation>
+    </message>
+    <message>
+        <source>Stop hosting</source>
+        <translation>Parar de servir</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, aparelho %2</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>Precisa de ajuda</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>Passos certos na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Erros</translation>
     </message>
 </context>
 </TS>

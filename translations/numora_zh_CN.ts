@@ -454,6 +454,14 @@ treated as 3 or 4 digit numbers.
         <source>Remove the chosen code from the class and its file</source>
         <translation>从班级及其文件中移除所选的提交码</translation>
     </message>
+    <message>
+        <source>Host this class on the network…</source>
+        <translation>在网络上开放这个班级…</translation>
+    </message>
+    <message>
+        <source>Pupils open an address on their own devices, and their work shows here as they go</source>
+        <translation>学生在自己的设备上打开一个地址，作业进展随时显示在这里</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2437,6 +2445,85 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>这份作业属于另一名学生，不是加入班级的学生。</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>The class on the network</source>
+        <translation>网络上的班级</translation>
+    </message>
+    <message>
+        <source>Numora cannot serve the class on this computer&apos;s network.</source>
+        <translation>Numora 无法在这台电脑的网络上开放班级。</translation>
+    </message>
+    <message>
+        <source>Pupils open this address, or scan it:</source>
+        <translation>学生打开这个地址，或扫描它：</translation>
+    </message>
+    <message>
+        <source>The same address as a QR code</source>
+        <translation>同一地址的二维码</translation>
+    </message>
+    <message>
+        <source>Last mistake</source>
+        <translation>最近的错误</translation>
+    </message>
+    <message>
+        <source>Since the last step</source>
+        <translation>距上一步</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>求助</translation>
+    </message>
+    <message>
+        <source>Pupils working live</source>
+        <translation>正在做题的学生</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>在黑板上展示</translation>
+    </message>
+    <message>
+        <source>Demonstrate the step the most pupils got wrong</source>
+        <translation>演示出错学生最多的那一步</translation>
+    </message>
+    <message>
+        <source>Add to the class</source>
+        <translation>加入班级</translation>
+    </message>
+    <message>
+        <source>Add each pupil&apos;s latest work to the class, as their codes would</source>
+        <translation>把每个学生最新的作业加入班级，与添加提交码的效果相同</translation>
+    </message>
+    <message>
+        <source>Stop hosting</source>
+        <translation>停止开放</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1，设备 %2</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>需要帮助</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>学生编号</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>题号</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>第一次就做对的步数</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>错误</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QNetworkInterface>
 #include <cstdio>
 #include <random>
 
@@ -17,34 +16,11 @@ void Say(std::FILE* stream, const std::string& text) {
     std::fflush(stream);
 }
 
-// The classroom's own addresses: loopback and the private ranges, never a
-// public one unless --bind names it.
-bool IsLocalNetwork(const QHostAddress& address) {
-    if (address.protocol() != QAbstractSocket::IPv4Protocol) {
-        return false;
-    }
-    const quint32 ip = address.toIPv4Address();
-    return (ip >> 24) == 127 || (ip >> 24) == 10 || (ip >> 20) == ((172u << 4) | 1) ||
-           (ip >> 16) == ((192u << 8) | 168);
-}
-
-// The built page beside the program, as installed or as built.
-QString PageFolder() {
-    const QDir program(QCoreApplication::applicationDirPath());
-    for (const QString& folder :
-         {QStringLiteral("../share/numora/web"), QStringLiteral("../../web/dist")}) {
-        if (program.exists(folder + QStringLiteral("/index.html"))) {
-            return QDir::cleanPath(program.filePath(folder));
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 int HostClass(const CommandLineRequest& request) {
     try {
-        const QString pages = PageFolder();
+        const QString pages = LivePageFolder();
         // A fresh seed when none is asked for; short, since people copy it.
         const std::uint64_t seed = request.seed.value_or(std::random_device()() % FreshSeeds);
         LiveHost host(request.classPath, {request.routine, request.count, seed, {}},
@@ -53,11 +29,7 @@ int HostClass(const CommandLineRequest& request) {
         if (!request.bind.isEmpty()) {
             addresses.append(QHostAddress(request.bind));
         } else {
-            for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-                if (IsLocalNetwork(address)) {
-                    addresses.append(address);
-                }
-            }
+            addresses = LocalNetworkAddresses();
         }
         int served = 0;
         for (const QHostAddress& address : addresses) {

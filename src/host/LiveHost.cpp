@@ -3,12 +3,15 @@
 #include "files/WholeFile.h"
 #include "language/Translation.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkInterface>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
@@ -80,6 +83,32 @@ QMap<QString, QByteArray> PagesOfFolder(const QString& folder) {
         pages.insert("/", pages.value("/index.html"));
     }
     return pages;
+}
+
+QString LivePageFolder() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString& folder :
+         {QStringLiteral("../share/numora/web"), QStringLiteral("../../web/dist")}) {
+        if (program.exists(folder + QStringLiteral("/index.html"))) {
+            return QDir::cleanPath(program.filePath(folder));
+        }
+    }
+    return {};
+}
+
+QList<QHostAddress> LocalNetworkAddresses() {
+    QList<QHostAddress> local;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() != QAbstractSocket::IPv4Protocol) {
+            continue;
+        }
+        const quint32 ip = address.toIPv4Address();
+        if ((ip >> 24) == 127 || (ip >> 24) == 10 || (ip >> 20) == ((172u << 4) | 1) ||
+            (ip >> 16) == ((192u << 8) | 168)) {
+            local.append(address);
+        }
+    }
+    return local;
 }
 
 LiveHost::LiveHost(const QString& journalPath, const ClassSet& set, QMap<QString, QByteArray> pages,

@@ -91,3 +91,9 @@ private:
 QString RandomHex();
 // The build's page files under `folder`, by the path a request names them.
 QMap<QString, QByteArray> PagesOfFolder(const QString& folder);
+// The built page beside the program, as installed or as built; empty when
+// there is none.
+QString LivePageFolder();
+// The classroom's own addresses of this computer: loopback and the private
+// ranges, never a public one (the command line's --bind names that).
+QList<QHostAddress> LocalNetworkAddresses();

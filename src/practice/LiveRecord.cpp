@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
+#include <set>
 
 namespace {
 
@@ -200,6 +200,36 @@ std::vector<LiveRow> LiveRecord::Rows(std::int64_t now) const {
     std::stable_sort(rows.begin(), rows.end(),
                      [](const LiveRow& a, const LiveRow& b) { return a.Pupil < b.Pupil; });
     return rows;
+}
+
+std::optional<std::string> LiveRecord::MostMissedStep() const {
+    // (exercise, step) -> the pupils with a mistake on it.
+    std::map<std::pair<std::size_t, int>, std::set<int>> missed;
+    for (const LiveDevice& device : m_devices) {
+        if (!device.Work) {
+            continue;
+        }
+        for (std::size_t exercise = 0; exercise < device.Work->Work.size(); ++exercise) {
+            for (const RecordedMistake& mistake : device.Work->Work[exercise].Mistakes) {
+                if (mistake.StepKind != StepMistake::None) {
+                    missed[{exercise, mistake.Step}].insert(device.Pupil);
+                }
+            }
+        }
+    }
+    const auto most =
+        std::max_element(missed.begin(), missed.end(), [](const auto& a, const auto& b) {
+            return a.second.size() < b.second.size();
+        });
+    if (most == missed.end()) {
+        return std::nullopt;
+    }
+    const PracticeSet set(m_set.Of, m_set.Count, m_set.Seed, m_set.Measure);
+    std::string number = set.Exercises()[most->first.first].Start();
+    for (int step = 0; step < most->first.second; ++step) {
+        number = StepFrom(m_set.Of, number).Difference;
+    }
+    return number;
 }
 
 std::string LiveRecord::HeaderLine() const {

@@ -101,6 +101,11 @@ public:
     ClassRecord Codes() const;
     std::vector<LiveRow> Rows(std::int64_t now) const;
 
+    // The number whose step the most pupils got wrong, to show on the
+    // board: by pupils, each device's latest work once; the earliest such
+    // step on a tie. None before anyone's mistake on a step.
+    std::optional<std::string> MostMissedStep() const;
+
     // The journal's lines, each ending in a line break.
     std::string HeaderLine() const;
     static std::string JoinLine(const std::string& token, int pupil, std::int64_t at);

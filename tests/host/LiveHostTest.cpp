@@ -1,5 +1,6 @@
 #include "host/LiveHost.h"
 
+#include "host/LiveRequests.h"
 #include "routine/Path.h"
 
 #include <QCoreApplication>
@@ -37,42 +38,6 @@ std::vector<std::string> Codes(int pupil, int steps) {
         }
     }
     return codes;
-}
-
-struct Answer {
-    int Status = 0;
-    QJsonObject Body;
-};
-
-// A request as a page's fetch makes it, waited for.
-Answer Post(quint16 port, const QString& path, const QByteArray& body) {
-    QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    QNetworkReply* reply = network.post(request, body);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
-    loop.exec();
-    Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                  QJsonDocument::fromJson(reply->readAll()).object()};
-    reply->deleteLater();
-    return answer;
-}
-
-QByteArray Json(const QJsonObject& object) {
-    return QJsonDocument(object).toJson();
-}
-
-QByteArray EventsBody(const QString& key, const QString& token, int from,
-                      const std::vector<std::string>& codes) {
-    QJsonArray events;
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        events.append(QJsonObject{{"n", from + static_cast<int>(i)},
-                                  {"kind", "step"},
-                                  {"code", QString::fromStdString(codes[i])}});
-    }
-    return Json({{"key", key}, {"token", token}, {"events", events}});
 }
 
 // The request line exactly as written, which no client library would
@@ -116,8 +81,8 @@ protected:
     QString Journal() const { return m_folder.filePath("6b.live"); }
 
     QString JoinAs(int pupil) {
-        const Answer answer =
-            Post(m_port, "/live/join", Json({{"key", m_host->Key()}, {"pupil", pupil}}));
+        const LiveAnswer answer =
+            PostToHost(m_port, "/live/join", JsonBody({{"key", m_host->Key()}, {"pupil", pupil}}));
         EXPECT_EQ(answer.Status, 200);
         return answer.Body.value("token").toString();
     }
@@ -131,9 +96,10 @@ TEST_F(LiveHostTest, APupilsEventsAreKeptBeforeTheyAreAcknowledged) {
     const QString token = JoinAs(3);
     const std::vector<std::string> codes = Codes(3, 3);
 
-    const Answer answer = Post(m_port, "/live/events", EventsBody(m_host->Key(), token, 1, codes));
-    const Answer again =
-        Post(m_port, "/live/events", EventsBody(m_host->Key(), token, 2, {codes[1]}));
+    const LiveAnswer answer =
+        PostToHost(m_port, "/live/events", EventsBody(m_host->Key(), token, 1, codes));
+    const LiveAnswer again =
+        PostToHost(m_port, "/live/events", EventsBody(m_host->Key(), token, 2, {codes[1]}));
 
     EXPECT_EQ(answer.Status, 200);
     EXPECT_EQ(answer.Body.value("acknowledged").toInt(), 3);
@@ -150,7 +116,8 @@ TEST_F(LiveHostTest, EveryBadRequestIsRefusedWithItsStatusAndChangesNothing) {
     const QString other = JoinAs(4);
     const QString key = m_host->Key();
     const std::vector<std::string> codes = Codes(3, 2);
-    ASSERT_EQ(Post(m_port, "/live/events", EventsBody(key, token, 1, {codes[0]})).Status, 200);
+    ASSERT_EQ(PostToHost(m_port, "/live/events", EventsBody(key, token, 1, {codes[0]})).Status,
+              200);
     const QByteArray before = FileBytes(Journal());
 
     struct Bad {
@@ -160,20 +127,21 @@ TEST_F(LiveHostTest, EveryBadRequestIsRefusedWithItsStatusAndChangesNothing) {
         int status;
     };
     const Bad bad[] = {
-        {"no key", "/live/events", Json({{"token", token}}), 403},
+        {"no key", "/live/events", JsonBody({{"token", token}}), 403},
         {"a wrong key", "/live/events", EventsBody(RandomHex(), token, 2, {codes[1]}), 403},
         {"a wrong token", "/live/events", EventsBody(key, RandomHex(), 2, {codes[1]}), 403},
         {"an oversized body", "/live/events", QByteArray(MostRequestBytes + 1, ' '), 413},
         {"malformed JSON", "/live/events", "{\"key\": ", 400},
-        {"events not a list", "/live/events", Json({{"key", key}, {"token", token}, {"events", 3}}),
+        {"events not a list", "/live/events",
+         JsonBody({{"key", key}, {"token", token}, {"events", 3}}), 400},
+        {"a pupil number out of range", "/live/join", JsonBody({{"key", key}, {"pupil", 1000}}),
          400},
-        {"a pupil number out of range", "/live/join", Json({{"key", key}, {"pupil", 1000}}), 400},
         {"another pupil's code", "/live/events", EventsBody(key, token, 2, Codes(5, 2)), 422},
         {"a code that does not read", "/live/events", EventsBody(key, token, 2, {"7KQ2M"}), 422},
     };
     for (const Bad& one : bad) {
         SCOPED_TRACE(one.what);
-        const Answer answer = Post(m_port, one.path, one.body);
+        const LiveAnswer answer = PostToHost(m_port, one.path, one.body);
         EXPECT_EQ(answer.Status, one.status);
         EXPECT_FALSE(answer.Body.value("problem").toString().isEmpty());
     }
@@ -185,7 +153,8 @@ TEST_F(LiveHostTest, EveryBadRequestIsRefusedWithItsStatusAndChangesNothing) {
     }
 
     EXPECT_EQ(FileBytes(Journal()), before);
-    const Answer fine = Post(m_port, "/live/events", EventsBody(key, other, 1, Codes(4, 1)));
+    const LiveAnswer fine =
+        PostToHost(m_port, "/live/events", EventsBody(key, other, 1, Codes(4, 1)));
     EXPECT_EQ(fine.Status, 200);
 }
 
@@ -196,12 +165,13 @@ TEST_F(LiveHostTest, AFloodFromOneDeviceIsRefusedAndTheOthersGoOn) {
     int refused = 0;
     for (int i = 0; i < DeviceRequestsABurst * 2; ++i) {
         refused +=
-            Post(m_port, "/live/events", EventsBody(m_host->Key(), flooding, 1, {code})).Status ==
-            429;
+            PostToHost(m_port, "/live/events", EventsBody(m_host->Key(), flooding, 1, {code}))
+                .Status == 429;
     }
     EXPECT_GT(refused, 0);
-    EXPECT_EQ(Post(m_port, "/live/events", EventsBody(m_host->Key(), other, 1, Codes(4, 1))).Status,
-              200);
+    EXPECT_EQ(
+        PostToHost(m_port, "/live/events", EventsBody(m_host->Key(), other, 1, Codes(4, 1))).Status,
+        200);
     EXPECT_EQ(m_host->Record().DeviceOf(flooding.toStdString())->Acknowledged, 1);
 }
 
@@ -255,7 +225,8 @@ TEST(LiveHostProcessTest, KilledMidLessonAndStartedAgainItLosesNoAcknowledgedSte
     auto host = std::make_unique<HostProcess>(journal, port);
     ASSERT_TRUE(host->Start());
     const QString key = QString::fromLatin1(FileBytes(journal).split('\t').value(2).trimmed());
-    const Answer joined = Post(port, "/live/join", Json({{"key", key}, {"pupil", 7}}));
+    const LiveAnswer joined =
+        PostToHost(port, "/live/join", JsonBody({{"key", key}, {"pupil", 7}}));
     ASSERT_EQ(joined.Status, 200);
     const QString token = joined.Body.value("token").toString();
 
@@ -263,8 +234,8 @@ TEST(LiveHostProcessTest, KilledMidLessonAndStartedAgainItLosesNoAcknowledgedSte
     // the seventh on its way.
     int acknowledged = 0;
     for (int n = 1; n <= 6; ++n) {
-        const Answer answer =
-            Post(port, "/live/events", EventsBody(key, token, n, {codes[std::size_t(n) - 1]}));
+        const LiveAnswer answer = PostToHost(
+            port, "/live/events", EventsBody(key, token, n, {codes[std::size_t(n) - 1]}));
         ASSERT_EQ(answer.Status, 200);
         acknowledged = answer.Body.value("acknowledged").toInt();
     }
@@ -278,8 +249,8 @@ TEST(LiveHostProcessTest, KilledMidLessonAndStartedAgainItLosesNoAcknowledgedSte
 
     // The page sends again all it was not told is kept.
     std::vector<std::string> unacknowledged(codes.begin() + acknowledged, codes.end());
-    const Answer resent =
-        Post(port, "/live/events", EventsBody(key, token, acknowledged + 1, unacknowledged));
+    const LiveAnswer resent =
+        PostToHost(port, "/live/events", EventsBody(key, token, acknowledged + 1, unacknowledged));
     EXPECT_EQ(acknowledged, 6);
     EXPECT_EQ(resent.Status, 200);
     EXPECT_EQ(resent.Body.value("acknowledged").toInt(), 12);

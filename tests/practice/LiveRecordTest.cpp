@@ -3,6 +3,7 @@
 #include "routine/Path.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -170,6 +171,29 @@ TEST(LiveRecordTest, APupilIsStuckAfterThreeMistakesOnAStepOrTwoQuietMinutes) {
     StepLiveRight(set);
     send(4000);
     EXPECT_FALSE(record.Rows(4000)[0].Stuck); // the step is past
+}
+
+TEST(LiveRecordTest, TheBoardShowsTheStepTheMostPupilsGotWrong) {
+    LiveRecord record("ab12", LiveFours);
+    EXPECT_FALSE(record.MostMissedStep());
+    std::string secondStep;
+    // Pupil 3 misses the first step twice; pupils 4 and 5 the second once.
+    for (const auto& [pupil, rightFirst, wrong] :
+         {std::tuple{3, 0, 2}, std::tuple{4, 1, 1}, std::tuple{5, 1, 1}}) {
+        PracticeSet set(LiveFours.Of, LiveFours.Count, LiveFours.Seed);
+        for (int i = 0; i < rightFirst; ++i) {
+            StepLiveRight(set);
+        }
+        secondStep = set.Current().Number();
+        for (int i = 0; i < wrong; ++i) {
+            StepLiveWrong(set);
+        }
+        const std::string token = "d" + std::to_string(pupil);
+        ASSERT_TRUE(record.Join(token, pupil, 0));
+        ASSERT_EQ(record.Accept(token, EventOf(1, HandInCode(HandInOf(set, pupil)))),
+                  LiveVerdict::Accepted);
+    }
+    EXPECT_EQ(record.MostMissedStep(), secondStep);
 }
 
 TEST(LiveRecordTest, AJournalReadBackGoesOnWhereItStopped) {
