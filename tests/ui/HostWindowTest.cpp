@@ -98,7 +98,8 @@ TEST_F(HostWindowTest, ShowsTheAddressAsTextAndAsAQrCodeForTheBoard) {
     HostWindow* host = Host();
     ASSERT_NE(host, nullptr);
 
-    const QString address = host->Address->text();
+    const QString address = host->Address->text().remove('\n');
+    EXPECT_EQ(address, host->JoinAddress());
     EXPECT_TRUE(address.startsWith("http://127.0.0.1:")) << address.toStdString();
     EXPECT_TRUE(address.contains("#practice&digits=4&count=5&seed=7&live=" + host->Host().Key()));
     EXPECT_EQ(QrCodesIn(host->Qr->pixmap().toImage()),

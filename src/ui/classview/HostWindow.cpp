@@ -25,7 +25,9 @@ QHostAddress ServedAddress; // null: the local network's
 
 // Big enough to read from the back of a classroom on a projector.
 constexpr int AddressPointSize = 22;
-constexpr int QrModulePixels = 8;
+// Five pixels a module: an address's code is then about 250 pixels wide,
+// which a phone reads from a projected board, and leaves room for the rows.
+constexpr int QrModulePixels = 5;
 constexpr quint16 UsualPort = 8765;
 
 QString SinceText(std::int64_t milliseconds) {
@@ -88,7 +90,12 @@ HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, QWidget*
     m_address = m_host->JoinAddress(QStringLiteral("http://%1:%2").arg(shown.toString()).arg(port));
 
     auto* heading = new QLabel(tr("Pupils open this address, or scan it:"), this);
-    Address = new QLabel(m_address, this);
+    // A line each for the computer, the sheet and the key, so the address
+    // reads from the back of the room and never runs off the window.
+    QString lines = m_address;
+    lines.replace(QStringLiteral("/#"), QStringLiteral("/\n#"));
+    lines.replace(QStringLiteral("&live="), QStringLiteral("\n&live="));
+    Address = new QLabel(lines, this);
     Address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Address->setWordWrap(true);
     QFont big = Address->font();
@@ -108,6 +115,7 @@ HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, QWidget*
     Pupils->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Pupils->verticalHeader()->hide();
     Pupils->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Pupils->horizontalHeader()->setStretchLastSection(true);
 
     BoardButton = new QPushButton(tr("Show on the board"), this);
     BoardButton->setToolTip(tr("Demonstrate the step the most pupils got wrong"));

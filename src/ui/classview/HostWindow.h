@@ -28,7 +28,7 @@ public:
     HostWindow(const QString& journalPath, const ClassSet& set, QWidget* parent = nullptr);
     ~HostWindow() override;
 
-    QLabel* Address;
+    QLabel* Address; // the address, broken into lines for the board
     QLabel* Qr;
     QLabel* SetLabel;
     QTableWidget* Pupils;

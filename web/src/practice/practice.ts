@@ -227,6 +227,8 @@ export class PracticeView {
   private OpenLive(key: string | undefined): void {
     this.live = key === undefined ? undefined : new LiveSender(key);
     this.LiveStatus.hidden = this.live === undefined;
+    // The class's sheet is the teacher's: no other set is drawn in its place.
+    Element('NewExercisesButton').hidden = this.live !== undefined;
     if (this.live === undefined) {
       return;
     }
@@ -319,7 +321,11 @@ export class PracticeView {
     this.PupilNumber.value = String(this.pupil);
     this.Keep();
     this.ShowHandIn();
-    this.HandInText.focus();
+    if (this.live === undefined) {
+      this.HandInText.focus();
+    } else {
+      this.FocusWhereWorkGoesOn(); // joined: the work goes on
+    }
   }
 
   private ShowHandIn(): void {
@@ -371,6 +377,10 @@ export class PracticeView {
   }
 
   private FocusWhereWorkGoesOn(): void {
+    if (this.live?.pupil() === 0) {
+      this.PupilNumber.focus(); // the number first, to join the class
+      return;
+    }
     const shown = this.Shown();
     if (shown.finished) {
       this.Summary.focus();

@@ -97,6 +97,9 @@ function StepOf(number: string): [string, string, string] {
 async function Join(pupil: number): Promise<[BrowserContext, Page]> {
   const [context, page] = await OpenPage(browser, address.replace(/\/#.*/, ''), address.replace(/^[^#]*/, ''));
   await expect.poll(() => page.getByRole('status').filter({ hasText: 'Type your number' }).count()).toBe(1);
+  // The number first, where the focus is; no other set is offered in the class's place.
+  expect(await page.evaluate(() => document.activeElement?.id)).toBe('PupilNumber');
+  expect(await page.getByRole('button', { name: 'New exercises' }).count()).toBe(0);
   const number = page.getByRole('textbox', { name: 'Your number' });
   await number.fill(String(pupil));
   await number.press('Enter');
