@@ -17,7 +17,7 @@ packages=(
     libxlsxwriter-dev zlib1g-dev libqrcodegencpp-dev libzxing-dev
     gnumeric
     openmpi-bin libopenmpi-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libzip-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libzip-dev openssl
     libx11-dev xvfb xauth
     dpkg-dev file fakeroot lintian desktop-file-utils appstream poppler-utils
 )

@@ -696,10 +696,6 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Mit --host-class: die eine Adresse, auf der bereitgestellt wird; ohne Angabe die Adressen des lokalen Netzes.</translation>
     </message>
     <message>
-        <source>--class, --port and --bind go only with --host-class.</source>
-        <translation>--class, --port und --bind gehen nur mit --host-class.</translation>
-    </message>
-    <message>
         <source>--host-class needs --class and a file name.</source>
         <translation>--host-class braucht --class und einen Dateinamen.</translation>
     </message>
@@ -712,8 +708,24 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>--bind muss eine Adresse wie 127.0.0.1 sein, nicht „%1“.</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --base, --digits, --count and --seed.</source>
-        <translation>--host-class geht nur mit --class, --port, --bind, --base, --digits, --count und --seed.</translation>
+        <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
+        <translation>Mit --host-class und --key: HTTPS mit diesem Zertifikat (PEM) bereitstellen.</translation>
+    </message>
+    <message>
+        <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
+        <translation>Mit --host-class und --cert: der private Schlüssel des Zertifikats (PEM).</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
+        <translation>--host-class geht nur mit --class, --port, --bind, --cert, --key und den Angaben des Arbeitsblatts --base, --digits, --count und --seed.</translation>
+    </message>
+    <message>
+        <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
+        <translation>--class, --port, --bind, --cert und --key gehen nur mit --host-class.</translation>
+    </message>
+    <message>
+        <source>--cert and --key go together.</source>
+        <translation>--cert und --key gehören zusammen.</translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2436,18 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
         <translation>Der Computer der Lehrkraft kann die Arbeit gerade nicht speichern: Numora versucht es von selbst noch einmal.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no certificate in PEM form.</source>
+        <translation>%1 ist kein Zertifikat im PEM-Format.</translation>
+    </message>
+    <message>
+        <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
+        <translation>%1 ist kein privater Schlüssel im PEM-Format (RSA oder EC, nicht verschlüsselt).</translation>
     </message>
 </context>
 <context>

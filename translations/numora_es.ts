@@ -696,10 +696,6 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Con --host-class: la única dirección en la que se ofrece; si no se indica, las direcciones de la red local.</translation>
     </message>
     <message>
-        <source>--class, --port and --bind go only with --host-class.</source>
-        <translation>--class, --port y --bind solo van con --host-class.</translation>
-    </message>
-    <message>
         <source>--host-class needs --class and a file name.</source>
         <translation>--host-class necesita --class y un nombre de archivo.</translation>
     </message>
@@ -712,8 +708,24 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>--bind debe ser una dirección como 127.0.0.1, no «%1».</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --base, --digits, --count and --seed.</source>
-        <translation>--host-class solo va con --class, --port, --bind, --base, --digits, --count y --seed.</translation>
+        <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
+        <translation>Con --host-class y --key: ofrecer HTTPS con este certificado (PEM).</translation>
+    </message>
+    <message>
+        <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
+        <translation>Con --host-class y --cert: la clave privada del certificado (PEM).</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
+        <translation>--host-class solo va con --class, --port, --bind, --cert, --key y las opciones de la hoja --base, --digits, --count y --seed.</translation>
+    </message>
+    <message>
+        <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
+        <translation>--class, --port, --bind, --cert y --key solo van con --host-class.</translation>
+    </message>
+    <message>
+        <source>--cert and --key go together.</source>
+        <translation>--cert y --key van juntos.</translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2436,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
         <translation>El ordenador de tu docente no puede guardar el trabajo ahora: Numora lo vuelve a intentar por sí solo.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no certificate in PEM form.</source>
+        <translation>%1 no es un certificado en formato PEM.</translation>
+    </message>
+    <message>
+        <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
+        <translation>%1 no es una clave privada en formato PEM (RSA o EC, sin cifrar).</translation>
     </message>
 </context>
 <context>

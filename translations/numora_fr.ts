@@ -696,10 +696,6 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Avec --host-class : la seule adresse servie ; par défaut, les adresses du réseau local.</translation>
     </message>
     <message>
-        <source>--class, --port and --bind go only with --host-class.</source>
-        <translation>--class, --port et --bind ne vont qu&apos;avec --host-class.</translation>
-    </message>
-    <message>
         <source>--host-class needs --class and a file name.</source>
         <translation>--host-class demande --class et un nom de fichier.</translation>
     </message>
@@ -712,8 +708,24 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>--bind doit être une adresse comme 127.0.0.1, et non « %1 ».</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --base, --digits, --count and --seed.</source>
-        <translation>--host-class ne va qu&apos;avec --class, --port, --bind, --base, --digits, --count et --seed.</translation>
+        <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
+        <translation>Avec --host-class et --key : servir en HTTPS avec ce certificat (PEM).</translation>
+    </message>
+    <message>
+        <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
+        <translation>Avec --host-class et --cert : la clé privée du certificat (PEM).</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
+        <translation>--host-class ne va qu&apos;avec --class, --port, --bind, --cert, --key et les options de la fiche --base, --digits, --count et --seed.</translation>
+    </message>
+    <message>
+        <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
+        <translation>--class, --port, --bind, --cert et --key ne vont qu&apos;avec --host-class.</translation>
+    </message>
+    <message>
+        <source>--cert and --key go together.</source>
+        <translation>--cert et --key vont ensemble.</translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2436,18 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
         <translation>L&apos;ordinateur de l&apos;enseignant ne peut pas conserver le travail pour l&apos;instant : Numora réessaie de lui-même.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is no certificate in PEM form.</source>
+        <translation>%1 n&apos;est pas un certificat au format PEM.</translation>
+    </message>
+    <message>
+        <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
+        <translation>%1 n&apos;est pas une clé privée au format PEM (RSA ou EC, non chiffrée).</translation>
     </message>
 </context>
 <context>

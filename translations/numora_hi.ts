@@ -696,10 +696,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--host-class के साथ: वह एक पता जिस पर परोसना है; न दिया जाए तो स्थानीय नेटवर्क के पते।</translation>
     </message>
     <message>
-        <source>--class, --port and --bind go only with --host-class.</source>
-        <translation>--class, --port और --bind केवल --host-class के साथ चलते हैं।</translation>
-    </message>
-    <message>
         <source>--host-class needs --class and a file name.</source>
         <translation>--host-class को --class और एक फ़ाइल नाम चाहिए।</translation>
     </message>
@@ -712,8 +708,24 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--bind 127.0.0.1 जैसा पता होना चाहिए, &apos;%1&apos; नहीं।</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --base, --digits, --count and --seed.</source>
-        <translation>--host-class केवल --class, --port, --bind, --base, --digits, --count और --seed के साथ चलता है।</translation>
+        <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
+        <translation>--host-class और --key के साथ: इस प्रमाणपत्र (PEM) से HTTPS पर परोसें।</translation>
+    </message>
+    <message>
+        <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
+        <translation>--host-class और --cert के साथ: प्रमाणपत्र की निजी कुंजी (PEM)।</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
+        <translation>--host-class केवल --class, --port, --bind, --cert, --key और अभ्यास-पत्र के --base, --digits, --count और --seed के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
+        <translation>--class, --port, --bind, --cert और --key केवल --host-class के साथ चलते हैं।</translation>
+    </message>
+    <message>
+        <source>--cert and --key go together.</source>
+        <translation>--cert और --key साथ-साथ चलते हैं।</translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2436,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
         <translation>शिक्षक का कंप्यूटर अभी काम सहेज नहीं पा रहा: Numora अपने आप फिर से कोशिश करता है।</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 खोली नहीं जा सकती: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no certificate in PEM form.</source>
+        <translation>%1 PEM रूप में प्रमाणपत्र नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
+        <translation>%1 PEM रूप में निजी कुंजी नहीं है (RSA या EC, बिना एन्क्रिप्शन)।</translation>
     </message>
 </context>
 <context>

@@ -696,10 +696,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--host-class सोबत: ज्या एका पत्त्यावर पुरवायचे तो पत्ता; न दिल्यास स्थानिक नेटवर्कचे पत्ते.</translation>
     </message>
     <message>
-        <source>--class, --port and --bind go only with --host-class.</source>
-        <translation>--class, --port आणि --bind फक्त --host-class सोबत चालतात.</translation>
-    </message>
-    <message>
         <source>--host-class needs --class and a file name.</source>
         <translation>--host-class ला --class आणि फाइलचे नाव हवे.</translation>
     </message>
@@ -712,8 +708,24 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--bind 127.0.0.1 सारखा पत्ता असावा, &apos;%1&apos; नाही.</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --base, --digits, --count and --seed.</source>
-        <translation>--host-class फक्त --class, --port, --bind, --base, --digits, --count आणि --seed सोबत चालतो.</translation>
+        <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
+        <translation>--host-class आणि --key सोबत: या प्रमाणपत्राने (PEM) HTTPS वर पुरवा.</translation>
+    </message>
+    <message>
+        <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
+        <translation>--host-class आणि --cert सोबत: प्रमाणपत्राची खाजगी किल्ली (PEM).</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
+        <translation>--host-class फक्त --class, --port, --bind, --cert, --key आणि सरावपत्रिकेच्या --base, --digits, --count आणि --seed सोबत चालतो.</translation>
+    </message>
+    <message>
+        <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
+        <translation>--class, --port, --bind, --cert आणि --key फक्त --host-class सोबत चालतात.</translation>
+    </message>
+    <message>
+        <source>--cert and --key go together.</source>
+        <translation>--cert आणि --key सोबतच चालतात.</translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2436,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
         <translation>शिक्षकांचा संगणक आत्ता काम जतन करू शकत नाही: Numora आपोआप पुन्हा प्रयत्न करतो.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 उघडता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no certificate in PEM form.</source>
+        <translation>%1 हे PEM स्वरूपातील प्रमाणपत्र नाही.</translation>
+    </message>
+    <message>
+        <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
+        <translation>%1 ही PEM स्वरूपातील खाजगी किल्ली नाही (RSA किंवा EC, कूटबद्ध नसलेली).</translation>
     </message>
 </context>
 <context>

@@ -696,10 +696,6 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Com --host-class: o único endereço em que servir; se não for indicado, os endereços da rede local.</translation>
     </message>
     <message>
-        <source>--class, --port and --bind go only with --host-class.</source>
-        <translation>--class, --port e --bind só vão com --host-class.</translation>
-    </message>
-    <message>
         <source>--host-class needs --class and a file name.</source>
         <translation>--host-class precisa de --class e de um nome de arquivo.</translation>
     </message>
@@ -712,8 +708,24 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>--bind deve ser um endereço como 127.0.0.1, não “%1”.</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --base, --digits, --count and --seed.</source>
-        <translation>--host-class só vai com --class, --port, --bind, --base, --digits, --count e --seed.</translation>
+        <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
+        <translation>Com --host-class e --key: servir HTTPS com este certificado (PEM).</translation>
+    </message>
+    <message>
+        <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
+        <translation>Com --host-class e --cert: a chave privada do certificado (PEM).</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
+        <translation>--host-class só vai com --class, --port, --bind, --cert, --key e as opções da folha --base, --digits, --count e --seed.</translation>
+    </message>
+    <message>
+        <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
+        <translation>--class, --port, --bind, --cert e --key só vão com --host-class.</translation>
+    </message>
+    <message>
+        <source>--cert and --key go together.</source>
+        <translation>--cert e --key vão juntos.</translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2436,18 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
         <translation>O computador do professor não consegue guardar o trabalho agora: o Numora tenta de novo sozinho.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no certificate in PEM form.</source>
+        <translation>%1 não é um certificado no formato PEM.</translation>
+    </message>
+    <message>
+        <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
+        <translation>%1 não é uma chave privada no formato PEM (RSA ou EC, sem criptografia).</translation>
     </message>
 </context>
 <context>

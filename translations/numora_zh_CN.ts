@@ -694,10 +694,6 @@ Without options, opens the window with the four-digit table.</source>
         <translation>与 --host-class 一起：只在这一个地址上提供；未给出时为本地网络的地址。</translation>
     </message>
     <message>
-        <source>--class, --port and --bind go only with --host-class.</source>
-        <translation>--class、--port 和 --bind 只能与 --host-class 一起使用。</translation>
-    </message>
-    <message>
         <source>--host-class needs --class and a file name.</source>
         <translation>--host-class 需要 --class 和一个文件名。</translation>
     </message>
@@ -710,8 +706,24 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--bind 必须是像 127.0.0.1 这样的地址，不能是“%1”。</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --base, --digits, --count and --seed.</source>
-        <translation>--host-class 只能与 --class、--port、--bind、--base、--digits、--count 和 --seed 一起使用。</translation>
+        <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
+        <translation>与 --host-class 和 --key 一起：用这个证书（PEM）提供 HTTPS。</translation>
+    </message>
+    <message>
+        <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
+        <translation>与 --host-class 和 --cert 一起：证书的私钥（PEM）。</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
+        <translation>--host-class 只能与 --class、--port、--bind、--cert、--key 以及练习单的 --base、--digits、--count 和 --seed 一起使用。</translation>
+    </message>
+    <message>
+        <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
+        <translation>--class、--port、--bind、--cert 和 --key 只能与 --host-class 一起使用。</translation>
+    </message>
+    <message>
+        <source>--cert and --key go together.</source>
+        <translation>--cert 和 --key 必须一起使用。</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2422,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
         <translation>老师的电脑暂时无法保存作业：Numora 会自己再试。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is no certificate in PEM form.</source>
+        <translation>%1 不是 PEM 格式的证书。</translation>
+    </message>
+    <message>
+        <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
+        <translation>%1 不是 PEM 格式的私钥（RSA 或 EC，未加密）。</translation>
     </message>
 </context>
 <context>

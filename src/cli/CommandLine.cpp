@@ -57,6 +57,8 @@ const QString HostClassOption = QStringLiteral("host-class");
 const QString ClassOption = QStringLiteral("class");
 const QString PortOption = QStringLiteral("port");
 const QString BindOption = QStringLiteral("bind");
+const QString CertOption = QStringLiteral("cert");
+const QString KeyOption = QStringLiteral("key");
 const QString HelpOption = QStringLiteral("help");
 // Qt's own help option also offers --help-all, "including Qt specific
 // options", which it prints only for an application that lets Qt parse the
@@ -120,6 +122,14 @@ void DescribeOptions(QCommandLineParser& parser) {
          Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class: the one address to serve on; "
                                              "the local network's addresses unless given.")),
          QStringLiteral("address")});
+    parser.addOption({CertOption,
+                      Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class and --key: serve "
+                                                          "HTTPS with this certificate (PEM).")),
+                      QStringLiteral("file")});
+    parser.addOption({KeyOption,
+                      Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class and --cert: the "
+                                                          "certificate's private key (PEM).")),
+                      QStringLiteral("file")});
     parser.addOption({SaveOption,
                       Tr(QT_TRANSLATE_NOOP(
                           "CommandLine", "Write the table to the workbook <file> (.xlsx) and exit, "
@@ -656,16 +666,18 @@ void WriteRequestedPdf(const CommandLineRequest& request) {
 CommandLineRequest ReadHostRequest(const QCommandLineParser& parser) {
     for (const QString& option : parser.optionNames()) {
         if (option != HostClassOption && option != ClassOption && option != PortOption &&
-            option != BindOption && option != BaseOption && option != DigitsOption &&
-            option != CountOption && option != SeedOption) {
-            return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                                 "--host-class goes only with --class, --port, "
-                                                 "--bind, --base, --digits, --count and --seed.")));
+            option != BindOption && option != CertOption && option != KeyOption &&
+            option != BaseOption && option != DigitsOption && option != CountOption &&
+            option != SeedOption) {
+            return BadUsage(Tr(QT_TRANSLATE_NOOP(
+                "CommandLine", "--host-class goes only with --class, --port, --bind, --cert, "
+                               "--key and the sheet's --base, --digits, --count and --seed.")));
         }
     }
     if (!parser.isSet(HostClassOption)) {
         return BadUsage(Tr(QT_TRANSLATE_NOOP(
-            "CommandLine", "--class, --port and --bind go only with --host-class.")));
+            "CommandLine",
+            "--class, --port, --bind, --cert and --key go only with --host-class.")));
     }
     CommandLineRequest request;
     request.action = CommandLineRequest::Action::HostClass;
@@ -712,6 +724,11 @@ CommandLineRequest ReadHostRequest(const QCommandLineParser& parser) {
                     .arg(request.bind));
         }
     }
+    if (parser.isSet(CertOption) != parser.isSet(KeyOption)) {
+        return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--cert and --key go together.")));
+    }
+    request.certificate = parser.value(CertOption);
+    request.privateKey = parser.value(KeyOption);
     return request;
 }
 
@@ -737,7 +754,7 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
                             .arg(parser.positionalArguments().constFirst()));
     }
     if (parser.isSet(HostClassOption) || parser.isSet(ClassOption) || parser.isSet(PortOption) ||
-        parser.isSet(BindOption)) {
+        parser.isSet(BindOption) || parser.isSet(CertOption) || parser.isSet(KeyOption)) {
         return ReadHostRequest(parser);
     }
     if (const QString misplaced = MisplacedOption(parser); !misplaced.isEmpty()) {

@@ -26,6 +26,7 @@
 //                                  writes a worksheet as a PDF file
 //   numora --host-class --class FILE [--port N] [--bind ADDRESS]
 //                       [--base B] [--digits N] [--count N] [--seed S]
+//                       [--cert FILE --key FILE]
 //                                  serves a class on the classroom network
 //   numora --help | --version
 inline constexpr int DefaultHostPort = 8765;
@@ -72,6 +73,8 @@ struct CommandLineRequest {
     QString classPath;
     int port = DefaultHostPort;
     QString bind;
+    QString certificate; // --cert and --key: HTTPS with the school's certificate
+    QString privateKey;
 };
 
 // Serves request.classPath until the process is stopped. Returns the exit

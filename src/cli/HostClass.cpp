@@ -25,6 +25,9 @@ int HostClass(const CommandLineRequest& request) {
         const std::uint64_t seed = request.seed.value_or(std::random_device()() % FreshSeeds);
         LiveHost host(request.classPath, {request.routine, request.count, seed, {}},
                       pages.isEmpty() ? QMap<QString, QByteArray>{} : PagesOfFolder(pages));
+        if (!request.certificate.isEmpty()) {
+            host.UseCertificate(request.certificate, request.privateKey);
+        }
         QList<QHostAddress> addresses;
         if (!request.bind.isEmpty()) {
             addresses.append(QHostAddress(request.bind));
@@ -43,7 +46,9 @@ int HostClass(const CommandLineRequest& request) {
                 continue;
             }
             ++served;
-            const QString origin = QStringLiteral("http://%1:%2").arg(address.toString()).arg(port);
+            const QString origin = QStringLiteral("%1://%2:%3")
+                                       .arg(host.Secure() ? "https" : "http", address.toString())
+                                       .arg(port);
             Say(stdout, Format(Translate("LiveHost", "Serving the class at %1"),
                                {host.JoinAddress(origin).toStdString()}) +
                             '\n');

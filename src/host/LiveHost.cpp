@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QNetworkInterface>
 #include <QRandomGenerator>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -165,6 +167,34 @@ LiveHost::~LiveHost() {
     if (m_journal >= 0) {
         ::close(m_journal);
     }
+}
+
+void LiveHost::UseCertificate(const QString& certificatePath, const QString& keyPath) {
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw std::runtime_error(
+                Format(Translate("LiveHost", "Cannot open %1: %2"),
+                       {path.toStdString(), file.errorString().toStdString()}));
+        }
+        return file.readAll();
+    };
+    const QSslCertificate certificate(read(certificatePath), QSsl::Pem);
+    if (certificate.isNull()) {
+        throw std::runtime_error(Format(Translate("LiveHost", "%1 is no certificate in PEM form."),
+                                        {certificatePath.toStdString()}));
+    }
+    QSslKey key(read(keyPath), QSsl::Rsa, QSsl::Pem);
+    if (key.isNull()) {
+        key = QSslKey(read(keyPath), QSsl::Ec, QSsl::Pem);
+    }
+    if (key.isNull()) {
+        throw std::runtime_error(Format(
+            Translate("LiveHost", "%1 is no private key in PEM form (RSA or EC, not encrypted)."),
+            {keyPath.toStdString()}));
+    }
+    m_server->sslSetup(certificate, key);
+    m_secure = true;
 }
 
 quint16 LiveHost::Listen(const QHostAddress& address, quint16 port) {

@@ -49,6 +49,12 @@ public:
              QObject* parent = nullptr);
     ~LiveHost() override;
 
+    // HTTPS from now on, with the certificate and private key (PEM) the
+    // school provides; before Listen. Throws std::runtime_error with the
+    // sentence when either cannot be read.
+    void UseCertificate(const QString& certificatePath, const QString& keyPath);
+    bool Secure() const { return m_secure; }
+
     // The port listened on; 0 when the address or port cannot be had.
     quint16 Listen(const QHostAddress& address, quint16 port);
     // Stops serving: the teacher closed the class.
@@ -81,6 +87,7 @@ private:
     LiveRecord m_record;
     QString m_key;
     int m_journal = -1;
+    bool m_secure = false;
     std::unique_ptr<QHttpServer> m_server;
     QElapsedTimer m_clock;
     QHash<QString, Bucket> m_buckets;

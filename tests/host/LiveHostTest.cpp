@@ -181,6 +181,40 @@ TEST_F(LiveHostTest, AClosedClassServesNothing) {
     EXPECT_EQ(RawStatus(m_port, "/"), 0);
 }
 
+TEST(LiveHostSecureTest, ServesHttpsWithTheSchoolsCertificateAndRefusesAnyOther) {
+    QTemporaryDir folder;
+    const QString certificate = folder.filePath("school.pem");
+    const QString key = folder.filePath("school.key");
+    const int made = QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes",
+                                                   "-subj", "/CN=127.0.0.1", "-days", "1",
+                                                   "-keyout", key, "-out", certificate});
+    if (made != 0) {
+        GTEST_SKIP() << "needs openssl to make a certificate";
+    }
+    LiveHost host(folder.filePath("6b.live"), Sheet, {});
+    EXPECT_THROW(host.UseCertificate(key, key), std::runtime_error); // a key is no certificate
+    EXPECT_THROW(host.UseCertificate(certificate, folder.filePath("none.key")), std::runtime_error);
+    host.UseCertificate(certificate, key);
+    const quint16 port = host.Listen(QHostAddress::LocalHost, 0);
+    ASSERT_NE(port, 0);
+
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1/live/join").arg(port)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QNetworkReply* reply = network.post(request, JsonBody({{"key", host.Key()}, {"pupil", 4}}));
+    // The school's own certificate, which this test's machine does not trust.
+    reply->ignoreSslErrors();
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    EXPECT_EQ(host.Record().Devices().size(), 1u);
+    reply->deleteLater();
+    EXPECT_EQ(PostToHost(port, "/live/join", JsonBody({{"key", host.Key()}, {"pupil", 5}})).Status,
+              0); // plain HTTP gets no answer
+    EXPECT_EQ(host.Record().Devices().size(), 1u);
+}
+
 quint16 FreePort() {
     QTcpServer server;
     server.listen(QHostAddress::LocalHost, 0);
