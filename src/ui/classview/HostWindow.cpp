@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -189,7 +190,10 @@ void HostWindow::Refresh() {
         }
     }
     BoardButton->setEnabled(m_host->Record().MostMissedStep().has_value());
-    AddButton->setEnabled(!m_host->Record().Codes().Entries().empty());
+    const std::vector<LiveDevice>& devices = m_host->Record().Devices();
+    AddButton->setEnabled(std::any_of(devices.begin(), devices.end(), [](const LiveDevice& device) {
+        return !device.Code.empty();
+    }));
 }
 
 void HostWindow::BoardClick() {
