@@ -2563,5 +2563,9 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Mistakes</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
+        <translation>Dieses Numora hat keine Seite für die Lernenden: Installiere die Browser-Ausgabe daneben (share/numora/web).</translation>
+    </message>
 </context>
 </TS>

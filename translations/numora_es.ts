@@ -2563,5 +2563,9 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Mistakes</source>
         <translation>Errores</translation>
     </message>
+    <message>
+        <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
+        <translation>Este Numora no tiene página para los alumnos: instala la edición para navegador junto a él (share/numora/web).</translation>
+    </message>
 </context>
 </TS>

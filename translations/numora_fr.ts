@@ -2563,5 +2563,9 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Mistakes</source>
         <translation>Erreurs</translation>
     </message>
+    <message>
+        <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
+        <translation>Ce Numora n&apos;a pas de page à servir aux élèves : installez l&apos;édition pour navigateur à côté (share/numora/web).</translation>
+    </message>
 </context>
 </TS>

@@ -2563,5 +2563,9 @@ Without options, opens the window with the four-digit table.</source>
         <source>Mistakes</source>
         <translation>गलतियाँ</translation>
     </message>
+    <message>
+        <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
+        <translation>इस Numora के पास विद्यार्थियों का पेज नहीं है: इसके साथ ब्राउज़र संस्करण स्थापित करें (share/numora/web)।</translation>
+    </message>
 </context>
 </TS>

@@ -2563,5 +2563,9 @@ Without options, opens the window with the four-digit table.</source>
         <source>Mistakes</source>
         <translation>चुका</translation>
     </message>
+    <message>
+        <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
+        <translation>या Numora कडे विद्यार्थ्यांसाठी पान नाही: त्याच्यासोबत ब्राउझर आवृत्ती स्थापित करा (share/numora/web).</translation>
+    </message>
 </context>
 </TS>

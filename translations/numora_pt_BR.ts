@@ -2563,5 +2563,9 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Mistakes</source>
         <translation>Erros</translation>
     </message>
+    <message>
+        <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
+        <translation>Este Numora não tem página para os alunos: instale a edição para navegador ao lado dele (share/numora/web).</translation>
+    </message>
 </context>
 </TS>

@@ -2549,5 +2549,9 @@ Without options, opens the window with the four-digit table.</source>
         <source>Mistakes</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
+        <translation>这个 Numora 没有可提供给学生的页面：请在旁边安装浏览器版（share/numora/web）。</translation>
+    </message>
 </context>
 </TS>

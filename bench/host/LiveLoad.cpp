@@ -83,7 +83,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() < 5) {
-        std::fputs("live_load PORT KEY JOURNAL HOST_PID [DEVICES] [INTERVAL_MS] [SECONDS]\n", stderr);
+        std::fputs("live_load PORT KEY JOURNAL HOST_PID [DEVICES] [INTERVAL_MS] [SECONDS]\n",
+                   stderr);
         return 2;
     }
     const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(arguments[1]);
@@ -94,7 +95,9 @@ int main(int argc, char* argv[]) {
     const int interval = arguments.value(6, "2000").toInt();
     const int seconds = arguments.value(7, "600").toInt();
 
-    QNetworkAccessManager network;
+    // One connection a device, as each pupil's browser has its own: a
+    // single manager would queue them all through six.
+    std::vector<std::unique_ptr<QNetworkAccessManager>> networks;
     std::vector<Device> devices(static_cast<std::size_t>(deviceCount));
     std::vector<double> answers; // milliseconds
     int joined = 0;
@@ -103,11 +106,15 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
 
-    const auto post = [&](const QString& path, const QJsonObject& body, auto done) {
+    for (int i = 0; i < deviceCount; ++i) {
+        networks.push_back(std::make_unique<QNetworkAccessManager>());
+    }
+    const auto post = [&](int device, const QString& path, const QJsonObject& body, auto done) {
         QNetworkRequest request(QUrl(origin + path));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         const qint64 sentAt = clock.nsecsElapsed();
-        QNetworkReply* reply = network.post(request, QJsonDocument(body).toJson());
+        QNetworkReply* reply =
+            networks[static_cast<std::size_t>(device)]->post(request, QJsonDocument(body).toJson());
         QObject::connect(reply, &QNetworkReply::finished, [&, reply, sentAt, done] {
             answers.push_back(static_cast<double>(clock.nsecsElapsed() - sentAt) / 1e6);
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -120,7 +127,7 @@ int main(int argc, char* argv[]) {
         Device& device = devices[static_cast<std::size_t>(i)];
         device.Pupil = i + 1;
         device.Set = std::make_unique<PracticeSet>(LoadSheet.Of, LoadSheet.Count, LoadSheet.Seed);
-        post("/live/join", {{"key", key}, {"pupil", device.Pupil}},
+        post(i, "/live/join", {{"key", key}, {"pupil", device.Pupil}},
              [&](int status, const QJsonObject& body) {
                  if (status == 200) {
                      device.Token = body.value("token").toString();
@@ -135,10 +142,11 @@ int main(int argc, char* argv[]) {
             return;
         }
         Act(*device.Set);
-        const QString code = QString::fromStdString(HandInCode(HandInOf(*device.Set, device.Pupil)));
+        const QString code =
+            QString::fromStdString(HandInCode(HandInOf(*device.Set, device.Pupil)));
         const int number = ++device.Sent;
         device.Waiting = true;
-        post("/live/events",
+        post(device.Pupil - 1, "/live/events",
              {{"key", key},
               {"token", device.Token},
               {"events", QJsonArray{QJsonObject{{"n", number}, {"kind", "step"}, {"code", code}}}}},

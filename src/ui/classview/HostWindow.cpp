@@ -107,6 +107,12 @@ HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, QWidget*
     Qr->setPixmap(QPixmap::fromImage(QrCodeImage(m_address.toStdString(), QrModulePixels)));
     Qr->setAccessibleName(tr("The same address as a QR code"));
     SetLabel = new QLabel(QString::fromStdString(SetName(m_host->Record().Set())), this);
+    // A Numora installed without the browser edition has no page to serve.
+    auto* noPage = new QLabel(tr("This Numora has no pupils' page to serve: install the browser "
+                                 "edition beside it (share/numora/web)."),
+                              this);
+    noPage->setWordWrap(true);
+    noPage->setVisible(LivePageFolder().isEmpty());
 
     Pupils = new QTableWidget(0, 7, this);
     Pupils->setHorizontalHeaderLabels({tr("Pupil"), tr("Exercise"),
@@ -129,6 +135,7 @@ HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, QWidget*
     words->addWidget(heading);
     words->addWidget(Address);
     words->addWidget(SetLabel);
+    words->addWidget(noPage);
     words->addStretch();
     top->addLayout(words, 1);
     top->addWidget(Qr, 0, Qt::AlignTop);
