@@ -19,6 +19,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
@@ -56,6 +57,12 @@ const QString AtlasOption = QStringLiteral("atlas");
 const QString BasesOption = QStringLiteral("bases");
 const QString CsvOption = QStringLiteral("csv");
 const QString BFilesOption = QStringLiteral("bfiles");
+const QString HostClassOption = QStringLiteral("host-class");
+const QString ClassOption = QStringLiteral("class");
+const QString PortOption = QStringLiteral("port");
+const QString BindOption = QStringLiteral("bind");
+const QString CertOption = QStringLiteral("cert");
+const QString KeyOption = QStringLiteral("key");
 const QString HelpOption = QStringLiteral("help");
 // Qt's own help option also offers --help-all, "including Qt specific
 // options", which it prints only for an application that lets Qt parse the
@@ -101,6 +108,32 @@ void DescribeOptions(QCommandLineParser& parser) {
     helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(helpAll);
     parser.addVersionOption();
+    parser.addOption({HostClassOption,
+                      Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                           "Serve a class to the pupils' devices on the classroom "
+                                           "network, no window, until stopped."))});
+    parser.addOption({ClassOption,
+                      Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class: the live class "
+                                                          "file, gone on from if it exists.")),
+                      QStringLiteral("file")});
+    parser.addOption(
+        {PortOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class: the port, %1 unless given."))
+             .arg(DefaultHostPort),
+         QStringLiteral("port")});
+    parser.addOption(
+        {BindOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class: the one address to serve on; "
+                                             "the local network's addresses unless given.")),
+         QStringLiteral("address")});
+    parser.addOption({CertOption,
+                      Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class and --key: serve "
+                                                          "HTTPS with this certificate (PEM).")),
+                      QStringLiteral("file")});
+    parser.addOption({KeyOption,
+                      Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class and --cert: the "
+                                                          "certificate's private key (PEM).")),
+                      QStringLiteral("file")});
     parser.addOption({SaveOption,
                       Tr(QT_TRANSLATE_NOOP(
                           "CommandLine", "Write the table to the workbook <file> (.xlsx) and exit, "
@@ -557,6 +590,30 @@ QString MisplacedOption(const QCommandLineParser& parser) {
     return {};
 }
 
+// A sheet's --count and --seed, into `request`; what is wrong, if anything.
+QString ReadCountAndSeed(const QCommandLineParser& parser, CommandLineRequest& request) {
+    if (parser.isSet(CountOption)) {
+        const QString count = parser.value(CountOption);
+        request.count = IsWholeNumber(count) && count.size() <= 3 ? count.toInt() : 0;
+        if (request.count < FewestExercises || request.count > MostExercises) {
+            return Tr(QT_TRANSLATE_NOOP("CommandLine", "--count must be %1 to %2, not '%3'."))
+                .arg(FewestExercises)
+                .arg(MostExercises)
+                .arg(count);
+        }
+    }
+    if (parser.isSet(SeedOption)) {
+        const QString seed = parser.value(SeedOption);
+        bool ok = false;
+        request.seed = seed.toULongLong(&ok);
+        if (!IsWholeNumber(seed) || !ok) {
+            return Tr(QT_TRANSLATE_NOOP("CommandLine", "--seed must be a whole number, not '%1'."))
+                .arg(seed);
+        }
+    }
+    return {};
+}
+
 // --pdf or --worksheet, with the table's --digits already read into
 // `request`; a worksheet's routine, any Practice takes, is read here.
 CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineRequest request) {
@@ -589,26 +646,8 @@ CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineR
                                 .arg(pass));
         }
     }
-    if (parser.isSet(CountOption)) {
-        const QString count = parser.value(CountOption);
-        request.count = IsWholeNumber(count) && count.size() <= 3 ? count.toInt() : 0;
-        if (request.count < FewestExercises || request.count > MostExercises) {
-            return BadUsage(
-                Tr(QT_TRANSLATE_NOOP("CommandLine", "--count must be %1 to %2, not '%3'."))
-                    .arg(FewestExercises)
-                    .arg(MostExercises)
-                    .arg(count));
-        }
-    }
-    if (parser.isSet(SeedOption)) {
-        const QString seed = parser.value(SeedOption);
-        bool ok = false;
-        request.seed = seed.toULongLong(&ok);
-        if (!IsWholeNumber(seed) || !ok) {
-            return BadUsage(
-                Tr(QT_TRANSLATE_NOOP("CommandLine", "--seed must be a whole number, not '%1'."))
-                    .arg(seed));
-        }
+    if (const QString problem = ReadCountAndSeed(parser, request); !problem.isEmpty()) {
+        return BadUsage(problem);
     }
     if (parser.isSet(StepsOption)) {
         const QString steps = parser.value(StepsOption);
@@ -698,6 +737,76 @@ void WriteRequestedScorm(const CommandLineRequest& request) {
               QByteArray::fromStdString(ScormPackage(sheet, InstalledScormPage())));
 }
 
+// --host-class and its own options, nothing else.
+CommandLineRequest ReadHostRequest(const QCommandLineParser& parser) {
+    for (const QString& option : parser.optionNames()) {
+        if (option != HostClassOption && option != ClassOption && option != PortOption &&
+            option != BindOption && option != CertOption && option != KeyOption &&
+            option != BaseOption && option != DigitsOption && option != CountOption &&
+            option != SeedOption) {
+            return BadUsage(Tr(QT_TRANSLATE_NOOP(
+                "CommandLine", "--host-class goes only with --class, --port, --bind, --cert, "
+                               "--key and the sheet's --base, --digits, --count and --seed.")));
+        }
+    }
+    if (!parser.isSet(HostClassOption)) {
+        return BadUsage(Tr(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "--class, --port, --bind, --cert and --key go only with --host-class.")));
+    }
+    CommandLineRequest request;
+    request.action = CommandLineRequest::Action::HostClass;
+    request.classPath = parser.value(ClassOption);
+    if (request.classPath.isEmpty()) {
+        return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--host-class needs --class and a "
+                                                            "file name.")));
+    }
+    // The class's sheet, as --worksheet reads it; a class file gone on
+    // from keeps its own.
+    if (const QString problem = ReadBase(parser, request.routine.Base); !problem.isEmpty()) {
+        return BadUsage(problem);
+    }
+    bool fits = true;
+    const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
+                                                      : QString::number(DefaultMode.DigitCount);
+    if (const std::string problem =
+            ReadDigitsArgument(digits.toStdString(), request.routine.Digits, fits);
+        !problem.empty()) {
+        return BadUsage(QString::fromStdString(problem));
+    }
+    if (!fits) {
+        return BadUsage(QString::fromStdString(
+            SheetRoutineProblem(request.routine.Base, digits.toStdString())));
+    }
+    if (const QString problem = ReadCountAndSeed(parser, request); !problem.isEmpty()) {
+        return BadUsage(problem);
+    }
+    if (parser.isSet(PortOption)) {
+        const QString port = parser.value(PortOption);
+        request.port = IsWholeNumber(port) && port.size() <= 5 ? port.toInt() : 0;
+        if (request.port < 1 || request.port > 65535) {
+            return BadUsage(
+                Tr(QT_TRANSLATE_NOOP("CommandLine", "--port must be 1 to 65535, not '%1'."))
+                    .arg(port));
+        }
+    }
+    if (parser.isSet(BindOption)) {
+        request.bind = parser.value(BindOption);
+        if (QHostAddress(request.bind).isNull()) {
+            return BadUsage(
+                Tr(QT_TRANSLATE_NOOP("CommandLine", "--bind must be an address such as 127.0.0.1, "
+                                                    "not '%1'."))
+                    .arg(request.bind));
+        }
+    }
+    if (parser.isSet(CertOption) != parser.isSet(KeyOption)) {
+        return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--cert and --key go together.")));
+    }
+    request.certificate = parser.value(CertOption);
+    request.privateKey = parser.value(KeyOption);
+    return request;
+}
+
 } // namespace
 
 CommandLineRequest ParseCommandLine(const QStringList& arguments) {
@@ -718,6 +827,10 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     if (!parser.positionalArguments().isEmpty()) {
         return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
                             .arg(parser.positionalArguments().constFirst()));
+    }
+    if (parser.isSet(HostClassOption) || parser.isSet(ClassOption) || parser.isSet(PortOption) ||
+        parser.isSet(BindOption) || parser.isSet(CertOption) || parser.isSet(KeyOption)) {
+        return ReadHostRequest(parser);
     }
     if (const QString misplaced = MisplacedOption(parser); !misplaced.isEmpty()) {
         return BadUsage(misplaced);
@@ -869,6 +982,8 @@ int RunWithoutWindow(const CommandLineRequest& request) {
             Print(stderr, "numora: " + ErrorText(error.what()) + '\n');
             return 1;
         }
+    case Action::HostClass:
+        return HostClass(request);
     case Action::OpenWindow:
         break;
     }
