@@ -26,6 +26,15 @@ function MeasureOf(state: { stepsFrom?: number; stepsTo?: number; variant?: numb
   };
 }
 
+// The views besides the table, each loaded on first use.
+interface Views {
+  explore: ExploreView;
+  print: PrintView;
+  practice: PracticeView;
+  class: ClassView;
+  demonstrate: DemonstrateView;
+}
+
 class TMainForm {
   private readonly Population: Table;
   private readonly modes: Mode[];
@@ -49,15 +58,8 @@ class TMainForm {
   private found: string | undefined;
   private readonly numora: Numora;
   // The other views, made on first use as the desktop makes its windows.
-  private explore: ExploreView | undefined;
-  private exploring: Promise<ExploreView> | undefined;
-  private print: PrintView | undefined;
-  private practice: PracticeView | undefined;
-  private practising: Promise<PracticeView> | undefined;
-  private classView: ClassView | undefined;
-  private classing: Promise<ClassView> | undefined;
-  private demonstrate: DemonstrateView | undefined;
-  private demonstrating: Promise<DemonstrateView> | undefined;
+  private readonly views: Partial<Views> = {};
+  private readonly loading = new Map<keyof Views, Promise<Views[keyof Views]>>();
   // The survey's module on this thread, for Explore's texts and Practice's checks.
   private exploreModule: Promise<ExploreModule> | undefined;
   private readonly worksheetLimits: WorksheetLimits;
@@ -229,11 +231,11 @@ class TMainForm {
   }
 
   private Shown(): Address {
-    if (this.view === 'explore' && this.explore !== undefined) {
-      return { view: 'explore', ...this.explore.state() };
+    if (this.view === 'explore' && this.views.explore !== undefined) {
+      return { view: 'explore', ...this.views.explore.state() };
     }
-    if (this.view === 'print' && this.print !== undefined) {
-      const state = this.print.state();
+    if (this.view === 'print' && this.views.print !== undefined) {
+      const state = this.views.print.state();
       return state.document === 'table'
         ? { view: 'print', digits: state.digits }
         : {
@@ -246,15 +248,15 @@ class TMainForm {
             ...MeasureOf(state),
           };
     }
-    if (this.view === 'practice' && this.practice !== undefined) {
-      const { base, digits, count, seed, ...measure } = this.practice.state();
+    if (this.view === 'practice' && this.views.practice !== undefined) {
+      const { base, digits, count, seed, ...measure } = this.views.practice.state();
       return { view: 'practice', base: base === 10 ? undefined : base, digits, count, seed, ...MeasureOf(measure) };
     }
     if (this.view === 'class') {
       return { view: 'class' };
     }
-    if (this.view === 'demonstrate' && this.demonstrate !== undefined) {
-      const { base, digits, start } = this.demonstrate.state();
+    if (this.view === 'demonstrate' && this.views.demonstrate !== undefined) {
+      const { base, digits, start } = this.views.demonstrate.state();
       return { view: 'demonstrate', base: base === 10 ? undefined : base, digits, start };
     }
     return { view: 'table', digits: this.Population.DigitCount(), start: this.found };
@@ -286,14 +288,14 @@ class TMainForm {
       return;
     }
     if (this.view === 'explore') {
-      this.explore?.leave();
+      this.views.explore?.leave();
     }
     if (this.view === 'class') {
-      this.classView?.leave();
+      this.views.class?.leave();
     }
     // Demonstrate may leave full screen: the rest of the page takes the
     // focus once it is back.
-    const left = this.view === 'demonstrate' ? this.demonstrate?.leave() : undefined;
+    const left = this.view === 'demonstrate' ? this.views.demonstrate?.leave() : undefined;
     this.view = view;
     const shown = {
       table: 'TableView',
@@ -313,15 +315,15 @@ class TMainForm {
 
   private FocusView(view: View): void {
     if (view === 'practice') {
-      this.practice?.focus();
+      this.views.practice?.focus();
       return;
     }
     if (view === 'class') {
-      this.classView?.focus();
+      this.views.class?.focus();
       return;
     }
     if (view === 'demonstrate') {
-      this.demonstrate?.focus();
+      this.views.demonstrate?.focus();
       return;
     }
     const focus = { table: 'DataSG', explore: 'Base', print: 'DocumentChoice', worksheet: 'DocumentChoice' }[view];
@@ -337,26 +339,84 @@ class TMainForm {
     void this.ShowExplore({ view: 'explore', base: 10, digits: this.Population.DigitCount() });
   }
 
-  // The view, its code and the survey's module, loaded once, on first use:
-  // the table's page is not kept waiting for them.
-  private ExploreViewOnce(): Promise<ExploreView> {
-    this.exploring ??= Promise.all([this.ExploreModuleOnce(), import('./explore/explore'), import('./demonstrate/demonstrate')]).then(([module, { ExploreView }, { Demonstrable }]) => {
-      const view = new ExploreView(module);
-      view.tableDigits = () => this.Population.DigitCount();
-      view.onFind = (start) => this.FindFromExplore(start);
-      // Demonstrate takes fewer routines than Explore: its button says so.
-      view.onChanged = () => {
-        this.ShowAddress();
-        Element<HTMLButtonElement>('DemonstrateRoutineButton').disabled = !Demonstrable(module, view.state());
-      };
-      view.onPractise = ({ base, digits }) => void this.ShowPractice({ view: 'practice', base, digits });
-      // From the number Explore follows, else from a one and zeros.
-      view.onDemonstrate = ({ base, digits, follow }) =>
-        void this.ShowDemonstrate({ view: 'demonstrate', base, digits, start: follow ?? '1'.padEnd(digits, '0') });
-      this.explore = view;
-      return view;
-    });
-    return this.exploring;
+  // A view, its code and its module, loaded once, on first use: the table's
+  // page is not kept waiting for them.
+  private LoadView<V extends keyof Views>(view: V): Promise<Views[V]> {
+    let loading = this.loading.get(view) as Promise<Views[V]> | undefined;
+    if (loading === undefined) {
+      loading = this.MakeView(view).then((made) => (this.views[view] = made));
+      this.loading.set(view, loading);
+    }
+    return loading;
+  }
+
+  private MakeView<V extends keyof Views>(view: V): Promise<Views[V]> {
+    const makers: { [W in keyof Views]: () => Promise<Views[W]> } = {
+      explore: () => this.MakeExplore(),
+      print: () => this.MakePrint(),
+      practice: () => this.MakePractice(),
+      class: () => this.MakeClass(),
+      demonstrate: () => this.MakeDemonstrate(),
+    };
+    return makers[view]();
+  }
+
+  private async MakeExplore(): Promise<ExploreView> {
+    const [module, { ExploreView }, { Demonstrable }] = await Promise.all([
+      this.ExploreModuleOnce(),
+      import('./explore/explore'),
+      import('./demonstrate/demonstrate'),
+    ]);
+    const view = new ExploreView(module);
+    view.tableDigits = () => this.Population.DigitCount();
+    view.onFind = (start) => this.FindFromExplore(start);
+    // Demonstrate takes fewer routines than Explore: its button says so.
+    view.onChanged = () => {
+      this.ShowAddress();
+      Element<HTMLButtonElement>('DemonstrateRoutineButton').disabled = !Demonstrable(module, view.state());
+    };
+    view.onPractise = ({ base, digits }) => void this.ShowPractice({ view: 'practice', base, digits });
+    // From the number Explore follows, else from a one and zeros.
+    view.onDemonstrate = ({ base, digits, follow }) =>
+      void this.ShowDemonstrate({ view: 'demonstrate', base, digits, start: follow ?? '1'.padEnd(digits, '0') });
+    return view;
+  }
+
+  private async MakePrint(): Promise<PrintView> {
+    const { PrintView } = await import('./print/print');
+    const view = new PrintView(this.numora, () => this.ExploreModuleOnce());
+    view.onChanged = () => this.ShowAddress();
+    view.onPractise = (state) =>
+      void this.ShowPractice({
+        view: 'practice',
+        base: state.base === 10 ? undefined : state.base,
+        digits: state.sheetDigits,
+        count: state.count,
+        seed: state.seed,
+        ...MeasureOf(state),
+      });
+    return view;
+  }
+
+  private async MakePractice(): Promise<PracticeView> {
+    const [module, { PracticeView }] = await Promise.all([this.ExploreModuleOnce(), import('./practice/practice')]);
+    const view = new PracticeView(module);
+    view.freshSeed = () => this.FreshSeed();
+    view.onChanged = () => this.ShowAddress();
+    return view;
+  }
+
+  private async MakeClass(): Promise<ClassView> {
+    const [module, { ClassView }] = await Promise.all([LoadClass(), import('./classview/classView')]);
+    UseLanguage(module, CurrentLanguage());
+    return new ClassView(module);
+  }
+
+  private async MakeDemonstrate(): Promise<DemonstrateView> {
+    const [module, { DemonstrateView }] = await Promise.all([this.ExploreModuleOnce(), import('./demonstrate/demonstrate')]);
+    const view = new DemonstrateView(module);
+    view.onChanged = () => this.ShowAddress();
+    return view;
   }
 
   private ExploreModuleOnce(): Promise<ExploreModule> {
@@ -368,7 +428,7 @@ class TMainForm {
   }
 
   private async ShowExplore(address: Address): Promise<void> {
-    const explore = await this.ExploreViewOnce();
+    const explore = await this.LoadView('explore');
     this.ShowView('explore');
     await explore.open(address);
     this.ShowAddress();
@@ -391,24 +451,11 @@ class TMainForm {
   }
 
   private async ShowPrint(address: Address): Promise<void> {
-    if (this.print === undefined) {
-      const { PrintView } = await import('./print/print');
-      this.print ??= new PrintView(this.numora, () => this.ExploreModuleOnce());
-      this.print.onChanged = () => this.ShowAddress();
-      this.print.onPractise = (state) =>
-        void this.ShowPractice({
-          view: 'practice',
-          base: state.base === 10 ? undefined : state.base,
-          digits: state.sheetDigits,
-          count: state.count,
-          seed: state.seed,
-          ...MeasureOf(state),
-        });
-    }
+    const print = await this.LoadView('print');
     this.ShowView('print');
     // A sheet's link names its routine; the table printed is the window's,
     // or the sheet's when the sheet's is one of the table's.
-    this.print.open({
+    print.open({
       document: address.view === 'worksheet' ? 'worksheet' : 'table',
       digits: IsTableRoutine(this.modes, address.base ?? 10, address.digits) ? address.digits! : this.Population.DigitCount(),
       base: address.view === 'worksheet' ? address.base : undefined,
@@ -431,22 +478,11 @@ class TMainForm {
     return String(Math.floor(Math.random() * this.worksheetLimits.freshSeeds));
   }
 
-  private PracticeViewOnce(): Promise<PracticeView> {
-    this.practising ??= Promise.all([this.ExploreModuleOnce(), import('./practice/practice')]).then(([module, { PracticeView }]) => {
-      const view = new PracticeView(module);
-      view.freshSeed = () => this.FreshSeed();
-      view.onChanged = () => this.ShowAddress();
-      this.practice = view;
-      return view;
-    });
-    return this.practising;
-  }
-
   // The set a link, a button or Print asks for: the worksheet's count
   // unless it says another, a fresh seed unless it says one. A routine
   // Practice does not take opens the table's instead.
   private async ShowPractice(address: Address): Promise<void> {
-    const practice = await this.PracticeViewOnce();
+    const practice = await this.LoadView('practice');
     const limits = this.worksheetLimits;
     const count = address.count !== undefined && address.count >= limits.fewest && address.count <= limits.most ? address.count : limits.usual;
     const seed = address.seed ?? this.FreshSeed();
@@ -460,15 +496,9 @@ class TMainForm {
     this.ShowAddress();
   }
 
-  // The class view and its module, loaded on first use; the codes it keeps
-  // come back with it.
+  // The class view; the codes it keeps come back with it.
   private async ShowClass(): Promise<void> {
-    this.classing ??= Promise.all([LoadClass(), import('./classview/classView')]).then(([module, { ClassView }]) => {
-      UseLanguage(module, CurrentLanguage());
-      this.classView = new ClassView(module);
-      return this.classView;
-    });
-    const view = await this.classing;
+    const view = await this.LoadView('class');
     this.ShowView('class');
     view.focus();
     this.ShowAddress();
@@ -478,21 +508,11 @@ class TMainForm {
     void this.ShowDemonstrate({ view: 'demonstrate', digits: this.Population.DigitCount() });
   }
 
-  private DemonstrateViewOnce(): Promise<DemonstrateView> {
-    this.demonstrating ??= Promise.all([this.ExploreModuleOnce(), import('./demonstrate/demonstrate')]).then(([module, { DemonstrateView }]) => {
-      const view = new DemonstrateView(module);
-      view.onChanged = () => this.ShowAddress();
-      this.demonstrate = view;
-      return view;
-    });
-    return this.demonstrating;
-  }
-
   // The routine and number a link or a button asks for, on the table's
   // digits unless it says others; a routine Demonstrate does not take
   // opens the table's instead.
   private async ShowDemonstrate(address: Address): Promise<void> {
-    const view = await this.DemonstrateViewOnce();
+    const view = await this.LoadView('demonstrate');
     if (!view.open({ base: address.base ?? 10, digits: address.digits ?? this.Population.DigitCount() }, address.start)) {
       view.open({ base: 10, digits: this.Population.DigitCount() });
     }
