@@ -12,33 +12,18 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gunzipSync } from 'node:zlib';
-import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
-import type { PreviewServer } from 'vite';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { AxeTimeout, LaunchChromium, OpenPage, ServePage } from './server';
+import { chromium, type Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { AxeTimeout, OpenPage, UseSite } from './server';
 import { ReadSheets } from './xlsx';
 
 const Fixtures = new URL('../../../tests/fixtures/', import.meta.url);
 const Bin = process.env.NUMORA_BIN ?? fileURLToPath(new URL('../../../build/bin/', import.meta.url));
 const folder = mkdtempSync(join(tmpdir(), 'numora-web-class-'));
 
-let server: PreviewServer;
-let origin: string;
-let browser: Browser;
+const site = UseSite();
 
-beforeAll(async () => {
-  ({ server, origin } = await ServePage());
-  browser = await LaunchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-function Open(hash = ''): Promise<[BrowserContext, Page]> {
-  return OpenPage(browser, origin, hash);
-}
+const { Open } = site;
 
 async function Focused(page: Page): Promise<string> {
   return page.evaluate(() => document.activeElement?.id ?? '');
@@ -77,10 +62,10 @@ describe('The class view', () => {
     expect(codes).toHaveLength(31); // pupil 7 twice: mid-lesson and at the end
     const damaged = codes[4].replace(/^(.)(.)/, (_, first: string, second: string) => first + (second === 'A' ? 'B' : 'A'));
     // The day both faces' tests give their reports, so that the CSVs agree.
-    const context = await browser.newContext({ acceptDownloads: true });
+    const context = await site.browser.newContext({ acceptDownloads: true });
     const page = await context.newPage();
     await page.clock.setFixedTime(new Date(2027, 0, 5, 10));
-    await page.goto(`${origin}/`);
+    await page.goto(`${site.origin}/`);
     await page.waitForSelector('body[data-ready]');
     await page.getByRole('button', { name: 'Class' }).click();
     await expect.poll(() => Focused(page)).toBe('Codes'); // once its module is in
@@ -161,7 +146,7 @@ describe('The class view', () => {
       return Array.from({ length: 640 * 480 }, (_, i) => Math.round(0.299 * data[4 * i] + 0.587 * data[4 * i + 1] + 0.114 * data[4 * i + 2]));
     }, [...picture]);
 
-    await page.goto(`${origin}/#class`);
+    await page.goto(`${site.origin}/#class`);
     await page.waitForSelector('#Codes:focus');
     await page.locator('#CodePictures').setInputFiles({ name: 'pupil-17.png', mimeType: 'image/png', buffer: picture });
     await expect.poll(() => page.locator('#ClassOutcome').textContent(), { timeout: 20_000 }).toBe('Codes added: 1.\nPupil 17 added: 0 of 2 exercises finished.');
@@ -176,7 +161,7 @@ describe('The class view', () => {
       args: ['--no-sandbox', '--disable-gpu', '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream', `--use-file-for-fake-video-capture=${video}`],
     });
     try {
-      const [, scanning] = await OpenPage(camera, origin, '#class');
+      const [, scanning] = await OpenPage(camera, site.origin, '#class');
       await scanning.waitForSelector('#Codes:focus');
       await scanning.getByRole('button', { name: 'Scan' }).click();
       await expect.poll(() => scanning.locator('#ClassOutcome').textContent(), { timeout: 20_000 }).toBe('Codes added: 1.\nPupil 17 added: 0 of 2 exercises finished.');
@@ -310,7 +295,7 @@ describe('The class view', () => {
     const [context, first] = await Open('#class');
     await first.waitForSelector('#Codes:focus');
     const second = await context.newPage();
-    await second.goto(`${origin}/#class`);
+    await second.goto(`${site.origin}/#class`);
     await second.waitForSelector('#Codes:focus');
     await first.getByRole('textbox', { name: 'Codes' }).fill(codes.slice(0, 2).join('\n'));
     await first.keyboard.press('Control+Enter');
@@ -416,7 +401,7 @@ describe('The class view', () => {
     const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n').slice(0, 3);
     const [context, page] = await Open();
     await page.evaluate((kept) => localStorage.setItem('numora.class', JSON.stringify(kept)), [...codes, 'NOT A CODE']);
-    await page.goto(`${origin}/#class`);
+    await page.goto(`${site.origin}/#class`);
     await page.waitForSelector('#ClassReport tbody tr');
     expect(await PupilColumn(page)).toHaveLength(3);
     expect(await page.getByRole('list', { name: 'Kept, not read' }).getByRole('listitem').allTextContents()).toEqual(['NOT A CODE Group 1: O is not a character of a hand-in code.Remove']);
@@ -528,9 +513,9 @@ describe('The class view', () => {
     const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
     const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n').slice(0, 5);
     for (const colorScheme of ['light', 'dark'] as const) {
-      const context = await browser.newContext({ colorScheme, bypassCSP: true });
+      const context = await site.browser.newContext({ colorScheme, bypassCSP: true });
       const page = await context.newPage();
-      await page.goto(`${origin}/#class`);
+      await page.goto(`${site.origin}/#class`);
       await page.waitForSelector('#Codes:focus');
       await page.keyboard.insertText([...codes, 'NOT A CODE'].join('\n'));
       await page.keyboard.press('Control+Enter');

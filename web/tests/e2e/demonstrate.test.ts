@@ -7,20 +7,15 @@
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
-import type { PreviewServer } from 'vite';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import createExplore from '../../src/shared/wasm/numora-explore.js';
 import type { DemonstrationColumn, DemonstrationShown, DemonstrationSubStep } from '../../src/shared/numora';
-import { AxeTimeout, LaunchChromium, OpenPage, ServePage } from './server';
+import { AxeTimeout, UseSite } from './server';
 
-let server: PreviewServer;
-let origin: string;
-let browser: Browser;
+const site = UseSite();
 let module: { DemonstrationJson(base: number, digits: number, start: string): string };
 
 beforeAll(async () => {
-  ({ server, origin } = await ServePage());
-  browser = await LaunchChromium();
   const code = readFileSync(new URL('../../src/shared/wasm/numora-explore.wasm', import.meta.url));
   module = (await createExplore({
     instantiateWasm: (imports, receive) => {
@@ -30,15 +25,10 @@ beforeAll(async () => {
   })) as typeof module;
 });
 
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
 const Projector = { viewport: { width: 1024, height: 768 } };
 
 function Open(hash: string, options: Parameters<Browser['newContext']>[0] = Projector): Promise<[BrowserContext, Page]> {
-  return OpenPage(browser, origin, hash, options);
+  return site.Open(hash, options);
 }
 
 function Demonstration(base: number, digits: number, start: string): { subSteps: DemonstrationSubStep[]; columns: DemonstrationColumn[][] } {
@@ -284,7 +274,7 @@ describe('Demonstrate', () => {
     const [context, page] = await Open('');
     const button = page.getByRole('button', { name: 'Demonstrate' });
     for (const [from, surveyed, hash, number] of cases) {
-      await page.goto(`${origin}/${from}`);
+      await page.goto(`${site.origin}/${from}`);
       if (surveyed !== undefined) {
         await expect.poll(() => page.locator('#Summary').textContent(), { timeout: 20_000 }).toMatch(surveyed);
       }
@@ -295,7 +285,7 @@ describe('Demonstrate', () => {
     }
 
     // A routine Demonstrate does not take: the button that was on says so.
-    await page.goto(`${origin}/#explore&base=17&digits=3`);
+    await page.goto(`${site.origin}/#explore&base=17&digits=3`);
     await expect.poll(() => page.locator('#Summary').textContent(), { timeout: 20_000 }).toMatch(/^Base 17, 3 digits:/);
     expect(await button.isDisabled()).toBe(true);
     await context.close();

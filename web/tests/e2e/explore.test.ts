@@ -6,31 +6,16 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import type { PreviewServer } from 'vite';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { AxeTimeout, LaunchChromium, OpenPage, ServePage } from './server';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { AxeTimeout, UseSite } from './server';
 import { ReadSheets } from './xlsx';
 
 const Bin = process.env.NUMORA_BIN ?? fileURLToPath(new URL('../../../build/bin/', import.meta.url));
 const folder = mkdtempSync(join(tmpdir(), 'numora-web-explore-'));
-let server: PreviewServer;
-let origin: string;
-let browser: Browser;
+const site = UseSite();
 
-beforeAll(async () => {
-  ({ server, origin } = await ServePage());
-  browser = await LaunchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-function Open(hash = '', options: Parameters<Browser['newContext']>[0] = {}): Promise<[BrowserContext, Page]> {
-  return OpenPage(browser, origin, hash, options);
-}
+const { Open } = site;
 
 function Desktop(...args: string[]): string {
   return execFileSync(join(Bin, 'numora'), args, { encoding: 'utf8' });
@@ -285,7 +270,7 @@ describe('Print', () => {
 describe('sequences the random runs found', () => {
   it('Explore is busy, for screen readers too, until the survey asked for last is shown', async () => {
     // open Explore; type 17 into Base, Enter at once
-    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    const [context, page] = await site.Open('#digits=4');
     await page.click('#ExploreButton');
     await page.waitForSelector('#ExploreView:not([hidden])');
     await page.fill('#Base', '17');
@@ -297,7 +282,7 @@ describe('sequences the random runs found', () => {
 
   it('asking again for the routine on show while another is surveyed shows it, not the other', async () => {
     // open Explore; type 30 into Digits, Enter; type 4 into Digits, Enter at once
-    const [context, page] = await OpenPage(browser, origin, '#explore&base=10&digits=4');
+    const [context, page] = await site.Open('#explore&base=10&digits=4');
     await page.waitForSelector('#Summary:not(:empty)');
     await page.fill('#Digits', '30');
     await page.press('#Digits', 'Enter');
@@ -312,7 +297,7 @@ describe('sequences the random runs found', () => {
 
   it('a routine typed into Explore is asked for as the focus leaves its field, Back included', async () => {
     // open Explore; type 9 into Base; back to the table; open Explore
-    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    const [context, page] = await site.Open('#digits=4');
     await page.click('#ExploreButton');
     await page.waitForSelector('#Summary:not(:empty)');
     await page.fill('#Base', '9');
@@ -329,7 +314,7 @@ describe('sequences the random runs found', () => {
     // choose the language en; open Explore; type 22 into Base, Enter; the browser's back at once
     // (the survey ended as Back landed: its address was written over the entry gone back
     // to, and the hashchange after it, taken for the page's own, was lost)
-    const context = await browser.newContext();
+    const context = await site.browser.newContext();
     // Holds the next hashchange back a little, as a busy page did: the page changes first.
     await context.addInitScript(() => {
       window.addEventListener('hashchange', (event) => {
@@ -342,7 +327,7 @@ describe('sequences the random runs found', () => {
       });
     });
     const page = await context.newPage();
-    await page.goto(`${origin}/#digits=4`);
+    await page.goto(`${site.origin}/#digits=4`);
     await page.waitForSelector('body[data-ready]');
     await page.evaluate(() => (location.hash = '#digits=3')); // an entry to go back from
     await page.click('#ExploreButton');
@@ -367,7 +352,7 @@ describe('sequences the random runs found', () => {
   it('a field typed back to the routine asked for shows the next routine opened', async () => {
     // open Explore; type 4 into Digits (as it was); back to the table; click 3 Digits; open Explore
     // (the field kept the 4 as typed text though it held nothing new, beside a summary of 3 digits)
-    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    const [context, page] = await site.Open('#digits=4');
     await page.click('#ExploreButton');
     await page.waitForSelector('#Summary:not(:empty)');
     await page.fill('#Digits', '');

@@ -3,28 +3,13 @@
 // exercises the worksheet's for the same seed.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import type { PreviewServer } from 'vite';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { AxeTimeout, LaunchChromium, OpenPage, ServePage } from './server';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { AxeTimeout, UseSite } from './server';
 
-let server: PreviewServer;
-let origin: string;
-let browser: Browser;
+const site = UseSite();
 
-beforeAll(async () => {
-  ({ server, origin } = await ServePage());
-  browser = await LaunchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-function Open(hash = '', options: Parameters<Browser['newContext']>[0] = {}): Promise<[BrowserContext, Page]> {
-  return OpenPage(browser, origin, hash, options);
-}
+const { Open } = site;
 
 // The routine's step in base 10, worked out here as a pupil's key would be.
 function StepOf(number: string): [string, string, string] {
@@ -122,14 +107,14 @@ describe('Practice', () => {
     expect(await page.locator('#PracticeSeed').textContent()).toContain('7');
 
     // F2 from the table opens Practice on the table's mode, from a fresh seed.
-    await page.goto(`${origin}/#digits=3`);
+    await page.goto(`${site.origin}/#digits=3`);
     await page.waitForSelector('body[data-ready]');
     await page.keyboard.press('F2');
     expect(await StartOf(page)).toMatch(/^\d{3}$/);
     await expect.poll(() => new URL(page.url()).hash).toMatch(/^#practice&digits=3&count=\d+&seed=\d+$/);
 
     // Explore's Practise this routine, on base 12: digits above 9 as letters.
-    await page.goto(`${origin}/#explore&base=12&digits=3`);
+    await page.goto(`${site.origin}/#explore&base=12&digits=3`);
     await page.waitForSelector('#Summary:not(:empty)');
     await page.getByRole('button', { name: 'Practise this routine' }).click();
     expect(await StartOf(page)).toMatch(/^[0-9AB]{3}$/);
@@ -243,7 +228,7 @@ describe('Practice', () => {
   it('says so when another tab on the same set kept work, and does not overwrite it', async () => {
     const [context, first] = await Open('#practice&digits=4&count=2&seed=11');
     const second = await context.newPage();
-    await second.goto(`${origin}/#practice&digits=4&count=2&seed=11`);
+    await second.goto(`${site.origin}/#practice&digits=4&count=2&seed=11`);
     await second.waitForSelector('body[data-ready]');
     const notice = (page: Page) => page.locator('#PracticeNotice');
     expect(await notice(second).isVisible()).toBe(false);

@@ -9,11 +9,9 @@
 // (scripts/test-web-random.sh), in two lanes from a fixed seed; a long run
 // sets NUMORA_RANDOM_ACTIONS and NUMORA_RANDOM_SEED=random (docs/testing.md).
 import fc from 'fast-check';
-import type { Browser } from 'playwright-core';
-import type { PreviewServer } from 'vite';
-import { afterAll, beforeAll, describe, it } from 'vitest';
+import { describe, it } from 'vitest';
 import { Check, Commands, Done, NewModel, Report, type Real } from './random/actions';
-import { LaunchChromium, ServePage } from './server';
+import { UseSite } from './server';
 
 const Actions = Number(process.env.NUMORA_RANDOM_ACTIONS ?? 1500);
 // Commands drawn per fresh page; about one in five fits the view it comes in.
@@ -26,28 +24,16 @@ const Seed = SeedText === 'random' ? Math.floor(Math.random() * 2 ** 31) : Numbe
 // gets what is left of 15. A long one takes as long as it takes.
 const TimeLimit = Math.max(15 * 60_000, Actions * 500);
 
-let server: PreviewServer;
-let origin: string;
-let browser: Browser;
-
-beforeAll(async () => {
-  ({ server, origin } = await ServePage());
-  browser = await LaunchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = UseSite();
 
 async function FreshPage(): Promise<Real> {
-  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1200, height: 800 } });
+  const context = await site.browser.newContext({ acceptDownloads: true, viewport: { width: 1200, height: 800 } });
   const page = await context.newPage();
   const real: Real = { page, context, errors: [], downloads: 0, done: [] };
   page.on('console', (message) => message.type() === 'error' && real.errors.push(message.text()));
   page.on('pageerror', (error) => real.errors.push(error.message));
   page.on('download', () => ++real.downloads);
-  await page.goto(`${origin}/#digits=4`);
+  await page.goto(`${site.origin}/#digits=4`);
   await page.waitForSelector('body[data-ready]');
   return real;
 }

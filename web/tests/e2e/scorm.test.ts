@@ -4,13 +4,13 @@
 // set. A pupil works by keyboard as in Practice.
 import { execFileSync } from 'node:child_process';
 import { chmodSync, copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer, type Server } from 'node:http';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { unzipSync } from 'fflate';
-import type { Browser, BrowserContext, Frame, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { LaunchChromium, OpenPage, ServePage } from './server';
+import type { BrowserContext, Frame, Page } from 'playwright-core';
+import { afterAll, describe, expect, it } from 'vitest';
+import { OpenPage, ServePage, UseSite, type Served } from './server';
 
 const Numora = process.env.NUMORA ?? new URL('../../../build/bin/numora', import.meta.url).pathname;
 const Runtime = new URL('../../node_modules/scorm-again/dist/', import.meta.url).pathname;
@@ -20,9 +20,6 @@ const Shots = process.env.NUMORA_SCREENSHOTS;
 type Cmi = Record<string, unknown> & { interactions: Record<string, Record<string, unknown>> };
 
 let folder: string;
-let browser: Browser;
-let server: Server;
-let origin: string;
 
 // A package as a teacher makes it, and its bytes.
 function Package(name: string, ...options: string[]): Buffer {
@@ -33,9 +30,9 @@ function Package(name: string, ...options: string[]): Buffer {
 
 // The launcher and scorm-again's runtime at /, the package of `name` under
 // /NAME/package/, as one platform's origin serves them.
-function Serve(packages: Map<string, Record<string, Uint8Array>>): Promise<void> {
+function Serve(packages: Map<string, Record<string, Uint8Array>>): Promise<Served> {
   const types: Record<string, string> = { '.html': 'text/html', '.js': 'text/javascript', '.json': 'application/json', '.wasm': 'application/wasm', '.xml': 'text/xml' };
-  server = createServer((request, response) => {
+  const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url ?? '/', 'http://x').pathname)).split('/').filter(Boolean);
     const [name, ...rest] = path;
     let body: Uint8Array | undefined;
@@ -52,8 +49,8 @@ function Serve(packages: Map<string, Record<string, Uint8Array>>): Promise<void>
   return new Promise((resolve) =>
     server.listen(0, '127.0.0.1', () => {
       const address = server.address();
-      origin = `http://127.0.0.1:${typeof address === 'object' && address !== null ? address.port : 0}`;
-      resolve();
+      const origin = `http://127.0.0.1:${typeof address === 'object' && address !== null ? address.port : 0}`;
+      resolve({ origin, close: () => void server.close() });
     }),
   );
 }
@@ -68,16 +65,13 @@ const Sheets: Record<string, string[]> = {
   variants: ['--seed', '7', '--count', '2', '--variants', '3', '--scorm-version', '2004'],
 };
 
-beforeAll(async () => {
+const site = UseSite(() => {
   folder = mkdtempSync(join(tmpdir(), 'numora-scorm-'));
   const packages = new Map(Object.entries(Sheets).map(([name, options]) => [name, unzipSync(Package(name, ...options))]));
-  await Serve(packages);
-  browser = await LaunchChromium();
+  return Serve(packages);
 }, 120_000);
 
-afterAll(async () => {
-  await browser?.close();
-  server?.close();
+afterAll(() => {
   rmSync(folder, { recursive: true, force: true });
 });
 
@@ -91,10 +85,10 @@ function StepOf(number: string): [string, string, string] {
 
 // The launcher on the package of `name`, once Practice in its frame is ready.
 async function Launch(name: string, version: '1.2' | '2004', saved?: Cmi): Promise<[BrowserContext, Page, Frame]> {
-  const context = await browser.newContext({ viewport: { width: 900, height: 700 } });
+  const context = await site.browser.newContext({ viewport: { width: 900, height: 700 } });
   const page = await context.newPage();
   const query = new URLSearchParams({ version, ...(saved ? { saved: JSON.stringify(saved) } : {}) });
-  await page.goto(`${origin}/${name}/launcher.html?${query}`);
+  await page.goto(`${site.origin}/${name}/launcher.html?${query}`);
   const frame = await (await page.waitForSelector('#Package')).contentFrame();
   await frame!.waitForSelector('body[data-ready]');
   return [context, page, frame!];
@@ -308,9 +302,9 @@ describe('The package', () => {
   });
 
   it('is plain Practice with no platform, and says its work stays in this browser', async () => {
-    const context = await browser.newContext();
+    const context = await site.browser.newContext();
     const page = await context.newPage();
-    await page.goto(`${origin}/v12/package/scorm.html`);
+    await page.goto(`${site.origin}/v12/package/scorm.html`);
     await page.waitForSelector('body[data-ready]');
     expect(await page.getByRole('status').filter({ hasText: 'platform' }).textContent()).toBe('No learning platform was found, so your work stays in this browser.');
     await TypeStep(page.mainFrame(), StepOf(await StartOf(page.mainFrame())));
@@ -322,7 +316,7 @@ describe('The package', () => {
 
   it('is the same from the page’s Print as from the command line, entry for entry', async () => {
     const { server: page, origin: pageOrigin } = await ServePage();
-    const [context, tab] = await OpenPage(browser, pageOrigin, '#worksheet&digits=4&count=3&seed=7&steps=3', { acceptDownloads: true });
+    const [context, tab] = await OpenPage(site.browser, pageOrigin, '#worksheet&digits=4&count=3&seed=7&steps=3', { acceptDownloads: true });
     await tab.waitForSelector('.exercise-text');
     for (const [button, name] of [['Save for SCORM 1.2', 'v12'], ['Save for SCORM 2004', 'v2004']]) {
       const [download] = await Promise.all([tab.waitForEvent('download'), tab.getByRole('button', { name: button }).click()]);
