@@ -80,11 +80,11 @@ class TMainForm {
     this.DataSG = new StringGrid(
       Element('DataSG'),
       {
-        rowCount: () => table.RowCount(),
-        columnCount: () => numora.ColumnCount,
-        cell: (column, row) => table.Cell(column, row),
-        rowCells: (row) => table.RowTexts(row).split('\t'),
-        explanation: (column, row) => table.Explanation(column, row),
+        RowCount: () => table.RowCount(),
+        ColumnCount: () => numora.ColumnCount,
+        Cell: (column, row) => table.Cell(column, row),
+        RowCells: (row) => table.RowTexts(row).split('\t'),
+        Explanation: (column, row) => table.Explanation(column, row),
       },
       ColumnWidths,
       RowHeight,
@@ -104,7 +104,7 @@ class TMainForm {
     for (const radio of [this.D3RadioButton, this.D4RadioButton]) {
       radio.addEventListener('click', () => this.ModeClick(Number(radio.value)));
     }
-    this.AboutButton.addEventListener('click', () => this.InfoForm.show());
+    this.AboutButton.addEventListener('click', () => this.InfoForm.Show());
     this.ExploreButton.addEventListener('click', () => this.ExploreButtonClick());
     this.PrintViewButton.addEventListener('click', () => this.PrintButtonClick());
     this.PracticeButton.addEventListener('click', () => this.PracticeButtonClick());
@@ -121,11 +121,11 @@ class TMainForm {
     this.OpenAddress();
   }
 
-  private checkedDigits(): number {
+  private CheckedDigits(): number {
     return this.D3RadioButton.checked ? 3 : 4;
   }
 
-  private modeOf(digits: number): Mode {
+  private ModeOf(digits: number): Mode {
     return this.modes.find((mode) => mode.digits === digits)!;
   }
 
@@ -183,7 +183,7 @@ class TMainForm {
     // typed into the field meanwhile stays.
     const typed = this.opened === 1 && this.NumIO.value !== this.NumIO.defaultValue;
     if (!typed) {
-      SetFieldText(this.NumIO, String(this.modeOf(digits).highest));
+      SetFieldText(this.NumIO, String(this.ModeOf(digits).highest));
     }
     this.Recalculate();
     if (address.start !== undefined) {
@@ -193,7 +193,7 @@ class TMainForm {
           SetFieldText(this.NumIO, address.start);
         }
         this.InfoPanel.textContent = answer.message;
-        this.DataSG.setRow(answer.row);
+        this.DataSG.SetRow(answer.row);
         this.found = this.Population.Cell(1, answer.row);
       }
     }
@@ -232,10 +232,10 @@ class TMainForm {
 
   private Shown(): Address {
     if (this.view === 'explore' && this.views.explore !== undefined) {
-      return { view: 'explore', ...this.views.explore.state() };
+      return { view: 'explore', ...this.views.explore.State() };
     }
     if (this.view === 'print' && this.views.print !== undefined) {
-      const state = this.views.print.state();
+      const state = this.views.print.State();
       return state.document === 'table'
         ? { view: 'print', digits: state.digits }
         : {
@@ -249,14 +249,14 @@ class TMainForm {
           };
     }
     if (this.view === 'practice' && this.views.practice !== undefined) {
-      const { base, digits, count, seed, ...measure } = this.views.practice.state();
+      const { base, digits, count, seed, ...measure } = this.views.practice.State();
       return { view: 'practice', base: base === 10 ? undefined : base, digits, count, seed, ...MeasureOf(measure) };
     }
     if (this.view === 'class') {
       return { view: 'class' };
     }
     if (this.view === 'demonstrate' && this.views.demonstrate !== undefined) {
-      const { base, digits, start } = this.views.demonstrate.state();
+      const { base, digits, start } = this.views.demonstrate.State();
       return { view: 'demonstrate', base: base === 10 ? undefined : base, digits, start };
     }
     return { view: 'table', digits: this.Population.DigitCount(), start: this.found };
@@ -288,14 +288,14 @@ class TMainForm {
       return;
     }
     if (this.view === 'explore') {
-      this.views.explore?.leave();
+      this.views.explore?.Leave();
     }
     if (this.view === 'class') {
-      this.views.class?.leave();
+      this.views.class?.Leave();
     }
     // Demonstrate may leave full screen: the rest of the page takes the
     // focus once it is back.
-    const left = this.view === 'demonstrate' ? this.views.demonstrate?.leave() : undefined;
+    const left = this.view === 'demonstrate' ? this.views.demonstrate?.Leave() : undefined;
     this.view = view;
     const shown = {
       table: 'TableView',
@@ -315,15 +315,15 @@ class TMainForm {
 
   private FocusView(view: View): void {
     if (view === 'practice') {
-      this.views.practice?.focus();
+      this.views.practice?.Focus();
       return;
     }
     if (view === 'class') {
-      this.views.class?.focus();
+      this.views.class?.Focus();
       return;
     }
     if (view === 'demonstrate') {
-      this.views.demonstrate?.focus();
+      this.views.demonstrate?.Focus();
       return;
     }
     const focus = { table: 'DataSG', explore: 'Base', print: 'DocumentChoice', worksheet: 'DocumentChoice' }[view];
@@ -373,7 +373,7 @@ class TMainForm {
     // Demonstrate takes fewer routines than Explore: its button says so.
     view.onChanged = () => {
       this.ShowAddress();
-      Element<HTMLButtonElement>('DemonstrateRoutineButton').disabled = !Demonstrable(module, view.state());
+      Element<HTMLButtonElement>('DemonstrateRoutineButton').disabled = !Demonstrable(module, view.State());
     };
     view.onPractise = ({ base, digits }) => void this.ShowPractice({ view: 'practice', base, digits });
     // From the number Explore follows, else from a one and zeros.
@@ -430,18 +430,18 @@ class TMainForm {
   private async ShowExplore(address: Address): Promise<void> {
     const explore = await this.LoadView('explore');
     this.ShowView('explore');
-    await explore.open(address);
+    await explore.Open(address);
     this.ShowAddress();
   }
 
   // A square chosen on the map of the table's routine: its row becomes
   // current, as the desktop's Explore window finds it in the table.
   private FindFromExplore(start: string): void {
-    const answer = this.Population.Find(start, this.checkedDigits());
+    const answer = this.Population.Find(start, this.CheckedDigits());
     if (answer.row > 0) {
       SetFieldText(this.NumIO, start);
       this.InfoPanel.textContent = answer.message;
-      this.DataSG.setRow(answer.row);
+      this.DataSG.SetRow(answer.row);
       this.found = this.Population.Cell(1, answer.row);
     }
   }
@@ -455,7 +455,7 @@ class TMainForm {
     this.ShowView('print');
     // A sheet's link names its routine; the table printed is the window's,
     // or the sheet's when the sheet's is one of the table's.
-    print.open({
+    print.Open({
       document: address.view === 'worksheet' ? 'worksheet' : 'table',
       digits: IsTableRoutine(this.modes, address.base ?? 10, address.digits) ? address.digits! : this.Population.DigitCount(),
       base: address.view === 'worksheet' ? address.base : undefined,
@@ -488,11 +488,11 @@ class TMainForm {
     const seed = address.seed ?? this.FreshSeed();
     const digits = address.digits ?? this.Population.DigitCount();
     const measure = { stepsFrom: address.steps?.[0], stepsTo: address.steps?.[1], variant: address.variant };
-    if (!practice.open({ base: address.base ?? 10, digits, count, seed, ...measure })) {
-      practice.open({ base: 10, digits: this.Population.DigitCount(), count, seed: this.FreshSeed() });
+    if (!practice.Open({ base: address.base ?? 10, digits, count, seed, ...measure })) {
+      practice.Open({ base: 10, digits: this.Population.DigitCount(), count, seed: this.FreshSeed() });
     }
     this.ShowView('practice');
-    practice.focus();
+    practice.Focus();
     this.ShowAddress();
   }
 
@@ -500,7 +500,7 @@ class TMainForm {
   private async ShowClass(): Promise<void> {
     const view = await this.LoadView('class');
     this.ShowView('class');
-    view.focus();
+    view.Focus();
     this.ShowAddress();
   }
 
@@ -513,11 +513,11 @@ class TMainForm {
   // opens the table's instead.
   private async ShowDemonstrate(address: Address): Promise<void> {
     const view = await this.LoadView('demonstrate');
-    if (!view.open({ base: address.base ?? 10, digits: address.digits ?? this.Population.DigitCount() }, address.start)) {
-      view.open({ base: 10, digits: this.Population.DigitCount() });
+    if (!view.Open({ base: address.base ?? 10, digits: address.digits ?? this.Population.DigitCount() }, address.start)) {
+      view.Open({ base: 10, digits: this.Population.DigitCount() });
     }
     this.ShowView('demonstrate');
-    view.focus();
+    view.Focus();
     this.ShowAddress();
   }
 
@@ -539,9 +539,9 @@ class TMainForm {
 
   Recalculate(): void {
     this.tableMade = true;
-    this.Population.Recalculate(this.checkedDigits());
+    this.Population.Recalculate(this.CheckedDigits());
     this.InfoPanel.textContent = this.Population.InfoText();
-    this.DataSG.reload();
+    this.DataSG.Reload();
     this.ShowExplanation();
   }
 
@@ -553,21 +553,21 @@ class TMainForm {
   // The table of the mode whose radio button is checked, from its highest value.
   private SwitchMode(digits: number): void {
     this.found = undefined;
-    SetFieldText(this.NumIO, String(this.modeOf(digits).highest));
+    SetFieldText(this.NumIO, String(this.ModeOf(digits).highest));
     this.Recalculate();
   }
 
   FindButtonClick(): void {
-    const answer = this.Population.Find(this.NumIO.value, this.checkedDigits());
+    const answer = this.Population.Find(this.NumIO.value, this.CheckedDigits());
     if (answer.error !== '') {
-      this.errors.show(answer.error, this.NumIO);
+      this.errors.Show(answer.error, this.NumIO);
       return;
     }
     if (answer.message !== '') {
       this.InfoPanel.textContent = answer.message;
     }
     if (answer.row > 0) {
-      this.DataSG.setRow(answer.row);
+      this.DataSG.SetRow(answer.row);
       this.found = this.Population.Cell(1, answer.row);
       this.ShowAddress();
     }
@@ -579,7 +579,7 @@ class TMainForm {
   }
 
   private ShowExplanation(): void {
-    const { column, row } = this.DataSG.currentCell();
+    const { column, row } = this.DataSG.CurrentCell();
     this.Explanation.textContent = this.Population.Explanation(column, row);
   }
 
@@ -603,7 +603,7 @@ class TMainForm {
       this.PrintButtonClick();
     } else if (event.key === 'F1') {
       event.preventDefault();
-      this.InfoForm.show();
+      this.InfoForm.Show();
     } else if (event.key === 'F2') {
       event.preventDefault();
       this.PracticeButtonClick();

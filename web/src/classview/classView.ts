@@ -227,14 +227,14 @@ export class ClassView {
     Element('DeleteClassButton').addEventListener('click', () => this.DeleteClass());
     Element('SaveCsvButton').addEventListener('click', () => this.SaveCsv());
     Element('SaveClassWorkbookButton').addEventListener('click', () => this.SaveWorkbook());
-    Element('PrintReportButton').addEventListener('click', () => this.print());
+    Element('PrintReportButton').addEventListener('click', () => this.Print());
     window.addEventListener('afterprint', () => document.body.classList.remove('printing-class'));
     // The browser's own print key prints the report, as the button does.
     Element('ClassView').addEventListener('keydown', (event) => {
       if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'p') {
         event.preventDefault();
         if (this.report?.set !== '') {
-          this.print();
+          this.Print();
         }
       }
     });
@@ -247,22 +247,22 @@ export class ClassView {
     });
   }
 
-  focus(): void {
+  Focus(): void {
     this.Codes.focus();
   }
 
   // Leaving the view turns the camera off.
-  leave(): void {
+  Leave(): void {
     this.StopScan();
   }
 
-  print(): void {
+  Print(): void {
     document.body.classList.add('printing-class');
     window.print();
   }
 
   // The report's tables, for the tests and the workbook.
-  shown(): ClassReportShown | undefined {
+  Shown(): ClassReportShown | undefined {
     return this.report;
   }
 

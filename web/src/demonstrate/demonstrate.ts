@@ -87,7 +87,7 @@ export class DemonstrateView {
         this.StartFromField();
       } else if (event.key === 'Escape') {
         event.preventDefault();
-        this.Start.value = this.state().start;
+        this.Start.value = this.State().start;
         this.Unmark();
         this.Stage.focus();
       }
@@ -110,14 +110,14 @@ export class DemonstrateView {
     });
   }
 
-  state(): DemonstrateState {
+  State(): DemonstrateState {
     return { ...this.routine, start: this.subSteps[0]?.number ?? '' };
   }
 
   // Opens the routine from `start`, or from its usual start when there is
   // none or it is none to start from (said). False, with nothing changed,
   // when Demonstrate does not take the routine.
-  open(routine: Routine, start?: string): boolean {
+  Open(routine: Routine, start?: string): boolean {
     const asked = start === undefined ? undefined : this.Demonstration(routine, start);
     const shown = asked !== undefined && 'subSteps' in asked ? asked : this.Demonstration(routine, UsualStart(routine));
     if (!('subSteps' in shown)) {
@@ -131,13 +131,13 @@ export class DemonstrateView {
     return true;
   }
 
-  focus(): void {
+  Focus(): void {
     this.Stage.focus();
   }
 
   // Leaving the view leaves full screen with it: done when the rest of
   // the page is back.
-  leave(): Promise<void> | undefined {
+  Leave(): Promise<void> | undefined {
     return document.fullscreenElement === this.View ? document.exitFullscreen() : undefined;
   }
 
@@ -151,7 +151,7 @@ export class DemonstrateView {
     this.columns = shown.columns;
     this.at = 0;
     this.hiding = false;
-    this.Start.value = this.state().start;
+    this.Start.value = this.State().start;
     this.Unmark();
     this.MakeCells(routine.digits);
     this.Render('at once');

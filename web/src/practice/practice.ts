@@ -170,7 +170,7 @@ export class PracticeView {
     Element('HandInButton').addEventListener('click', () => this.HandInClick());
     this.DoneButton.addEventListener('click', () => this.DoneClick());
     this.HintButton.addEventListener('click', () => this.ShowHint());
-    Element('NewExercisesButton').addEventListener('click', () => this.open({ ...this.shown, seed: this.freshSeed() }));
+    Element('NewExercisesButton').addEventListener('click', () => this.Open({ ...this.shown, seed: this.freshSeed() }));
     Element('PrintSummaryButton').addEventListener('click', () => {
       document.body.classList.add('printing-summary');
       window.print();
@@ -185,13 +185,13 @@ export class PracticeView {
     });
   }
 
-  state(): PracticeState {
+  State(): PracticeState {
     return { ...this.shown };
   }
 
   // Opens the set a link or a button asks for, with the work kept for it.
   // False when the C++ cannot make that set (a routine Practice does not take).
-  open(state: PracticeState): boolean {
+  Open(state: PracticeState): boolean {
     const set = new this.numora.PracticeSet(state.base, state.digits, state.count, state.seed, state.stepsFrom ?? 0, state.stepsTo ?? 0, state.variant ?? 0);
     if (!set.Usable()) {
       set.delete();
@@ -231,12 +231,12 @@ export class PracticeView {
 
   // What a learning platform is told of the work so far; `pass` the per
   // cent of steps a pass needs, -1 none.
-  platformRecord(pass: number): PlatformRecord | undefined {
+  PlatformRecord(pass: number): PlatformRecord | undefined {
     return this.set === undefined ? undefined : (JSON.parse(this.set.PlatformRecordJson(pass)) as PlatformRecord);
   }
 
   // The view is shown: the focus where the pupil goes on.
-  focus(): void {
+  Focus(): void {
     this.FocusWhereWorkGoesOn();
   }
 

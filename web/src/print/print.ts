@@ -99,7 +99,7 @@ export class PrintView {
     });
     this.Seed.addEventListener('change', changed);
     Element('PrintButton').addEventListener('click', () => this.Print());
-    Element('PractiseTheseButton').addEventListener('click', () => this.onPractise(this.state()));
+    Element('PractiseTheseButton').addEventListener('click', () => this.onPractise(this.State()));
     for (const [id, gift] of [['MoodleButton', false], ['GiftButton', true]] as const) {
       Element(id).addEventListener('click', () => void this.SaveQuiz(gift));
     }
@@ -110,7 +110,7 @@ export class PrintView {
 
   // The name a saved sheet is proposed under, without its ending.
   private FileName(): string {
-    const { seed, variant, everyVariant } = this.state();
+    const { seed, variant, everyVariant } = this.State();
     return this.numora.WorksheetFileName(seed, variant, everyVariant);
   }
 
@@ -127,7 +127,7 @@ export class PrintView {
 
   // The worksheet shown, for the school's quiz platform, as the desktop saves it.
   private async SaveQuiz(gift: boolean): Promise<void> {
-    const state = this.state();
+    const state = this.State();
     const { base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant } = state;
     const text = IsTableRoutine(this.modes, state.base, state.sheetDigits)
       ? this.numora.WorksheetQuiz(sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant, gift)
@@ -142,7 +142,7 @@ export class PrintView {
   // `numora --scorm` writes: the C++'s manifest and sheet, Practice alone as
   // the build lists it (scorm-files.json), each entry at the ZIP's first day.
   private async SaveScorm(v2004: boolean): Promise<void> {
-    const { base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant } = this.state();
+    const { base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant } = this.State();
     const files = ((await (await fetch('./scorm-files.json')).json()) as string[]).filter((file) => file !== 'sheet.json');
     const named = [...files, 'sheet.json'].sort();
     const part = (manifest: boolean): Uint8Array =>
@@ -156,7 +156,7 @@ export class PrintView {
     Download(zip, `${this.FileName()}.zip`, 'application/zip');
   }
 
-  state(): PrintState {
+  State(): PrintState {
     // Empty is any steps, no variant; one end of the range alone is that many steps.
     const whole = (field: HTMLInputElement): number => (/^\d{1,2}$/.test(field.value) ? Number(field.value) : 0);
     const [from, to] = [whole(this.StepsFrom), whole(this.StepsTo)];
@@ -178,7 +178,7 @@ export class PrintView {
 
   // Opens on the current mode's table, or on a worksheet a link asks for;
   // a sheet's routine is the table's unless the link names another.
-  open(state: Partial<PrintState> & { digits: number }): void {
+  Open(state: Partial<PrintState> & { digits: number }): void {
     this.digits = state.digits;
     this.SheetBase.value = String(state.base ?? 10);
     this.SheetDigits.value = String(state.sheetDigits ?? state.digits);
@@ -212,7 +212,7 @@ export class PrintView {
     for (const id of ['PractiseTheseButton', 'MoodleButton', 'GiftButton', 'Scorm12Button', 'Scorm2004Button']) {
       Element<HTMLButtonElement>(id).disabled = !worksheet;
     }
-    const variant = this.state().variant;
+    const variant = this.State().variant;
     this.EveryVariant.disabled = !worksheet || variant === 0;
     Element('EveryVariantText').textContent = Filled(Tr('everyVariant'), Math.max(1, variant));
   }
@@ -268,7 +268,7 @@ export class PrintView {
   // The sheet shown, or every variant's from 1 to the one chosen: each
   // sheet in turn, then each key, as the desktop prints them.
   private async RenderWorksheet(render: number): Promise<void> {
-    const state = this.state();
+    const state = this.State();
     const { base, sheetDigits, count, seed, key, stepsFrom, stepsTo, variant, everyVariant } = state;
     const tableRoutine = IsTableRoutine(this.modes, base, sheetDigits);
     const module = tableRoutine ? undefined : await this.routineSheets();

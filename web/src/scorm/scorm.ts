@@ -84,7 +84,7 @@ class PlatformSession implements PracticeStore {
   }
 
   Send(): void {
-    const record = this.view?.platformRecord(this.pass);
+    const record = this.view?.PlatformRecord(this.pass);
     if (record === undefined) {
       return;
     }
@@ -141,7 +141,7 @@ async function Start(): Promise<void> {
   const view = new PracticeView(module, session);
   view.handInAtSummary = true;
   const variant = sheet.variants ? VariantOf(platform?.Get('learnerId') ?? '', sheet.variants) : sheet.variant;
-  view.open({ base: sheet.base, digits: sheet.digits, count: sheet.count, seed: sheet.seed, stepsFrom: sheet.stepsFrom, stepsTo: sheet.stepsTo, variant });
+  view.Open({ base: sheet.base, digits: sheet.digits, count: sheet.count, seed: sheet.seed, stepsFrom: sheet.stepsFrom, stepsTo: sheet.stepsTo, variant });
   if (session === undefined) {
     const notice = Element<HTMLElement>('PlatformNotice');
     notice.textContent = Tr('noPlatform');
