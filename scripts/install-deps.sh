@@ -12,12 +12,12 @@ web=false
 
 packages=(
     cmake ninja-build g++ make pkg-config clang-format python3
-    qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins libqt6printsupport6 libgl-dev
+    qt6-base-dev qt6-httpserver-dev qt6-websockets-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins libqt6printsupport6 libgl-dev
     fonts-dejavu-core fonts-liberation2 fonts-noto-core fonts-noto-cjk
     libxlsxwriter-dev zlib1g-dev libqrcodegencpp-dev libzxing-dev
     gnumeric
     openmpi-bin libopenmpi-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libzip-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libzip-dev openssl
     libx11-dev xvfb xauth
     dpkg-dev file fakeroot lintian desktop-file-utils appstream poppler-utils
 )

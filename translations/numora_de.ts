@@ -489,6 +489,14 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <source>Remove the chosen code from the class and its file</source>
         <translation>Den gewählten Code aus der Klasse und ihrer Datei entfernen</translation>
     </message>
+    <message>
+        <source>Host this class on the network…</source>
+        <translation>Klasse im Netzwerk bereitstellen …</translation>
+    </message>
+    <message>
+        <source>Pupils open an address on their own devices, and their work shows here as they go</source>
+        <translation>Die Lernenden öffnen eine Adresse auf ihren eigenen Geräten, und ihre Arbeit erscheint hier, während sie rechnen</translation>
+    </message>
 </context>
 <context>
     <name>CodeCheck</name>
@@ -774,6 +782,54 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
         <translation>--pass muss eine Prozentzahl von 0 bis 100 sein, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
+        <translation>Eine Klasse im Netz des Klassenzimmers für die Geräte der Lernenden bereitstellen, ohne Fenster, bis zum Beenden.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the live class file, gone on from if it exists.</source>
+        <translation>Mit --host-class: die Datei der Live-Klasse; gibt es sie schon, geht es dort weiter.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the port, %1 unless given.</source>
+        <translation>Mit --host-class: der Port, ohne Angabe %1.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
+        <translation>Mit --host-class: die eine Adresse, auf der bereitgestellt wird; ohne Angabe die Adressen des lokalen Netzes.</translation>
+    </message>
+    <message>
+        <source>--host-class needs --class and a file name.</source>
+        <translation>--host-class braucht --class und einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port muss 1 bis 65535 sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
+        <translation>--bind muss eine Adresse wie 127.0.0.1 sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
+        <translation>Mit --host-class und --key: HTTPS mit diesem Zertifikat (PEM) bereitstellen.</translation>
+    </message>
+    <message>
+        <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
+        <translation>Mit --host-class und --cert: der private Schlüssel des Zertifikats (PEM).</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
+        <translation>--host-class geht nur mit --class, --port, --bind, --cert, --key und den Angaben des Arbeitsblatts --base, --digits, --count und --seed.</translation>
+    </message>
+    <message>
+        <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
+        <translation>--class, --port, --bind, --cert und --key gehen nur mit --host-class.</translation>
+    </message>
+    <message>
+        <source>--cert and --key go together.</source>
+        <translation>--cert und --key gehören zusammen.</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1579,18 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Save for SCORM 2004</source>
         <translation>Für SCORM 2004 speichern</translation>
+    </message>
+    <message>
+        <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
+        <translation>Gib deine Nummer ein und drücke die Eingabetaste: Dann sieht deine Lehrkraft deine Arbeit, während du rechnest.</translation>
+    </message>
+    <message>
+        <source>Your teacher sees your work as you go.</source>
+        <translation>Deine Lehrkraft sieht deine Arbeit, während du rechnest.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
+        <translation>Noch nicht gesendet: %1. Numora sendet sie, sobald das Netz wieder da ist; rechne einfach weiter.</translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2572,175 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>the workbook could not be written whole</source>
         <translation>die Arbeitsmappe konnte nicht vollständig geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>LiveHost</name>
+    <message>
+        <source>Cannot serve on %1, port %2.</source>
+        <translation>Auf %1, Port %2 kann nicht bereitgestellt werden.</translation>
+    </message>
+    <message>
+        <source>Serving the class at %1</source>
+        <translation>Die Klasse ist erreichbar unter %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the class in %1: %2</source>
+        <translation>Die Klasse kann nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>This request is too large for the class.</source>
+        <translation>Diese Anfrage ist zu groß für die Klasse.</translation>
+    </message>
+    <message>
+        <source>This request is not one Numora sends.</source>
+        <translation>Diese Anfrage kommt nicht von Numora.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s address: scan or type it again from the board.</source>
+        <translation>Das ist nicht die Adresse der Klasse: scanne oder tippe sie noch einmal von der Tafel ab.</translation>
+    </message>
+    <message>
+        <source>Too many at once: Numora tries again by itself.</source>
+        <translation>Zu viel auf einmal: Numora versucht es von selbst noch einmal.</translation>
+    </message>
+    <message>
+        <source>The class is full.</source>
+        <translation>Die Klasse ist voll.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
+        <translation>Der Computer der Lehrkraft kann die Arbeit gerade nicht speichern: Numora versucht es von selbst noch einmal.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no certificate in PEM form.</source>
+        <translation>%1 ist kein Zertifikat im PEM-Format.</translation>
+    </message>
+    <message>
+        <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
+        <translation>%1 ist kein privater Schlüssel im PEM-Format (RSA oder EC, nicht verschlüsselt).</translation>
+    </message>
+</context>
+<context>
+    <name>LiveRecord</name>
+    <message>
+        <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
+        <translation>%1 ist in Zeile %2 beschädigt: So schreibt Numora keine Live-Klasse.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora live class.</source>
+        <translation>%1 ist keine Live-Klasse von Numora.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
+        <translation>%1 wurde von einem neueren Numora geschrieben: Aktualisiere Numora, um damit weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>This device has not joined the class: join it again.</source>
+        <translation>Dieses Gerät ist der Klasse nicht beigetreten: Tritt ihr noch einmal bei.</translation>
+    </message>
+    <message>
+        <source>This work is numbered out of order.</source>
+        <translation>Diese Arbeit ist nicht in der richtigen Reihenfolge nummeriert.</translation>
+    </message>
+    <message>
+        <source>This work is not a code Numora reads.</source>
+        <translation>Diese Arbeit ist kein Code, den Numora lesen kann.</translation>
+    </message>
+    <message>
+        <source>This work is of another sheet than the class&apos;s.</source>
+        <translation>Diese Arbeit gehört zu einem anderen Arbeitsblatt als dem der Klasse.</translation>
+    </message>
+    <message>
+        <source>This work is of another pupil than the one who joined.</source>
+        <translation>Diese Arbeit gehört zu einer anderen Nummer als der, die beigetreten ist.</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>The class on the network</source>
+        <translation>Die Klasse im Netzwerk</translation>
+    </message>
+    <message>
+        <source>Numora cannot serve the class on this computer&apos;s network.</source>
+        <translation>Numora kann die Klasse im Netzwerk dieses Computers nicht bereitstellen.</translation>
+    </message>
+    <message>
+        <source>Pupils open this address, or scan it:</source>
+        <translation>Die Lernenden öffnen diese Adresse oder scannen sie:</translation>
+    </message>
+    <message>
+        <source>The same address as a QR code</source>
+        <translation>Dieselbe Adresse als QR-Code</translation>
+    </message>
+    <message>
+        <source>Last mistake</source>
+        <translation>Letzter Fehler</translation>
+    </message>
+    <message>
+        <source>Since the last step</source>
+        <translation>Seit dem letzten Schritt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Pupils working live</source>
+        <translation>Lernende, die gerade arbeiten</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>An der Tafel zeigen</translation>
+    </message>
+    <message>
+        <source>Demonstrate the step the most pupils got wrong</source>
+        <translation>Den Schritt vorführen, bei dem die meisten Lernenden Fehler gemacht haben</translation>
+    </message>
+    <message>
+        <source>Add to the class</source>
+        <translation>Zur Klasse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add each pupil&apos;s latest work to the class, as their codes would</source>
+        <translation>Die neueste Arbeit jeder Nummer zur Klasse hinzufügen, wie es ihre Codes täten</translation>
+    </message>
+    <message>
+        <source>Stop hosting</source>
+        <translation>Bereitstellung beenden</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, Gerät %2</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>Braucht Hilfe</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>Schritte beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
+        <translation>Dieses Numora hat keine Seite für die Lernenden: Installiere die Browser-Ausgabe daneben (share/numora/web).</translation>
     </message>
 </context>
 </TS>

@@ -489,6 +489,14 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <source>Remove the chosen code from the class and its file</source>
         <translation>Quitar el código elegido de la clase y de su archivo</translation>
     </message>
+    <message>
+        <source>Host this class on the network…</source>
+        <translation>Ofrecer esta clase en la red…</translation>
+    </message>
+    <message>
+        <source>Pupils open an address on their own devices, and their work shows here as they go</source>
+        <translation>Los alumnos abren una dirección en sus propios dispositivos y su trabajo aparece aquí mientras lo hacen</translation>
+    </message>
 </context>
 <context>
     <name>CodeCheck</name>
@@ -774,6 +782,54 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
         <translation>--pass debe ser un porcentaje, de 0 a 100, no &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
+        <translation>Ofrecer una clase a los dispositivos de los alumnos en la red del aula, sin ventana, hasta que se detenga.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the live class file, gone on from if it exists.</source>
+        <translation>Con --host-class: el archivo de la clase en directo; si ya existe, se continúa desde él.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the port, %1 unless given.</source>
+        <translation>Con --host-class: el puerto; %1 si no se indica.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
+        <translation>Con --host-class: la única dirección en la que se ofrece; si no se indica, las direcciones de la red local.</translation>
+    </message>
+    <message>
+        <source>--host-class needs --class and a file name.</source>
+        <translation>--host-class necesita --class y un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port debe ser de 1 a 65535, no «%1».</translation>
+    </message>
+    <message>
+        <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
+        <translation>--bind debe ser una dirección como 127.0.0.1, no «%1».</translation>
+    </message>
+    <message>
+        <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
+        <translation>Con --host-class y --key: ofrecer HTTPS con este certificado (PEM).</translation>
+    </message>
+    <message>
+        <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
+        <translation>Con --host-class y --cert: la clave privada del certificado (PEM).</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
+        <translation>--host-class solo va con --class, --port, --bind, --cert, --key y las opciones de la hoja --base, --digits, --count y --seed.</translation>
+    </message>
+    <message>
+        <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
+        <translation>--class, --port, --bind, --cert y --key solo van con --host-class.</translation>
+    </message>
+    <message>
+        <source>--cert and --key go together.</source>
+        <translation>--cert y --key van juntos.</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1579,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Save for SCORM 2004</source>
         <translation>Guardar para SCORM 2004</translation>
+    </message>
+    <message>
+        <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
+        <translation>Escribe tu número y pulsa Intro: así tu docente ve tu trabajo mientras lo haces.</translation>
+    </message>
+    <message>
+        <source>Your teacher sees your work as you go.</source>
+        <translation>Tu docente ve tu trabajo mientras lo haces.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
+        <translation>Pendientes de enviar: %1. Numora los envía cuando vuelva la red; sigue trabajando.</translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2572,175 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>the workbook could not be written whole</source>
         <translation>no se pudo escribir el libro completo</translation>
+    </message>
+</context>
+<context>
+    <name>LiveHost</name>
+    <message>
+        <source>Cannot serve on %1, port %2.</source>
+        <translation>No se puede ofrecer en %1, puerto %2.</translation>
+    </message>
+    <message>
+        <source>Serving the class at %1</source>
+        <translation>La clase se ofrece en %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the class in %1: %2</source>
+        <translation>No se puede guardar la clase en %1: %2</translation>
+    </message>
+    <message>
+        <source>This request is too large for the class.</source>
+        <translation>Esta petición es demasiado grande para la clase.</translation>
+    </message>
+    <message>
+        <source>This request is not one Numora sends.</source>
+        <translation>Esta petición no es de las que envía Numora.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s address: scan or type it again from the board.</source>
+        <translation>Esta no es la dirección de la clase: vuelve a escanearla o a escribirla desde la pizarra.</translation>
+    </message>
+    <message>
+        <source>Too many at once: Numora tries again by itself.</source>
+        <translation>Demasiado a la vez: Numora lo vuelve a intentar por sí solo.</translation>
+    </message>
+    <message>
+        <source>The class is full.</source>
+        <translation>La clase está completa.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
+        <translation>El ordenador de tu docente no puede guardar el trabajo ahora: Numora lo vuelve a intentar por sí solo.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no certificate in PEM form.</source>
+        <translation>%1 no es un certificado en formato PEM.</translation>
+    </message>
+    <message>
+        <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
+        <translation>%1 no es una clave privada en formato PEM (RSA o EC, sin cifrar).</translation>
+    </message>
+</context>
+<context>
+    <name>LiveRecord</name>
+    <message>
+        <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
+        <translation>%1 está dañado en la línea %2: ya no está como Numora escribe una clase en directo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora live class.</source>
+        <translation>%1 no es una clase en directo de Numora.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
+        <translation>%1 lo escribió un Numora más reciente: actualiza Numora para continuar con él.</translation>
+    </message>
+    <message>
+        <source>This device has not joined the class: join it again.</source>
+        <translation>Este dispositivo no se ha unido a la clase: vuelve a unirte.</translation>
+    </message>
+    <message>
+        <source>This work is numbered out of order.</source>
+        <translation>Este trabajo está numerado fuera de orden.</translation>
+    </message>
+    <message>
+        <source>This work is not a code Numora reads.</source>
+        <translation>Este trabajo no es un código que Numora lea.</translation>
+    </message>
+    <message>
+        <source>This work is of another sheet than the class&apos;s.</source>
+        <translation>Este trabajo es de otra hoja de ejercicios, no de la de la clase.</translation>
+    </message>
+    <message>
+        <source>This work is of another pupil than the one who joined.</source>
+        <translation>Este trabajo es de otro alumno, no del que se unió.</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>The class on the network</source>
+        <translation>La clase en la red</translation>
+    </message>
+    <message>
+        <source>Numora cannot serve the class on this computer&apos;s network.</source>
+        <translation>Numora no puede ofrecer la clase en la red de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Pupils open this address, or scan it:</source>
+        <translation>Los alumnos abren esta dirección o la escanean:</translation>
+    </message>
+    <message>
+        <source>The same address as a QR code</source>
+        <translation>La misma dirección como código QR</translation>
+    </message>
+    <message>
+        <source>Last mistake</source>
+        <translation>Último error</translation>
+    </message>
+    <message>
+        <source>Since the last step</source>
+        <translation>Desde el último paso</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Pupils working live</source>
+        <translation>Alumnos trabajando en directo</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>Mostrar en la pizarra</translation>
+    </message>
+    <message>
+        <source>Demonstrate the step the most pupils got wrong</source>
+        <translation>Presentar el paso en el que se equivocaron más alumnos</translation>
+    </message>
+    <message>
+        <source>Add to the class</source>
+        <translation>Añadir a la clase</translation>
+    </message>
+    <message>
+        <source>Add each pupil&apos;s latest work to the class, as their codes would</source>
+        <translation>Añadir a la clase el último trabajo de cada alumno, como lo harían sus códigos</translation>
+    </message>
+    <message>
+        <source>Stop hosting</source>
+        <translation>Dejar de ofrecer</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, dispositivo %2</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>Necesita ayuda</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>Pasos bien al primer intento</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
+        <translation>Este Numora no tiene página para los alumnos: instala la edición para navegador junto a él (share/numora/web).</translation>
     </message>
 </context>
 </TS>

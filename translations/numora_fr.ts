@@ -489,6 +489,14 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <source>Remove the chosen code from the class and its file</source>
         <translation>Retirer le code choisi de la classe et de son fichier</translation>
     </message>
+    <message>
+        <source>Host this class on the network…</source>
+        <translation>Servir cette classe sur le réseau…</translation>
+    </message>
+    <message>
+        <source>Pupils open an address on their own devices, and their work shows here as they go</source>
+        <translation>Les élèves ouvrent une adresse sur leurs propres appareils, et leur travail s&apos;affiche ici au fur et à mesure</translation>
+    </message>
 </context>
 <context>
     <name>CodeCheck</name>
@@ -774,6 +782,54 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
         <translation>--pass doit être un pourcentage, de 0 à 100, et non &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
+        <translation>Servir une classe aux appareils des élèves sur le réseau de la salle, sans fenêtre, jusqu&apos;à l&apos;arrêt.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the live class file, gone on from if it exists.</source>
+        <translation>Avec --host-class : le fichier de la classe en direct, repris s&apos;il existe.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the port, %1 unless given.</source>
+        <translation>Avec --host-class : le port, %1 par défaut.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
+        <translation>Avec --host-class : la seule adresse servie ; par défaut, les adresses du réseau local.</translation>
+    </message>
+    <message>
+        <source>--host-class needs --class and a file name.</source>
+        <translation>--host-class demande --class et un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port doit valoir de 1 à 65535, et non « %1 ».</translation>
+    </message>
+    <message>
+        <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
+        <translation>--bind doit être une adresse comme 127.0.0.1, et non « %1 ».</translation>
+    </message>
+    <message>
+        <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
+        <translation>Avec --host-class et --key : servir en HTTPS avec ce certificat (PEM).</translation>
+    </message>
+    <message>
+        <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
+        <translation>Avec --host-class et --cert : la clé privée du certificat (PEM).</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
+        <translation>--host-class ne va qu&apos;avec --class, --port, --bind, --cert, --key et les options de la fiche --base, --digits, --count et --seed.</translation>
+    </message>
+    <message>
+        <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
+        <translation>--class, --port, --bind, --cert et --key ne vont qu&apos;avec --host-class.</translation>
+    </message>
+    <message>
+        <source>--cert and --key go together.</source>
+        <translation>--cert et --key vont ensemble.</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1579,18 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Save for SCORM 2004</source>
         <translation>Enregistrer pour SCORM 2004</translation>
+    </message>
+    <message>
+        <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
+        <translation>Tapez votre numéro puis appuyez sur Entrée : votre enseignant voit alors votre travail au fur et à mesure.</translation>
+    </message>
+    <message>
+        <source>Your teacher sees your work as you go.</source>
+        <translation>Votre enseignant voit votre travail au fur et à mesure.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
+        <translation>En attente d&apos;envoi : %1. Numora les envoie dès que le réseau revient ; continuez à travailler.</translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2572,175 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>the workbook could not be written whole</source>
         <translation>le classeur n&apos;a pas pu être écrit en entier</translation>
+    </message>
+</context>
+<context>
+    <name>LiveHost</name>
+    <message>
+        <source>Cannot serve on %1, port %2.</source>
+        <translation>Impossible de servir sur %1, port %2.</translation>
+    </message>
+    <message>
+        <source>Serving the class at %1</source>
+        <translation>La classe est servie à l&apos;adresse %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the class in %1: %2</source>
+        <translation>Impossible de conserver la classe dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>This request is too large for the class.</source>
+        <translation>Cette requête est trop volumineuse pour la classe.</translation>
+    </message>
+    <message>
+        <source>This request is not one Numora sends.</source>
+        <translation>Cette requête n&apos;est pas de celles qu&apos;envoie Numora.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s address: scan or type it again from the board.</source>
+        <translation>Ce n&apos;est pas l&apos;adresse de la classe : scannez-la ou tapez-la de nouveau depuis le tableau.</translation>
+    </message>
+    <message>
+        <source>Too many at once: Numora tries again by itself.</source>
+        <translation>Trop à la fois : Numora réessaie de lui-même.</translation>
+    </message>
+    <message>
+        <source>The class is full.</source>
+        <translation>La classe est complète.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
+        <translation>L&apos;ordinateur de l&apos;enseignant ne peut pas conserver le travail pour l&apos;instant : Numora réessaie de lui-même.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is no certificate in PEM form.</source>
+        <translation>%1 n&apos;est pas un certificat au format PEM.</translation>
+    </message>
+    <message>
+        <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
+        <translation>%1 n&apos;est pas une clé privée au format PEM (RSA ou EC, non chiffrée).</translation>
+    </message>
+</context>
+<context>
+    <name>LiveRecord</name>
+    <message>
+        <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
+        <translation>%1 est endommagé à la ligne %2 : il n&apos;est plus tel que Numora écrit une classe en direct.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora live class.</source>
+        <translation>%1 n&apos;est pas une classe en direct de Numora.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
+        <translation>%1 a été écrit par un Numora plus récent : mettez Numora à jour pour le reprendre.</translation>
+    </message>
+    <message>
+        <source>This device has not joined the class: join it again.</source>
+        <translation>Cet appareil n&apos;a pas rejoint la classe : rejoignez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>This work is numbered out of order.</source>
+        <translation>Ce travail est numéroté dans le désordre.</translation>
+    </message>
+    <message>
+        <source>This work is not a code Numora reads.</source>
+        <translation>Ce travail n&apos;est pas un code que Numora sait lire.</translation>
+    </message>
+    <message>
+        <source>This work is of another sheet than the class&apos;s.</source>
+        <translation>Ce travail porte sur une autre fiche d&apos;exercices que celle de la classe.</translation>
+    </message>
+    <message>
+        <source>This work is of another pupil than the one who joined.</source>
+        <translation>Ce travail est celui d&apos;un autre élève que celui qui a rejoint la classe.</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>The class on the network</source>
+        <translation>La classe sur le réseau</translation>
+    </message>
+    <message>
+        <source>Numora cannot serve the class on this computer&apos;s network.</source>
+        <translation>Numora ne peut pas servir la classe sur le réseau de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Pupils open this address, or scan it:</source>
+        <translation>Les élèves ouvrent cette adresse ou la scannent :</translation>
+    </message>
+    <message>
+        <source>The same address as a QR code</source>
+        <translation>La même adresse en code QR</translation>
+    </message>
+    <message>
+        <source>Last mistake</source>
+        <translation>Dernière erreur</translation>
+    </message>
+    <message>
+        <source>Since the last step</source>
+        <translation>Depuis la dernière étape</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Pupils working live</source>
+        <translation>Élèves au travail en direct</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>Montrer au tableau</translation>
+    </message>
+    <message>
+        <source>Demonstrate the step the most pupils got wrong</source>
+        <translation>Présenter l&apos;étape où le plus d&apos;élèves se sont trompés</translation>
+    </message>
+    <message>
+        <source>Add to the class</source>
+        <translation>Ajouter à la classe</translation>
+    </message>
+    <message>
+        <source>Add each pupil&apos;s latest work to the class, as their codes would</source>
+        <translation>Ajouter à la classe le dernier travail de chaque élève, comme le feraient ses codes</translation>
+    </message>
+    <message>
+        <source>Stop hosting</source>
+        <translation>Arrêter de servir</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, appareil %2</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>A besoin d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>Étapes justes du premier coup</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
+        <translation>Ce Numora n&apos;a pas de page à servir aux élèves : installez l&apos;édition pour navigateur à côté (share/numora/web).</translation>
     </message>
 </context>
 </TS>

@@ -489,6 +489,14 @@ treated as 3 or 4 digit numbers.
         <source>Remove the chosen code from the class and its file</source>
         <translation>चुना गया कोड कक्षा और उसकी फ़ाइल से हटाएँ</translation>
     </message>
+    <message>
+        <source>Host this class on the network…</source>
+        <translation>इस कक्षा को नेटवर्क पर चलाएँ…</translation>
+    </message>
+    <message>
+        <source>Pupils open an address on their own devices, and their work shows here as they go</source>
+        <translation>विद्यार्थी अपने उपकरणों पर एक पता खोलते हैं, और उनका काम साथ-साथ यहाँ दिखता है</translation>
+    </message>
 </context>
 <context>
     <name>CodeCheck</name>
@@ -774,6 +782,54 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
         <translation>--pass 0 से 100 तक का प्रतिशत होना चाहिए, &apos;%1&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
+        <translation>कक्षा के नेटवर्क पर विद्यार्थियों के उपकरणों को कक्षा परोसें, बिना विंडो के, रोके जाने तक।</translation>
+    </message>
+    <message>
+        <source>With --host-class: the live class file, gone on from if it exists.</source>
+        <translation>--host-class के साथ: लाइव कक्षा की फ़ाइल; यदि वह पहले से है, तो वहीं से आगे।</translation>
+    </message>
+    <message>
+        <source>With --host-class: the port, %1 unless given.</source>
+        <translation>--host-class के साथ: पोर्ट; न दिया जाए तो %1।</translation>
+    </message>
+    <message>
+        <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
+        <translation>--host-class के साथ: वह एक पता जिस पर परोसना है; न दिया जाए तो स्थानीय नेटवर्क के पते।</translation>
+    </message>
+    <message>
+        <source>--host-class needs --class and a file name.</source>
+        <translation>--host-class को --class और एक फ़ाइल नाम चाहिए।</translation>
+    </message>
+    <message>
+        <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port 1 से 65535 होना चाहिए, &apos;%1&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
+        <translation>--bind 127.0.0.1 जैसा पता होना चाहिए, &apos;%1&apos; नहीं।</translation>
+    </message>
+    <message>
+        <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
+        <translation>--host-class और --key के साथ: इस प्रमाणपत्र (PEM) से HTTPS पर परोसें।</translation>
+    </message>
+    <message>
+        <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
+        <translation>--host-class और --cert के साथ: प्रमाणपत्र की निजी कुंजी (PEM)।</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
+        <translation>--host-class केवल --class, --port, --bind, --cert, --key और अभ्यास-पत्र के --base, --digits, --count और --seed के साथ चलता है।</translation>
+    </message>
+    <message>
+        <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
+        <translation>--class, --port, --bind, --cert और --key केवल --host-class के साथ चलते हैं।</translation>
+    </message>
+    <message>
+        <source>--cert and --key go together.</source>
+        <translation>--cert और --key साथ-साथ चलते हैं।</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1579,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Save for SCORM 2004</source>
         <translation>SCORM 2004 के लिए सहेजें</translation>
+    </message>
+    <message>
+        <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
+        <translation>अपना क्रमांक लिखें और Enter दबाएँ: फिर आपके शिक्षक आपका काम साथ-साथ देखते हैं।</translation>
+    </message>
+    <message>
+        <source>Your teacher sees your work as you go.</source>
+        <translation>आपके शिक्षक आपका काम साथ-साथ देख रहे हैं।</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
+        <translation>भेजे जाने की प्रतीक्षा में: %1। नेटवर्क लौटते ही Numora इन्हें भेज देगा; काम जारी रखें।</translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2572,175 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>the workbook could not be written whole</source>
         <translation>वर्कबुक पूरी नहीं लिखी जा सकी</translation>
+    </message>
+</context>
+<context>
+    <name>LiveHost</name>
+    <message>
+        <source>Cannot serve on %1, port %2.</source>
+        <translation>%1, पोर्ट %2 पर परोसा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>Serving the class at %1</source>
+        <translation>कक्षा %1 पर परोसी जा रही है</translation>
+    </message>
+    <message>
+        <source>Cannot keep the class in %1: %2</source>
+        <translation>कक्षा %1 में सहेजी नहीं जा सकती: %2</translation>
+    </message>
+    <message>
+        <source>This request is too large for the class.</source>
+        <translation>यह अनुरोध कक्षा के लिए बहुत बड़ा है।</translation>
+    </message>
+    <message>
+        <source>This request is not one Numora sends.</source>
+        <translation>यह अनुरोध Numora का भेजा हुआ नहीं है।</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s address: scan or type it again from the board.</source>
+        <translation>यह कक्षा का पता नहीं है: बोर्ड से इसे फिर से स्कैन करें या टाइप करें।</translation>
+    </message>
+    <message>
+        <source>Too many at once: Numora tries again by itself.</source>
+        <translation>एक साथ बहुत अधिक: Numora अपने आप फिर से कोशिश करता है।</translation>
+    </message>
+    <message>
+        <source>The class is full.</source>
+        <translation>कक्षा भर चुकी है।</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
+        <translation>शिक्षक का कंप्यूटर अभी काम सहेज नहीं पा रहा: Numora अपने आप फिर से कोशिश करता है।</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 खोली नहीं जा सकती: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no certificate in PEM form.</source>
+        <translation>%1 PEM रूप में प्रमाणपत्र नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
+        <translation>%1 PEM रूप में निजी कुंजी नहीं है (RSA या EC, बिना एन्क्रिप्शन)।</translation>
+    </message>
+</context>
+<context>
+    <name>LiveRecord</name>
+    <message>
+        <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
+        <translation>%1 पंक्ति %2 पर खराब है: यह अब वैसा नहीं है जैसा Numora लाइव कक्षा लिखता है।</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora live class.</source>
+        <translation>%1 Numora की लाइव कक्षा नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
+        <translation>%1 किसी नए Numora ने लिखा है: इसे आगे बढ़ाने के लिए Numora को अपडेट करें।</translation>
+    </message>
+    <message>
+        <source>This device has not joined the class: join it again.</source>
+        <translation>यह उपकरण कक्षा में शामिल नहीं हुआ है: फिर से शामिल हों।</translation>
+    </message>
+    <message>
+        <source>This work is numbered out of order.</source>
+        <translation>इस काम की संख्या क्रम से बाहर है।</translation>
+    </message>
+    <message>
+        <source>This work is not a code Numora reads.</source>
+        <translation>यह काम ऐसा कोड नहीं है जिसे Numora पढ़ सके।</translation>
+    </message>
+    <message>
+        <source>This work is of another sheet than the class&apos;s.</source>
+        <translation>यह काम कक्षा के अभ्यास-पत्र का नहीं, किसी दूसरे अभ्यास-पत्र का है।</translation>
+    </message>
+    <message>
+        <source>This work is of another pupil than the one who joined.</source>
+        <translation>यह काम शामिल हुए विद्यार्थी का नहीं, किसी दूसरे विद्यार्थी का है।</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>The class on the network</source>
+        <translation>नेटवर्क पर कक्षा</translation>
+    </message>
+    <message>
+        <source>Numora cannot serve the class on this computer&apos;s network.</source>
+        <translation>Numora इस कंप्यूटर के नेटवर्क पर कक्षा नहीं चला सकता।</translation>
+    </message>
+    <message>
+        <source>Pupils open this address, or scan it:</source>
+        <translation>विद्यार्थी यह पता खोलें या इसे स्कैन करें:</translation>
+    </message>
+    <message>
+        <source>The same address as a QR code</source>
+        <translation>वही पता QR कोड के रूप में</translation>
+    </message>
+    <message>
+        <source>Last mistake</source>
+        <translation>पिछली गलती</translation>
+    </message>
+    <message>
+        <source>Since the last step</source>
+        <translation>पिछले चरण से</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>मदद</translation>
+    </message>
+    <message>
+        <source>Pupils working live</source>
+        <translation>अभी काम कर रहे विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>बोर्ड पर दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Demonstrate the step the most pupils got wrong</source>
+        <translation>वह चरण प्रदर्शित करें जिसमें सबसे अधिक विद्यार्थियों ने गलती की</translation>
+    </message>
+    <message>
+        <source>Add to the class</source>
+        <translation>कक्षा में जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add each pupil&apos;s latest work to the class, as their codes would</source>
+        <translation>हर विद्यार्थी का नवीनतम काम कक्षा में जोड़ें, जैसे उनके कोड जोड़ते</translation>
+    </message>
+    <message>
+        <source>Stop hosting</source>
+        <translation>चलाना बंद करें</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, उपकरण %2</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>मदद चाहिए</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>विद्यार्थी क्रमांक</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>प्रश्न</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>पहली बार में सही चरण</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>गलतियाँ</translation>
+    </message>
+    <message>
+        <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
+        <translation>इस Numora के पास विद्यार्थियों का पेज नहीं है: इसके साथ ब्राउज़र संस्करण स्थापित करें (share/numora/web)।</translation>
     </message>
 </context>
 </TS>

@@ -489,6 +489,14 @@ treated as 3 or 4 digit numbers.
         <source>Remove the chosen code from the class and its file</source>
         <translation>निवडलेला कोड वर्गातून आणि त्याच्या फाइलमधून काढा</translation>
     </message>
+    <message>
+        <source>Host this class on the network…</source>
+        <translation>हा वर्ग नेटवर्कवर चालवा…</translation>
+    </message>
+    <message>
+        <source>Pupils open an address on their own devices, and their work shows here as they go</source>
+        <translation>विद्यार्थी आपल्या उपकरणांवर एक पत्ता उघडतात, आणि त्यांचे काम सोबतच इथे दिसते</translation>
+    </message>
 </context>
 <context>
     <name>CodeCheck</name>
@@ -774,6 +782,54 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
         <translation>--pass 0 ते 100 मधील टक्केवारी असावी, &apos;%1&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
+        <translation>वर्गाच्या नेटवर्कवर विद्यार्थ्यांच्या उपकरणांना वर्ग पुरवा, विंडोशिवाय, थांबवेपर्यंत.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the live class file, gone on from if it exists.</source>
+        <translation>--host-class सोबत: थेट वर्गाची फाइल; ती आधीच असल्यास तिथूनच पुढे.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the port, %1 unless given.</source>
+        <translation>--host-class सोबत: पोर्ट; न दिल्यास %1.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
+        <translation>--host-class सोबत: ज्या एका पत्त्यावर पुरवायचे तो पत्ता; न दिल्यास स्थानिक नेटवर्कचे पत्ते.</translation>
+    </message>
+    <message>
+        <source>--host-class needs --class and a file name.</source>
+        <translation>--host-class ला --class आणि फाइलचे नाव हवे.</translation>
+    </message>
+    <message>
+        <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port 1 ते 65535 असावा, &apos;%1&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
+        <translation>--bind 127.0.0.1 सारखा पत्ता असावा, &apos;%1&apos; नाही.</translation>
+    </message>
+    <message>
+        <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
+        <translation>--host-class आणि --key सोबत: या प्रमाणपत्राने (PEM) HTTPS वर पुरवा.</translation>
+    </message>
+    <message>
+        <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
+        <translation>--host-class आणि --cert सोबत: प्रमाणपत्राची खाजगी किल्ली (PEM).</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
+        <translation>--host-class फक्त --class, --port, --bind, --cert, --key आणि सरावपत्रिकेच्या --base, --digits, --count आणि --seed सोबत चालतो.</translation>
+    </message>
+    <message>
+        <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
+        <translation>--class, --port, --bind, --cert आणि --key फक्त --host-class सोबत चालतात.</translation>
+    </message>
+    <message>
+        <source>--cert and --key go together.</source>
+        <translation>--cert आणि --key सोबतच चालतात.</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1579,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Save for SCORM 2004</source>
         <translation>SCORM 2004 साठी जतन करा</translation>
+    </message>
+    <message>
+        <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
+        <translation>तुमचा क्रमांक लिहा आणि Enter दाबा: मग तुमचे शिक्षक तुमचे काम सोबतच पाहतात.</translation>
+    </message>
+    <message>
+        <source>Your teacher sees your work as you go.</source>
+        <translation>तुमचे शिक्षक तुमचे काम सोबतच पाहत आहेत.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
+        <translation>पाठवायचे बाकी: %1. नेटवर्क परत येताच Numora ते पाठवेल; काम चालू ठेवा.</translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2572,175 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>the workbook could not be written whole</source>
         <translation>वर्कबुक पूर्ण लिहिता आले नाही</translation>
+    </message>
+</context>
+<context>
+    <name>LiveHost</name>
+    <message>
+        <source>Cannot serve on %1, port %2.</source>
+        <translation>%1, पोर्ट %2 वर पुरवता येत नाही.</translation>
+    </message>
+    <message>
+        <source>Serving the class at %1</source>
+        <translation>वर्ग %1 वर पुरवला जात आहे</translation>
+    </message>
+    <message>
+        <source>Cannot keep the class in %1: %2</source>
+        <translation>वर्ग %1 मध्ये जतन करता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>This request is too large for the class.</source>
+        <translation>ही विनंती वर्गासाठी खूप मोठी आहे.</translation>
+    </message>
+    <message>
+        <source>This request is not one Numora sends.</source>
+        <translation>ही विनंती Numora ने पाठवलेली नाही.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s address: scan or type it again from the board.</source>
+        <translation>हा वर्गाचा पत्ता नाही: फळ्यावरून तो पुन्हा स्कॅन करा किंवा टाइप करा.</translation>
+    </message>
+    <message>
+        <source>Too many at once: Numora tries again by itself.</source>
+        <translation>एकाच वेळी खूप जास्त: Numora आपोआप पुन्हा प्रयत्न करतो.</translation>
+    </message>
+    <message>
+        <source>The class is full.</source>
+        <translation>वर्ग भरला आहे.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
+        <translation>शिक्षकांचा संगणक आत्ता काम जतन करू शकत नाही: Numora आपोआप पुन्हा प्रयत्न करतो.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 उघडता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no certificate in PEM form.</source>
+        <translation>%1 हे PEM स्वरूपातील प्रमाणपत्र नाही.</translation>
+    </message>
+    <message>
+        <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
+        <translation>%1 ही PEM स्वरूपातील खाजगी किल्ली नाही (RSA किंवा EC, कूटबद्ध नसलेली).</translation>
+    </message>
+</context>
+<context>
+    <name>LiveRecord</name>
+    <message>
+        <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
+        <translation>%1 ओळ %2 वर खराब आहे: Numora थेट वर्ग जसा लिहितो तसा तो आता नाही.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora live class.</source>
+        <translation>%1 हा Numora चा थेट वर्ग नाही.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
+        <translation>%1 नव्या Numora ने लिहिला आहे: तो पुढे चालवण्यासाठी Numora अद्ययावत करा.</translation>
+    </message>
+    <message>
+        <source>This device has not joined the class: join it again.</source>
+        <translation>हे उपकरण वर्गात सामील झालेले नाही: पुन्हा सामील व्हा.</translation>
+    </message>
+    <message>
+        <source>This work is numbered out of order.</source>
+        <translation>या कामाचा क्रमांक क्रमाबाहेर आहे.</translation>
+    </message>
+    <message>
+        <source>This work is not a code Numora reads.</source>
+        <translation>हे काम Numora वाचू शकेल असा कोड नाही.</translation>
+    </message>
+    <message>
+        <source>This work is of another sheet than the class&apos;s.</source>
+        <translation>हे काम वर्गाच्या सरावपत्रिकेचे नाही, दुसऱ्या सरावपत्रिकेचे आहे.</translation>
+    </message>
+    <message>
+        <source>This work is of another pupil than the one who joined.</source>
+        <translation>हे काम सामील झालेल्या विद्यार्थ्याचे नाही, दुसऱ्या विद्यार्थ्याचे आहे.</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>The class on the network</source>
+        <translation>नेटवर्कवरील वर्ग</translation>
+    </message>
+    <message>
+        <source>Numora cannot serve the class on this computer&apos;s network.</source>
+        <translation>Numora या संगणकाच्या नेटवर्कवर वर्ग चालवू शकत नाही.</translation>
+    </message>
+    <message>
+        <source>Pupils open this address, or scan it:</source>
+        <translation>विद्यार्थी हा पत्ता उघडतात किंवा स्कॅन करतात:</translation>
+    </message>
+    <message>
+        <source>The same address as a QR code</source>
+        <translation>तोच पत्ता QR कोडच्या रूपात</translation>
+    </message>
+    <message>
+        <source>Last mistake</source>
+        <translation>शेवटची चूक</translation>
+    </message>
+    <message>
+        <source>Since the last step</source>
+        <translation>शेवटच्या पायरीपासून</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>मदत</translation>
+    </message>
+    <message>
+        <source>Pupils working live</source>
+        <translation>आत्ता काम करणारे विद्यार्थी</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>फळ्यावर दाखवा</translation>
+    </message>
+    <message>
+        <source>Demonstrate the step the most pupils got wrong</source>
+        <translation>ज्या पायरीत सर्वाधिक विद्यार्थ्यांनी चूक केली ती दाखवा</translation>
+    </message>
+    <message>
+        <source>Add to the class</source>
+        <translation>वर्गात जोडा</translation>
+    </message>
+    <message>
+        <source>Add each pupil&apos;s latest work to the class, as their codes would</source>
+        <translation>प्रत्येक विद्यार्थ्याचे नवे काम वर्गात जोडा, जसे त्यांचे कोड जोडतील</translation>
+    </message>
+    <message>
+        <source>Stop hosting</source>
+        <translation>चालवणे थांबवा</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, उपकरण %2</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>मदत हवी</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>विद्यार्थी क्रमांक</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>प्रश्न</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>पहिल्याच प्रयत्नात बरोबर पायऱ्या</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>चुका</translation>
+    </message>
+    <message>
+        <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
+        <translation>या Numora कडे विद्यार्थ्यांसाठी पान नाही: त्याच्यासोबत ब्राउझर आवृत्ती स्थापित करा (share/numora/web).</translation>
     </message>
 </context>
 </TS>

@@ -489,6 +489,14 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <source>Remove the chosen code from the class and its file</source>
         <translation>Remover o código escolhido da turma e do arquivo dela</translation>
     </message>
+    <message>
+        <source>Host this class on the network…</source>
+        <translation>Servir esta turma na rede…</translation>
+    </message>
+    <message>
+        <source>Pupils open an address on their own devices, and their work shows here as they go</source>
+        <translation>Os alunos abrem um endereço nos próprios aparelhos, e o trabalho deles aparece aqui enquanto fazem</translation>
+    </message>
 </context>
 <context>
     <name>CodeCheck</name>
@@ -774,6 +782,54 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
         <translation>--pass deve ser uma porcentagem, de 0 a 100, não &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
+        <translation>Servir uma turma aos aparelhos dos alunos na rede da sala, sem janela, até ser interrompido.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the live class file, gone on from if it exists.</source>
+        <translation>Com --host-class: o arquivo da turma ao vivo, continuado se já existir.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the port, %1 unless given.</source>
+        <translation>Com --host-class: a porta; %1 se não for indicada.</translation>
+    </message>
+    <message>
+        <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
+        <translation>Com --host-class: o único endereço em que servir; se não for indicado, os endereços da rede local.</translation>
+    </message>
+    <message>
+        <source>--host-class needs --class and a file name.</source>
+        <translation>--host-class precisa de --class e de um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port deve ser de 1 a 65535, não “%1”.</translation>
+    </message>
+    <message>
+        <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
+        <translation>--bind deve ser um endereço como 127.0.0.1, não “%1”.</translation>
+    </message>
+    <message>
+        <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
+        <translation>Com --host-class e --key: servir HTTPS com este certificado (PEM).</translation>
+    </message>
+    <message>
+        <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
+        <translation>Com --host-class e --cert: a chave privada do certificado (PEM).</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
+        <translation>--host-class só vai com --class, --port, --bind, --cert, --key e as opções da folha --base, --digits, --count e --seed.</translation>
+    </message>
+    <message>
+        <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
+        <translation>--class, --port, --bind, --cert e --key só vão com --host-class.</translation>
+    </message>
+    <message>
+        <source>--cert and --key go together.</source>
+        <translation>--cert e --key vão juntos.</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1579,18 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Save for SCORM 2004</source>
         <translation>Salvar para SCORM 2004</translation>
+    </message>
+    <message>
+        <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
+        <translation>Digite seu número e pressione Enter: assim o professor vê seu trabalho enquanto você faz.</translation>
+    </message>
+    <message>
+        <source>Your teacher sees your work as you go.</source>
+        <translation>O professor vê seu trabalho enquanto você faz.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
+        <translation>Aguardando envio: %1. O Numora envia quando a rede voltar; continue trabalhando.</translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2572,175 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>the workbook could not be written whole</source>
         <translation>não foi possível gravar a pasta de trabalho inteira</translation>
+    </message>
+</context>
+<context>
+    <name>LiveHost</name>
+    <message>
+        <source>Cannot serve on %1, port %2.</source>
+        <translation>Não é possível servir em %1, porta %2.</translation>
+    </message>
+    <message>
+        <source>Serving the class at %1</source>
+        <translation>A turma está sendo servida em %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the class in %1: %2</source>
+        <translation>Não é possível guardar a turma em %1: %2</translation>
+    </message>
+    <message>
+        <source>This request is too large for the class.</source>
+        <translation>Esta solicitação é grande demais para a turma.</translation>
+    </message>
+    <message>
+        <source>This request is not one Numora sends.</source>
+        <translation>Esta solicitação não é das que o Numora envia.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s address: scan or type it again from the board.</source>
+        <translation>Este não é o endereço da turma: escaneie ou digite de novo a partir do quadro.</translation>
+    </message>
+    <message>
+        <source>Too many at once: Numora tries again by itself.</source>
+        <translation>Muita coisa de uma vez: o Numora tenta de novo sozinho.</translation>
+    </message>
+    <message>
+        <source>The class is full.</source>
+        <translation>A turma está cheia.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
+        <translation>O computador do professor não consegue guardar o trabalho agora: o Numora tenta de novo sozinho.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no certificate in PEM form.</source>
+        <translation>%1 não é um certificado no formato PEM.</translation>
+    </message>
+    <message>
+        <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
+        <translation>%1 não é uma chave privada no formato PEM (RSA ou EC, sem criptografia).</translation>
+    </message>
+</context>
+<context>
+    <name>LiveRecord</name>
+    <message>
+        <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
+        <translation>%1 está danificado na linha %2: não está mais como o Numora escreve uma turma ao vivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora live class.</source>
+        <translation>%1 não é uma turma ao vivo do Numora.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
+        <translation>%1 foi escrito por um Numora mais novo: atualize o Numora para continuar com ele.</translation>
+    </message>
+    <message>
+        <source>This device has not joined the class: join it again.</source>
+        <translation>Este aparelho não entrou na turma: entre de novo.</translation>
+    </message>
+    <message>
+        <source>This work is numbered out of order.</source>
+        <translation>Este trabalho está numerado fora de ordem.</translation>
+    </message>
+    <message>
+        <source>This work is not a code Numora reads.</source>
+        <translation>Este trabalho não é um código que o Numora leia.</translation>
+    </message>
+    <message>
+        <source>This work is of another sheet than the class&apos;s.</source>
+        <translation>Este trabalho é de outra folha de exercícios, não da turma.</translation>
+    </message>
+    <message>
+        <source>This work is of another pupil than the one who joined.</source>
+        <translation>Este trabalho é de outro aluno, não do que entrou.</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>The class on the network</source>
+        <translation>A turma na rede</translation>
+    </message>
+    <message>
+        <source>Numora cannot serve the class on this computer&apos;s network.</source>
+        <translation>O Numora não consegue servir a turma na rede deste computador.</translation>
+    </message>
+    <message>
+        <source>Pupils open this address, or scan it:</source>
+        <translation>Os alunos abrem este endereço ou o escaneiam:</translation>
+    </message>
+    <message>
+        <source>The same address as a QR code</source>
+        <translation>O mesmo endereço como código QR</translation>
+    </message>
+    <message>
+        <source>Last mistake</source>
+        <translation>Último erro</translation>
+    </message>
+    <message>
+        <source>Since the last step</source>
+        <translation>Desde o último passo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Pupils working live</source>
+        <translation>Alunos trabalhando ao vivo</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>Mostrar no quadro</translation>
+    </message>
+    <message>
+        <source>Demonstrate the step the most pupils got wrong</source>
+        <translation>Apresentar o passo em que mais alunos erraram</translation>
+    </message>
+    <message>
+        <source>Add to the class</source>
+        <translation>Adicionar à turma</translation>
+    </message>
+    <message>
+        <source>Add each pupil&apos;s latest work to the class, as their codes would</source>
+        <translation>Adicionar à turma o trabalho mais recente de cada aluno, como os códigos dele fariam</translation>
+    </message>
+    <message>
+        <source>Stop hosting</source>
+        <translation>Parar de servir</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1, aparelho %2</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>Precisa de ajuda</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>Passos certos na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
+        <translation>Este Numora não tem página para os alunos: instale a edição para navegador ao lado dele (share/numora/web).</translation>
     </message>
 </context>
 </TS>

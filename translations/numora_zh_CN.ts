@@ -485,6 +485,14 @@ treated as 3 or 4 digit numbers.
         <source>Remove the chosen code from the class and its file</source>
         <translation>从班级及其文件中移除所选的提交码</translation>
     </message>
+    <message>
+        <source>Host this class on the network…</source>
+        <translation>在网络上开放这个班级…</translation>
+    </message>
+    <message>
+        <source>Pupils open an address on their own devices, and their work shows here as they go</source>
+        <translation>学生在自己的设备上打开一个地址，作业进展随时显示在这里</translation>
+    </message>
 </context>
 <context>
     <name>CodeCheck</name>
@@ -770,6 +778,54 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
         <translation>--pass 必须是 0 到 100 的百分数，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
+        <translation>在教室网络上向学生的设备提供班级，不开窗口，直到停止。</translation>
+    </message>
+    <message>
+        <source>With --host-class: the live class file, gone on from if it exists.</source>
+        <translation>与 --host-class 一起：实时班级的文件；文件已存在时接着它继续。</translation>
+    </message>
+    <message>
+        <source>With --host-class: the port, %1 unless given.</source>
+        <translation>与 --host-class 一起：端口，未给出时为 %1。</translation>
+    </message>
+    <message>
+        <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
+        <translation>与 --host-class 一起：只在这一个地址上提供；未给出时为本地网络的地址。</translation>
+    </message>
+    <message>
+        <source>--host-class needs --class and a file name.</source>
+        <translation>--host-class 需要 --class 和一个文件名。</translation>
+    </message>
+    <message>
+        <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port 必须是 1 到 65535，不能是“%1”。</translation>
+    </message>
+    <message>
+        <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
+        <translation>--bind 必须是像 127.0.0.1 这样的地址，不能是“%1”。</translation>
+    </message>
+    <message>
+        <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
+        <translation>与 --host-class 和 --key 一起：用这个证书（PEM）提供 HTTPS。</translation>
+    </message>
+    <message>
+        <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
+        <translation>与 --host-class 和 --cert 一起：证书的私钥（PEM）。</translation>
+    </message>
+    <message>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
+        <translation>--host-class 只能与 --class、--port、--bind、--cert、--key 以及练习单的 --base、--digits、--count 和 --seed 一起使用。</translation>
+    </message>
+    <message>
+        <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
+        <translation>--class、--port、--bind、--cert 和 --key 只能与 --host-class 一起使用。</translation>
+    </message>
+    <message>
+        <source>--cert and --key go together.</source>
+        <translation>--cert 和 --key 必须一起使用。</translation>
     </message>
 </context>
 <context>
@@ -1514,6 +1570,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Save for SCORM 2004</source>
         <translation>保存为 SCORM 2004</translation>
+    </message>
+    <message>
+        <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
+        <translation>输入学号并按回车：老师就能随时看到作业的进展。</translation>
+    </message>
+    <message>
+        <source>Your teacher sees your work as you go.</source>
+        <translation>老师能随时看到作业的进展。</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
+        <translation>等待发送：%1。网络恢复后 Numora 会自动发送；请继续做题。</translation>
     </message>
 </context>
 <context>
@@ -2488,6 +2556,175 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>the workbook could not be written whole</source>
         <translation>无法完整写入工作簿</translation>
+    </message>
+</context>
+<context>
+    <name>LiveHost</name>
+    <message>
+        <source>Cannot serve on %1, port %2.</source>
+        <translation>无法在 %1 的端口 %2 上提供。</translation>
+    </message>
+    <message>
+        <source>Serving the class at %1</source>
+        <translation>班级的地址：%1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the class in %1: %2</source>
+        <translation>无法把班级保存在 %1 中：%2</translation>
+    </message>
+    <message>
+        <source>This request is too large for the class.</source>
+        <translation>这个请求对班级来说太大了。</translation>
+    </message>
+    <message>
+        <source>This request is not one Numora sends.</source>
+        <translation>这不是 Numora 发出的请求。</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s address: scan or type it again from the board.</source>
+        <translation>这不是班级的地址：请从黑板上重新扫描或输入。</translation>
+    </message>
+    <message>
+        <source>Too many at once: Numora tries again by itself.</source>
+        <translation>一次太多：Numora 会自己再试。</translation>
+    </message>
+    <message>
+        <source>The class is full.</source>
+        <translation>班级已满。</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
+        <translation>老师的电脑暂时无法保存作业：Numora 会自己再试。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is no certificate in PEM form.</source>
+        <translation>%1 不是 PEM 格式的证书。</translation>
+    </message>
+    <message>
+        <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
+        <translation>%1 不是 PEM 格式的私钥（RSA 或 EC，未加密）。</translation>
+    </message>
+</context>
+<context>
+    <name>LiveRecord</name>
+    <message>
+        <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
+        <translation>%1 在第 %2 行已损坏：已不是 Numora 写实时班级的样子。</translation>
+    </message>
+    <message>
+        <source>%1 is not a Numora live class.</source>
+        <translation>%1 不是 Numora 的实时班级。</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
+        <translation>%1 是由更新版本的 Numora 写的：请更新 Numora 后再继续。</translation>
+    </message>
+    <message>
+        <source>This device has not joined the class: join it again.</source>
+        <translation>这台设备还没有加入班级：请重新加入。</translation>
+    </message>
+    <message>
+        <source>This work is numbered out of order.</source>
+        <translation>这份作业的编号顺序不对。</translation>
+    </message>
+    <message>
+        <source>This work is not a code Numora reads.</source>
+        <translation>这份作业不是 Numora 能读的提交码。</translation>
+    </message>
+    <message>
+        <source>This work is of another sheet than the class&apos;s.</source>
+        <translation>这份作业属于另一张练习单，不是班级的练习单。</translation>
+    </message>
+    <message>
+        <source>This work is of another pupil than the one who joined.</source>
+        <translation>这份作业属于另一名学生，不是加入班级的学生。</translation>
+    </message>
+</context>
+<context>
+    <name>HostWindow</name>
+    <message>
+        <source>The class on the network</source>
+        <translation>网络上的班级</translation>
+    </message>
+    <message>
+        <source>Numora cannot serve the class on this computer&apos;s network.</source>
+        <translation>Numora 无法在这台电脑的网络上开放班级。</translation>
+    </message>
+    <message>
+        <source>Pupils open this address, or scan it:</source>
+        <translation>学生打开这个地址，或扫描它：</translation>
+    </message>
+    <message>
+        <source>The same address as a QR code</source>
+        <translation>同一地址的二维码</translation>
+    </message>
+    <message>
+        <source>Last mistake</source>
+        <translation>最近的错误</translation>
+    </message>
+    <message>
+        <source>Since the last step</source>
+        <translation>距上一步</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>求助</translation>
+    </message>
+    <message>
+        <source>Pupils working live</source>
+        <translation>正在做题的学生</translation>
+    </message>
+    <message>
+        <source>Show on the board</source>
+        <translation>在黑板上展示</translation>
+    </message>
+    <message>
+        <source>Demonstrate the step the most pupils got wrong</source>
+        <translation>演示出错学生最多的那一步</translation>
+    </message>
+    <message>
+        <source>Add to the class</source>
+        <translation>加入班级</translation>
+    </message>
+    <message>
+        <source>Add each pupil&apos;s latest work to the class, as their codes would</source>
+        <translation>把每个学生最新的作业加入班级，与添加提交码的效果相同</translation>
+    </message>
+    <message>
+        <source>Stop hosting</source>
+        <translation>停止开放</translation>
+    </message>
+    <message>
+        <source>%1, device %2</source>
+        <translation>%1，设备 %2</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>需要帮助</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>学生编号</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>题号</translation>
+    </message>
+    <message>
+        <source>Steps right at the first try</source>
+        <translation>第一次就做对的步数</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
+        <translation>这个 Numora 没有可提供给学生的页面：请在旁边安装浏览器版（share/numora/web）。</translation>
     </message>
 </context>
 </TS>

@@ -28,7 +28,13 @@
 //                           [--no-key] [--steps N-M] [--variant V | --variants N]
 //                                  writes a worksheet as a PDF file, or as a
 //                                  quiz platform's file (.xml, .gift)
+//   numora --host-class --class FILE [--port N] [--bind ADDRESS]
+//                       [--base B] [--digits N] [--count N] [--seed S]
+//                       [--cert FILE --key FILE]
+//                                  serves a class on the classroom network
 //   numora --help | --version
+inline constexpr int DefaultHostPort = 8765;
+
 struct CommandLineRequest {
     enum class Action {
         OpenWindow,
@@ -40,6 +46,7 @@ struct CommandLineRequest {
         Pdf,
         Worksheet,
         Scorm,
+        HostClass,
         ShowHelp,
         ShowVersion,
         BadUsage
@@ -68,7 +75,19 @@ struct CommandLineRequest {
     std::pair<int, int> atlasDigits{1, 0};
     bool csv = false;
     QString bFiles;
+    // --host-class: the live class file, the port, the one address (empty:
+    // the local network's).
+    QString classPath;
+    int port = DefaultHostPort;
+    QString bind;
+    QString certificate; // --cert and --key: HTTPS with the school's certificate
+    QString privateKey;
 };
+
+// Serves request.classPath until the process is stopped. Returns the exit
+// code, 1 when no address can be served on; throws when the class cannot
+// be kept, for RunWithoutWindow to say as it says every failure.
+int HostClass(const CommandLineRequest& request);
 
 // `arguments` as the program got them, its own name first. Qt's own window
 // options (-style, -platform, ...) are let through for the window to use.

@@ -1,5 +1,6 @@
 #include "CommandLineOptions.h"
 
+#include "CommandLine.h"
 #include "language/Translation.h"
 #include "model/Mode.h"
 #include "model/Worksheet.h"
@@ -55,6 +56,32 @@ void DescribeOptions(QCommandLineParser& parser) {
     helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(helpAll);
     parser.addVersionOption();
+    parser.addOption({HostClassOption,
+                      Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                           "Serve a class to the pupils' devices on the classroom "
+                                           "network, no window, until stopped."))});
+    parser.addOption({ClassOption,
+                      Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class: the live class "
+                                                          "file, gone on from if it exists.")),
+                      QStringLiteral("file")});
+    parser.addOption(
+        {PortOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class: the port, %1 unless given."))
+             .arg(DefaultHostPort),
+         QStringLiteral("port")});
+    parser.addOption(
+        {BindOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class: the one address to serve on; "
+                                             "the local network's addresses unless given.")),
+         QStringLiteral("address")});
+    parser.addOption({CertOption,
+                      Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class and --key: serve "
+                                                          "HTTPS with this certificate (PEM).")),
+                      QStringLiteral("file")});
+    parser.addOption({KeyOption,
+                      Tr(QT_TRANSLATE_NOOP("CommandLine", "With --host-class and --cert: the "
+                                                          "certificate's private key (PEM).")),
+                      QStringLiteral("file")});
     parser.addOption({SaveOption,
                       Tr(QT_TRANSLATE_NOOP(
                           "CommandLine", "Write the table to the workbook <file> (.xlsx) and exit, "

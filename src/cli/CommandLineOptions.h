@@ -28,6 +28,12 @@ inline const QString AtlasOption = QStringLiteral("atlas");
 inline const QString BasesOption = QStringLiteral("bases");
 inline const QString CsvOption = QStringLiteral("csv");
 inline const QString BFilesOption = QStringLiteral("bfiles");
+inline const QString HostClassOption = QStringLiteral("host-class");
+inline const QString ClassOption = QStringLiteral("class");
+inline const QString PortOption = QStringLiteral("port");
+inline const QString BindOption = QStringLiteral("bind");
+inline const QString CertOption = QStringLiteral("cert");
+inline const QString KeyOption = QStringLiteral("key");
 inline const QString HelpOption = QStringLiteral("help");
 // Qt's own help option also offers --help-all, "including Qt specific
 // options", which it prints only for an application that lets Qt parse the

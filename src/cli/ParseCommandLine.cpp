@@ -1,14 +1,14 @@
 #include "CommandLine.h"
 #include "CommandLineOptions.h"
-
 #include "input/RoutineArguments.h"
-#include "routine/CycleLimits.h"
-#include "routine/Path.h"
 #include "model/Worksheet.h"
 #include "practice/Exercise.h"
 #include "practice/RoutineSheet.h"
+#include "routine/CycleLimits.h"
+#include "routine/Path.h"
 
 #include <QCommandLineParser>
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <algorithm>
 #include <stdexcept>
@@ -234,6 +234,30 @@ QString MisplacedOption(const QCommandLineParser& parser) {
     return {};
 }
 
+// A sheet's --count and --seed, into `request`; what is wrong, if anything.
+QString ReadCountAndSeed(const QCommandLineParser& parser, CommandLineRequest& request) {
+    if (parser.isSet(CountOption)) {
+        const QString count = parser.value(CountOption);
+        request.count = IsWholeNumber(count) && count.size() <= 3 ? count.toInt() : 0;
+        if (request.count < FewestExercises || request.count > MostExercises) {
+            return Tr(QT_TRANSLATE_NOOP("CommandLine", "--count must be %1 to %2, not '%3'."))
+                .arg(FewestExercises)
+                .arg(MostExercises)
+                .arg(count);
+        }
+    }
+    if (parser.isSet(SeedOption)) {
+        const QString seed = parser.value(SeedOption);
+        bool ok = false;
+        request.seed = seed.toULongLong(&ok);
+        if (!IsWholeNumber(seed) || !ok) {
+            return Tr(QT_TRANSLATE_NOOP("CommandLine", "--seed must be a whole number, not '%1'."))
+                .arg(seed);
+        }
+    }
+    return {};
+}
+
 // --pdf or --worksheet, with the table's --digits already read into
 // `request`; a worksheet's routine, any Practice takes, is read here.
 CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineRequest request) {
@@ -266,26 +290,8 @@ CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineR
                                 .arg(pass));
         }
     }
-    if (parser.isSet(CountOption)) {
-        const QString count = parser.value(CountOption);
-        request.count = IsWholeNumber(count) && count.size() <= 3 ? count.toInt() : 0;
-        if (request.count < FewestExercises || request.count > MostExercises) {
-            return BadUsage(
-                Tr(QT_TRANSLATE_NOOP("CommandLine", "--count must be %1 to %2, not '%3'."))
-                    .arg(FewestExercises)
-                    .arg(MostExercises)
-                    .arg(count));
-        }
-    }
-    if (parser.isSet(SeedOption)) {
-        const QString seed = parser.value(SeedOption);
-        bool ok = false;
-        request.seed = seed.toULongLong(&ok);
-        if (!IsWholeNumber(seed) || !ok) {
-            return BadUsage(
-                Tr(QT_TRANSLATE_NOOP("CommandLine", "--seed must be a whole number, not '%1'."))
-                    .arg(seed));
-        }
+    if (const QString problem = ReadCountAndSeed(parser, request); !problem.isEmpty()) {
+        return BadUsage(problem);
     }
     if (parser.isSet(StepsOption)) {
         const QString steps = parser.value(StepsOption);
@@ -332,6 +338,76 @@ CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineR
     return request;
 }
 
+// --host-class and its own options, nothing else.
+CommandLineRequest ReadHostRequest(const QCommandLineParser& parser) {
+    for (const QString& option : parser.optionNames()) {
+        if (option != HostClassOption && option != ClassOption && option != PortOption &&
+            option != BindOption && option != CertOption && option != KeyOption &&
+            option != BaseOption && option != DigitsOption && option != CountOption &&
+            option != SeedOption) {
+            return BadUsage(Tr(QT_TRANSLATE_NOOP(
+                "CommandLine", "--host-class goes only with --class, --port, --bind, --cert, "
+                               "--key and the sheet's --base, --digits, --count and --seed.")));
+        }
+    }
+    if (!parser.isSet(HostClassOption)) {
+        return BadUsage(Tr(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "--class, --port, --bind, --cert and --key go only with --host-class.")));
+    }
+    CommandLineRequest request;
+    request.action = CommandLineRequest::Action::HostClass;
+    request.classPath = parser.value(ClassOption);
+    if (request.classPath.isEmpty()) {
+        return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--host-class needs --class and a "
+                                                            "file name.")));
+    }
+    // The class's sheet, as --worksheet reads it; a class file gone on
+    // from keeps its own.
+    if (const QString problem = ReadBase(parser, request.routine.Base); !problem.isEmpty()) {
+        return BadUsage(problem);
+    }
+    bool fits = true;
+    const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
+                                                      : QString::number(DefaultMode.DigitCount);
+    if (const std::string problem =
+            ReadDigitsArgument(digits.toStdString(), request.routine.Digits, fits);
+        !problem.empty()) {
+        return BadUsage(QString::fromStdString(problem));
+    }
+    if (!fits) {
+        return BadUsage(QString::fromStdString(
+            SheetRoutineProblem(request.routine.Base, digits.toStdString())));
+    }
+    if (const QString problem = ReadCountAndSeed(parser, request); !problem.isEmpty()) {
+        return BadUsage(problem);
+    }
+    if (parser.isSet(PortOption)) {
+        const QString port = parser.value(PortOption);
+        request.port = IsWholeNumber(port) && port.size() <= 5 ? port.toInt() : 0;
+        if (request.port < 1 || request.port > 65535) {
+            return BadUsage(
+                Tr(QT_TRANSLATE_NOOP("CommandLine", "--port must be 1 to 65535, not '%1'."))
+                    .arg(port));
+        }
+    }
+    if (parser.isSet(BindOption)) {
+        request.bind = parser.value(BindOption);
+        if (QHostAddress(request.bind).isNull()) {
+            return BadUsage(
+                Tr(QT_TRANSLATE_NOOP("CommandLine", "--bind must be an address such as 127.0.0.1, "
+                                                    "not '%1'."))
+                    .arg(request.bind));
+        }
+    }
+    if (parser.isSet(CertOption) != parser.isSet(KeyOption)) {
+        return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--cert and --key go together.")));
+    }
+    request.certificate = parser.value(CertOption);
+    request.privateKey = parser.value(KeyOption);
+    return request;
+}
+
 } // namespace
 
 CommandLineRequest ParseCommandLine(const QStringList& arguments) {
@@ -352,6 +428,10 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     if (!parser.positionalArguments().isEmpty()) {
         return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
                             .arg(parser.positionalArguments().constFirst()));
+    }
+    if (parser.isSet(HostClassOption) || parser.isSet(ClassOption) || parser.isSet(PortOption) ||
+        parser.isSet(BindOption) || parser.isSet(CertOption) || parser.isSet(KeyOption)) {
+        return ReadHostRequest(parser);
     }
     if (const QString misplaced = MisplacedOption(parser); !misplaced.isEmpty()) {
         return BadUsage(misplaced);

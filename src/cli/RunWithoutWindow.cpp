@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 #include "CommandLineOptions.h"
-
+#include "Messages.h"
 #include "TerminalProgress.h"
 #include "checkpoint/SliceFolder.h"
 #include "errors/ErrorText.h"
@@ -24,16 +24,6 @@
 #include <random>
 
 namespace {
-
-void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-}
-
-void Print(std::FILE* stream, const std::string& utf8) {
-    std::fwrite(utf8.data(), 1, utf8.size(), stream);
-    std::fflush(stream);
-}
 
 // Every routine of the atlas, in order of base and digits.
 std::vector<Routine> AtlasRoutines(const CommandLineRequest& request) {
@@ -154,12 +144,6 @@ void WriteRequestedScorm(const CommandLineRequest& request) {
               QByteArray::fromStdString(ScormPackage(sheet, InstalledScormPage())));
 }
 
-// A line on the error stream, the program's name first, as every message
-// of the command line starts.
-void Say(const std::string& line) {
-    Print(stderr, "numora: " + line + '\n');
-}
-
 // The one run of each survey: a damaged slice is said on a line of its
 // own, and counted again.
 void PrintSurvey(const CommandLineRequest& request) {
@@ -169,47 +153,50 @@ void PrintSurvey(const CommandLineRequest& request) {
     Print(stdout, request.json ? SurveyJson(survey) : SurveyText(survey));
 }
 
-// The work a request asks for; what stops it is thrown, for the one error
-// path of RunWithoutWindow to say.
-void Carry(const CommandLineRequest& request) {
+constexpr int ExitDone = 0;
+constexpr int ExitFailed = 1;   // the work could not be done
+constexpr int ExitBadUsage = 2; // nothing was tried
+
+// The work a request asks for, and its exit code; what stops it is thrown,
+// for the one error path of RunWithoutWindow to say.
+int Carry(const CommandLineRequest& request) {
     using Action = CommandLineRequest::Action;
     switch (request.action) {
     case Action::Save: {
         TPopulation population;
         ComputeMode(population, request.mode);
         SaveTableWorkbook(population, request.savePath.toStdString());
-        return;
+        return ExitDone;
     }
     case Action::Survey:
         PrintSurvey(request);
-        return;
+        return ExitDone;
     case Action::Path:
         Print(stdout, PathText(FollowPath(request.routine, request.value.toStdString())));
-        return;
+        return ExitDone;
     case Action::Atlas:
         Print(stdout, FindRequestedAtlas(request));
-        return;
+        return ExitDone;
     case Action::Cycles:
         Print(stdout, FindRequestedCycles(request));
-        return;
+        return ExitDone;
     case Action::Pdf:
     case Action::Worksheet:
         WriteRequestedPdf(request);
-        return;
+        return ExitDone;
     case Action::Scorm:
         WriteRequestedScorm(request);
-        return;
+        return ExitDone;
+    case Action::HostClass:
+        return HostClass(request);
     case Action::OpenWindow:
     case Action::ShowHelp:
     case Action::ShowVersion:
     case Action::BadUsage:
-        return;
+        return ExitDone;
     }
+    return ExitDone;
 }
-
-constexpr int ExitDone = 0;
-constexpr int ExitFailed = 1;  // the work could not be done
-constexpr int ExitBadUsage = 2; // nothing was tried
 
 } // namespace
 
@@ -235,8 +222,7 @@ int RunWithoutWindow(const CommandLineRequest& request) {
         break;
     }
     try {
-        Carry(request);
-        return ExitDone;
+        return Carry(request);
     } catch (const std::exception& error) {
         // The same words the window's error box would show.
         Say(ErrorText(error.what()));

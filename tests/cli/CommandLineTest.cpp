@@ -233,6 +233,65 @@ TEST(ParseCommandLineTest, ReadsASurveyOrAPath) {
     }
 }
 
+TEST(ParseCommandLineTest, ReadsAClassToHostOrSaysWhatIsWrong) {
+    const struct {
+        QStringList arguments;
+        int port;
+        const char* bind;
+        const char* problem; // "" when read
+    } cases[] = {
+        {{"--host-class", "--class", "6b.live"}, DefaultHostPort, "", ""},
+        {{"--host-class", "--class=6b.live", "--port", "9000", "--bind", "127.0.0.1"},
+         9000,
+         "127.0.0.1",
+         ""},
+        {{"--host-class"}, 0, "", "--host-class needs --class and a file name."},
+        {{"--class", "6b.live"},
+         0,
+         "",
+         "--class, --port, --bind, --cert and --key go only with --host-class."},
+        {{"--host-class", "--class", "6b.live", "--save", "t.xlsx"},
+         0,
+         "",
+         "--host-class goes only with --class, --port, --bind, --cert, --key and the sheet's "
+         "--base, --digits, --count and --seed."},
+        {{"--host-class", "--class", "6b.live", "--cert", "school.pem"},
+         0,
+         "",
+         "--cert and --key go together."},
+        {{"--host-class", "--class", "6b.live", "--count", "0"},
+         0,
+         "",
+         "--count must be 1 to 60, not '0'."},
+        {{"--host-class", "--class", "6b.live", "--port", "70000"},
+         0,
+         "",
+         "--port must be 1 to 65535, not '70000'."},
+        {{"--host-class", "--class", "6b.live", "--bind", "school"},
+         0,
+         "",
+         "--bind must be an address such as 127.0.0.1, not 'school'."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLineRequest request = ParseCommandLine(QStringList{"numora"} + c.arguments);
+        EXPECT_EQ(request.problem.toStdString(), c.problem);
+        if (std::string(c.problem).empty()) {
+            EXPECT_EQ(request.action, Action::HostClass);
+            EXPECT_EQ(request.classPath, "6b.live");
+            EXPECT_EQ(request.port, c.port);
+            EXPECT_EQ(request.bind, c.bind);
+        }
+    }
+    // The class's sheet, as a worksheet's options say it.
+    const CommandLineRequest sheet =
+        ParseCommandLine({"numora", "--host-class", "--class", "6b.live", "--base", "12",
+                          "--digits", "3", "--count", "12", "--seed", "42"});
+    EXPECT_EQ(sheet.routine, (Routine{12, 3}));
+    EXPECT_EQ(sheet.count, 12);
+    EXPECT_EQ(sheet.seed, 42u);
+}
+
 TEST_F(NumoraProcess, SurveysAnyRoutineAsAReportOrOneJsonObject) {
     ASSERT_EQ(Run({"--survey", "--base", "10", "--digits", "5"}), 0) << err.toStdString();
     EXPECT_TRUE(out.startsWith("Base 10, 5 digits: 100000 starting values\n"));

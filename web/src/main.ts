@@ -249,8 +249,8 @@ class TMainForm {
           };
     }
     if (this.view === 'practice' && this.views.practice !== undefined) {
-      const { base, digits, count, seed, ...measure } = this.views.practice.State();
-      return { view: 'practice', base: base === 10 ? undefined : base, digits, count, seed, ...MeasureOf(measure) };
+      const { base, digits, count, seed, live, ...measure } = this.views.practice.State();
+      return { view: 'practice', base: base === 10 ? undefined : base, digits, count, seed, ...MeasureOf(measure), live };
     }
     if (this.view === 'class') {
       return { view: 'class' };
@@ -488,7 +488,7 @@ class TMainForm {
     const seed = address.seed ?? this.FreshSeed();
     const digits = address.digits ?? this.Population.DigitCount();
     const measure = { stepsFrom: address.steps?.[0], stepsTo: address.steps?.[1], variant: address.variant };
-    if (!practice.Open({ base: address.base ?? 10, digits, count, seed, ...measure })) {
+    if (!practice.Open({ base: address.base ?? 10, digits, count, seed, ...measure, live: address.live })) {
       practice.Open({ base: 10, digits: this.Population.DigitCount(), count, seed: this.FreshSeed() });
     }
     this.ShowView('practice');

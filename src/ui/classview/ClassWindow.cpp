@@ -4,6 +4,7 @@
 #include "export/WorkbookWriter.h"
 #include "language/Translation.h"
 #include "print/Pages.h"
+#include "ui/classview/HostWindow.h"
 #include "ui/classview/PictureCodes.h"
 #include "ui/print/PrintDialog.h"
 #include "ui/shared/ErrorDisplay.h"
@@ -219,13 +220,17 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     SaveReportButton = new QPushButton(tr("Save the report\u2026"), this);
     SaveReportButton->setToolTip(tr("As CSV for a gradebook, or as a workbook"));
     PrintButton = new QPushButton(tr("Print the report\u2026"), this);
+    HostButton = new QPushButton(tr("Host this class on the network\u2026"), this);
+    HostButton->setToolTip(tr("Pupils open an address on their own devices, and their work "
+                              "shows here as they go"));
 
     auto* addRow = new QHBoxLayout;
     addRow->addWidget(AddButton);
     addRow->addWidget(ReadImagesButton);
     addRow->addStretch();
     auto* fileRow = new QHBoxLayout;
-    for (QPushButton* button : {NewButton, OpenButton, SaveButton, SaveReportButton, PrintButton}) {
+    for (QPushButton* button :
+         {NewButton, OpenButton, SaveButton, SaveReportButton, PrintButton, HostButton}) {
         fileRow->addWidget(button);
     }
     fileRow->addStretch();
@@ -255,8 +260,9 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setTabOrder(Kinds, Missed);
     setTabOrder(Missed, NewButton);
 
-    for (QPushButton* button : {AddButton, ReadImagesButton, RemoveUnreadButton, NewButton,
-                                OpenButton, SaveButton, SaveReportButton, PrintButton}) {
+    for (QPushButton* button :
+         {AddButton, ReadImagesButton, RemoveUnreadButton, NewButton, OpenButton, SaveButton,
+          SaveReportButton, PrintButton, HostButton}) {
         ActivateOnEnter(button);
     }
     connect(AddButton, &QPushButton::clicked, this, Guarded([this] { AddClick(); }));
@@ -269,6 +275,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveClick(); }));
     connect(SaveReportButton, &QPushButton::clicked, this, Guarded([this] { SaveReportClick(); }));
     connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { PrintClick(); }));
+    connect(HostButton, &QPushButton::clicked, this, Guarded([this] { HostClick(); }));
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(keys, Codes);
@@ -597,4 +604,19 @@ void ClassWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+}
+
+HostWindow* ClassWindow::HostClick() {
+    if (m_host == nullptr) {
+        m_host =
+            new HostWindow(HostWindow::LiveFileOf(m_path), HostWindow::SheetOf(m_record), this);
+        connect(m_host, &HostWindow::CodesHanded, this, [this](const QString& codes) {
+            Codes->setPlainText(codes);
+            AddClick();
+        });
+    }
+    m_host->show();
+    m_host->raise();
+    m_host->activateWindow();
+    return m_host;
 }

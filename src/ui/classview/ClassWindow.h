@@ -5,11 +5,13 @@
 #include "print/Pages.h"
 #include "ui/classview/CodesField.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
+class HostWindow;
 class QDate;
 class QLabel;
 class QListWidget;
@@ -46,6 +48,7 @@ public:
     QPushButton* SaveButton;
     QPushButton* SaveReportButton;
     QPushButton* PrintButton;
+    QPushButton* HostButton;
 
     const ClassRecord& Record() const { return m_record; }
     const std::vector<UnreadCode>& UnreadCodes() const { return m_unread; }
@@ -54,6 +57,9 @@ public:
 
     void AddClick();
     void ReadImagesClick();
+    // Serves the class on the classroom network, in a window of its own
+    // (the one already open, if any); what the pupils did is added here.
+    HostWindow* HostClick();
     // Opens a class file in place of the class shown; a file that is no
     // class changes nothing and is said so.
     bool OpenClass(const QString& path);
@@ -97,4 +103,5 @@ private:
     std::string m_name; // the class file's, if it has one
     QString m_path;
     bool m_kept = true; // every code is in the class file (or there is none)
+    QPointer<HostWindow> m_host;
 };

@@ -11,6 +11,7 @@ import qrcode from 'qrcode-generator';
 import { Element, Made } from '../shared/dom';
 import { Filled, Tr } from '../shared/language';
 import type { ExploreModule, FieldHint, PlatformRecord, PracticeSet, PracticeShown, PracticeVerdict } from '../shared/numora';
+import { type LiveKind, LiveSender, type LiveState } from '../live/liveSender';
 
 export interface PracticeState {
   base: number;
@@ -21,6 +22,9 @@ export interface PracticeState {
   stepsFrom?: number;
   stepsTo?: number;
   variant?: number;
+  // The class's key when the teacher's Numora serves the class: the work
+  // is sent as it is made.
+  live?: string;
 }
 
 // What the pupil did, in order: replayed, it gives the set back as it was.
@@ -113,6 +117,8 @@ export class PracticeView {
   private readonly HandInArea = Element<HTMLElement>('HandInArea');
   private readonly HandInText = Element<HTMLElement>('HandInText');
   private readonly HandInQr = Element<HTMLCanvasElement>('HandInQr');
+  private readonly LiveStatus = Element<HTMLElement>('LiveStatus');
+  private live: LiveSender | undefined;
   private readonly stepFields: HTMLInputElement[];
   private set: PracticeSet | undefined;
   private shown: PracticeState = { base: 10, digits: 4, count: 12, seed: '0' };
@@ -210,10 +216,11 @@ export class PracticeView {
     }
     // A new set is handed in anew; the number typed stays for the same pupil.
     this.pupil = kept?.pupil ?? 0;
+    this.OpenLive(state.live);
     if (this.pupil !== 0) {
       this.PupilNumber.value = String(this.pupil);
     }
-    this.NumberRow.hidden = this.PupilNumber.value === '';
+    this.NumberRow.hidden = this.PupilNumber.value === '' && this.live === undefined;
     this.Unmark(this.PupilNumber);
     const numeric = state.base <= 10 ? 'numeric' : 'text';
     for (const field of this.stepFields) {
@@ -233,6 +240,35 @@ export class PracticeView {
   // cent of steps a pass needs, -1 none.
   PlatformRecord(pass: number): PlatformRecord | undefined {
     return this.set === undefined ? undefined : (JSON.parse(this.set.PlatformRecordJson(pass)) as PlatformRecord);
+  }
+
+  // A class served live: the device joins once, as the number it is given,
+  // and from then on sends each answer checked.
+  private OpenLive(key: string | undefined): void {
+    this.live = key === undefined ? undefined : new LiveSender(key);
+    this.LiveStatus.hidden = this.live === undefined;
+    // The class's sheet is the teacher's: no other set is drawn in its place.
+    Element('NewExercisesButton').hidden = this.live !== undefined;
+    if (this.live === undefined) {
+      return;
+    }
+    this.live.onChanged = (state) => this.ShowLive(state);
+    if (this.live.Pupil() !== 0) {
+      this.pupil = this.live.Pupil();
+    }
+    this.PupilNumber.readOnly = this.live.Pupil() !== 0;
+    this.ShowLive(this.live.State());
+  }
+
+  private ShowLive(state: LiveState): void {
+    this.LiveStatus.textContent =
+      this.live?.Pupil() === 0 ? Tr('liveJoin') : state.waiting === 0 && state.joined ? Tr('liveSent') : Filled(Tr('liveWaiting'), state.waiting);
+  }
+
+  private SendLive(kind: LiveKind): void {
+    if (this.live !== undefined && this.pupil !== 0 && this.set !== undefined) {
+      this.live.Send(kind, this.set.HandInCode(this.pupil));
+    }
   }
 
   // The view is shown: the focus where the pupil goes on.
@@ -294,10 +330,22 @@ export class PracticeView {
     }
     this.Unmark(this.PupilNumber);
     this.Say('');
-    this.pupil = pupil;
+    if (this.live !== undefined && this.live.Pupil() === 0) {
+      // Joined once, with the work so far: the teacher sees it at once.
+      this.pupil = pupil;
+      this.live.Join(pupil);
+      this.PupilNumber.readOnly = true;
+      this.SendLive('step');
+    }
+    this.pupil = this.live?.Pupil() || pupil;
+    this.PupilNumber.value = String(this.pupil);
     this.Keep();
     this.ShowHandIn();
-    this.HandInText.focus();
+    if (this.live === undefined) {
+      this.HandInText.focus();
+    } else {
+      this.FocusWhereWorkGoesOn(); // joined: the work goes on
+    }
   }
 
   private ShowHandIn(): void {
@@ -352,6 +400,10 @@ export class PracticeView {
   }
 
   private FocusWhereWorkGoesOn(): void {
+    if (this.live?.Pupil() === 0) {
+      this.PupilNumber.focus(); // the number first, to join the class
+      return;
+    }
     const shown = this.Shown();
     if (shown.finished) {
       this.Summary.focus();
@@ -390,6 +442,7 @@ export class PracticeView {
     const [largest, smallest, difference] = this.stepFields.map((field) => field.value);
     const verdict = this.Apply(['step', largest, smallest, difference]) as PracticeVerdict;
     this.Keep();
+    this.SendLive(verdict.kind === 'right' ? 'step' : 'mistake');
     if (verdict.kind === 'exercise') {
       this.Say(verdict.sentence);
       this.DoneButton.focus();
@@ -436,6 +489,7 @@ export class PracticeView {
     }
     const verdict = this.Apply(['done']) as PracticeVerdict;
     this.Keep();
+    this.SendLive(verdict.kind === 'right' ? 'step' : 'mistake');
     if (verdict.kind !== 'right') {
       this.Say(verdict.sentence);
       this.LargestFirst.focus();
@@ -452,6 +506,7 @@ export class PracticeView {
       return;
     }
     const verdict = this.Apply(['steps', this.StepsNeeded.value]) as PracticeVerdict;
+    this.SendLive(verdict.kind === 'right' ? 'steps' : 'mistake');
     if (verdict.kind !== 'right') {
       this.Keep();
       this.Say(verdict.sentence);
@@ -476,6 +531,7 @@ export class PracticeView {
     field.value = hint.text;
     this.Unmark(field);
     this.Keep();
+    this.SendLive('hint');
     field.focus();
   }
 }

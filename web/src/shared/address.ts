@@ -5,6 +5,7 @@
 //   "#worksheet&digits=4&count=12&seed=42&key=0" a worksheet's preview
 //   "#practice&digits=4&count=10&seed=7"        Practice on that worksheet's exercises
 //   "#practice&base=12&digits=3&count=10&seed=7" Practice on another routine
+//   "#practice&digits=4&count=10&seed=7&live=<key>" Practice in a class the teacher's Numora serves
 //   "#worksheet&digits=4&count=12&seed=42&steps=5-7&variant=3" a sheet made to measure
 //   "#worksheet&base=12&digits=3&count=12&seed=42" a sheet of another routine
 //   "#class"                                    the class view, its codes kept in the browser
@@ -32,6 +33,7 @@ export interface Address {
   steps?: readonly [number, number]; // a worksheet made to measure: "steps=5-7" (or "steps=6")
   variant?: number; // and its variant, 1 to 40 (the C++ says if it is one)
   lang?: string; // a language the page speaks
+  live?: string; // Practice's: the key of a class the teacher's Numora serves, 32 hex digits
 }
 
 const MostStartDigits = 9;
@@ -83,6 +85,12 @@ export function ReadAddress(hash: string, digitCounts: readonly number[]): Addre
       address.seed = seed;
     }
   }
+  if (view === 'practice') {
+    const live = fields.get('live');
+    if (live !== null && /^[0-9a-f]{32}$/.test(live)) {
+      address.live = live;
+    }
+  }
   if (view === 'worksheet') {
     address.key = fields.get('key') !== '0';
   }
@@ -115,6 +123,7 @@ export function WriteAddress(address: Address): string {
   if (address.key === false) {
     fields.set('key', '0');
   }
+  set('live', address.live);
   set('lang', address.lang);
   return `#${fields.toString().replace(/^(explore|print|worksheet|practice|class|demonstrate)=(&|$)/, '$1$2')}`;
 }

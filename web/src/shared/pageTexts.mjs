@@ -166,5 +166,8 @@ export const PageTexts = {
     demonstrateStage: QT_TRANSLATE_NOOP("Page", "The routine, one sub-step a key: Right, Space or Page Down goes on, Left or Page Up goes back"),
     platformRefused: QT_TRANSLATE_NOOP("Page", "The learning platform did not take your last answer. It is kept here and sent again with your next one."),
     noPlatform: QT_TRANSLATE_NOOP("Page", "No learning platform was found, so your work stays in this browser."),
+    liveJoin: QT_TRANSLATE_NOOP("Page", "Type your number and press Enter: your teacher then sees your work as you go."),
+    liveSent: QT_TRANSLATE_NOOP("Page", "Your teacher sees your work as you go."),
+    liveWaiting: QT_TRANSLATE_NOOP("Page", "Waiting to be sent: %1. Numora sends them when the network is back; work on."),
     changedInAnotherTab: QT_TRANSLATE_NOOP("Page", "This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab's work."),
 };

@@ -47,6 +47,7 @@ describe('the address', () => {
       ['#worksheet&base=12&digits=3&count=12&seed=42', { view: 'worksheet', base: 12, digits: 3, count: 12, seed: '42', key: true }],
       ['#practice&digits=3&count=10&seed=7&steps=6', { view: 'practice', digits: 3, count: 10, seed: '7', steps: [6, 6] }],
       ['#class&lang=de', { view: 'class', lang: 'de' }],
+      ['#practice&digits=4&count=5&seed=7&live=0123456789abcdef0123456789abcdef', { view: 'practice', digits: 4, count: 5, seed: '7', live: '0123456789abcdef0123456789abcdef' }],
       ['#demonstrate&digits=4&start=3524', { view: 'demonstrate', digits: 4, start: '3524' }],
       ['#demonstrate&base=12&digits=3&start=3AB&lang=de', { view: 'demonstrate', base: 12, digits: 3, start: '3AB', lang: 'de' }],
     ] as const;
@@ -59,6 +60,9 @@ describe('the address', () => {
   it('drops what Explore cannot take from a link', () => {
     expect(ReadAddress('#explore&base=1e1&digits=99999&follow=3%3Cb%3E', Modes)).toEqual({ view: 'explore' });
     expect(ReadAddress('#worksheet&seed=1234567890123456789&count=-3', Modes)).toEqual({ view: 'worksheet', key: true });
+    // A class key only on Practice, and only of its form.
+    expect(ReadAddress('#practice&live=0123%3Cb%3E', Modes)).toEqual({ view: 'practice' });
+    expect(ReadAddress('#worksheet&live=0123456789abcdef0123456789abcdef', Modes)).toEqual({ view: 'worksheet', key: true });
   });
 
   it('drops a start Demonstrate cannot take from a link, and keeps a routine the table has not', () => {

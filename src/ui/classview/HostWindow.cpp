@@ -1,0 +1,224 @@
+#include "HostWindow.h"
+
+#include "model/Worksheet.h"
+#include "pictures/QrPicture.h"
+#include "ui/demonstrate/DemonstrateWindow.h"
+#include "ui/shared/ErrorDisplay.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QHostAddress ServedAddress; // null: the local network's
+
+// Big enough to read from the back of a classroom on a projector.
+constexpr int AddressPointSize = 22;
+// Five pixels a module: an address's code is then about 250 pixels wide,
+// which a phone reads from a projected board, and leaves room for the rows.
+constexpr int QrModulePixels = 5;
+constexpr quint16 UsualPort = 8765;
+
+QString SinceText(std::int64_t milliseconds) {
+    const std::int64_t seconds = milliseconds / 1000;
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+}
+
+} // namespace
+
+QString HostWindow::LiveFileOf(const QString& classFile) {
+    if (!classFile.isEmpty()) {
+        const QFileInfo file(classFile);
+        return file.dir().filePath(file.completeBaseName() + QStringLiteral(".live"));
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QStringLiteral("unsaved-class.live"));
+}
+
+ClassSet HostWindow::SheetOf(const ClassRecord& record) {
+    if (record.Set()) {
+        return *record.Set();
+    }
+    return {{10, DefaultMode.DigitCount},
+            DefaultExercises,
+            QRandomGenerator::global()->bounded(static_cast<quint64>(FreshSeeds)),
+            {}};
+}
+
+QHostAddress HostWindow::SetServedAddress(const QHostAddress& address) {
+    return std::exchange(ServedAddress, address);
+}
+
+HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_host(std::make_unique<LiveHost>(journalPath, set, PagesOfFolder(LivePageFolder()))),
+      m_clock(new QTimer(this)) {
+    setWindowTitle(tr("The class on the network"));
+    // Shown on the projector: the first address pupils can reach, the
+    // loopback only when there is no other.
+    const QList<QHostAddress> addresses =
+        ServedAddress.isNull() ? LocalNetworkAddresses() : QList<QHostAddress>{ServedAddress};
+    QHostAddress shown;
+    quint16 port = 0;
+    for (const QHostAddress& address : addresses) {
+        quint16 served = m_host->Listen(address, ServedAddress.isNull() ? UsualPort : 0);
+        if (served == 0) {
+            served = m_host->Listen(address, 0);
+        }
+        if (served != 0 && (shown.isNull() || shown.isLoopback())) {
+            shown = address;
+            port = served;
+        }
+    }
+    if (shown.isNull()) {
+        throw std::runtime_error(tr("Numora cannot serve the class on this computer's "
+                                    "network.")
+                                     .toStdString());
+    }
+    m_address = m_host->JoinAddress(QStringLiteral("http://%1:%2").arg(shown.toString()).arg(port));
+
+    auto* heading = new QLabel(tr("Pupils open this address, or scan it:"), this);
+    // A line each for the computer, the sheet and the key, so the address
+    // reads from the back of the room and never runs off the window.
+    QString lines = m_address;
+    lines.replace(QStringLiteral("/#"), QStringLiteral("/\n#"));
+    lines.replace(QStringLiteral("&live="), QStringLiteral("\n&live="));
+    Address = new QLabel(lines, this);
+    Address->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Address->setWordWrap(true);
+    QFont big = Address->font();
+    big.setPointSize(AddressPointSize);
+    big.setBold(true);
+    Address->setFont(big);
+    Qr = new QLabel(this);
+    Qr->setPixmap(QPixmap::fromImage(QrCodeImage(m_address.toStdString(), QrModulePixels)));
+    Qr->setAccessibleName(tr("The same address as a QR code"));
+    SetLabel = new QLabel(QString::fromStdString(SetName(m_host->Record().Set())), this);
+    // A Numora installed without the browser edition has no page to serve.
+    auto* noPage = new QLabel(tr("This Numora has no pupils' page to serve: install the browser "
+                                 "edition beside it (share/numora/web)."),
+                              this);
+    noPage->setWordWrap(true);
+    noPage->setVisible(LivePageFolder().isEmpty());
+
+    Pupils = new QTableWidget(0, 7, this);
+    Pupils->setHorizontalHeaderLabels({tr("Pupil"), tr("Exercise"),
+                                       tr("Steps right at the first try"), tr("Mistakes"),
+                                       tr("Last mistake"), tr("Since the last step"), tr("Help")});
+    Pupils->setAccessibleName(tr("Pupils working live"));
+    Pupils->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Pupils->verticalHeader()->hide();
+    Pupils->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Pupils->horizontalHeader()->setStretchLastSection(true);
+
+    BoardButton = new QPushButton(tr("Show on the board"), this);
+    BoardButton->setToolTip(tr("Demonstrate the step the most pupils got wrong"));
+    AddButton = new QPushButton(tr("Add to the class"), this);
+    AddButton->setToolTip(tr("Add each pupil's latest work to the class, as their codes would"));
+    StopButton = new QPushButton(tr("Stop hosting"), this);
+
+    auto* top = new QHBoxLayout;
+    auto* words = new QVBoxLayout;
+    words->addWidget(heading);
+    words->addWidget(Address);
+    words->addWidget(SetLabel);
+    words->addWidget(noPage);
+    words->addStretch();
+    top->addLayout(words, 1);
+    top->addWidget(Qr, 0, Qt::AlignTop);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BoardButton);
+    buttons->addWidget(AddButton);
+    buttons->addStretch();
+    buttons->addWidget(StopButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Pupils, 1);
+    layout->addLayout(buttons);
+
+    connect(m_host.get(), &LiveHost::Changed, this, Guarded([this] { Refresh(); }));
+    // The time since each pupil's last step goes on without any request.
+    connect(m_clock, &QTimer::timeout, this, Guarded([this] { Refresh(); }));
+    m_clock->start(1000);
+    connect(BoardButton, &QPushButton::clicked, this, Guarded([this] { BoardClick(); }));
+    connect(AddButton, &QPushButton::clicked, this, Guarded([this] { AddClick(); }));
+    connect(StopButton, &QPushButton::clicked, this, &QWidget::close);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Refresh();
+}
+
+HostWindow::~HostWindow() = default;
+
+void HostWindow::Refresh() {
+    const std::vector<LiveRow> rows = m_host->Record().Rows(QDateTime::currentMSecsSinceEpoch());
+    Pupils->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const LiveRow& pupil = rows[static_cast<std::size_t>(row)];
+        QStringList byKind;
+        for (int kind = 0; kind < MistakeKinds; ++kind) {
+            if (const int times = pupil.ByKind[static_cast<std::size_t>(kind)]; times > 0) {
+                byKind << QStringLiteral("%1: %2")
+                              .arg(QString::fromStdString(MistakeKindName(kind)))
+                              .arg(times);
+            }
+        }
+        const QStringList cells{
+            pupil.Twice ? tr("%1, device %2").arg(pupil.Pupil).arg(pupil.Device)
+                        : QString::number(pupil.Pupil),
+            pupil.Exercise == 0 ? QString() : QString::number(pupil.Exercise),
+            QString::number(pupil.StepsRightFirstTime),
+            QString::number(pupil.Mistakes),
+            QString::fromStdString(pupil.LastMistake),
+            SinceText(pupil.SinceLastMs),
+            pupil.Stuck ? tr("Needs help") : QString(),
+        };
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            QFont font = item->font();
+            font.setBold(pupil.Stuck);
+            item->setFont(font);
+            if (column == 3) {
+                item->setToolTip(byKind.join('\n'));
+            }
+            Pupils->setItem(row, column, item);
+        }
+    }
+    BoardButton->setEnabled(m_host->Record().MostMissedStep().has_value());
+    const std::vector<LiveDevice>& devices = m_host->Record().Devices();
+    AddButton->setEnabled(std::any_of(devices.begin(), devices.end(), [](const LiveDevice& device) {
+        return !device.Code.empty();
+    }));
+}
+
+void HostWindow::BoardClick() {
+    const std::optional<std::string> step = m_host->Record().MostMissedStep();
+    if (!step) {
+        return;
+    }
+    auto* window = new DemonstrateWindow(m_host->Record().Set().Of, *step, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->raise();
+}
+
+void HostWindow::AddClick() {
+    QStringList codes;
+    const ClassRecord record = m_host->Record().Codes();
+    for (const ClassEntry& entry : record.Entries()) {
+        codes << QString::fromStdString(entry.Code);
+    }
+    emit CodesHanded(codes.join('\n'));
+}

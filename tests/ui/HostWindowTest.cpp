@@ -1,0 +1,172 @@
+#include "ui/classview/HostWindow.h"
+
+#include "host/LiveRequests.h"
+#include "pictures/QrPicture.h"
+#include "ui/classview/ClassWindow.h"
+#include "ui/demonstrate/DemonstrateWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const ClassSet HostedSheet{{10, 4}, 5, 7, {}};
+
+void StepHostedRight(PracticeSet& set) {
+    const RightStep step = StepFrom(set.Of(), set.Current().Number());
+    set.Step(step.LargestFirst, step.SmallestFirst, step.Difference);
+}
+
+void StepHostedWrong(PracticeSet& set) {
+    const RightStep step = StepFrom(set.Of(), set.Current().Number());
+    set.Step(step.SmallestFirst, step.LargestFirst, step.Difference);
+}
+
+// A pupil's device as the page is: joined once, then each code sent.
+class Device {
+public:
+    Device(quint16 port, QString key, int pupil)
+        : m_port(port), m_key(std::move(key)), m_pupil(pupil),
+          m_set(HostedSheet.Of, HostedSheet.Count, HostedSheet.Seed) {
+        m_token = PostToHost(m_port, "/live/join", JsonBody({{"key", m_key}, {"pupil", pupil}}))
+                      .Body.value("token")
+                      .toString();
+    }
+    PracticeSet& Set() { return m_set; }
+    int Send() {
+        m_code = HandInCode(HandInOf(m_set, m_pupil));
+        return PostToHost(m_port, "/live/events", EventsBody(m_key, m_token, ++m_sent, {m_code}))
+            .Status;
+    }
+    const std::string& LastCode() const { return m_code; }
+
+private:
+    quint16 m_port;
+    QString m_key;
+    int m_pupil;
+    QString m_token;
+    PracticeSet m_set;
+    int m_sent = 0;
+    std::string m_code;
+};
+
+quint16 PortOf(const QString& address) {
+    return static_cast<quint16>(QUrl(address).port());
+}
+
+QStringList RowTexts(const QTableWidget* table, int row) {
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        texts << table->item(row, column)->text();
+    }
+    return texts;
+}
+
+class HostWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        HostWindow::SetServedAddress(QHostAddress::LocalHost);
+        PracticeSet first(HostedSheet.Of, HostedSheet.Count, HostedSheet.Seed);
+        StepHostedRight(first);
+        firstCode = HandInCode(HandInOf(first, 1));
+        classWindow.Codes->setPlainText(QString::fromStdString(firstCode));
+        classWindow.AddClick();
+        classWindow.SaveClass(folder.filePath("6b.json"));
+        classWindow.show();
+    }
+    void TearDown() override { HostWindow::SetServedAddress({}); }
+
+    HostWindow* Host() {
+        QTest::mouseClick(classWindow.HostButton, Qt::LeftButton);
+        return classWindow.findChild<HostWindow*>();
+    }
+
+    QTemporaryDir folder;
+    ClassWindow classWindow;
+    std::string firstCode; // pupil 1's, handed in before the lesson went live
+};
+
+TEST_F(HostWindowTest, ShowsTheAddressAsTextAndAsAQrCodeForTheBoard) {
+    HostWindow* host = Host();
+    ASSERT_NE(host, nullptr);
+
+    const QString address = host->Address->text().remove('\n');
+    EXPECT_EQ(address, host->JoinAddress());
+    EXPECT_TRUE(address.startsWith("http://127.0.0.1:")) << address.toStdString();
+    EXPECT_TRUE(address.contains("#practice&digits=4&count=5&seed=7&live=" + host->Host().Key()));
+    const QImage board = host->Qr->pixmap().toImage().convertToFormat(QImage::Format_Grayscale8);
+    std::vector<std::string> read;
+    for (const QrSymbol& symbol : QrSymbolsIn(board, board.rect())) {
+        if (symbol.Read) {
+            read.push_back(symbol.Text);
+        }
+    }
+    EXPECT_EQ(read, std::vector<std::string>{address.toStdString()});
+    // The class's file keeps the live work beside it.
+    EXPECT_TRUE(QFile::exists(folder.filePath("6b.live")));
+}
+
+TEST_F(HostWindowTest, ThePupilsWorkFillsTheViewAndIsAddedToTheClassAsFromCodes) {
+    HostWindow* host = Host();
+    ASSERT_NE(host, nullptr);
+    const quint16 port = PortOf(host->JoinAddress());
+    Device working(port, host->Host().Key(), 2);
+    Device stuck(port, host->Host().Key(), 3);
+    Device again(port, host->Host().Key(), 3); // a second device, the same number
+    StepHostedRight(working.Set());
+    StepHostedRight(working.Set());
+    ASSERT_EQ(working.Send(), 200);
+    for (int i = 0; i < StuckMistakes; ++i) {
+        StepHostedWrong(stuck.Set());
+        ASSERT_EQ(stuck.Send(), 200);
+    }
+    StepHostedRight(again.Set());
+    ASSERT_EQ(again.Send(), 200);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->Pupils->rowCount() == 3; }, 2000));
+    EXPECT_EQ(RowTexts(host->Pupils, 0).mid(0, 4), (QStringList{"2", "1", "2", "0"}));
+    EXPECT_EQ(RowTexts(host->Pupils, 0).at(6), "");
+    const QStringList stuckRow = RowTexts(host->Pupils, 1);
+    EXPECT_EQ(stuckRow.mid(0, 4), (QStringList{"3, device 1", "1", "0", "3"}));
+    EXPECT_FALSE(stuckRow.at(4).isEmpty()); // the last mistake's kind
+    EXPECT_EQ(stuckRow.at(6), "Needs help");
+    EXPECT_EQ(RowTexts(host->Pupils, 2).at(0), "3, device 2");
+
+    // Show on the board: the step pupil 3 got wrong three times.
+    QTest::mouseClick(host->BoardButton, Qt::LeftButton);
+    auto* board = host->findChild<DemonstrateWindow*>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->StartField->text().toStdString(), *host->Host().Record().MostMissedStep());
+    board->close();
+
+    // Added to the class: the report is the one the devices' last codes make.
+    QTest::mouseClick(host->AddButton, Qt::LeftButton);
+    ClassRecord fromCodes;
+    fromCodes.Add(firstCode + "\n" + working.LastCode() + "\n" + stuck.LastCode() + "\n" +
+                  again.LastCode());
+    EXPECT_EQ(PupilTable(ReportOf(classWindow.Record()), true),
+              PupilTable(ReportOf(fromCodes), true));
+    EXPECT_EQ(classWindow.Record().Entries().size(), fromCodes.Entries().size());
+}
+
+TEST_F(HostWindowTest, StopHostingClosesTheWindowAndServesNothing) {
+    HostWindow* host = Host();
+    ASSERT_NE(host, nullptr);
+    const quint16 port = PortOf(host->JoinAddress());
+    QTest::mouseClick(host->StopButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return classWindow.findChild<HostWindow*>() == nullptr; }));
+
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_FALSE(socket.waitForConnected(1000));
+}
+
+} // namespace
