@@ -63,6 +63,23 @@ QString ReadRoutine(const QCommandLineParser& parser, bool path, Routine& routin
     return QString::fromStdString(path ? PathLimitProblem(routine) : LimitProblem(routine));
 }
 
+// The routine of a sheet's --base and --digits, or what is wrong with them:
+// within int, or the sheet's limits said.
+QString ReadSheetRoutine(const QCommandLineParser& parser, Routine& routine) {
+    if (const QString problem = ReadBase(parser, routine.Base); !problem.isEmpty()) {
+        return problem;
+    }
+    bool fits = true;
+    const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
+                                                      : QString::number(DefaultMode.DigitCount);
+    if (const std::string problem = ReadDigitsArgument(digits.toStdString(), routine.Digits, fits);
+        !problem.empty()) {
+        return QString::fromStdString(problem);
+    }
+    return fits ? QString()
+                : QString::fromStdString(SheetRoutineProblem(routine.Base, digits.toStdString()));
+}
+
 // --cycles: one digit count, or a range "N-M" going up; each end within
 // the cycles' limits.
 CommandLineRequest ReadCyclesRequest(const QCommandLineParser& parser) {
@@ -364,20 +381,8 @@ CommandLineRequest ReadHostRequest(const QCommandLineParser& parser) {
     }
     // The class's sheet, as --worksheet reads it; a class file gone on
     // from keeps its own.
-    if (const QString problem = ReadBase(parser, request.routine.Base); !problem.isEmpty()) {
+    if (const QString problem = ReadSheetRoutine(parser, request.routine); !problem.isEmpty()) {
         return BadUsage(problem);
-    }
-    bool fits = true;
-    const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
-                                                      : QString::number(DefaultMode.DigitCount);
-    if (const std::string problem =
-            ReadDigitsArgument(digits.toStdString(), request.routine.Digits, fits);
-        !problem.empty()) {
-        return BadUsage(QString::fromStdString(problem));
-    }
-    if (!fits) {
-        return BadUsage(QString::fromStdString(
-            SheetRoutineProblem(request.routine.Base, digits.toStdString())));
     }
     if (const QString problem = ReadCountAndSeed(parser, request); !problem.isEmpty()) {
         return BadUsage(problem);
@@ -462,20 +467,8 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(WorksheetOption) || parser.isSet(ScormOption)) {
         // Any routine Practice takes: the sheet says what it cannot make.
-        if (const QString problem = ReadBase(parser, request.routine.Base); !problem.isEmpty()) {
+        if (const QString problem = ReadSheetRoutine(parser, request.routine); !problem.isEmpty()) {
             return BadUsage(problem);
-        }
-        bool fits = true;
-        const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
-                                                          : QString::number(DefaultMode.DigitCount);
-        if (const std::string problem =
-                ReadDigitsArgument(digits.toStdString(), request.routine.Digits, fits);
-            !problem.empty()) {
-            return BadUsage(QString::fromStdString(problem));
-        }
-        if (!fits) {
-            return BadUsage(QString::fromStdString(
-                SheetRoutineProblem(request.routine.Base, digits.toStdString())));
         }
         if (const TMode* mode = TableMode(request.routine.Base, request.routine.Digits)) {
             request.mode = *mode;
