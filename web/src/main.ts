@@ -7,8 +7,30 @@ import type { ExploreView } from './explore/explore';
 import { StringGrid } from './table/grid';
 import { ColumnWidths, RowHeight } from './table/layout';
 import { GuardField, SetFieldText } from './shared/numericField';
-import { CurrentLanguage, Languages, LinkedLanguage, LoadLanguage, PickLanguage, PseudoLanguage, SetLanguage, ShowPageTexts, Tr } from './shared/language';
-import { IsTableRoutine, LoadClass, LoadExplore, LoadNumora, ModesOf, UseLanguage, type ExploreModule, type Mode, type Numora, type Table, type WorksheetLimits } from './shared/numora';
+import {
+  CurrentLanguage,
+  Languages,
+  LinkedLanguage,
+  LoadLanguage,
+  PickLanguage,
+  PseudoLanguage,
+  SetLanguage,
+  ShowPageTexts,
+  Tr,
+} from './shared/language';
+import {
+  IsTableRoutine,
+  LoadClass,
+  LoadExplore,
+  LoadNumora,
+  ModesOf,
+  UseLanguage,
+  type ExploreModule,
+  type Mode,
+  type Numora,
+  type Table,
+  type WorksheetLimits,
+} from './shared/numora';
 import type { ClassView } from './classview/classView';
 import type { DemonstrateView } from './demonstrate/demonstrate';
 import type { PracticeView } from './practice/practice';
@@ -19,7 +41,11 @@ import { Download, WorkbookBytes, type Cell } from './shared/workbook';
 const WorkbookName = 'Numora.xlsx';
 
 // A sheet's measure as the address writes it: none when it is the plain sheet.
-function MeasureOf(state: { stepsFrom?: number; stepsTo?: number; variant?: number }): Pick<Address, 'steps' | 'variant'> {
+function MeasureOf(state: {
+  stepsFrom?: number;
+  stepsTo?: number;
+  variant?: number;
+}): Pick<Address, 'steps' | 'variant'> {
   return {
     steps: state.stepsFrom ? [state.stepsFrom, state.stepsTo ?? state.stepsFrom] : undefined,
     variant: state.variant || undefined,
@@ -137,7 +163,10 @@ class TMainForm {
     if (location.hash === this.written) {
       return; // the page's own
     }
-    const address = ReadAddress(location.hash, this.modes.map((mode) => mode.digits));
+    const address = ReadAddress(
+      location.hash,
+      this.modes.map((mode) => mode.digits),
+    );
     // The browser's Back or Forward to an address in another language: the
     // page opens again in it, as choosing the language does.
     if (address.lang !== this.linkedLanguage) {
@@ -157,7 +186,10 @@ class TMainForm {
       // Print shows the table's mode: a link to another mode switches the
       // table too, so that the table is the one printed when the user goes
       // back; a sheet of another routine leaves the table as it is.
-      if (IsTableRoutine(this.modes, address.base ?? 10, address.digits) && address.digits !== this.Population.DigitCount()) {
+      if (
+        IsTableRoutine(this.modes, address.base ?? 10, address.digits) &&
+        address.digits !== this.Population.DigitCount()
+      ) {
         (address.digits === 3 ? this.D3RadioButton : this.D4RadioButton).checked = true;
         this.SwitchMode(address.digits!);
       }
@@ -250,7 +282,15 @@ class TMainForm {
     }
     if (this.view === 'practice' && this.views.practice !== undefined) {
       const { base, digits, count, seed, live, ...measure } = this.views.practice.State();
-      return { view: 'practice', base: base === 10 ? undefined : base, digits, count, seed, ...MeasureOf(measure), live };
+      return {
+        view: 'practice',
+        base: base === 10 ? undefined : base,
+        digits,
+        count,
+        seed,
+        ...MeasureOf(measure),
+        live,
+      };
     }
     if (this.view === 'class') {
       return { view: 'class' };
@@ -413,7 +453,10 @@ class TMainForm {
   }
 
   private async MakeDemonstrate(): Promise<DemonstrateView> {
-    const [module, { DemonstrateView }] = await Promise.all([this.ExploreModuleOnce(), import('./demonstrate/demonstrate')]);
+    const [module, { DemonstrateView }] = await Promise.all([
+      this.ExploreModuleOnce(),
+      import('./demonstrate/demonstrate'),
+    ]);
     const view = new DemonstrateView(module);
     view.onChanged = () => this.ShowAddress();
     return view;
@@ -457,7 +500,9 @@ class TMainForm {
     // or the sheet's when the sheet's is one of the table's.
     print.Open({
       document: address.view === 'worksheet' ? 'worksheet' : 'table',
-      digits: IsTableRoutine(this.modes, address.base ?? 10, address.digits) ? address.digits! : this.Population.DigitCount(),
+      digits: IsTableRoutine(this.modes, address.base ?? 10, address.digits)
+        ? address.digits!
+        : this.Population.DigitCount(),
       base: address.view === 'worksheet' ? address.base : undefined,
       sheetDigits: address.view === 'worksheet' ? address.digits : undefined,
       count: address.count,
@@ -484,7 +529,10 @@ class TMainForm {
   private async ShowPractice(address: Address): Promise<void> {
     const practice = await this.LoadView('practice');
     const limits = this.worksheetLimits;
-    const count = address.count !== undefined && address.count >= limits.fewest && address.count <= limits.most ? address.count : limits.usual;
+    const count =
+      address.count !== undefined && address.count >= limits.fewest && address.count <= limits.most
+        ? address.count
+        : limits.usual;
     const seed = address.seed ?? this.FreshSeed();
     const digits = address.digits ?? this.Population.DigitCount();
     const measure = { stepsFrom: address.steps?.[0], stepsTo: address.steps?.[1], variant: address.variant };
@@ -513,7 +561,9 @@ class TMainForm {
   // opens the table's instead.
   private async ShowDemonstrate(address: Address): Promise<void> {
     const view = await this.LoadView('demonstrate');
-    if (!view.Open({ base: address.base ?? 10, digits: address.digits ?? this.Population.DigitCount() }, address.start)) {
+    if (
+      !view.Open({ base: address.base ?? 10, digits: address.digits ?? this.Population.DigitCount() }, address.start)
+    ) {
       view.Open({ base: 10, digits: this.Population.DigitCount() });
     }
     this.ShowView('demonstrate');
@@ -617,7 +667,10 @@ async function Start(): Promise<void> {
   const loading = LoadNumora();
   await NewVersionFirst();
   const linked = LinkedLanguage(new URLSearchParams(location.hash.slice(1)).get('lang'));
-  const [numora, language] = await Promise.all([loading, LoadLanguage(linked ?? PickLanguage(navigator.languages), OfferNewVersion)]);
+  const [numora, language] = await Promise.all([
+    loading,
+    LoadLanguage(linked ?? PickLanguage(navigator.languages), OfferNewVersion),
+  ]);
   UseLanguage(numora, language);
   SetLanguage(language, (source) => numora.PseudoText(source));
   document.documentElement.lang = language.tag === PseudoLanguage ? 'en' : language.tag;

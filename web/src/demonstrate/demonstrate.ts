@@ -325,7 +325,8 @@ export class DemonstrateView {
     this.rule.classList.remove('fading');
     // A borrow is marked from the column that takes it on: a small 1 before
     // that top digit, the top digit it comes from struck through.
-    const marked = (column: number): boolean => written.difference && column < sub.columns && !(this.hiding && column === newest);
+    const marked = (column: number): boolean =>
+      written.difference && column < sub.columns && !(this.hiding && column === newest);
     this.cells.get('largest')!.forEach((cell, i) => {
       const column = columns[digits - 1 - i];
       cell.classList.toggle('borrows', column.borrows && marked(digits - 1 - i));
@@ -371,7 +372,9 @@ export class DemonstrateView {
     if (!this.hiding && sub.kind === 'largestFirst') {
       Sources(sub.number, sub.largestFirst, false).forEach((from, i) => moves.push([cells('number')[from], fresh[i]]));
     } else if (!this.hiding && sub.kind === 'smallestFirst') {
-      Sources(sub.largestFirst, sub.smallestFirst, true).forEach((from, i) => moves.push([cells('largest')[from], fresh[i]]));
+      Sources(sub.largestFirst, sub.smallestFirst, true).forEach((from, i) =>
+        moves.push([cells('largest')[from], fresh[i]]),
+      );
     } else if (sub.kind === 'next') {
       cells('number').forEach((cell, i) => moves.push([cells('difference')[i], cell]));
     }

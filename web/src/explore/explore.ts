@@ -80,7 +80,13 @@ export class ExploreView {
         return cell;
       }),
     );
-    this.Map = new MapView(Element('MapFrame'), document.querySelector<HTMLCanvasElement>('.map-picture')!, Element('MapCursor'), Element('MapTip'), Element('MapSpoken'));
+    this.Map = new MapView(
+      Element('MapFrame'),
+      document.querySelector<HTMLCanvasElement>('.map-picture')!,
+      Element('MapCursor'),
+      Element('MapTip'),
+      Element('MapSpoken'),
+    );
     this.Map.describe = (index) => numora.NumberDescription(this.routine.base, this.routine.digits, index);
     this.Map.onChoose = (index) => this.ChooseNumber(index);
     this.Chart = new StepChart(this.ChartArea);
@@ -96,7 +102,11 @@ export class ExploreView {
       const digits = this.Digits.valueAsNumber;
       // Against the routine asked for last, which may still be surveyed:
       // asking again for the one on show while another runs brings it back.
-      if (Number.isInteger(base) && Number.isInteger(digits) && (base !== this.asked.base || digits !== this.asked.digits)) {
+      if (
+        Number.isInteger(base) &&
+        Number.isInteger(digits) &&
+        (base !== this.asked.base || digits !== this.asked.digits)
+      ) {
         void this.ShowRoutine({ base, digits });
       }
     };
@@ -128,7 +138,10 @@ export class ExploreView {
     });
     this.Follow.addEventListener('beforeinput', (event) => {
       const field = this.Follow;
-      const text = field.value.slice(0, field.selectionStart ?? 0) + (event.data ?? '') + field.value.slice(field.selectionEnd ?? 0);
+      const text =
+        field.value.slice(0, field.selectionStart ?? 0) +
+        (event.data ?? '') +
+        field.value.slice(field.selectionEnd ?? 0);
       if (event.inputType.startsWith('insert') && !numora.IsFollowText(this.routine.base, this.routine.digits, text)) {
         event.preventDefault();
       }
@@ -173,7 +186,11 @@ export class ExploreView {
     }
     const base = state.base ?? this.routine.base;
     const digits = state.digits ?? this.routine.digits;
-    const fits = base >= this.limits.lowestBase && base <= this.limits.highestBase && digits >= 1 && digits <= this.limits.mostDigits;
+    const fits =
+      base >= this.limits.lowestBase &&
+      base <= this.limits.highestBase &&
+      digits >= 1 &&
+      digits <= this.limits.mostDigits;
     await this.ShowRoutine(fits ? { base, digits } : this.routine);
     if (state.follow !== undefined && this.numora.IsFollowText(this.routine.base, this.routine.digits, state.follow)) {
       this.Follow.value = state.follow;
@@ -321,7 +338,9 @@ export class ExploreView {
       row.dataset.attractor = String(index);
       row.tabIndex = index === 0 ? 0 : -1;
       row.setAttribute('aria-selected', 'false');
-      const counts = this.surveyed?.view.counted ? [attractor.grouped, attractor.share, String(attractor.mostSteps)] : [];
+      const counts = this.surveyed?.view.counted
+        ? [attractor.grouped, attractor.share, String(attractor.mostSteps)]
+        : [];
       const cells = [attractor.members, String(attractor.length), ...counts];
       for (const text of cells) {
         const cell = document.createElement('td');

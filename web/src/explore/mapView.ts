@@ -33,7 +33,13 @@ export class MapView {
   describe: (index: number) => string = () => '';
   onChoose: (index: number) => void = () => {};
 
-  constructor(element: HTMLElement, canvas: HTMLCanvasElement, cursorBox: HTMLElement, tip: HTMLElement, spoken: HTMLElement) {
+  constructor(
+    element: HTMLElement,
+    canvas: HTMLCanvasElement,
+    cursorBox: HTMLElement,
+    tip: HTMLElement,
+    spoken: HTMLElement,
+  ) {
     this.element = element;
     this.canvas = canvas;
     this.cursorBox = cursorBox;
@@ -115,7 +121,10 @@ export class MapView {
     this.side = this.fitSide * this.zoom;
     this.canvas.style.width = `${this.columns * this.side}px`;
     this.canvas.style.height = `${this.rows * this.side}px`;
-    this.element.setAttribute('aria-label', this.surveyed === undefined ? Tr('map') : `${Tr('mapAll')}, ${Filled(Tr('rowsBy'), this.rows, this.columns)}`);
+    this.element.setAttribute(
+      'aria-label',
+      this.surveyed === undefined ? Tr('map') : `${Tr('mapAll')}, ${Filled(Tr('rowsBy'), this.rows, this.columns)}`,
+    );
     if (document.activeElement === this.element) {
       this.ShowCursor();
     }
@@ -164,7 +173,13 @@ export class MapView {
     const pixel = (rgb: number, dim: boolean): number => {
       const f = dim ? Dimmed : 1;
       // ImageData is RGBA in memory: little-endian words read ABGR.
-      return (0xff000000 | (Math.round((rgb & 0xff) * f) << 16) | (Math.round(((rgb >> 8) & 0xff) * f) << 8) | Math.round(((rgb >> 16) & 0xff) * f)) >>> 0;
+      return (
+        (0xff000000 |
+          (Math.round((rgb & 0xff) * f) << 16) |
+          (Math.round(((rgb >> 8) & 0xff) * f) << 8) |
+          Math.round(((rgb >> 16) & 0xff) * f)) >>>
+        0
+      );
     };
     const lit = colours.map((rgb) => pixel(rgb, false));
     const dark = colours.map((rgb) => pixel(rgb, true));
@@ -176,7 +191,11 @@ export class MapView {
     const attractorOf = attractors!;
     for (let n = 0; n < words.length; ++n) {
       const attractor = attractorOf[n];
-      const shown = !anyOutline || (this.outlinedSteps > 0 ? stepsOf[n] === this.outlinedSteps && attractor !== 0 : attractor === this.outlinedAttractor);
+      const shown =
+        !anyOutline ||
+        (this.outlinedSteps > 0
+          ? stepsOf[n] === this.outlinedSteps && attractor !== 0
+          : attractor === this.outlinedAttractor);
       const key = bySteps ? stepsOf[n] : attractor;
       // Attractor 0 is 0 itself, where the repdigits go: grey either way.
       words[n] = attractor === 0 ? (shown ? repdigitLit : repdigitDark) : shown ? lit[key] : dark[key];
@@ -213,7 +232,12 @@ export class MapView {
     if (this.surveyed === undefined) {
       return;
     }
-    const moves: Record<string, number> = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -this.columns, ArrowDown: this.columns };
+    const moves: Record<string, number> = {
+      ArrowLeft: -1,
+      ArrowRight: 1,
+      ArrowUp: -this.columns,
+      ArrowDown: this.columns,
+    };
     if (event.key in moves) {
       event.preventDefault();
       const next = this.cursor + moves[event.key];
@@ -244,7 +268,12 @@ export class MapView {
     const x = (this.cursor % this.columns) * this.side;
     const y = Math.floor(this.cursor / this.columns) * this.side;
     const size = Math.max(this.side, 6);
-    Object.assign(this.cursorBox.style, { left: `${x - 2}px`, top: `${y - 2}px`, width: `${size + 4}px`, height: `${size + 4}px` });
+    Object.assign(this.cursorBox.style, {
+      left: `${x - 2}px`,
+      top: `${y - 2}px`,
+      width: `${size + 4}px`,
+      height: `${size + 4}px`,
+    });
     this.cursorBox.hidden = false;
     this.cursorBox.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     this.ShowTip(this.cursor, x + size + 8, y + size + 8);

@@ -41,7 +41,9 @@ export class StepChart {
       for (const [attractor, length] of bar.parts) {
         const part = document.createElement('span');
         part.style.flexGrow = String(length / whole);
-        part.style.background = Css(colourBy === 'steps' ? view!.stepColours[bar.steps] : view!.attractorColours[attractor]);
+        part.style.background = Css(
+          colourBy === 'steps' ? view!.stepColours[bar.steps] : view!.attractorColours[attractor],
+        );
         if (attractor === outlinedAttractor) {
           part.className = 'outlined';
         }
@@ -86,7 +88,14 @@ export class StepChart {
   // Along the bars with the arrow keys, Home and End; one Tab stop for all.
   private OnKey(event: KeyboardEvent): void {
     const at = this.buttons.indexOf(document.activeElement as HTMLButtonElement);
-    const to = { ArrowDown: at + 1, ArrowRight: at + 1, ArrowUp: at - 1, ArrowLeft: at - 1, Home: 0, End: this.buttons.length - 1 }[event.key];
+    const to = {
+      ArrowDown: at + 1,
+      ArrowRight: at + 1,
+      ArrowUp: at - 1,
+      ArrowLeft: at - 1,
+      Home: 0,
+      End: this.buttons.length - 1,
+    }[event.key];
     if (at < 0 || to === undefined) {
       return;
     }

@@ -59,7 +59,11 @@ export class Surveyor {
           this.running = undefined;
           this.spare ??= this.NewWorker();
           performance.measure('numora-survey', { start: started, detail: key });
-          const surveyed = { view: JSON.parse(reply.view) as SurveyView, steps: reply.steps, attractors: reply.attractors };
+          const surveyed = {
+            view: JSON.parse(reply.view) as SurveyView,
+            steps: reply.steps,
+            attractors: reply.attractors,
+          };
           if (surveyed.view.error === undefined) {
             this.Keep(key, surveyed);
           }

@@ -138,7 +138,11 @@ export class LiveSender {
 }
 
 async function Post(path: string, body: object): Promise<Record<string, unknown>> {
-  const response = await fetch(path, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(body) });
+  const response = await fetch(path, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify(body),
+  });
   if (!response.ok) {
     throw new Error(String(response.status));
   }

@@ -10,7 +10,14 @@
 import qrcode from 'qrcode-generator';
 import { Element, Made } from '../shared/dom';
 import { Filled, Tr } from '../shared/language';
-import type { ExploreModule, FieldHint, PlatformRecord, PracticeSet, PracticeShown, PracticeVerdict } from '../shared/numora';
+import type {
+  ExploreModule,
+  FieldHint,
+  PlatformRecord,
+  PracticeSet,
+  PracticeShown,
+  PracticeVerdict,
+} from '../shared/numora';
 import { type LiveKind, LiveSender, type LiveState } from '../live/liveSender';
 
 export interface PracticeState {
@@ -31,7 +38,8 @@ export interface PracticeState {
 // A hint keeps the fields as they were, which decide the field it fills
 // and whether it showed anything; sets kept before it did replay with them
 // empty.
-export type Action = ['step', string, string, string] | ['done'] | ['steps', string] | ['hint', string?, string?, string?];
+export type Action =
+  ['step', string, string, string] | ['done'] | ['steps', string] | ['hint', string?, string?, string?];
 
 export interface Kept {
   actions: Action[];
@@ -46,7 +54,10 @@ const MostKeptSets = 30;
 // A sheet made to measure is kept apart from the plain sheet of its seed;
 // the plain sheet's key is as it always was.
 function KeyOf(state: PracticeState): string {
-  const measure = state.stepsFrom || state.stepsTo || state.variant ? `.${state.stepsFrom ?? 0}-${state.stepsTo ?? 0}.${state.variant ?? 0}` : '';
+  const measure =
+    state.stepsFrom || state.stepsTo || state.variant
+      ? `.${state.stepsFrom ?? 0}-${state.stepsTo ?? 0}.${state.variant ?? 0}`
+      : '';
   return `${KeptPrefix}${state.base}.${state.digits}.${state.count}.${state.seed}${measure}`;
 }
 
@@ -185,7 +196,12 @@ export class PracticeView {
     // Another tab on the same set: said at once, before either tab's next
     // keeping could overwrite the other's work.
     window.addEventListener('storage', (event) => {
-      if (this.store === BrowserStore && this.set !== undefined && event.key === KeyOf(this.shown) && (ReadKept(event.key)?.at ?? 0) !== this.keptAt) {
+      if (
+        this.store === BrowserStore &&
+        this.set !== undefined &&
+        event.key === KeyOf(this.shown) &&
+        (ReadKept(event.key)?.at ?? 0) !== this.keptAt
+      ) {
         this.SayOtherTab();
       }
     });
@@ -198,7 +214,15 @@ export class PracticeView {
   // Opens the set a link or a button asks for, with the work kept for it.
   // False when the C++ cannot make that set (a routine Practice does not take).
   Open(state: PracticeState): boolean {
-    const set = new this.numora.PracticeSet(state.base, state.digits, state.count, state.seed, state.stepsFrom ?? 0, state.stepsTo ?? 0, state.variant ?? 0);
+    const set = new this.numora.PracticeSet(
+      state.base,
+      state.digits,
+      state.count,
+      state.seed,
+      state.stepsFrom ?? 0,
+      state.stepsTo ?? 0,
+      state.variant ?? 0,
+    );
     if (!set.Usable()) {
       set.delete();
       return false;
@@ -229,7 +253,9 @@ export class PracticeView {
     this.ShowExercise();
     this.ShowHandIn();
     if (kept !== undefined) {
-      [...this.stepFields, this.StepsNeeded].forEach((field, i) => (field.value = field.disabled ? '' : (kept.fields[i] ?? '')));
+      [...this.stepFields, this.StepsNeeded].forEach(
+        (field, i) => (field.value = field.disabled ? '' : (kept.fields[i] ?? '')),
+      );
     }
     this.FocusWhereWorkGoesOn();
     this.onChanged();
@@ -262,7 +288,11 @@ export class PracticeView {
 
   private ShowLive(state: LiveState): void {
     this.LiveStatus.textContent =
-      this.live?.Pupil() === 0 ? Tr('liveJoin') : state.waiting === 0 && state.joined ? Tr('liveSent') : Filled(Tr('liveWaiting'), state.waiting);
+      this.live?.Pupil() === 0
+        ? Tr('liveJoin')
+        : state.waiting === 0 && state.joined
+          ? Tr('liveSent')
+          : Filled(Tr('liveWaiting'), state.waiting);
   }
 
   private SendLive(kind: LiveKind): void {
@@ -307,7 +337,9 @@ export class PracticeView {
     }
     const at = Math.max(Date.now(), this.keptAt + 1);
     const fields = [...this.stepFields, this.StepsNeeded].map((field) => field.value);
-    if (this.store.Write(key, { actions: this.actions, fields, at, ...(this.pupil !== 0 ? { pupil: this.pupil } : {}) })) {
+    if (
+      this.store.Write(key, { actions: this.actions, fields, at, ...(this.pupil !== 0 ? { pupil: this.pupil } : {}) })
+    ) {
       this.keptAt = at;
     }
     // Once handed in, the code shown follows every answer.
@@ -522,7 +554,12 @@ export class PracticeView {
   }
 
   private ShowHint(): void {
-    const hint = this.Apply(['hint', this.LargestFirst.value, this.SmallestFirst.value, this.Difference.value]) as FieldHint | null;
+    const hint = this.Apply([
+      'hint',
+      this.LargestFirst.value,
+      this.SmallestFirst.value,
+      this.Difference.value,
+    ]) as FieldHint | null;
     if (hint === null) {
       this.actions.pop(); // nothing hinted, nothing to replay
       return;

@@ -113,7 +113,10 @@ export class StringGrid {
     this.spacer.style.height = `${(this.source.RowCount() - 1) * this.rowHeight}px`;
     // A shorter table scrolls no further than its end: the browser clamps its
     // own position at the next layout, and the rows are drawn for it now.
-    this.scrollTop = Math.min(this.scrollTop, Math.max(0, (this.source.RowCount() - 1) * this.rowHeight - this.viewHeight));
+    this.scrollTop = Math.min(
+      this.scrollTop,
+      Math.max(0, (this.source.RowCount() - 1) * this.rowHeight - this.viewHeight),
+    );
     this.DrawHeader();
     for (const row of this.rows) {
       delete row.dataset.row; // every cell is new

@@ -37,7 +37,9 @@ function ReadShown(page: Page): Promise<Shown> {
           {
             attributes: ['class', 'role', 'aria-rowindex', 'data-row'].map((name) => row.getAttribute(name)),
             cells: Array.from(row.children, (cell) => [
-              ...['role', 'aria-colindex', 'class', 'data-column', 'aria-selected', 'id', 'title'].map((name) => cell.getAttribute(name)),
+              ...['role', 'aria-colindex', 'class', 'data-column', 'aria-selected', 'id', 'title'].map((name) =>
+                cell.getAttribute(name),
+              ),
               cell.textContent,
             ]),
             box: box(row),
@@ -53,13 +55,18 @@ function ReadShown(page: Page): Promise<Shown> {
       ]);
       const info = document.getElementById('InfoPanel')!;
       return {
-        grid: ['role', 'aria-label', 'aria-colcount', 'aria-rowcount', 'aria-activedescendant'].map((name) => grid.getAttribute(name)),
+        grid: ['role', 'aria-label', 'aria-colcount', 'aria-rowcount', 'aria-activedescendant'].map((name) =>
+          grid.getAttribute(name),
+        ),
         rows,
         tools,
         info: { text: info.textContent, box: box(info) },
       };
     })
-    .then((shown) => ({ ...shown, rows: new Map(shown.rows as [number, Shown['rows'] extends Map<number, infer R> ? R : never][]) }));
+    .then((shown) => ({
+      ...shown,
+      rows: new Map(shown.rows as [number, Shown['rows'] extends Map<number, infer R> ? R : never][]),
+    }));
 }
 
 describe('the first paint', () => {

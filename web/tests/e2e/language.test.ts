@@ -26,9 +26,14 @@ function DesktopWorksheet(language: string, seed: number): string {
 }
 
 // The words of a PDF file's first page with their boxes, and the page's width.
-function PdfFirstPageWords(path: string): { words: { text: string; left: number; top: number; right: number; bottom: number }[]; width: number } {
+function PdfFirstPageWords(path: string): {
+  words: { text: string; left: number; top: number; right: number; bottom: number }[];
+  width: number;
+} {
   const html = execFileSync('pdftotext', ['-bbox', '-f', '1', '-l', '1', path, '-'], { encoding: 'utf8' });
-  const words = [...html.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)].map((m) => ({
+  const words = [
+    ...html.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g),
+  ].map((m) => ({
     text: m[5],
     left: Number(m[1]),
     top: Number(m[2]),
@@ -153,7 +158,11 @@ describe('languages', () => {
     const overlaps = words.flatMap((a, i) =>
       words
         .slice(i + 1)
-        .filter((b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5)
+        .filter(
+          (b) =>
+            Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+            Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5,
+        )
         .map((b) => `${a.text} over ${b.text}`),
     );
     expect(overlaps).toEqual([]);
@@ -163,7 +172,9 @@ describe('languages', () => {
     const titleTop = Math.min(...words.map((word) => word.top));
     const firstRowTop = words.find((word) => word.text === '1')!.top;
     const band = words.filter((word) => word.top > titleTop + 1 && word.top < firstRowTop - 0.5);
-    expect(letters(band.map((word) => word.text).join(''))).toBe(letters(await page.locator('.print-header').first().innerText()));
+    expect(letters(band.map((word) => word.text).join(''))).toBe(
+      letters(await page.locator('.print-header').first().innerText()),
+    );
     await context.close();
   });
 });

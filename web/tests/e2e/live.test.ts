@@ -30,9 +30,13 @@ function FreePort(): Promise<number> {
 
 // The host as a teacher starts it; resolves on the address it shows.
 function StartHost(): Promise<string> {
-  const started = spawn(join(Bin, 'numora'), ['--host-class', '--class', journal, '--bind', '127.0.0.1', '--port', String(port), '--count', '5', '--seed', '7'], {
-    env: { ...process.env, LANG: 'C.UTF-8', LANGUAGE: 'en' },
-  });
+  const started = spawn(
+    join(Bin, 'numora'),
+    ['--host-class', '--class', journal, '--bind', '127.0.0.1', '--port', String(port), '--count', '5', '--seed', '7'],
+    {
+      env: { ...process.env, LANG: 'C.UTF-8', LANGUAGE: 'en' },
+    },
+  );
   host = started;
   return new Promise((resolve, reject) => {
     let out = '';
@@ -117,7 +121,11 @@ async function StepRight(page: Page): Promise<void> {
 }
 
 async function Sent(page: Page): Promise<void> {
-  await expect.poll(() => page.getByRole('status').filter({ hasText: 'Your teacher sees your work as you go.' }).count(), { timeout: 30_000 }).toBe(1);
+  await expect
+    .poll(() => page.getByRole('status').filter({ hasText: 'Your teacher sees your work as you go.' }).count(), {
+      timeout: 30_000,
+    })
+    .toBe(1);
 }
 
 // The host is the page's server here; the tests stop and start it again.

@@ -65,7 +65,9 @@ describe('Hand in', () => {
     await page.getByRole('button', { name: 'Hand in' }).click();
     const number = page.getByRole('textbox', { name: 'Your number' });
     expect(await Focused(page)).toBe('PupilNumber');
-    expect(await page.locator('#StepVerdict').textContent()).toBe('Your number is a whole number from 1 to 999: the one your teacher gave you.');
+    expect(await page.locator('#StepVerdict').textContent()).toBe(
+      'Your number is a whole number from 1 to 999: the one your teacher gave you.',
+    );
     const region = page.getByRole('region', { name: 'Hand-in code' });
     expect(await region.isVisible()).toBe(false);
     await number.fill('1000');
@@ -155,7 +157,10 @@ describe('Practice', () => {
     // What a screen reader says of the field: its name, then the sentence.
     const spoken = await page.evaluate(() => {
       const difference = document.getElementById('Difference')!;
-      return [difference.getAttribute('aria-label'), document.getElementById(difference.getAttribute('aria-describedby')!)?.textContent];
+      return [
+        difference.getAttribute('aria-label'),
+        document.getElementById(difference.getAttribute('aria-describedby')!)?.textContent,
+      ];
     });
     expect(spoken).toEqual(['Difference', sentence]);
     expect(await page.locator('#Working mark').textContent()).toBe(wrong[3]);
@@ -184,7 +189,6 @@ describe('Practice', () => {
     expect(await page.locator('#StepLines li').count()).toBe(1);
     expect(await page.locator('#LargestFirst').inputValue()).toBe(next);
     expect(await Focused(page)).toBe('SmallestFirst');
-
 
     // The rest of the first exercise, Done, the steps needed.
     await page.locator('#LargestFirst').fill('');
@@ -217,9 +221,13 @@ describe('Practice', () => {
     const summary = page.locator('#PracticeSummary');
     await expect.poll(() => summary.textContent()).toMatch(/^Exercises finished: 2 of 2\. .*Seed: 1/);
     // The mistaken step and the hinted one were not right at the first try.
-    expect(await summary.textContent()).toContain(`at the first try: ${steps + secondSteps - 2} of ${steps + secondSteps}. Hints: 1.`);
+    expect(await summary.textContent()).toContain(
+      `at the first try: ${steps + secondSteps - 2} of ${steps + secondSteps}. Hints: 1.`,
+    );
     // Each exercise's mistakes, by kind, on a line of their own.
-    expect(await summary.innerText()).toMatch(/\nExercise 1: a character that is no digit, a column of the difference wrong, the smaller digit taken from the larger\.$/);
+    expect(await summary.innerText()).toMatch(
+      /\nExercise 1: a character that is no digit, a column of the difference wrong, the smaller digit taken from the larger\.$/,
+    );
     expect(await Focused(page)).toBe('PracticeSummary');
     expect(await page.getByRole('button', { name: 'Print the summary…' }).isVisible()).toBe(true);
     await context.close();
@@ -247,31 +255,39 @@ describe('Practice', () => {
     await second.getByRole('button', { name: 'Show a hint' }).click();
     await second.reload();
     await second.waitForSelector('#StepLines li');
-    expect(await second.locator('#StepLines li').allTextContents()).toEqual([`${largest} − ${smallest} = ${difference}`]);
+    expect(await second.locator('#StepLines li').allTextContents()).toEqual([
+      `${largest} − ${smallest} = ${difference}`,
+    ]);
     expect(await notice(second).isVisible()).toBe(false);
     await context.close();
   });
 
-  it('finds no serious or critical accessibility fault, light or dark, with a mistake and a hand-in code shown', async () => {
-    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-    for (const colorScheme of ['light', 'dark'] as const) {
-      const [context, page] = await Open('#practice&digits=3&count=2&seed=7', { colorScheme, bypassCSP: true });
-      await StartOf(page);
-      await page.getByRole('button', { name: 'Hand in' }).click();
-      await page.keyboard.type('4');
-      await page.keyboard.press('Enter');
-      await page.waitForSelector('#HandInArea:not([hidden])');
-      await page.getByRole('textbox', { name: 'Digits largest first' }).focus();
-      await page.keyboard.type('1');
-      await page.keyboard.press('Enter');
-      await page.waitForSelector('#StepVerdict:not(:empty)');
-      await page.addScriptTag({ content: axe });
-      const violations = await page.evaluate(async () => {
-        const result = await (window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }).axe.run();
-        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
-      });
-      expect(violations, colorScheme).toEqual([]);
-      await context.close();
-    }
-  }, AxeTimeout);
+  it(
+    'finds no serious or critical accessibility fault, light or dark, with a mistake and a hand-in code shown',
+    async () => {
+      const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+      for (const colorScheme of ['light', 'dark'] as const) {
+        const [context, page] = await Open('#practice&digits=3&count=2&seed=7', { colorScheme, bypassCSP: true });
+        await StartOf(page);
+        await page.getByRole('button', { name: 'Hand in' }).click();
+        await page.keyboard.type('4');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#HandInArea:not([hidden])');
+        await page.getByRole('textbox', { name: 'Digits largest first' }).focus();
+        await page.keyboard.type('1');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#StepVerdict:not(:empty)');
+        await page.addScriptTag({ content: axe });
+        const violations = await page.evaluate(async () => {
+          const result = await (
+            window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }
+          ).axe.run();
+          return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
+        });
+        expect(violations, colorScheme).toEqual([]);
+        await context.close();
+      }
+    },
+    AxeTimeout,
+  );
 });

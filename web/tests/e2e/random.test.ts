@@ -44,29 +44,38 @@ async function Lane(seed: number): Promise<void> {
   let contexts: Real[] = [];
   try {
     await fc.assert(
-      fc.asyncProperty(fc.array(fc.oneof(...Commands), { minLength: PerRun / 2, maxLength: PerRun }), async (commands) => {
-        if (Done.actions >= Actions || (Reported() && !Shrinking(seed))) {
-          return; // the actions done, or another lane failed: fast-check's remaining runs pass at once
-        }
-        const real = await FreshPage();
-        contexts.push(real);
-        const model = NewModel();
-        await Check(model, real);
-        try {
-          await fc.asyncModelRun(() => ({ model, real }), commands);
-          await Check(model, real).catch((error: unknown) => {
-            Report(real, error);
-            throw new Error(`after: ${real.done.join('; ')}`, { cause: error });
-          });
-        } catch (error) {
-          failedLane ??= seed;
-          throw error;
-        }
-        await real.context.close();
-        contexts = contexts.filter((open) => open !== real);
-      }),
+      fc.asyncProperty(
+        fc.array(fc.oneof(...Commands), { minLength: PerRun / 2, maxLength: PerRun }),
+        async (commands) => {
+          if (Done.actions >= Actions || (Reported() && !Shrinking(seed))) {
+            return; // the actions done, or another lane failed: fast-check's remaining runs pass at once
+          }
+          const real = await FreshPage();
+          contexts.push(real);
+          const model = NewModel();
+          await Check(model, real);
+          try {
+            await fc.asyncModelRun(() => ({ model, real }), commands);
+            await Check(model, real).catch((error: unknown) => {
+              Report(real, error);
+              throw new Error(`after: ${real.done.join('; ')}`, { cause: error });
+            });
+          } catch (error) {
+            failedLane ??= seed;
+            throw error;
+          }
+          await real.context.close();
+          contexts = contexts.filter((open) => open !== real);
+        },
+      ),
       // Shrinking replays whole runs: it stops in time to report what it has.
-      { numRuns: Actions, seed, endOnFailure: false, verbose: 1, plugins: [fc.interruptAfterTimeLimit(TimeLimit - 4 * 60_000)] },
+      {
+        numRuns: Actions,
+        seed,
+        endOnFailure: false,
+        verbose: 1,
+        plugins: [fc.interruptAfterTimeLimit(TimeLimit - 4 * 60_000)],
+      },
     );
   } finally {
     await Promise.all(contexts.map((open) => open.context.close()));
@@ -83,12 +92,16 @@ describe('the page under random use', () => {
     async () => {
       // Lanes side by side: most of an action's time is the page's pauses and frames, not the processor's.
       const seeds = Array.from({ length: Lanes }, (_, lane) => Seed + lane);
-      console.log(`NUMORA_RANDOM_SEED=${Seed} NUMORA_RANDOM_LANES=${Lanes} NUMORA_RANDOM_ACTIONS=${Actions} (lane seeds ${seeds.join(', ')})`);
+      console.log(
+        `NUMORA_RANDOM_SEED=${Seed} NUMORA_RANDOM_LANES=${Lanes} NUMORA_RANDOM_ACTIONS=${Actions} (lane seeds ${seeds.join(', ')})`,
+      );
       try {
         const lanes = await Promise.allSettled(seeds.map((seed) => Lane(seed)));
         const failed = lanes.find((lane): lane is PromiseRejectedResult => lane.status === 'rejected');
         if (failed !== undefined) {
-          throw new Error(`lane NUMORA_RANDOM_SEED=${failedLane} NUMORA_RANDOM_LANES=1 failed`, { cause: failed.reason });
+          throw new Error(`lane NUMORA_RANDOM_SEED=${failedLane} NUMORA_RANDOM_LANES=1 failed`, {
+            cause: failed.reason,
+          });
         }
       } finally {
         console.log(`random runs: ${Done.actions} actions`);

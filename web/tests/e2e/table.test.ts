@@ -59,7 +59,11 @@ async function CurrentCell(page: Page): Promise<{ row: number; text: string; inV
     const header = grid.querySelector('[role="columnheader"]')!.getBoundingClientRect();
     const box = cell?.getBoundingClientRect();
     const inView = box !== undefined && box.top >= header.bottom - 1 && box.bottom <= view.bottom + 1;
-    return { row: Number(cell?.parentElement?.getAttribute('aria-rowindex')) - 1, text: cell?.textContent ?? '', inView };
+    return {
+      row: Number(cell?.parentElement?.getAttribute('aria-rowindex')) - 1,
+      text: cell?.textContent ?? '',
+      inView,
+    };
   });
 }
 
@@ -88,7 +92,10 @@ describe('the table', () => {
     const [context, page] = await Open();
     for (const digits of [4, 3]) {
       await page.getByRole('radio', { name: `${digits} Digits` }).click();
-      const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save' }).click()]);
+      const [download] = await Promise.all([
+        page.waitForEvent('download'),
+        page.getByRole('button', { name: 'Save' }).click(),
+      ]);
       expect(download.suggestedFilename()).toBe('Numora.xlsx');
       const path = join(folder, `page-${digits}.xlsx`);
       await download.saveAs(path);
@@ -164,7 +171,8 @@ describe('Find', () => {
 describe('the keyboard and screen readers', () => {
   it('walks the page with Tab, the grid keys and the shortcuts', async () => {
     const [context, page] = await Open();
-    const focused = () => page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? document.activeElement?.id);
+    const focused = () =>
+      page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? document.activeElement?.id);
     await page.getByRole('button', { name: 'Save' }).focus();
     const order = [];
     for (let i = 0; i < 11; ++i) {
@@ -207,7 +215,9 @@ describe('the keyboard and screen readers', () => {
 
     await page.keyboard.press('Control+f');
     expect(await focused()).toBe('Start value');
-    expect(await page.$eval('#NumIO', (f) => [(f as HTMLInputElement).selectionStart, (f as HTMLInputElement).selectionEnd])).toEqual([0, 4]);
+    expect(
+      await page.$eval('#NumIO', (f) => [(f as HTMLInputElement).selectionStart, (f as HTMLInputElement).selectionEnd]),
+    ).toEqual([0, 4]);
 
     for (const key of ['Escape', 'Enter']) {
       await page.keyboard.press('F1');
@@ -219,20 +229,26 @@ describe('the keyboard and screen readers', () => {
     await context.close();
   });
 
-  it('finds no serious or critical accessibility fault, light or dark', async () => {
-    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-    for (const colorScheme of ['light', 'dark'] as const) {
-      // The audit's script is injected: the page's own policy would refuse it.
-      const [context, page] = await Open('#digits=3&start=495', { colorScheme, bypassCSP: true });
-      await page.addScriptTag({ content: axe });
-      const violations = await page.evaluate(async () => {
-        const result = await (window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }).axe.run();
-        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
-      });
-      expect(violations, colorScheme).toEqual([]);
-      await context.close();
-    }
-  }, AxeTimeout);
+  it(
+    'finds no serious or critical accessibility fault, light or dark',
+    async () => {
+      const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+      for (const colorScheme of ['light', 'dark'] as const) {
+        // The audit's script is injected: the page's own policy would refuse it.
+        const [context, page] = await Open('#digits=3&start=495', { colorScheme, bypassCSP: true });
+        await page.addScriptTag({ content: axe });
+        const violations = await page.evaluate(async () => {
+          const result = await (
+            window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }
+          ).axe.run();
+          return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
+        });
+        expect(violations, colorScheme).toEqual([]);
+        await context.close();
+      }
+    },
+    AxeTimeout,
+  );
 });
 
 describe('the page as a site', () => {
@@ -287,8 +303,13 @@ describe('the page as a site', () => {
     // browser's own route to the cache.
     const sources = await page.evaluate(() =>
       [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
-        .filter((entry) => entry.entryType === 'navigation' || /\/assets\/index-|\/assets\/numora-[\w-]+\.wasm$/.test(entry.name))
-        .map((entry) => (entry as PerformanceResourceTiming & { workerFinalSourceType?: string }).workerFinalSourceType),
+        .filter(
+          (entry) =>
+            entry.entryType === 'navigation' || /\/assets\/index-|\/assets\/numora-[\w-]+\.wasm$/.test(entry.name),
+        )
+        .map(
+          (entry) => (entry as PerformanceResourceTiming & { workerFinalSourceType?: string }).workerFinalSourceType,
+        ),
     );
     expect(sources).toEqual(['cache', 'cache', 'cache']);
     await context.close();
@@ -320,7 +341,11 @@ describe('sequences the random runs found', () => {
     await page.fill('#NumIO', '3');
     await page.press('#NumIO', 'Enter');
     // The row is drawn a frame after Enter: on a busy machine not yet at once.
-    const current = () => page.$eval('#DataSG', (grid) => document.getElementById(grid.getAttribute('aria-activedescendant') ?? '')?.textContent);
+    const current = () =>
+      page.$eval(
+        '#DataSG',
+        (grid) => document.getElementById(grid.getAttribute('aria-activedescendant') ?? '')?.textContent,
+      );
     await expect.poll(current).toBe('3');
     await context.close();
   });
@@ -368,13 +393,18 @@ describe('sequences the random runs found', () => {
     await page.click('#FindButton');
     await page.click('#D3RadioButton');
     const shownStarts = () =>
-      page.$$eval('#DataSG .grid-body .grid-row', (rows) => rows.filter((row) => row.checkVisibility()).map((row) => Number(row.children[1].textContent)));
+      page.$$eval('#DataSG .grid-body .grid-row', (rows) =>
+        rows.filter((row) => row.checkVisibility()).map((row) => Number(row.children[1].textContent)),
+      );
     const starts = await shownStarts();
     expect(starts.length).toBeGreaterThan(10);
     expect(Math.max(...starts)).toBeLessThan(1000);
     await page.fill('#NumIO', '1');
     await page.press('#NumIO', 'Enter');
-    const current = await page.$eval('#DataSG', (grid) => document.getElementById(grid.getAttribute('aria-activedescendant') ?? '')?.textContent);
+    const current = await page.$eval(
+      '#DataSG',
+      (grid) => document.getElementById(grid.getAttribute('aria-activedescendant') ?? '')?.textContent,
+    );
     expect(current).toBe('1');
     expect(await shownStarts()).toContain(1);
     await context.close();

@@ -48,7 +48,10 @@ const site = UseSite(async () => {
       answer.writeHead(404).end();
       return;
     }
-    answer.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
+    answer.writeHead(200, {
+      'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+      'Cache-Control': 'no-cache',
+    });
     answer.end(readFileSync(file));
   });
   await new Promise<void>((listening) => server.listen(0, '127.0.0.1', listening));
@@ -94,10 +97,14 @@ async function NotFrom(folder: string, responses: Response[]): Promise<string[]>
 // carry their content's hash, so a name tells the version.
 async function LoadedNotFrom(folder: string, page: Page): Promise<string[]> {
   const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
-  return loaded.filter((url) => url.startsWith(site.origin) && FileOf(folder, new URL(url).pathname) === null).map((url) => new URL(url).pathname);
+  return loaded
+    .filter((url) => url.startsWith(site.origin) && FileOf(folder, new URL(url).pathname) === null)
+    .map((url) => new URL(url).pathname);
 }
 
-async function OpenFirstVersion(options: Parameters<Browser['newContext']>[0] = {}): Promise<[BrowserContext, Page, string[]]> {
+async function OpenFirstVersion(
+  options: Parameters<Browser['newContext']>[0] = {},
+): Promise<[BrowserContext, Page, string[]]> {
   served = first;
   missing = [];
   const context = await site.browser.newContext(options);
