@@ -6,7 +6,9 @@ import { ReadCatalogue } from './scripts/catalogue.mjs';
 import { FirstPaint } from './scripts/firstPaint.ts';
 
 // The build's name: the version, or what NUMORA_BUILD says.
-const build = process.env.NUMORA_BUILD ?? (JSON.parse(readFileSync(new URL('package.json', import.meta.url), 'utf8')) as { version: string }).version;
+const build =
+  process.env.NUMORA_BUILD ??
+  (JSON.parse(readFileSync(new URL('package.json', import.meta.url), 'utf8')) as { version: string }).version;
 
 // The desktop's catalogues (translations/numora_<language>.ts), the one home
 // of every translation, as lang/<language>-<hash>.json: the page fetches only
@@ -52,11 +54,18 @@ function PreloadWasm(): Plugin {
         }
         // By the file it was built from: the other modules' names begin alike.
         const wasm = Object.entries(context.bundle ?? {}).find(
-          ([, file]) => file.type === 'asset' && (file.originalFileNames ?? []).some((name) => name.endsWith('/wasm/numora.wasm')),
+          ([, file]) =>
+            file.type === 'asset' && (file.originalFileNames ?? []).some((name) => name.endsWith('/wasm/numora.wasm')),
         )?.[0];
         return wasm === undefined
           ? []
-          : [{ tag: 'link', attrs: { rel: 'preload', href: `./${wasm}`, as: 'fetch', type: 'application/wasm', crossorigin: '' }, injectTo: 'head' }];
+          : [
+              {
+                tag: 'link',
+                attrs: { rel: 'preload', href: `./${wasm}`, as: 'fetch', type: 'application/wasm', crossorigin: '' },
+                injectTo: 'head',
+              },
+            ];
       },
     },
   };
@@ -73,7 +82,9 @@ function ScriptAfterRows(): Plugin {
       order: 'post',
       handler(html) {
         const script = /\s*<script type="module"[^>]*><\/script>/.exec(html);
-        return script === null ? html : html.replace(script[0], '').replace('</body>', `  ${script[0].trim()}\n  </body>`);
+        return script === null
+          ? html
+          : html.replace(script[0], '').replace('</body>', `  ${script[0].trim()}\n  </body>`);
       },
     },
   };
@@ -86,7 +97,9 @@ function QrReaderOwnCopy(): Plugin {
   return {
     name: 'numora-qr-reader',
     transform(code, id) {
-      return /zxing-wasm[\\/]dist[\\/]es[\\/]share\.js$/.test(id) ? code.replace(/`https:\/\/[^`]*`/, 't + e') : undefined;
+      return /zxing-wasm[\\/]dist[\\/]es[\\/]share\.js$/.test(id)
+        ? code.replace(/`https:\/\/[^`]*`/, 't + e')
+        : undefined;
     },
   };
 }
@@ -105,7 +118,10 @@ function StyleInPage(): Plugin {
         const sheets = new Set<string>();
         for (const name of ['index.html', 'scorm.html']) {
           const page = bundle[name];
-          const link = page?.type === 'asset' ? /<link rel="stylesheet"[^>]*\bhref="\.\/(assets\/[^"]+\.css)"[^>]*>/.exec(String(page.source)) : null;
+          const link =
+            page?.type === 'asset'
+              ? /<link rel="stylesheet"[^>]*\bhref="\.\/(assets\/[^"]+\.css)"[^>]*>/.exec(String(page.source))
+              : null;
           const sheet = link === null ? undefined : bundle[link[1]];
           if (page?.type !== 'asset' || link === null || sheet?.type !== 'asset') {
             continue;
@@ -143,7 +159,9 @@ function ServiceWorkerStart(): Plugin {
           return;
         }
         const html = String(page.source);
-        const files = [...html.matchAll(/<(?:link|script)\b[^>]*\b(?:href|src)="\.\/(assets\/[^"]+)"/g)].map((match) => match[1]);
+        const files = [...html.matchAll(/<(?:link|script)\b[^>]*\b(?:href|src)="\.\/(assets\/[^"]+)"/g)].map(
+          (match) => match[1],
+        );
         const cache = `numora-start-${createHash('sha256').update(html).digest('hex').slice(0, 10)}`;
         const source = readFileSync(new URL('scripts/sw-start.js', import.meta.url), 'utf8')
           .replace('__START_CACHE__', JSON.stringify(cache))
@@ -161,7 +179,9 @@ export default defineConfig({
   base: './',
   define: {
     __NUMORA_BUILD__: JSON.stringify(build),
-    __NUMORA_CATALOGUES__: JSON.stringify(Object.fromEntries([...catalogues].map(([language, { fileName }]) => [language, fileName]))),
+    __NUMORA_CATALOGUES__: JSON.stringify(
+      Object.fromEntries([...catalogues].map(([language, { fileName }]) => [language, fileName])),
+    ),
   },
   build: {
     target: 'es2022',
@@ -205,14 +225,29 @@ export default defineConfig({
         // The class view (its module, and the QR reader of about 400 KB)
         // only when a teacher first opens it, then kept: a pupil's offline
         // page does not carry it.
-        globIgnores: ['**/scorm.html', '**/scorm-*.js', '**/zxing_reader-*', '**/reader-*.js', '**/numora-class-*', '**/classView-*.js'],
+        globIgnores: [
+          '**/scorm.html',
+          '**/scorm-*.js',
+          '**/zxing_reader-*',
+          '**/reader-*.js',
+          '**/numora-class-*',
+          '**/classView-*.js',
+        ],
         navigateFallback: 'index.html',
         importScripts: ['sw-start.js'],
         // A language is kept once the page has spoken it, not fetched for
         // all; its name changes with its content.
         runtimeCaching: [
-          { urlPattern: /\/lang\/[\w-]+\.json$/, handler: 'CacheFirst', options: { cacheName: 'numora-languages', expiration: { maxEntries: 16 } } },
-          { urlPattern: /\/assets\/((zxing_)?reader|numora-class|classView)-[\w-]+\.(js|wasm)$/, handler: 'CacheFirst', options: { cacheName: 'numora-class-view', expiration: { maxEntries: 12 } } },
+          {
+            urlPattern: /\/lang\/[\w-]+\.json$/,
+            handler: 'CacheFirst',
+            options: { cacheName: 'numora-languages', expiration: { maxEntries: 16 } },
+          },
+          {
+            urlPattern: /\/assets\/((zxing_)?reader|numora-class|classView)-[\w-]+\.(js|wasm)$/,
+            handler: 'CacheFirst',
+            options: { cacheName: 'numora-class-view', expiration: { maxEntries: 12 } },
+          },
         ],
         cleanupOutdatedCaches: true,
         // The first visit is kept for offline at once; a later version

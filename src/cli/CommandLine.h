@@ -85,7 +85,8 @@ struct CommandLineRequest {
 };
 
 // Serves request.classPath until the process is stopped. Returns the exit
-// code: 1 when the class cannot be kept or no address be served on.
+// code, 1 when no address can be served on; throws when the class cannot
+// be kept, for RunWithoutWindow to say as it says every failure.
 int HostClass(const CommandLineRequest& request);
 
 // `arguments` as the program got them, its own name first. Qt's own window

@@ -1,5 +1,5 @@
 #include "CommandLine.h"
-#include "errors/ErrorText.h"
+#include "Messages.h"
 #include "host/LiveHost.h"
 #include "language/Translation.h"
 #include "model/Worksheet.h"
@@ -9,56 +9,39 @@
 #include <cstdio>
 #include <random>
 
-namespace {
-
-void Say(std::FILE* stream, const std::string& text) {
-    std::fputs(text.c_str(), stream);
-    std::fflush(stream);
-}
-
-} // namespace
-
 int HostClass(const CommandLineRequest& request) {
-    try {
-        const QString pages = LivePageFolder();
-        // A fresh seed when none is asked for; short, since people copy it.
-        const std::uint64_t seed = request.seed.value_or(std::random_device()() % FreshSeeds);
-        LiveHost host(request.classPath, {request.routine, request.count, seed, {}},
-                      pages.isEmpty() ? QMap<QString, QByteArray>{} : PagesOfFolder(pages));
-        if (!request.certificate.isEmpty()) {
-            host.UseCertificate(request.certificate, request.privateKey);
+    const QString pages = LivePageFolder();
+    // A fresh seed when none is asked for; short, since people copy it.
+    const std::uint64_t seed = request.seed.value_or(std::random_device()() % FreshSeeds);
+    LiveHost host(request.classPath, {request.routine, request.count, seed, {}},
+                  pages.isEmpty() ? QMap<QString, QByteArray>{} : PagesOfFolder(pages));
+    if (!request.certificate.isEmpty()) {
+        host.UseCertificate(request.certificate, request.privateKey);
+    }
+    QList<QHostAddress> addresses;
+    if (!request.bind.isEmpty()) {
+        addresses.append(QHostAddress(request.bind));
+    } else {
+        addresses = LocalNetworkAddresses();
+    }
+    int served = 0;
+    for (const QHostAddress& address : addresses) {
+        const quint16 port = host.Listen(address, static_cast<quint16>(request.port));
+        if (port == 0) {
+            Say(Format(Translate("LiveHost", "Cannot serve on %1, port %2."),
+                       {address.toString().toStdString(), std::to_string(request.port)}));
+            continue;
         }
-        QList<QHostAddress> addresses;
-        if (!request.bind.isEmpty()) {
-            addresses.append(QHostAddress(request.bind));
-        } else {
-            addresses = LocalNetworkAddresses();
-        }
-        int served = 0;
-        for (const QHostAddress& address : addresses) {
-            const quint16 port = host.Listen(address, static_cast<quint16>(request.port));
-            if (port == 0) {
-                Say(stderr,
-                    "numora: " +
-                        Format(Translate("LiveHost", "Cannot serve on %1, port %2."),
-                               {address.toString().toStdString(), std::to_string(request.port)}) +
-                        '\n');
-                continue;
-            }
-            ++served;
-            const QString origin = QStringLiteral("%1://%2:%3")
-                                       .arg(host.Secure() ? "https" : "http", address.toString())
-                                       .arg(port);
-            Say(stdout, Format(Translate("LiveHost", "Serving the class at %1"),
-                               {host.JoinAddress(origin).toStdString()}) +
-                            '\n');
-        }
-        if (served == 0) {
-            return 1;
-        }
-        return QCoreApplication::exec();
-    } catch (const std::exception& error) {
-        Say(stderr, "numora: " + ErrorText(error.what()) + '\n');
+        ++served;
+        const QString origin = QStringLiteral("%1://%2:%3")
+                                   .arg(host.Secure() ? "https" : "http", address.toString())
+                                   .arg(port);
+        Print(stdout, Format(Translate("LiveHost", "Serving the class at %1"),
+                             {host.JoinAddress(origin).toStdString()}) +
+                          '\n');
+    }
+    if (served == 0) {
         return 1;
     }
+    return QCoreApplication::exec();
 }

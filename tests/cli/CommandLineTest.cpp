@@ -188,7 +188,7 @@ TEST_F(NumoraProcess, SavesWhenStartedByNameFromAnotherFolder) {
 TEST_F(NumoraProcess, AFailedSaveSaysWhyAsTheWindowWouldAndExits1) {
     const QString path = PathOf("missing/t.xlsx");
     EXPECT_EQ(Run({"--save", path}), 1);
-    EXPECT_EQ(err, "Cannot save " + path + ": No such file or directory.\n");
+    EXPECT_EQ(err, "numora: Cannot save " + path + ": No such file or directory.\n");
     EXPECT_TRUE(Entries().isEmpty());
 }
 
@@ -922,8 +922,8 @@ TEST_F(NumoraProcess, ASaveOnAFullDiskSaysSoAndLeavesEveryFileAsItWas) {
         fileSizeLimit = c.limit;
         EXPECT_EQ(Run(c.arguments), 1);
         // The last line: the workbook library says its own word first.
-        EXPECT_TRUE(err.endsWith(QStringLiteral("Cannot save %1: %2.\n").arg(c.target, c.reason)))
-            << err.toStdString();
+        EXPECT_EQ(err.section('\n', -2),
+                  QStringLiteral("numora: Cannot save %1: %2.\n").arg(c.target, c.reason));
         EXPECT_TRUE(Snapshot(folder.path()) == before) << "a file changed or was left beside";
     }
 }
@@ -936,9 +936,11 @@ TEST_F(NumoraProcess, ASaveNeverReplacesADevice) {
         SCOPED_TRACE(target.toStdString());
         struct stat before {};
         ASSERT_EQ(stat(target.toLocal8Bit().constData(), &before), 0);
-        EXPECT_EQ(Run({"--worksheet", target}), 1);
-        EXPECT_EQ(err, "Cannot save " + target + ": it is not a regular file.\n")
-            << err.toStdString();
+        for (const char* option : {"--worksheet", "--pdf"}) {
+            SCOPED_TRACE(option);
+            EXPECT_EQ(Run({option, target}), 1);
+            EXPECT_EQ(err, "numora: Cannot save " + target + ": it is not a regular file.\n");
+        }
         struct stat after {};
         ASSERT_EQ(stat(target.toLocal8Bit().constData(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
@@ -1012,7 +1014,7 @@ TEST_F(NumoraProcess, BadPdfUsageExits2AndAnUnwritablePathExits1LeavingNoFile) {
     for (const char* option : {"--pdf", "--worksheet"}) {
         const QString path = PathOf("missing/t.pdf");
         EXPECT_EQ(Run({option, path}), 1) << option;
-        EXPECT_TRUE(err.startsWith("Cannot save " + path + ": ")) << err.toStdString();
+        EXPECT_TRUE(err.startsWith("numora: Cannot save " + path + ": ")) << err.toStdString();
         EXPECT_TRUE(Entries().isEmpty());
     }
 }
@@ -1100,7 +1102,7 @@ TEST_F(NumoraProcess, WritesAWorksheetInTheDesktopsLanguage) {
     // A failed save says so in German too, from inside the workbook module.
     const QString nowhere = PathOf("missing/t.xlsx");
     EXPECT_EQ(Run({"--save", nowhere}), 1);
-    EXPECT_TRUE(err.startsWith("Speichern von " + nowhere + " nicht möglich: "))
+    EXPECT_TRUE(err.startsWith("numora: Speichern von " + nowhere + " nicht möglich: "))
         << err.toStdString();
 
     // Devanagari shaped, its font embedded, and its text read back whole:

@@ -70,7 +70,9 @@ if (process.argv[2] === 'survey') {
   const context = await browser.newContext();
   for (const digits of [12, 20]) {
     const [first, warm] = await WorkerSurvey(context, digits);
-    console.log(`Survey base 10, ${digits} digits in the worker: ${ms(warm)}; a new worker's first, its warm-up included: ${ms(first)}`);
+    console.log(
+      `Survey base 10, ${digits} digits in the worker: ${ms(warm)}; a new worker's first, its warm-up included: ${ms(first)}`,
+    );
   }
   await browser.close();
   await server.close();
@@ -142,7 +144,9 @@ async function StaticPage() {
   await Painted(page);
   const html = await page.evaluate(() => {
     const root = document.documentElement.cloneNode(true);
-    for (const element of root.querySelectorAll('script, link[rel="modulepreload"], link[rel="preload"], link[rel="manifest"], meta[http-equiv]')) {
+    for (const element of root.querySelectorAll(
+      'script, link[rel="modulepreload"], link[rel="preload"], link[rel="manifest"], meta[http-equiv]',
+    )) {
       element.remove();
     }
     delete root.dataset.build;
@@ -257,7 +261,12 @@ for (let i = 0; i < Runs; ++i) {
   idle.push(await ToPainted(page, ''));
   switches.push(await ToPainted(page, "document.getElementById('D3RadioButton').click()"));
   switches.push(await ToPainted(page, "document.getElementById('D4RadioButton').click()"));
-  finds.push(await ToPainted(page, `const f = document.getElementById('NumIO'); f.value = '${1000 + i * 997}'; document.getElementById('FindButton').click()`));
+  finds.push(
+    await ToPainted(
+      page,
+      `const f = document.getElementById('NumIO'); f.value = '${1000 + i * 997}'; document.getElementById('FindButton').click()`,
+    ),
+  );
 }
 
 // Scrolls the whole table a screenful a frame and keeps the longest frame.
@@ -448,7 +457,12 @@ async function PracticeVerdict() {
          if (document.getElementById('StepVerdict').textContent === '') throw new Error('no verdict');`,
       ),
     );
-    floor.push(await ToPainted(practice, `document.getElementById('StepVerdict').textContent = 'Column ${i} from the right is wrong.'`));
+    floor.push(
+      await ToPainted(
+        practice,
+        `document.getElementById('StepVerdict').textContent = 'Column ${i} from the right is wrong.'`,
+      ),
+    );
   }
   await practice.close();
   return [median(verdicts), median(floor)];
@@ -473,7 +487,12 @@ function Desktop(program, filter) {
   }
   const out = execFileSync(
     bench,
-    [`--benchmark_filter=${filter}`, '--benchmark_repetitions=9', '--benchmark_report_aggregates_only=true', '--benchmark_format=json'],
+    [
+      `--benchmark_filter=${filter}`,
+      '--benchmark_repetitions=9',
+      '--benchmark_report_aggregates_only=true',
+      '--benchmark_format=json',
+    ],
     {
       encoding: 'utf8',
       env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
@@ -521,7 +540,9 @@ console.log(loads.join('\n'));
 console.log(`Nothing done, to the next frame painted (the floor): ${ms(median(idle))}`);
 console.log(`Switch 3 <-> 4 digits to the new table painted:   ${ms(median(switches))}   (target 30 ms)`);
 console.log(`Find to the row painted:                          ${ms(median(finds))}   (target 16 ms)`);
-console.log(`Longest frame scrolling the whole table:          ${ms(scroll)}; at 1/4 speed ${ms(scrollSlow)}   (target 50 ms)`);
+console.log(
+  `Longest frame scrolling the whole table:          ${ms(scroll)}; at 1/4 speed ${ms(scrollSlow)}   (target 50 ms)`,
+);
 console.log(
   `Survey base 10, 12 digits: worker ${ms(worker12)}, native ${ms(native12)} (${(worker12 / native12).toFixed(
     1,
@@ -532,12 +553,22 @@ console.log(
     1,
   )}x; target 4x); a new worker's first, its warm-up included: ${ms(first20)}`,
 );
-console.log(`Base 10, six digits surveyed, its map painted:   ${ms(sixFresh)}; desktop ${ms(desktopSix)}   (target 400 ms)`);
-console.log(`Back to six digits, surveyed before, painted:     ${ms(sixAgain)}; desktop ${ms(desktopSwitch)}   (target 30 ms)`);
+console.log(
+  `Base 10, six digits surveyed, its map painted:   ${ms(sixFresh)}; desktop ${ms(desktopSix)}   (target 400 ms)`,
+);
+console.log(
+  `Back to six digits, surveyed before, painted:     ${ms(sixAgain)}; desktop ${ms(desktopSwitch)}   (target 30 ms)`,
+);
 console.log(`Survey base 10, 12 digits after a cancelled one: ${ms(afterCancel)}; without one ${ms(plainSurvey)}`);
-console.log(`Print preview of the four-digit table ready:      ${ms(tablePreview)}; desktop's PDF ${ms(desktopTable)}   (target 2 s)`);
-console.log(`Worksheet of 60 with its key, preview ready:      ${ms(sheetPreview)}; desktop's PDF ${ms(desktopSheet)}   (target 200 ms)`);
-console.log(`Practice: Enter to the verdict painted:           ${ms(practiceVerdict)}; a static text changed and painted ${ms(textFloor)}   (target 50 ms)`);
+console.log(
+  `Print preview of the four-digit table ready:      ${ms(tablePreview)}; desktop's PDF ${ms(desktopTable)}   (target 2 s)`,
+);
+console.log(
+  `Worksheet of 60 with its key, preview ready:      ${ms(sheetPreview)}; desktop's PDF ${ms(desktopSheet)}   (target 200 ms)`,
+);
+console.log(
+  `Practice: Enter to the verdict painted:           ${ms(practiceVerdict)}; a static text changed and painted ${ms(textFloor)}   (target 50 ms)`,
+);
 console.log(
   `Everything the page downloads, compressed:        ${(total / 1024).toFixed(1)} KB, of it WebAssembly ${(wasm / 1024).toFixed(1)} KB   (target 300 KB)`,
 );

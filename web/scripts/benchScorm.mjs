@@ -21,10 +21,17 @@ const folder = mkdtempSync(join(tmpdir(), 'numora-scorm-bench-'));
 execFileSync(numora, ['--scorm', join(folder, 'sheet.zip'), '--seed', '7', '--count', '10']);
 const zip = readFileSync(join(folder, 'sheet.zip'));
 const files = unzipSync(zip);
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.json': 'application/json', '.wasm': 'application/wasm' };
+const types = {
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.json': 'application/json',
+  '.wasm': 'application/wasm',
+};
 const packageServer = createServer((request, response) => {
   const body = files[new URL(request.url ?? '/', 'http://x').pathname.slice(1)];
-  response.writeHead(body ? 200 : 404, { 'content-type': types[extname(request.url ?? '')] ?? 'application/octet-stream' });
+  response.writeHead(body ? 200 : 404, {
+    'content-type': types[extname(request.url ?? '')] ?? 'application/octet-stream',
+  });
   response.end(body);
 });
 await new Promise((listening) => packageServer.listen(0, '127.0.0.1', listening));

@@ -26,7 +26,9 @@ export function ReadCatalogue(text, firstForms = []) {
       if (source === null || translation === null || translation[1] !== undefined || translation[2] === '') {
         continue;
       }
-      const forms = [...translation[2].matchAll(/<numerusform>([\s\S]*?)<\/numerusform>/g)].map(([, form]) => Unescaped(form));
+      const forms = [...translation[2].matchAll(/<numerusform>([\s\S]*?)<\/numerusform>/g)].map(([, form]) =>
+        Unescaped(form),
+      );
       if (forms.length > 0 && forms.every((form) => form !== '')) {
         catalogue[`${name}\u0004${Unescaped(source[1])}`] = forms.join('\u001f');
       } else if (forms.length === 0) {

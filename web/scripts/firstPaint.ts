@@ -55,10 +55,13 @@ function ReplaceOnce(html: string, pattern: RegExp, fill: (...groups: string[]) 
 function PageTextsFilled(html: string): string {
   const texts = html.match(/\sdata-text="/g)?.length ?? 0;
   let filled = 0;
-  html = html.replace(/(<([a-z][a-z0-9]*)\b[^<>]*\sdata-text="(\w+)"[^<>]*>)(<\/\2>)/g, (_, start: string, _tag: string, key: string, end: string) => {
-    ++filled;
-    return `${start}${escapeText(English(key))}${end}`;
-  });
+  html = html.replace(
+    /(<([a-z][a-z0-9]*)\b[^<>]*\sdata-text="(\w+)"[^<>]*>)(<\/\2>)/g,
+    (_, start: string, _tag: string, key: string, end: string) => {
+      ++filled;
+      return `${start}${escapeText(English(key))}${end}`;
+    },
+  );
   if (filled !== texts) {
     throw new Error('an element of index.html with data-text is not empty');
   }
@@ -68,7 +71,9 @@ function PageTextsFilled(html: string): string {
     if (title === undefined && label === undefined) {
       return whole;
     }
-    const more = (title === undefined ? '' : ` title="${escapeAttribute(English(title))}"`) + (label === undefined ? '' : ` aria-label="${escapeAttribute(English(label))}"`);
+    const more =
+      (title === undefined ? '' : ` title="${escapeAttribute(English(title))}"`) +
+      (label === undefined ? '' : ` aria-label="${escapeAttribute(English(label))}"`);
     const closing = attributes.endsWith('/') ? attributes.slice(0, -1).trimEnd() : attributes;
     return `<${tag}${closing}${more}${attributes.endsWith('/') ? ' /' : ''}>`;
   });
@@ -88,7 +93,13 @@ function GridMarkup(screen: FirstScreen): string {
       if (row === FirstCurrentCell.row && column === FirstCurrentCell.column) {
         const explanation = screen.explanations[column];
         const title = explanation === '' ? '' : ` title="${escapeAttribute(explanation)}"`;
-        return cell(role, column, text, ` data-column="${column}" aria-selected="true" id="cell-${row}-${column}"${title}`, ' current');
+        return cell(
+          role,
+          column,
+          text,
+          ` data-column="${column}" aria-selected="true" id="cell-${row}-${column}"${title}`,
+          ' current',
+        );
       }
       return cell(role, column, text, ` data-column="${column}" aria-selected="false"`);
     });
@@ -107,10 +118,12 @@ function GridStyle(screen: FirstScreen): string {
   ];
   const rows = screen.rows
     .slice(1)
-    .map((_, i) => `#DataSG > .grid-body > .grid-row:nth-child(${i + 2}) { transform: translateY(${i * RowHeight}px); }`);
+    .map(
+      (_, i) => `#DataSG > .grid-body > .grid-row:nth-child(${i + 2}) { transform: translateY(${i * RowHeight}px); }`,
+    );
   return [
     '',
-    '/* The first paint\'s table, placed as the grid places it (made by the build). */',
+    "/* The first paint's table, placed as the grid places it (made by the build). */",
     `#DataSG { ${sizes.join('; ')}; }`,
     `#DataSG > .grid-body > .grid-spacer { height: ${(screen.rowCount - 1) * RowHeight}px; }`,
     ...rows,
@@ -125,7 +138,9 @@ export function FirstPaint(): Plugin {
     name: 'numora-first-paint',
     enforce: 'pre',
     transform(code, id) {
-      return id.split('?')[0].endsWith('/src/shared/style.css') ? { code: code + GridStyle(firstScreen()), map: null } : undefined;
+      return id.split('?')[0].endsWith('/src/shared/style.css')
+        ? { code: code + GridStyle(firstScreen()), map: null }
+        : undefined;
     },
     transformIndexHtml: {
       order: 'pre',
@@ -135,7 +150,11 @@ export function FirstPaint(): Plugin {
         }
         const first = firstScreen();
         html = PageTextsFilled(html);
-        html = ReplaceOnce(html, /(<p id="InfoPanel"[^<>]*>)(<\/p>)/, (_, start, end) => `${start}${escapeText(first.info)}${end}`);
+        html = ReplaceOnce(
+          html,
+          /(<p id="InfoPanel"[^<>]*>)(<\/p>)/,
+          (_, start, end) => `${start}${escapeText(first.info)}${end}`,
+        );
         html = ReplaceOnce(
           html,
           /(<div id="DataSG"[^<>]*)>(<\/div>)/,

@@ -30,7 +30,10 @@ async function Routes(event) {
   const routes = [
     { condition: page(scope.pathname), source: fromCache },
     { condition: page(`${scope.pathname}index.html`), source: fromCache },
-    ...StartFiles.map((file) => ({ condition: { urlPattern: new URLPattern({ pathname: new URL(file, scope).pathname }) }, source: fromCache })),
+    ...StartFiles.map((file) => ({
+      condition: { urlPattern: new URLPattern({ pathname: new URL(file, scope).pathname }) },
+      source: fromCache,
+    })),
   ];
   try {
     await event.addRoutes(routes);
@@ -60,6 +63,12 @@ self.addEventListener('activate', (event) => {
   event.waitUntil(
     caches
       .keys()
-      .then((names) => Promise.all(names.filter((name) => name.startsWith('numora-start-') && name !== StartCache).map((name) => caches.delete(name)))),
+      .then((names) =>
+        Promise.all(
+          names
+            .filter((name) => name.startsWith('numora-start-') && name !== StartCache)
+            .map((name) => caches.delete(name)),
+        ),
+      ),
   );
 });

@@ -7,8 +7,30 @@ import type { ExploreView } from './explore/explore';
 import { StringGrid } from './table/grid';
 import { ColumnWidths, RowHeight } from './table/layout';
 import { GuardField, SetFieldText } from './shared/numericField';
-import { CurrentLanguage, Languages, LinkedLanguage, LoadLanguage, PickLanguage, PseudoLanguage, SetLanguage, ShowPageTexts, Tr } from './shared/language';
-import { IsTableRoutine, LoadClass, LoadExplore, LoadNumora, ModesOf, UseLanguage, type ExploreModule, type Mode, type Numora, type Table, type WorksheetLimits } from './shared/numora';
+import {
+  CurrentLanguage,
+  Languages,
+  LinkedLanguage,
+  LoadLanguage,
+  PickLanguage,
+  PseudoLanguage,
+  SetLanguage,
+  ShowPageTexts,
+  Tr,
+} from './shared/language';
+import {
+  IsTableRoutine,
+  LoadClass,
+  LoadExplore,
+  LoadNumora,
+  ModesOf,
+  UseLanguage,
+  type ExploreModule,
+  type Mode,
+  type Numora,
+  type Table,
+  type WorksheetLimits,
+} from './shared/numora';
 import type { ClassView } from './classview/classView';
 import type { DemonstrateView } from './demonstrate/demonstrate';
 import type { PracticeView } from './practice/practice';
@@ -19,11 +41,24 @@ import { Download, WorkbookBytes, type Cell } from './shared/workbook';
 const WorkbookName = 'Numora.xlsx';
 
 // A sheet's measure as the address writes it: none when it is the plain sheet.
-function MeasureOf(state: { stepsFrom?: number; stepsTo?: number; variant?: number }): Pick<Address, 'steps' | 'variant'> {
+function MeasureOf(state: {
+  stepsFrom?: number;
+  stepsTo?: number;
+  variant?: number;
+}): Pick<Address, 'steps' | 'variant'> {
   return {
     steps: state.stepsFrom ? [state.stepsFrom, state.stepsTo ?? state.stepsFrom] : undefined,
     variant: state.variant || undefined,
   };
+}
+
+// The views besides the table, each loaded on first use.
+interface Views {
+  explore: ExploreView;
+  print: PrintView;
+  practice: PracticeView;
+  class: ClassView;
+  demonstrate: DemonstrateView;
 }
 
 class TMainForm {
@@ -49,15 +84,8 @@ class TMainForm {
   private found: string | undefined;
   private readonly numora: Numora;
   // The other views, made on first use as the desktop makes its windows.
-  private explore: ExploreView | undefined;
-  private exploring: Promise<ExploreView> | undefined;
-  private print: PrintView | undefined;
-  private practice: PracticeView | undefined;
-  private practising: Promise<PracticeView> | undefined;
-  private classView: ClassView | undefined;
-  private classing: Promise<ClassView> | undefined;
-  private demonstrate: DemonstrateView | undefined;
-  private demonstrating: Promise<DemonstrateView> | undefined;
+  private readonly views: Partial<Views> = {};
+  private readonly loading = new Map<keyof Views, Promise<Views[keyof Views]>>();
   // The survey's module on this thread, for Explore's texts and Practice's checks.
   private exploreModule: Promise<ExploreModule> | undefined;
   private readonly worksheetLimits: WorksheetLimits;
@@ -78,11 +106,11 @@ class TMainForm {
     this.DataSG = new StringGrid(
       Element('DataSG'),
       {
-        rowCount: () => table.RowCount(),
-        columnCount: () => numora.ColumnCount,
-        cell: (column, row) => table.Cell(column, row),
-        rowCells: (row) => table.RowTexts(row).split('\t'),
-        explanation: (column, row) => table.Explanation(column, row),
+        RowCount: () => table.RowCount(),
+        ColumnCount: () => numora.ColumnCount,
+        Cell: (column, row) => table.Cell(column, row),
+        RowCells: (row) => table.RowTexts(row).split('\t'),
+        Explanation: (column, row) => table.Explanation(column, row),
       },
       ColumnWidths,
       RowHeight,
@@ -102,7 +130,7 @@ class TMainForm {
     for (const radio of [this.D3RadioButton, this.D4RadioButton]) {
       radio.addEventListener('click', () => this.ModeClick(Number(radio.value)));
     }
-    this.AboutButton.addEventListener('click', () => this.InfoForm.show());
+    this.AboutButton.addEventListener('click', () => this.InfoForm.Show());
     this.ExploreButton.addEventListener('click', () => this.ExploreButtonClick());
     this.PrintViewButton.addEventListener('click', () => this.PrintButtonClick());
     this.PracticeButton.addEventListener('click', () => this.PracticeButtonClick());
@@ -119,11 +147,11 @@ class TMainForm {
     this.OpenAddress();
   }
 
-  private checkedDigits(): number {
+  private CheckedDigits(): number {
     return this.D3RadioButton.checked ? 3 : 4;
   }
 
-  private modeOf(digits: number): Mode {
+  private ModeOf(digits: number): Mode {
     return this.modes.find((mode) => mode.digits === digits)!;
   }
 
@@ -135,7 +163,10 @@ class TMainForm {
     if (location.hash === this.written) {
       return; // the page's own
     }
-    const address = ReadAddress(location.hash, this.modes.map((mode) => mode.digits));
+    const address = ReadAddress(
+      location.hash,
+      this.modes.map((mode) => mode.digits),
+    );
     // The browser's Back or Forward to an address in another language: the
     // page opens again in it, as choosing the language does.
     if (address.lang !== this.linkedLanguage) {
@@ -155,7 +186,10 @@ class TMainForm {
       // Print shows the table's mode: a link to another mode switches the
       // table too, so that the table is the one printed when the user goes
       // back; a sheet of another routine leaves the table as it is.
-      if (IsTableRoutine(this.modes, address.base ?? 10, address.digits) && address.digits !== this.Population.DigitCount()) {
+      if (
+        IsTableRoutine(this.modes, address.base ?? 10, address.digits) &&
+        address.digits !== this.Population.DigitCount()
+      ) {
         (address.digits === 3 ? this.D3RadioButton : this.D4RadioButton).checked = true;
         this.SwitchMode(address.digits!);
       }
@@ -181,7 +215,7 @@ class TMainForm {
     // typed into the field meanwhile stays.
     const typed = this.opened === 1 && this.NumIO.value !== this.NumIO.defaultValue;
     if (!typed) {
-      SetFieldText(this.NumIO, String(this.modeOf(digits).highest));
+      SetFieldText(this.NumIO, String(this.ModeOf(digits).highest));
     }
     this.Recalculate();
     if (address.start !== undefined) {
@@ -191,7 +225,7 @@ class TMainForm {
           SetFieldText(this.NumIO, address.start);
         }
         this.InfoPanel.textContent = answer.message;
-        this.DataSG.setRow(answer.row);
+        this.DataSG.SetRow(answer.row);
         this.found = this.Population.Cell(1, answer.row);
       }
     }
@@ -229,11 +263,11 @@ class TMainForm {
   }
 
   private Shown(): Address {
-    if (this.view === 'explore' && this.explore !== undefined) {
-      return { view: 'explore', ...this.explore.state() };
+    if (this.view === 'explore' && this.views.explore !== undefined) {
+      return { view: 'explore', ...this.views.explore.State() };
     }
-    if (this.view === 'print' && this.print !== undefined) {
-      const state = this.print.state();
+    if (this.view === 'print' && this.views.print !== undefined) {
+      const state = this.views.print.State();
       return state.document === 'table'
         ? { view: 'print', digits: state.digits }
         : {
@@ -246,15 +280,23 @@ class TMainForm {
             ...MeasureOf(state),
           };
     }
-    if (this.view === 'practice' && this.practice !== undefined) {
-      const { base, digits, count, seed, live, ...measure } = this.practice.state();
-      return { view: 'practice', base: base === 10 ? undefined : base, digits, count, seed, ...MeasureOf(measure), live };
+    if (this.view === 'practice' && this.views.practice !== undefined) {
+      const { base, digits, count, seed, live, ...measure } = this.views.practice.State();
+      return {
+        view: 'practice',
+        base: base === 10 ? undefined : base,
+        digits,
+        count,
+        seed,
+        ...MeasureOf(measure),
+        live,
+      };
     }
     if (this.view === 'class') {
       return { view: 'class' };
     }
-    if (this.view === 'demonstrate' && this.demonstrate !== undefined) {
-      const { base, digits, start } = this.demonstrate.state();
+    if (this.view === 'demonstrate' && this.views.demonstrate !== undefined) {
+      const { base, digits, start } = this.views.demonstrate.State();
       return { view: 'demonstrate', base: base === 10 ? undefined : base, digits, start };
     }
     return { view: 'table', digits: this.Population.DigitCount(), start: this.found };
@@ -286,14 +328,14 @@ class TMainForm {
       return;
     }
     if (this.view === 'explore') {
-      this.explore?.leave();
+      this.views.explore?.Leave();
     }
     if (this.view === 'class') {
-      this.classView?.leave();
+      this.views.class?.Leave();
     }
     // Demonstrate may leave full screen: the rest of the page takes the
     // focus once it is back.
-    const left = this.view === 'demonstrate' ? this.demonstrate?.leave() : undefined;
+    const left = this.view === 'demonstrate' ? this.views.demonstrate?.Leave() : undefined;
     this.view = view;
     const shown = {
       table: 'TableView',
@@ -313,15 +355,15 @@ class TMainForm {
 
   private FocusView(view: View): void {
     if (view === 'practice') {
-      this.practice?.focus();
+      this.views.practice?.Focus();
       return;
     }
     if (view === 'class') {
-      this.classView?.focus();
+      this.views.class?.Focus();
       return;
     }
     if (view === 'demonstrate') {
-      this.demonstrate?.focus();
+      this.views.demonstrate?.Focus();
       return;
     }
     const focus = { table: 'DataSG', explore: 'Base', print: 'DocumentChoice', worksheet: 'DocumentChoice' }[view];
@@ -337,26 +379,87 @@ class TMainForm {
     void this.ShowExplore({ view: 'explore', base: 10, digits: this.Population.DigitCount() });
   }
 
-  // The view, its code and the survey's module, loaded once, on first use:
-  // the table's page is not kept waiting for them.
-  private ExploreViewOnce(): Promise<ExploreView> {
-    this.exploring ??= Promise.all([this.ExploreModuleOnce(), import('./explore/explore'), import('./demonstrate/demonstrate')]).then(([module, { ExploreView }, { Demonstrable }]) => {
-      const view = new ExploreView(module);
-      view.tableDigits = () => this.Population.DigitCount();
-      view.onFind = (start) => this.FindFromExplore(start);
-      // Demonstrate takes fewer routines than Explore: its button says so.
-      view.onChanged = () => {
-        this.ShowAddress();
-        Element<HTMLButtonElement>('DemonstrateRoutineButton').disabled = !Demonstrable(module, view.state());
-      };
-      view.onPractise = ({ base, digits }) => void this.ShowPractice({ view: 'practice', base, digits });
-      // From the number Explore follows, else from a one and zeros.
-      view.onDemonstrate = ({ base, digits, follow }) =>
-        void this.ShowDemonstrate({ view: 'demonstrate', base, digits, start: follow ?? '1'.padEnd(digits, '0') });
-      this.explore = view;
-      return view;
-    });
-    return this.exploring;
+  // A view, its code and its module, loaded once, on first use: the table's
+  // page is not kept waiting for them.
+  private LoadView<V extends keyof Views>(view: V): Promise<Views[V]> {
+    let loading = this.loading.get(view) as Promise<Views[V]> | undefined;
+    if (loading === undefined) {
+      loading = this.MakeView(view).then((made) => (this.views[view] = made));
+      this.loading.set(view, loading);
+    }
+    return loading;
+  }
+
+  private MakeView<V extends keyof Views>(view: V): Promise<Views[V]> {
+    const makers: { [W in keyof Views]: () => Promise<Views[W]> } = {
+      explore: () => this.MakeExplore(),
+      print: () => this.MakePrint(),
+      practice: () => this.MakePractice(),
+      class: () => this.MakeClass(),
+      demonstrate: () => this.MakeDemonstrate(),
+    };
+    return makers[view]();
+  }
+
+  private async MakeExplore(): Promise<ExploreView> {
+    const [module, { ExploreView }, { Demonstrable }] = await Promise.all([
+      this.ExploreModuleOnce(),
+      import('./explore/explore'),
+      import('./demonstrate/demonstrate'),
+    ]);
+    const view = new ExploreView(module);
+    view.tableDigits = () => this.Population.DigitCount();
+    view.onFind = (start) => this.FindFromExplore(start);
+    // Demonstrate takes fewer routines than Explore: its button says so.
+    view.onChanged = () => {
+      this.ShowAddress();
+      Element<HTMLButtonElement>('DemonstrateRoutineButton').disabled = !Demonstrable(module, view.State());
+    };
+    view.onPractise = ({ base, digits }) => void this.ShowPractice({ view: 'practice', base, digits });
+    // From the number Explore follows, else from a one and zeros.
+    view.onDemonstrate = ({ base, digits, follow }) =>
+      void this.ShowDemonstrate({ view: 'demonstrate', base, digits, start: follow ?? '1'.padEnd(digits, '0') });
+    return view;
+  }
+
+  private async MakePrint(): Promise<PrintView> {
+    const { PrintView } = await import('./print/print');
+    const view = new PrintView(this.numora, () => this.ExploreModuleOnce());
+    view.onChanged = () => this.ShowAddress();
+    view.onPractise = (state) =>
+      void this.ShowPractice({
+        view: 'practice',
+        base: state.base === 10 ? undefined : state.base,
+        digits: state.sheetDigits,
+        count: state.count,
+        seed: state.seed,
+        ...MeasureOf(state),
+      });
+    return view;
+  }
+
+  private async MakePractice(): Promise<PracticeView> {
+    const [module, { PracticeView }] = await Promise.all([this.ExploreModuleOnce(), import('./practice/practice')]);
+    const view = new PracticeView(module);
+    view.freshSeed = () => this.FreshSeed();
+    view.onChanged = () => this.ShowAddress();
+    return view;
+  }
+
+  private async MakeClass(): Promise<ClassView> {
+    const [module, { ClassView }] = await Promise.all([LoadClass(), import('./classview/classView')]);
+    UseLanguage(module, CurrentLanguage());
+    return new ClassView(module);
+  }
+
+  private async MakeDemonstrate(): Promise<DemonstrateView> {
+    const [module, { DemonstrateView }] = await Promise.all([
+      this.ExploreModuleOnce(),
+      import('./demonstrate/demonstrate'),
+    ]);
+    const view = new DemonstrateView(module);
+    view.onChanged = () => this.ShowAddress();
+    return view;
   }
 
   private ExploreModuleOnce(): Promise<ExploreModule> {
@@ -368,20 +471,20 @@ class TMainForm {
   }
 
   private async ShowExplore(address: Address): Promise<void> {
-    const explore = await this.ExploreViewOnce();
+    const explore = await this.LoadView('explore');
     this.ShowView('explore');
-    await explore.open(address);
+    await explore.Open(address);
     this.ShowAddress();
   }
 
   // A square chosen on the map of the table's routine: its row becomes
   // current, as the desktop's Explore window finds it in the table.
   private FindFromExplore(start: string): void {
-    const answer = this.Population.Find(start, this.checkedDigits());
+    const answer = this.Population.Find(start, this.CheckedDigits());
     if (answer.row > 0) {
       SetFieldText(this.NumIO, start);
       this.InfoPanel.textContent = answer.message;
-      this.DataSG.setRow(answer.row);
+      this.DataSG.SetRow(answer.row);
       this.found = this.Population.Cell(1, answer.row);
     }
   }
@@ -391,26 +494,15 @@ class TMainForm {
   }
 
   private async ShowPrint(address: Address): Promise<void> {
-    if (this.print === undefined) {
-      const { PrintView } = await import('./print/print');
-      this.print ??= new PrintView(this.numora, () => this.ExploreModuleOnce());
-      this.print.onChanged = () => this.ShowAddress();
-      this.print.onPractise = (state) =>
-        void this.ShowPractice({
-          view: 'practice',
-          base: state.base === 10 ? undefined : state.base,
-          digits: state.sheetDigits,
-          count: state.count,
-          seed: state.seed,
-          ...MeasureOf(state),
-        });
-    }
+    const print = await this.LoadView('print');
     this.ShowView('print');
     // A sheet's link names its routine; the table printed is the window's,
     // or the sheet's when the sheet's is one of the table's.
-    this.print.open({
+    print.Open({
       document: address.view === 'worksheet' ? 'worksheet' : 'table',
-      digits: IsTableRoutine(this.modes, address.base ?? 10, address.digits) ? address.digits! : this.Population.DigitCount(),
+      digits: IsTableRoutine(this.modes, address.base ?? 10, address.digits)
+        ? address.digits!
+        : this.Population.DigitCount(),
       base: address.view === 'worksheet' ? address.base : undefined,
       sheetDigits: address.view === 'worksheet' ? address.digits : undefined,
       count: address.count,
@@ -431,46 +523,32 @@ class TMainForm {
     return String(Math.floor(Math.random() * this.worksheetLimits.freshSeeds));
   }
 
-  private PracticeViewOnce(): Promise<PracticeView> {
-    this.practising ??= Promise.all([this.ExploreModuleOnce(), import('./practice/practice')]).then(([module, { PracticeView }]) => {
-      const view = new PracticeView(module);
-      view.freshSeed = () => this.FreshSeed();
-      view.onChanged = () => this.ShowAddress();
-      this.practice = view;
-      return view;
-    });
-    return this.practising;
-  }
-
   // The set a link, a button or Print asks for: the worksheet's count
   // unless it says another, a fresh seed unless it says one. A routine
   // Practice does not take opens the table's instead.
   private async ShowPractice(address: Address): Promise<void> {
-    const practice = await this.PracticeViewOnce();
+    const practice = await this.LoadView('practice');
     const limits = this.worksheetLimits;
-    const count = address.count !== undefined && address.count >= limits.fewest && address.count <= limits.most ? address.count : limits.usual;
+    const count =
+      address.count !== undefined && address.count >= limits.fewest && address.count <= limits.most
+        ? address.count
+        : limits.usual;
     const seed = address.seed ?? this.FreshSeed();
     const digits = address.digits ?? this.Population.DigitCount();
     const measure = { stepsFrom: address.steps?.[0], stepsTo: address.steps?.[1], variant: address.variant };
-    if (!practice.open({ base: address.base ?? 10, digits, count, seed, ...measure, live: address.live })) {
-      practice.open({ base: 10, digits: this.Population.DigitCount(), count, seed: this.FreshSeed() });
+    if (!practice.Open({ base: address.base ?? 10, digits, count, seed, ...measure, live: address.live })) {
+      practice.Open({ base: 10, digits: this.Population.DigitCount(), count, seed: this.FreshSeed() });
     }
     this.ShowView('practice');
-    practice.focus();
+    practice.Focus();
     this.ShowAddress();
   }
 
-  // The class view and its module, loaded on first use; the codes it keeps
-  // come back with it.
+  // The class view; the codes it keeps come back with it.
   private async ShowClass(): Promise<void> {
-    this.classing ??= Promise.all([LoadClass(), import('./classview/classView')]).then(([module, { ClassView }]) => {
-      UseLanguage(module, CurrentLanguage());
-      this.classView = new ClassView(module);
-      return this.classView;
-    });
-    const view = await this.classing;
+    const view = await this.LoadView('class');
     this.ShowView('class');
-    view.focus();
+    view.Focus();
     this.ShowAddress();
   }
 
@@ -478,26 +556,18 @@ class TMainForm {
     void this.ShowDemonstrate({ view: 'demonstrate', digits: this.Population.DigitCount() });
   }
 
-  private DemonstrateViewOnce(): Promise<DemonstrateView> {
-    this.demonstrating ??= Promise.all([this.ExploreModuleOnce(), import('./demonstrate/demonstrate')]).then(([module, { DemonstrateView }]) => {
-      const view = new DemonstrateView(module);
-      view.onChanged = () => this.ShowAddress();
-      this.demonstrate = view;
-      return view;
-    });
-    return this.demonstrating;
-  }
-
   // The routine and number a link or a button asks for, on the table's
   // digits unless it says others; a routine Demonstrate does not take
   // opens the table's instead.
   private async ShowDemonstrate(address: Address): Promise<void> {
-    const view = await this.DemonstrateViewOnce();
-    if (!view.open({ base: address.base ?? 10, digits: address.digits ?? this.Population.DigitCount() }, address.start)) {
-      view.open({ base: 10, digits: this.Population.DigitCount() });
+    const view = await this.LoadView('demonstrate');
+    if (
+      !view.Open({ base: address.base ?? 10, digits: address.digits ?? this.Population.DigitCount() }, address.start)
+    ) {
+      view.Open({ base: 10, digits: this.Population.DigitCount() });
     }
     this.ShowView('demonstrate');
-    view.focus();
+    view.Focus();
     this.ShowAddress();
   }
 
@@ -519,9 +589,9 @@ class TMainForm {
 
   Recalculate(): void {
     this.tableMade = true;
-    this.Population.Recalculate(this.checkedDigits());
+    this.Population.Recalculate(this.CheckedDigits());
     this.InfoPanel.textContent = this.Population.InfoText();
-    this.DataSG.reload();
+    this.DataSG.Reload();
     this.ShowExplanation();
   }
 
@@ -533,21 +603,21 @@ class TMainForm {
   // The table of the mode whose radio button is checked, from its highest value.
   private SwitchMode(digits: number): void {
     this.found = undefined;
-    SetFieldText(this.NumIO, String(this.modeOf(digits).highest));
+    SetFieldText(this.NumIO, String(this.ModeOf(digits).highest));
     this.Recalculate();
   }
 
   FindButtonClick(): void {
-    const answer = this.Population.Find(this.NumIO.value, this.checkedDigits());
+    const answer = this.Population.Find(this.NumIO.value, this.CheckedDigits());
     if (answer.error !== '') {
-      this.errors.show(answer.error, this.NumIO);
+      this.errors.Show(answer.error, this.NumIO);
       return;
     }
     if (answer.message !== '') {
       this.InfoPanel.textContent = answer.message;
     }
     if (answer.row > 0) {
-      this.DataSG.setRow(answer.row);
+      this.DataSG.SetRow(answer.row);
       this.found = this.Population.Cell(1, answer.row);
       this.ShowAddress();
     }
@@ -559,7 +629,7 @@ class TMainForm {
   }
 
   private ShowExplanation(): void {
-    const { column, row } = this.DataSG.currentCell();
+    const { column, row } = this.DataSG.CurrentCell();
     this.Explanation.textContent = this.Population.Explanation(column, row);
   }
 
@@ -583,7 +653,7 @@ class TMainForm {
       this.PrintButtonClick();
     } else if (event.key === 'F1') {
       event.preventDefault();
-      this.InfoForm.show();
+      this.InfoForm.Show();
     } else if (event.key === 'F2') {
       event.preventDefault();
       this.PracticeButtonClick();
@@ -597,7 +667,10 @@ async function Start(): Promise<void> {
   const loading = LoadNumora();
   await NewVersionFirst();
   const linked = LinkedLanguage(new URLSearchParams(location.hash.slice(1)).get('lang'));
-  const [numora, language] = await Promise.all([loading, LoadLanguage(linked ?? PickLanguage(navigator.languages), OfferNewVersion)]);
+  const [numora, language] = await Promise.all([
+    loading,
+    LoadLanguage(linked ?? PickLanguage(navigator.languages), OfferNewVersion),
+  ]);
   UseLanguage(numora, language);
   SetLanguage(language, (source) => numora.PseudoText(source));
   document.documentElement.lang = language.tag === PseudoLanguage ? 'en' : language.tag;

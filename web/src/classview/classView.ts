@@ -10,7 +10,15 @@
 // fetched only on first use.
 import { Element, Made } from '../shared/dom';
 import { CurrentLanguage, Filled, Tr } from '../shared/language';
-import { LoadClass, UseLanguage, type ClassLine, type ClassModule, type ClassRecord, type ClassReportShown, type UnreadCode } from '../shared/numora';
+import {
+  LoadClass,
+  UseLanguage,
+  type ClassLine,
+  type ClassModule,
+  type ClassRecord,
+  type ClassReportShown,
+  type UnreadCode,
+} from '../shared/numora';
 import { Download, WorkbookBytes } from '../shared/workbook';
 import type { ReadResult } from 'zxing-wasm/reader';
 
@@ -72,12 +80,23 @@ type Reader = (input: Blob | ImageData) => Promise<ReadResult[]>;
 let reader: Promise<Reader> | undefined;
 
 function QrReader(): Promise<Reader> {
-  reader ??= Promise.all([import('zxing-wasm/reader'), import('zxing-wasm/reader/zxing_reader.wasm?url')]).then(([zxing, wasm]) => {
-    zxing.prepareZXingModule({
-      overrides: { locateFile: (path: string, prefix: string) => (path.endsWith('.wasm') ? wasm.default : prefix + path) },
-    });
-    return (input) => zxing.readBarcodes(input, { formats: ['QRCode'], tryHarder: true, tryDownscale: true, returnErrors: true, maxNumberOfSymbols: 255 });
-  });
+  reader ??= Promise.all([import('zxing-wasm/reader'), import('zxing-wasm/reader/zxing_reader.wasm?url')]).then(
+    ([zxing, wasm]) => {
+      zxing.prepareZXingModule({
+        overrides: {
+          locateFile: (path: string, prefix: string) => (path.endsWith('.wasm') ? wasm.default : prefix + path),
+        },
+      });
+      return (input) =>
+        zxing.readBarcodes(input, {
+          formats: ['QRCode'],
+          tryHarder: true,
+          tryDownscale: true,
+          returnErrors: true,
+          maxNumberOfSymbols: 255,
+        });
+    },
+  );
   return reader;
 }
 
@@ -101,7 +120,11 @@ async function Decoded(file: File): Promise<CanvasRenderingContext2D | Offscreen
 
 // One file's codes, read part by part as the C++ hands the parts out, and
 // what became of it.
-async function ReadPicture(module: ClassModule, read: Reader, file: File): Promise<{ codes: string[]; sentence: string }> {
+async function ReadPicture(
+  module: ClassModule,
+  read: Reader,
+  file: File,
+): Promise<{ codes: string[]; sentence: string }> {
   const bytes = file.size <= module.MaxPictureBytes ? new Uint8Array(await file.arrayBuffer()) : new Uint8Array();
   const picture = new module.Picture(file.name, file.size, bytes);
   try {
@@ -112,7 +135,11 @@ async function ReadPicture(module: ClassModule, read: Reader, file: File): Promi
       for (let area = picture.Next(); area !== null; area = picture.Next()) {
         for (const found of await read(context.getImageData(area.x, area.y, area.width, area.height))) {
           const { topLeft, topRight, bottomRight, bottomLeft } = found.position;
-          picture.Take(found.isValid ? found.text : '', found.isValid, [topLeft, topRight, bottomRight, bottomLeft].flatMap((point) => [point.x, point.y]));
+          picture.Take(
+            found.isValid ? found.text : '',
+            found.isValid,
+            [topLeft, topRight, bottomRight, bottomLeft].flatMap((point) => [point.x, point.y]),
+          );
         }
       }
     }
@@ -227,14 +254,14 @@ export class ClassView {
     Element('DeleteClassButton').addEventListener('click', () => this.DeleteClass());
     Element('SaveCsvButton').addEventListener('click', () => this.SaveCsv());
     Element('SaveClassWorkbookButton').addEventListener('click', () => this.SaveWorkbook());
-    Element('PrintReportButton').addEventListener('click', () => this.print());
+    Element('PrintReportButton').addEventListener('click', () => this.Print());
     window.addEventListener('afterprint', () => document.body.classList.remove('printing-class'));
     // The browser's own print key prints the report, as the button does.
     Element('ClassView').addEventListener('keydown', (event) => {
       if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'p') {
         event.preventDefault();
         if (this.report?.set !== '') {
-          this.print();
+          this.Print();
         }
       }
     });
@@ -247,22 +274,22 @@ export class ClassView {
     });
   }
 
-  focus(): void {
+  Focus(): void {
     this.Codes.focus();
   }
 
   // Leaving the view turns the camera off.
-  leave(): void {
+  Leave(): void {
     this.StopScan();
   }
 
-  print(): void {
+  Print(): void {
     document.body.classList.add('printing-class');
     window.print();
   }
 
   // The report's tables, for the tests and the workbook.
-  shown(): ClassReportShown | undefined {
+  Shown(): ClassReportShown | undefined {
     return this.report;
   }
 
@@ -315,7 +342,8 @@ export class ClassView {
       return;
     }
     this.index = index;
-    const chosen = [shown, index.chosen].find((id) => index.classes.some((kept) => kept.id === id)) ?? index.classes[0].id;
+    const chosen =
+      [shown, index.chosen].find((id) => index.classes.some((kept) => kept.id === id)) ?? index.classes[0].id;
     // Another tab's change is followed, never answered: two tabs would
     // write the list back and forth.
     this.Choose(chosen, shown === undefined);
@@ -342,7 +370,10 @@ export class ClassView {
   }
 
   private DefaultName(): string {
-    const when = new Intl.DateTimeFormat(CurrentLanguage().tag === 'en-XA' ? 'en' : CurrentLanguage().tag, { dateStyle: 'medium', timeStyle: 'short' });
+    const when = new Intl.DateTimeFormat(CurrentLanguage().tag === 'en-XA' ? 'en' : CurrentLanguage().tag, {
+      dateStyle: 'medium',
+      timeStyle: 'short',
+    });
     return Filled(Tr('classOfDate'), when.format(new Date()));
   }
 
@@ -514,7 +545,10 @@ export class ClassView {
     Element('ClassSet').textContent = [set, ...report.leftOut].join(' ');
     // What the report is of, above its tables; printed with them.
     Element('ClassHeadings').replaceChildren(
-      ...(report.set === '' ? [] : report.headings).flatMap(([label, value]) => [Made('dt', '', label), Made('dd', '', value)]),
+      ...(report.set === '' ? [] : report.headings).flatMap(([label, value]) => [
+        Made('dt', '', label),
+        Made('dd', '', value),
+      ]),
     );
     FillTable(Element<HTMLTableElement>('ClassReport'), report.pupils);
     FillTable(Element<HTMLTableElement>('ClassKinds'), report.kinds);
@@ -679,7 +713,10 @@ export class ClassView {
     }
     let read: Reader;
     try {
-      [this.camera, read] = await Promise.all([navigator.mediaDevices.getUserMedia({ video: { facingMode: 'environment' }, audio: false }), QrReader()]);
+      [this.camera, read] = await Promise.all([
+        navigator.mediaDevices.getUserMedia({ video: { facingMode: 'environment' }, audio: false }),
+        QrReader(),
+      ]);
     } catch (error) {
       this.Outcome.textContent = Filled(Tr('cameraRefused'), error instanceof Error ? `${error.message}.` : '');
       return;
@@ -698,7 +735,9 @@ export class ClassView {
         canvas.width = width;
         canvas.height = height;
         context.drawImage(this.ScanVideo, 0, 0);
-        const fresh = Texts(await read(context.getImageData(0, 0, width, height))).filter((code) => !this.seen.has(code));
+        const fresh = Texts(await read(context.getImageData(0, 0, width, height))).filter(
+          (code) => !this.seen.has(code),
+        );
         if (this.camera !== stream) {
           break;
         }
@@ -726,7 +765,11 @@ export class ClassView {
     // leading byte order mark: it is put back, as the desktop writes it.
     const csv = this.Guarded(() => this.record.Csv(this.ClassName(), Today()));
     if (csv !== undefined) {
-      Download(new TextEncoder().encode(csv.replace(/^\uFEFF?/, '\uFEFF')), `${Tr('classReport')}.csv`, 'text/csv;charset=utf-8');
+      Download(
+        new TextEncoder().encode(csv.replace(/^\uFEFF?/, '\uFEFF')),
+        `${Tr('classReport')}.csv`,
+        'text/csv;charset=utf-8',
+      );
     }
   }
 
@@ -737,7 +780,9 @@ export class ClassView {
       { name: Tr('mistakesAcross'), rows: report.kinds },
       { name: Tr('exercisesMissed'), rows: report.exercises },
       { name: Tr('startsByVariant'), rows: report.variants },
-    ].filter((sheet) => sheet.rows.length > 0).map((sheet) => ({ ...sheet, name: sheet.name.slice(0, 31) })); // a sheet's name: at most 31 characters
+    ]
+      .filter((sheet) => sheet.rows.length > 0)
+      .map((sheet) => ({ ...sheet, name: sheet.name.slice(0, 31) })); // a sheet's name: at most 31 characters
     Download(WorkbookBytes(sheets), `${Tr('classReport')}.xlsx`);
   }
 }

@@ -87,7 +87,7 @@ export class DemonstrateView {
         this.StartFromField();
       } else if (event.key === 'Escape') {
         event.preventDefault();
-        this.Start.value = this.state().start;
+        this.Start.value = this.State().start;
         this.Unmark();
         this.Stage.focus();
       }
@@ -110,14 +110,14 @@ export class DemonstrateView {
     });
   }
 
-  state(): DemonstrateState {
+  State(): DemonstrateState {
     return { ...this.routine, start: this.subSteps[0]?.number ?? '' };
   }
 
   // Opens the routine from `start`, or from its usual start when there is
   // none or it is none to start from (said). False, with nothing changed,
   // when Demonstrate does not take the routine.
-  open(routine: Routine, start?: string): boolean {
+  Open(routine: Routine, start?: string): boolean {
     const asked = start === undefined ? undefined : this.Demonstration(routine, start);
     const shown = asked !== undefined && 'subSteps' in asked ? asked : this.Demonstration(routine, UsualStart(routine));
     if (!('subSteps' in shown)) {
@@ -131,13 +131,13 @@ export class DemonstrateView {
     return true;
   }
 
-  focus(): void {
+  Focus(): void {
     this.Stage.focus();
   }
 
   // Leaving the view leaves full screen with it: done when the rest of
   // the page is back.
-  leave(): Promise<void> | undefined {
+  Leave(): Promise<void> | undefined {
     return document.fullscreenElement === this.View ? document.exitFullscreen() : undefined;
   }
 
@@ -151,7 +151,7 @@ export class DemonstrateView {
     this.columns = shown.columns;
     this.at = 0;
     this.hiding = false;
-    this.Start.value = this.state().start;
+    this.Start.value = this.State().start;
     this.Unmark();
     this.MakeCells(routine.digits);
     this.Render('at once');
@@ -325,7 +325,8 @@ export class DemonstrateView {
     this.rule.classList.remove('fading');
     // A borrow is marked from the column that takes it on: a small 1 before
     // that top digit, the top digit it comes from struck through.
-    const marked = (column: number): boolean => written.difference && column < sub.columns && !(this.hiding && column === newest);
+    const marked = (column: number): boolean =>
+      written.difference && column < sub.columns && !(this.hiding && column === newest);
     this.cells.get('largest')!.forEach((cell, i) => {
       const column = columns[digits - 1 - i];
       cell.classList.toggle('borrows', column.borrows && marked(digits - 1 - i));
@@ -371,7 +372,9 @@ export class DemonstrateView {
     if (!this.hiding && sub.kind === 'largestFirst') {
       Sources(sub.number, sub.largestFirst, false).forEach((from, i) => moves.push([cells('number')[from], fresh[i]]));
     } else if (!this.hiding && sub.kind === 'smallestFirst') {
-      Sources(sub.largestFirst, sub.smallestFirst, true).forEach((from, i) => moves.push([cells('largest')[from], fresh[i]]));
+      Sources(sub.largestFirst, sub.smallestFirst, true).forEach((from, i) =>
+        moves.push([cells('largest')[from], fresh[i]]),
+      );
     } else if (sub.kind === 'next') {
       cells('number').forEach((cell, i) => moves.push([cells('difference')[i], cell]));
     }

@@ -36,7 +36,7 @@ export class AtlasView {
   }
 
   // Shows the atlas, finding it the first time.
-  open(): void {
+  Open(): void {
     this.panel.hidden = false;
     if (this.worker === undefined) {
       this.Find();
@@ -44,11 +44,11 @@ export class AtlasView {
     this.grid.querySelector<HTMLElement>('[tabindex="0"]')?.focus();
   }
 
-  close(): void {
+  Close(): void {
     this.panel.hidden = true;
   }
 
-  isComplete(): boolean {
+  IsComplete(): boolean {
     return this.found === this.reachable;
   }
 
@@ -126,7 +126,7 @@ export class AtlasView {
     } else {
       this.Colour(kept.element, cell);
     }
-    if (this.found % 50 === 0 || this.isComplete()) {
+    if (this.found % 50 === 0 || this.IsComplete()) {
       this.ShowStatus();
     }
   }
@@ -143,13 +143,13 @@ export class AtlasView {
   }
 
   private ShowStatus(): void {
-    this.status.textContent = this.isComplete()
+    this.status.textContent = this.IsComplete()
       ? this.status.dataset.done!.replace('%1', String(this.reachable))
       : this.status.dataset.finding!.replace('%1', String(this.found)).replace('%2', String(this.reachable));
   }
 
   private Choose(element: HTMLTableCellElement): void {
-    this.close();
+    this.Close();
     this.onChoose(Number(element.dataset.base), Number(element.dataset.digits));
   }
 
@@ -164,10 +164,15 @@ export class AtlasView {
       return;
     }
     if (event.key === 'Escape') {
-      this.close();
+      this.Close();
       return;
     }
-    const moves: Record<string, [number, number]> = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
+    const moves: Record<string, [number, number]> = {
+      ArrowUp: [-1, 0],
+      ArrowDown: [1, 0],
+      ArrowLeft: [0, -1],
+      ArrowRight: [0, 1],
+    };
     const move = moves[event.key];
     if (move === undefined) {
       return;

@@ -80,13 +80,19 @@ export class ExploreView {
         return cell;
       }),
     );
-    this.Map = new MapView(Element('MapFrame'), document.querySelector<HTMLCanvasElement>('.map-picture')!, Element('MapCursor'), Element('MapTip'), Element('MapSpoken'));
+    this.Map = new MapView(
+      Element('MapFrame'),
+      document.querySelector<HTMLCanvasElement>('.map-picture')!,
+      Element('MapCursor'),
+      Element('MapTip'),
+      Element('MapSpoken'),
+    );
     this.Map.describe = (index) => numora.NumberDescription(this.routine.base, this.routine.digits, index);
     this.Map.onChoose = (index) => this.ChooseNumber(index);
     this.Chart = new StepChart(this.ChartArea);
     this.Chart.onPressed = (steps) => {
-      this.selectAttractor(-1);
-      this.Map.setOutlinedSteps(steps);
+      this.SelectAttractor(-1);
+      this.Map.SetOutlinedSteps(steps);
     };
     this.surveyor.onProgress = (done, of) => this.ShowProgress(done / of);
 
@@ -96,8 +102,12 @@ export class ExploreView {
       const digits = this.Digits.valueAsNumber;
       // Against the routine asked for last, which may still be surveyed:
       // asking again for the one on show while another runs brings it back.
-      if (Number.isInteger(base) && Number.isInteger(digits) && (base !== this.asked.base || digits !== this.asked.digits)) {
-        void this.showRoutine({ base, digits });
+      if (
+        Number.isInteger(base) &&
+        Number.isInteger(digits) &&
+        (base !== this.asked.base || digits !== this.asked.digits)
+      ) {
+        void this.ShowRoutine({ base, digits });
       }
     };
     for (const field of [this.Base, this.Digits]) {
@@ -117,18 +127,21 @@ export class ExploreView {
     this.ColourChoice.addEventListener('change', () => this.Recolour());
     this.SaveButton.addEventListener('click', () => this.Save());
     Element('AtlasButton').addEventListener('click', () => this.ShowAtlas());
-    this.CancelButton.addEventListener('click', () => this.surveyor.cancel());
-    Element('ZoomIn').addEventListener('click', () => this.Map.zoomIn());
-    Element('ZoomOut').addEventListener('click', () => this.Map.zoomOut());
+    this.CancelButton.addEventListener('click', () => this.surveyor.Cancel());
+    Element('ZoomIn').addEventListener('click', () => this.Map.ZoomIn());
+    Element('ZoomOut').addEventListener('click', () => this.Map.ZoomOut());
     Element('ExploreView').addEventListener('keydown', (event) => {
-      if (event.key === 'Escape' && this.surveyor.isRunning()) {
+      if (event.key === 'Escape' && this.surveyor.IsRunning()) {
         event.preventDefault();
-        this.surveyor.cancel();
+        this.surveyor.Cancel();
       }
     });
     this.Follow.addEventListener('beforeinput', (event) => {
       const field = this.Follow;
-      const text = field.value.slice(0, field.selectionStart ?? 0) + (event.data ?? '') + field.value.slice(field.selectionEnd ?? 0);
+      const text =
+        field.value.slice(0, field.selectionStart ?? 0) +
+        (event.data ?? '') +
+        field.value.slice(field.selectionEnd ?? 0);
       if (event.inputType.startsWith('insert') && !numora.IsFollowText(this.routine.base, this.routine.digits, text)) {
         event.preventDefault();
       }
@@ -144,37 +157,41 @@ export class ExploreView {
     this.Attractors.addEventListener('click', (event) => {
       const row = (event.target as HTMLElement).closest('tr');
       if (row?.dataset.attractor !== undefined) {
-        this.selectAttractor(Number(row.dataset.attractor), true);
+        this.SelectAttractor(Number(row.dataset.attractor), true);
       }
     });
-    this.Attractors.addEventListener('keydown', (event) => this.onTableKey(event));
+    this.Attractors.addEventListener('keydown', (event) => this.OnTableKey(event));
     this.PractiseButton.addEventListener('click', () => this.onPractise(this.routine));
-    Element('DemonstrateRoutineButton').addEventListener('click', () => this.onDemonstrate(this.state()));
+    Element('DemonstrateRoutineButton').addEventListener('click', () => this.onDemonstrate(this.State()));
   }
 
-  state(): ExploreState {
+  State(): ExploreState {
     return {
       base: this.routine.base,
       digits: this.routine.digits,
       follow: this.Follow.value === '' ? undefined : this.Follow.value.toUpperCase(),
-      colour: this.colourBy() === 'attractor' ? 'attractor' : undefined,
+      colour: this.ColourBy() === 'attractor' ? 'attractor' : undefined,
     };
   }
 
-  private colourBy(): ColourBy {
+  private ColourBy(): ColourBy {
     return this.ColourChoice.value === 'attractor' ? 'attractor' : 'steps';
   }
 
   // Opens on what a link or the table asks for; values it cannot take are
   // left as they were.
-  async open(state: Partial<ExploreState>): Promise<void> {
+  async Open(state: Partial<ExploreState>): Promise<void> {
     if (state.colour !== undefined) {
       this.ColourChoice.value = state.colour;
     }
     const base = state.base ?? this.routine.base;
     const digits = state.digits ?? this.routine.digits;
-    const fits = base >= this.limits.lowestBase && base <= this.limits.highestBase && digits >= 1 && digits <= this.limits.mostDigits;
-    await this.showRoutine(fits ? { base, digits } : this.routine);
+    const fits =
+      base >= this.limits.lowestBase &&
+      base <= this.limits.highestBase &&
+      digits >= 1 &&
+      digits <= this.limits.mostDigits;
+    await this.ShowRoutine(fits ? { base, digits } : this.routine);
     if (state.follow !== undefined && this.numora.IsFollowText(this.routine.base, this.routine.digits, state.follow)) {
       this.Follow.value = state.follow;
       this.ShowPath();
@@ -192,14 +209,14 @@ export class ExploreView {
       this.atlas = new AtlasView(this.numora, Element('AtlasPanel'), Element<HTMLTableElement>('AtlasGrid'), status);
       this.atlas.onChoose = (base, digits) => {
         this.edited.clear();
-        void this.showRoutine({ base, digits }).then(() => this.onChanged());
+        void this.ShowRoutine({ base, digits }).then(() => this.onChanged());
         this.Base.focus();
       };
     }
-    this.atlas.open();
+    this.atlas.Open();
   }
 
-  async showRoutine(routine: Routine): Promise<void> {
+  async ShowRoutine(routine: Routine): Promise<void> {
     this.asked = routine;
     // No routine at all (a base beyond 36, no digits): say why, show the one before.
     const pathProblem = this.numora.FollowProblem(routine.base, routine.digits);
@@ -211,7 +228,7 @@ export class ExploreView {
     }
     const problem = this.numora.CycleProblem(routine.base, routine.digits);
     if (problem !== '') {
-      this.surveyor.cancel();
+      this.surveyor.Cancel();
       this.ShowWithoutSurvey(routine, problem);
       return;
     }
@@ -219,14 +236,14 @@ export class ExploreView {
     // Busy until the survey asked for last is shown: screen readers wait
     // for it, and so can anyone who needs to know the view is up to date.
     this.View.setAttribute('aria-busy', 'true');
-    const outcome = await this.surveyor.survey(routine.base, routine.digits);
-    if (!this.surveyor.isRunning()) {
+    const outcome = await this.surveyor.Survey(routine.base, routine.digits);
+    if (!this.surveyor.IsRunning()) {
       this.View.removeAttribute('aria-busy');
     }
     this.HideProgress();
     if (outcome.kind === 'cancelled') {
       // Back to what is on show, unless a newer routine took its place.
-      if (!this.surveyor.isRunning()) {
+      if (!this.surveyor.IsRunning()) {
         this.ShowControls(this.routine);
         this.Summary.textContent = this.surveyed?.view.summary ?? this.Summary.textContent;
       }
@@ -283,10 +300,10 @@ export class ExploreView {
     this.MapArea.hidden = !view.mapped;
     this.TooLarge.hidden = view.mapped;
     this.TooLarge.textContent = view.noMap;
-    this.Hint.textContent = this.isTheTables(routine) ? view.findHint : view.followHint;
+    this.Hint.textContent = this.IsTheTables(routine) ? view.findHint : view.followHint;
     this.ShowAttractors();
     this.outlinedAttractor = -1;
-    this.Map.setRoutine(surveyed, this.MapArea.clientWidth || 600, MostMapHeight, this.colourBy());
+    this.Map.SetRoutine(surveyed, this.MapArea.clientWidth || 600, MostMapHeight, this.ColourBy());
     this.Recolour();
     this.ShowFollow();
     this.PractiseButton.disabled = !this.numora.CanPractise(routine.base, routine.digits);
@@ -302,7 +319,7 @@ export class ExploreView {
     this.Summary.textContent = this.numora.WithoutSurveyText(problem);
     this.MapArea.hidden = true;
     this.TooLarge.hidden = true;
-    this.Map.setRoutine(undefined, 0, 0, this.colourBy());
+    this.Map.SetRoutine(undefined, 0, 0, this.ColourBy());
     this.ShowAttractors();
     this.Recolour();
     this.ShowFollow();
@@ -310,7 +327,7 @@ export class ExploreView {
     this.onChanged();
   }
 
-  private isTheTables(routine: Routine): boolean {
+  private IsTheTables(routine: Routine): boolean {
     return routine.base === 10 && routine.digits === this.tableDigits();
   }
 
@@ -321,7 +338,9 @@ export class ExploreView {
       row.dataset.attractor = String(index);
       row.tabIndex = index === 0 ? 0 : -1;
       row.setAttribute('aria-selected', 'false');
-      const counts = this.surveyed?.view.counted ? [attractor.grouped, attractor.share, String(attractor.mostSteps)] : [];
+      const counts = this.surveyed?.view.counted
+        ? [attractor.grouped, attractor.share, String(attractor.mostSteps)]
+        : [];
       const cells = [attractor.members, String(attractor.length), ...counts];
       for (const text of cells) {
         const cell = document.createElement('td');
@@ -338,20 +357,20 @@ export class ExploreView {
     [...this.Attractors.tHead!.rows[0].cells].slice(2).forEach((heading) => (heading.hidden = !counted));
   }
 
-  private selectAttractor(index: number, toggle = false): void {
+  private SelectAttractor(index: number, toggle = false): void {
     const chosen = toggle && index === this.outlinedAttractor ? -1 : index;
     this.outlinedAttractor = chosen;
     for (const row of this.Attractors.tBodies[0].rows) {
       row.setAttribute('aria-selected', String(Number(row.dataset.attractor) === chosen));
     }
     if (chosen >= 0 || toggle) {
-      this.Map.setOutlinedAttractor(chosen);
-      this.Chart.show(this.surveyed?.view, this.colourBy(), chosen);
+      this.Map.SetOutlinedAttractor(chosen);
+      this.Chart.Show(this.surveyed?.view, this.ColourBy(), chosen);
     }
   }
 
   // Up and down the attractors; Space or Enter outlines one's basin.
-  private onTableKey(event: KeyboardEvent): void {
+  private OnTableKey(event: KeyboardEvent): void {
     const rows = [...this.Attractors.tBodies[0].rows];
     const at = rows.indexOf(document.activeElement as HTMLTableRowElement);
     if (at < 0) {
@@ -365,14 +384,14 @@ export class ExploreView {
       row.focus();
     } else if (event.key === 'Enter' || event.key === ' ') {
       event.preventDefault();
-      this.selectAttractor(at, true);
+      this.SelectAttractor(at, true);
     }
   }
 
   private Recolour(): void {
-    const colourBy = this.colourBy();
-    this.Map.setColourBy(colourBy);
-    this.Chart.show(this.surveyed?.view, colourBy, this.outlinedAttractor);
+    const colourBy = this.ColourBy();
+    this.Map.SetColourBy(colourBy);
+    this.Chart.Show(this.surveyed?.view, colourBy, this.outlinedAttractor);
     this.ShowLegend(colourBy);
     this.onChanged();
   }
@@ -435,7 +454,7 @@ export class ExploreView {
     const text = this.numora.MapNumberText(this.routine.base, this.routine.digits, index);
     this.Follow.value = text;
     this.ShowPath();
-    if (this.isTheTables(this.routine)) {
+    if (this.IsTheTables(this.routine)) {
       this.onFind(String(Number(text)));
     }
     this.onChanged();
@@ -449,7 +468,7 @@ export class ExploreView {
   }
 
   // Stops whatever runs when the view is left.
-  leave(): void {
-    this.surveyor.cancel();
+  Leave(): void {
+    this.surveyor.Cancel();
   }
 }

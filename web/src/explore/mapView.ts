@@ -33,23 +33,29 @@ export class MapView {
   describe: (index: number) => string = () => '';
   onChoose: (index: number) => void = () => {};
 
-  constructor(element: HTMLElement, canvas: HTMLCanvasElement, cursorBox: HTMLElement, tip: HTMLElement, spoken: HTMLElement) {
+  constructor(
+    element: HTMLElement,
+    canvas: HTMLCanvasElement,
+    cursorBox: HTMLElement,
+    tip: HTMLElement,
+    spoken: HTMLElement,
+  ) {
     this.element = element;
     this.canvas = canvas;
     this.cursorBox = cursorBox;
     this.tip = tip;
     this.spoken = spoken;
-    element.addEventListener('pointermove', (event) => this.hover(event));
+    element.addEventListener('pointermove', (event) => this.Hover(event));
     element.addEventListener('pointerleave', () => (this.tip.hidden = true));
     element.addEventListener('click', (event) => {
-      const index = this.indexAt(event);
+      const index = this.IndexAt(event);
       if (index >= 0) {
-        this.setCursor(index);
+        this.SetCursor(index);
         this.onChoose(index);
       }
     });
-    element.addEventListener('keydown', (event) => this.onKey(event));
-    element.addEventListener('focus', () => this.showCursor());
+    element.addEventListener('keydown', (event) => this.OnKey(event));
+    element.addEventListener('focus', () => this.ShowCursor());
     element.addEventListener('blur', () => {
       this.cursorBox.hidden = true;
       this.tip.hidden = true;
@@ -66,7 +72,7 @@ export class MapView {
 
   // A new routine, or none: fitted to `width` CSS pixels and at most `height`,
   // painted in `colourBy`.
-  setRoutine(surveyed: Surveyed | undefined, width: number, height: number, colourBy: ColourBy): void {
+  SetRoutine(surveyed: Surveyed | undefined, width: number, height: number, colourBy: ColourBy): void {
     this.colourBy = colourBy;
     this.surveyed = surveyed?.steps != null ? surveyed : undefined;
     this.outlinedAttractor = -1;
@@ -76,54 +82,57 @@ export class MapView {
     if (this.surveyed !== undefined) {
       this.fitSide = Math.max(1, Math.min(Math.floor(width / this.columns), Math.floor(height / this.rows)));
     }
-    this.applyZoom();
-    this.paint();
+    this.ApplyZoom();
+    this.Paint();
   }
 
-  setColourBy(colourBy: ColourBy): void {
+  SetColourBy(colourBy: ColourBy): void {
     if (colourBy !== this.colourBy) {
       this.colourBy = colourBy;
-      this.paint();
+      this.Paint();
     }
   }
 
   // Outlines an attractor's basin (-1: none).
-  setOutlinedAttractor(index: number): void {
+  SetOutlinedAttractor(index: number): void {
     this.outlinedAttractor = index;
     this.outlinedSteps = 0;
-    this.paint();
+    this.Paint();
   }
 
   // Outlines the starting values that need `steps` (0: none).
-  setOutlinedSteps(steps: number): void {
+  SetOutlinedSteps(steps: number): void {
     this.outlinedSteps = steps;
     this.outlinedAttractor = -1;
-    this.paint();
+    this.Paint();
   }
 
-  zoomIn(): void {
+  ZoomIn(): void {
     this.zoom = Math.min(this.zoom * 2, MostZoom);
-    this.applyZoom();
+    this.ApplyZoom();
   }
 
-  zoomOut(): void {
+  ZoomOut(): void {
     this.zoom = Math.max(this.zoom / 2, 1);
-    this.applyZoom();
+    this.ApplyZoom();
   }
 
-  private applyZoom(): void {
+  private ApplyZoom(): void {
     this.side = this.fitSide * this.zoom;
     this.canvas.style.width = `${this.columns * this.side}px`;
     this.canvas.style.height = `${this.rows * this.side}px`;
-    this.element.setAttribute('aria-label', this.surveyed === undefined ? Tr('map') : `${Tr('mapAll')}, ${Filled(Tr('rowsBy'), this.rows, this.columns)}`);
+    this.element.setAttribute(
+      'aria-label',
+      this.surveyed === undefined ? Tr('map') : `${Tr('mapAll')}, ${Filled(Tr('rowsBy'), this.rows, this.columns)}`,
+    );
     if (document.activeElement === this.element) {
-      this.showCursor();
+      this.ShowCursor();
     }
   }
 
   // Shows the picture for the colouring and outline: one kept, or one
   // painted now.
-  private paint(): void {
+  private Paint(): void {
     const surveyed = this.surveyed;
     if (surveyed === undefined) {
       return;
@@ -134,7 +143,7 @@ export class MapView {
     let picture = anyOutline ? this.scratch : kept.get(this.colourBy);
     if (picture === undefined || anyOutline) {
       picture ??= document.createElement('canvas');
-      this.draw(surveyed, picture, anyOutline);
+      this.Draw(surveyed, picture, anyOutline);
       if (!anyOutline) {
         kept.set(this.colourBy, picture);
       }
@@ -144,13 +153,13 @@ export class MapView {
       picture.setAttribute('aria-hidden', 'true');
       this.canvas.replaceWith(picture);
       this.canvas = picture;
-      this.applyZoom();
+      this.ApplyZoom();
     }
   }
 
   // Every square's colour, from a table made once per picture: a million
   // squares then cost a look-up each.
-  private draw(surveyed: Surveyed, canvas: HTMLCanvasElement, anyOutline: boolean): void {
+  private Draw(surveyed: Surveyed, canvas: HTMLCanvasElement, anyOutline: boolean): void {
     canvas.width = this.columns;
     canvas.height = this.rows;
     const context = canvas.getContext('2d');
@@ -164,7 +173,13 @@ export class MapView {
     const pixel = (rgb: number, dim: boolean): number => {
       const f = dim ? Dimmed : 1;
       // ImageData is RGBA in memory: little-endian words read ABGR.
-      return (0xff000000 | (Math.round((rgb & 0xff) * f) << 16) | (Math.round(((rgb >> 8) & 0xff) * f) << 8) | Math.round(((rgb >> 16) & 0xff) * f)) >>> 0;
+      return (
+        (0xff000000 |
+          (Math.round((rgb & 0xff) * f) << 16) |
+          (Math.round(((rgb >> 8) & 0xff) * f) << 8) |
+          Math.round(((rgb >> 16) & 0xff) * f)) >>>
+        0
+      );
     };
     const lit = colours.map((rgb) => pixel(rgb, false));
     const dark = colours.map((rgb) => pixel(rgb, true));
@@ -176,7 +191,11 @@ export class MapView {
     const attractorOf = attractors!;
     for (let n = 0; n < words.length; ++n) {
       const attractor = attractorOf[n];
-      const shown = !anyOutline || (this.outlinedSteps > 0 ? stepsOf[n] === this.outlinedSteps && attractor !== 0 : attractor === this.outlinedAttractor);
+      const shown =
+        !anyOutline ||
+        (this.outlinedSteps > 0
+          ? stepsOf[n] === this.outlinedSteps && attractor !== 0
+          : attractor === this.outlinedAttractor);
       const key = bySteps ? stepsOf[n] : attractor;
       // Attractor 0 is 0 itself, where the repdigits go: grey either way.
       words[n] = attractor === 0 ? (shown ? repdigitLit : repdigitDark) : shown ? lit[key] : dark[key];
@@ -184,7 +203,7 @@ export class MapView {
     context.putImageData(image, 0, 0);
   }
 
-  private indexAt(event: MouseEvent): number {
+  private IndexAt(event: MouseEvent): number {
     const column = Math.floor(event.offsetX / this.side);
     const row = Math.floor(event.offsetY / this.side);
     if (this.surveyed === undefined || column < 0 || row < 0 || column >= this.columns || row >= this.rows) {
@@ -193,61 +212,71 @@ export class MapView {
     return row * this.columns + column;
   }
 
-  private hover(event: PointerEvent): void {
-    const index = this.indexAt(event);
+  private Hover(event: PointerEvent): void {
+    const index = this.IndexAt(event);
     if (index < 0 || event.pointerType === 'touch') {
       this.tip.hidden = true;
       return;
     }
-    this.showTip(index, event.offsetX + 16, event.offsetY + 16);
+    this.ShowTip(index, event.offsetX + 16, event.offsetY + 16);
   }
 
-  private showTip(index: number, x: number, y: number): void {
+  private ShowTip(index: number, x: number, y: number): void {
     this.tip.textContent = this.describe(index);
     this.tip.style.left = `${x}px`;
     this.tip.style.top = `${y}px`;
     this.tip.hidden = false;
   }
 
-  private onKey(event: KeyboardEvent): void {
+  private OnKey(event: KeyboardEvent): void {
     if (this.surveyed === undefined) {
       return;
     }
-    const moves: Record<string, number> = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -this.columns, ArrowDown: this.columns };
+    const moves: Record<string, number> = {
+      ArrowLeft: -1,
+      ArrowRight: 1,
+      ArrowUp: -this.columns,
+      ArrowDown: this.columns,
+    };
     if (event.key in moves) {
       event.preventDefault();
       const next = this.cursor + moves[event.key];
       const sameRow = Math.floor(next / this.columns) === Math.floor(this.cursor / this.columns);
       if (next >= 0 && next < this.columns * this.rows && (Math.abs(moves[event.key]) !== 1 || sameRow)) {
-        this.setCursor(next);
+        this.SetCursor(next);
       }
     } else if (event.key === 'Enter' || event.key === ' ') {
       event.preventDefault();
       this.onChoose(this.cursor);
     } else if (event.key === '+' || event.key === '=') {
-      this.zoomIn();
+      this.ZoomIn();
     } else if (event.key === '-') {
-      this.zoomOut();
+      this.ZoomOut();
     }
   }
 
-  private setCursor(index: number): void {
+  private SetCursor(index: number): void {
     this.cursor = index;
-    this.showCursor();
+    this.ShowCursor();
   }
 
   // The cursor's square, outlined, its path beside it and spoken.
-  private showCursor(): void {
+  private ShowCursor(): void {
     if (this.surveyed === undefined) {
       return;
     }
     const x = (this.cursor % this.columns) * this.side;
     const y = Math.floor(this.cursor / this.columns) * this.side;
     const size = Math.max(this.side, 6);
-    Object.assign(this.cursorBox.style, { left: `${x - 2}px`, top: `${y - 2}px`, width: `${size + 4}px`, height: `${size + 4}px` });
+    Object.assign(this.cursorBox.style, {
+      left: `${x - 2}px`,
+      top: `${y - 2}px`,
+      width: `${size + 4}px`,
+      height: `${size + 4}px`,
+    });
     this.cursorBox.hidden = false;
     this.cursorBox.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-    this.showTip(this.cursor, x + size + 8, y + size + 8);
+    this.ShowTip(this.cursor, x + size + 8, y + size + 8);
     this.spoken.textContent = this.describe(this.cursor);
   }
 }

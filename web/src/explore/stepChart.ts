@@ -17,10 +17,10 @@ export class StepChart {
 
   constructor(element: HTMLElement) {
     this.element = element;
-    element.addEventListener('keydown', (event) => this.onKey(event));
+    element.addEventListener('keydown', (event) => this.OnKey(event));
   }
 
-  show(view: SurveyView | undefined, colourBy: ColourBy, outlinedAttractor: number): void {
+  Show(view: SurveyView | undefined, colourBy: ColourBy, outlinedAttractor: number): void {
     const rows = (view?.bars ?? []).map((bar) => {
       const button = document.createElement('button');
       button.type = 'button';
@@ -41,7 +41,9 @@ export class StepChart {
       for (const [attractor, length] of bar.parts) {
         const part = document.createElement('span');
         part.style.flexGrow = String(length / whole);
-        part.style.background = Css(colourBy === 'steps' ? view!.stepColours[bar.steps] : view!.attractorColours[attractor]);
+        part.style.background = Css(
+          colourBy === 'steps' ? view!.stepColours[bar.steps] : view!.attractorColours[attractor],
+        );
         if (attractor === outlinedAttractor) {
           part.className = 'outlined';
         }
@@ -57,7 +59,7 @@ export class StepChart {
         part.setAttribute('aria-hidden', 'true');
       }
       button.append(spoken, label, track, words);
-      button.addEventListener('click', () => this.press(button));
+      button.addEventListener('click', () => this.Press(button));
       return button;
     });
     this.buttons = rows;
@@ -67,16 +69,16 @@ export class StepChart {
     this.element.replaceChildren(...rows);
   }
 
-  private press(button: HTMLButtonElement): void {
+  private Press(button: HTMLButtonElement): void {
     const pressed = button.getAttribute('aria-pressed') !== 'true';
     for (const other of this.buttons) {
       other.setAttribute('aria-pressed', String(other === button && pressed));
     }
-    this.focus(button);
+    this.Focus(button);
     this.onPressed(pressed ? Number(button.dataset.steps) : 0);
   }
 
-  private focus(button: HTMLButtonElement): void {
+  private Focus(button: HTMLButtonElement): void {
     for (const other of this.buttons) {
       other.tabIndex = other === button ? 0 : -1;
     }
@@ -84,13 +86,20 @@ export class StepChart {
   }
 
   // Along the bars with the arrow keys, Home and End; one Tab stop for all.
-  private onKey(event: KeyboardEvent): void {
+  private OnKey(event: KeyboardEvent): void {
     const at = this.buttons.indexOf(document.activeElement as HTMLButtonElement);
-    const to = { ArrowDown: at + 1, ArrowRight: at + 1, ArrowUp: at - 1, ArrowLeft: at - 1, Home: 0, End: this.buttons.length - 1 }[event.key];
+    const to = {
+      ArrowDown: at + 1,
+      ArrowRight: at + 1,
+      ArrowUp: at - 1,
+      ArrowLeft: at - 1,
+      Home: 0,
+      End: this.buttons.length - 1,
+    }[event.key];
     if (at < 0 || to === undefined) {
       return;
     }
     event.preventDefault();
-    this.focus(this.buttons[Math.max(0, Math.min(to, this.buttons.length - 1))]);
+    this.Focus(this.buttons[Math.max(0, Math.min(to, this.buttons.length - 1))]);
   }
 }

@@ -62,7 +62,10 @@ function Survey(numora: ExploreModule, request: SurveyRequest): void {
     // Copies out of the module's memory, handed over without a second copy.
     const steps = job.MapSteps()?.slice() ?? null;
     const attractors = job.MapAttractors()?.slice() ?? null;
-    post({ kind: 'done', view, steps, attractors }, [steps?.buffer, attractors?.buffer].filter((b) => b !== undefined));
+    post(
+      { kind: 'done', view, steps, attractors },
+      [steps?.buffer, attractors?.buffer].filter((b) => b !== undefined),
+    );
   } finally {
     job.delete();
   }

@@ -37,8 +37,8 @@ export class Surveyor {
   onProgress: (done: number, of: number) => void = () => {};
 
   // The routine's survey: from those kept, or from the worker.
-  survey(base: number, digits: number): Promise<SurveyOutcome> {
-    this.cancel();
+  Survey(base: number, digits: number): Promise<SurveyOutcome> {
+    this.Cancel();
     const key = `${base}:${digits}`;
     const kept = this.recent.get(key);
     if (kept !== undefined) {
@@ -59,9 +59,13 @@ export class Surveyor {
           this.running = undefined;
           this.spare ??= this.NewWorker();
           performance.measure('numora-survey', { start: started, detail: key });
-          const surveyed = { view: JSON.parse(reply.view) as SurveyView, steps: reply.steps, attractors: reply.attractors };
+          const surveyed = {
+            view: JSON.parse(reply.view) as SurveyView,
+            steps: reply.steps,
+            attractors: reply.attractors,
+          };
           if (surveyed.view.error === undefined) {
-            this.keep(key, surveyed);
+            this.Keep(key, surveyed);
           }
           resolve({ kind: 'done', surveyed });
         }
@@ -71,12 +75,12 @@ export class Surveyor {
     });
   }
 
-  isRunning(): boolean {
+  IsRunning(): boolean {
     return this.running !== undefined;
   }
 
   // Stops the survey under way, if any, at once.
-  cancel(): void {
+  Cancel(): void {
     if (this.running === undefined) {
       return;
     }
@@ -102,7 +106,7 @@ export class Surveyor {
     return { worker, given };
   }
 
-  private keep(key: string, surveyed: Surveyed): void {
+  private Keep(key: string, surveyed: Surveyed): void {
     this.recent.set(key, surveyed);
     if (this.recent.size > RecentRoutines) {
       this.recent.delete(this.recent.keys().next().value!);

@@ -63,16 +63,16 @@ export class LiveSender {
   }
 
   // The pupil this device joined as; 0 before.
-  pupil(): number {
+  Pupil(): number {
     return this.kept?.pupil ?? 0;
   }
 
-  state(): LiveState {
+  State(): LiveState {
     return { joined: this.kept?.token !== undefined, waiting: this.kept?.waiting.length ?? 0 };
   }
 
   // The device's number, given once: a device joins as one pupil.
-  join(pupil: number): void {
+  Join(pupil: number): void {
     if (this.kept === undefined) {
       this.kept = { pupil, next: 1, waiting: [] };
       this.Keep();
@@ -80,7 +80,7 @@ export class LiveSender {
     }
   }
 
-  send(kind: LiveKind, code: string): void {
+  Send(kind: LiveKind, code: string): void {
     if (this.kept === undefined) {
       return;
     }
@@ -95,16 +95,16 @@ export class LiveSender {
     } catch {
       // Not kept: what is waiting is still sent while the page is open.
     }
-    this.onChanged(this.state());
+    this.onChanged(this.State());
   }
 
   private SendNow(): void {
     window.clearTimeout(this.retry);
     this.retry = undefined;
-    void this.Send();
+    void this.Deliver();
   }
 
-  private async Send(): Promise<void> {
+  private async Deliver(): Promise<void> {
     const kept = this.kept;
     if (this.sending || kept === undefined || (kept.token !== undefined && kept.waiting.length === 0)) {
       return;
@@ -138,7 +138,11 @@ export class LiveSender {
 }
 
 async function Post(path: string, body: object): Promise<Record<string, unknown>> {
-  const response = await fetch(path, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(body) });
+  const response = await fetch(path, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify(body),
+  });
   if (!response.ok) {
     throw new Error(String(response.status));
   }

@@ -10,7 +10,14 @@
 import qrcode from 'qrcode-generator';
 import { Element, Made } from '../shared/dom';
 import { Filled, Tr } from '../shared/language';
-import type { ExploreModule, FieldHint, PlatformRecord, PracticeSet, PracticeShown, PracticeVerdict } from '../shared/numora';
+import type {
+  ExploreModule,
+  FieldHint,
+  PlatformRecord,
+  PracticeSet,
+  PracticeShown,
+  PracticeVerdict,
+} from '../shared/numora';
 import { type LiveKind, LiveSender, type LiveState } from '../live/liveSender';
 
 export interface PracticeState {
@@ -31,7 +38,8 @@ export interface PracticeState {
 // A hint keeps the fields as they were, which decide the field it fills
 // and whether it showed anything; sets kept before it did replay with them
 // empty.
-export type Action = ['step', string, string, string] | ['done'] | ['steps', string] | ['hint', string?, string?, string?];
+export type Action =
+  ['step', string, string, string] | ['done'] | ['steps', string] | ['hint', string?, string?, string?];
 
 export interface Kept {
   actions: Action[];
@@ -46,7 +54,10 @@ const MostKeptSets = 30;
 // A sheet made to measure is kept apart from the plain sheet of its seed;
 // the plain sheet's key is as it always was.
 function KeyOf(state: PracticeState): string {
-  const measure = state.stepsFrom || state.stepsTo || state.variant ? `.${state.stepsFrom ?? 0}-${state.stepsTo ?? 0}.${state.variant ?? 0}` : '';
+  const measure =
+    state.stepsFrom || state.stepsTo || state.variant
+      ? `.${state.stepsFrom ?? 0}-${state.stepsTo ?? 0}.${state.variant ?? 0}`
+      : '';
   return `${KeptPrefix}${state.base}.${state.digits}.${state.count}.${state.seed}${measure}`;
 }
 
@@ -176,7 +187,7 @@ export class PracticeView {
     Element('HandInButton').addEventListener('click', () => this.HandInClick());
     this.DoneButton.addEventListener('click', () => this.DoneClick());
     this.HintButton.addEventListener('click', () => this.ShowHint());
-    Element('NewExercisesButton').addEventListener('click', () => this.open({ ...this.shown, seed: this.freshSeed() }));
+    Element('NewExercisesButton').addEventListener('click', () => this.Open({ ...this.shown, seed: this.freshSeed() }));
     Element('PrintSummaryButton').addEventListener('click', () => {
       document.body.classList.add('printing-summary');
       window.print();
@@ -185,20 +196,33 @@ export class PracticeView {
     // Another tab on the same set: said at once, before either tab's next
     // keeping could overwrite the other's work.
     window.addEventListener('storage', (event) => {
-      if (this.store === BrowserStore && this.set !== undefined && event.key === KeyOf(this.shown) && (ReadKept(event.key)?.at ?? 0) !== this.keptAt) {
+      if (
+        this.store === BrowserStore &&
+        this.set !== undefined &&
+        event.key === KeyOf(this.shown) &&
+        (ReadKept(event.key)?.at ?? 0) !== this.keptAt
+      ) {
         this.SayOtherTab();
       }
     });
   }
 
-  state(): PracticeState {
+  State(): PracticeState {
     return { ...this.shown };
   }
 
   // Opens the set a link or a button asks for, with the work kept for it.
   // False when the C++ cannot make that set (a routine Practice does not take).
-  open(state: PracticeState): boolean {
-    const set = new this.numora.PracticeSet(state.base, state.digits, state.count, state.seed, state.stepsFrom ?? 0, state.stepsTo ?? 0, state.variant ?? 0);
+  Open(state: PracticeState): boolean {
+    const set = new this.numora.PracticeSet(
+      state.base,
+      state.digits,
+      state.count,
+      state.seed,
+      state.stepsFrom ?? 0,
+      state.stepsTo ?? 0,
+      state.variant ?? 0,
+    );
     if (!set.Usable()) {
       set.delete();
       return false;
@@ -229,7 +253,9 @@ export class PracticeView {
     this.ShowExercise();
     this.ShowHandIn();
     if (kept !== undefined) {
-      [...this.stepFields, this.StepsNeeded].forEach((field, i) => (field.value = field.disabled ? '' : (kept.fields[i] ?? '')));
+      [...this.stepFields, this.StepsNeeded].forEach(
+        (field, i) => (field.value = field.disabled ? '' : (kept.fields[i] ?? '')),
+      );
     }
     this.FocusWhereWorkGoesOn();
     this.onChanged();
@@ -238,7 +264,7 @@ export class PracticeView {
 
   // What a learning platform is told of the work so far; `pass` the per
   // cent of steps a pass needs, -1 none.
-  platformRecord(pass: number): PlatformRecord | undefined {
+  PlatformRecord(pass: number): PlatformRecord | undefined {
     return this.set === undefined ? undefined : (JSON.parse(this.set.PlatformRecordJson(pass)) as PlatformRecord);
   }
 
@@ -253,26 +279,30 @@ export class PracticeView {
       return;
     }
     this.live.onChanged = (state) => this.ShowLive(state);
-    if (this.live.pupil() !== 0) {
-      this.pupil = this.live.pupil();
+    if (this.live.Pupil() !== 0) {
+      this.pupil = this.live.Pupil();
     }
-    this.PupilNumber.readOnly = this.live.pupil() !== 0;
-    this.ShowLive(this.live.state());
+    this.PupilNumber.readOnly = this.live.Pupil() !== 0;
+    this.ShowLive(this.live.State());
   }
 
   private ShowLive(state: LiveState): void {
     this.LiveStatus.textContent =
-      this.live?.pupil() === 0 ? Tr('liveJoin') : state.waiting === 0 && state.joined ? Tr('liveSent') : Filled(Tr('liveWaiting'), state.waiting);
+      this.live?.Pupil() === 0
+        ? Tr('liveJoin')
+        : state.waiting === 0 && state.joined
+          ? Tr('liveSent')
+          : Filled(Tr('liveWaiting'), state.waiting);
   }
 
   private SendLive(kind: LiveKind): void {
     if (this.live !== undefined && this.pupil !== 0 && this.set !== undefined) {
-      this.live.send(kind, this.set.HandInCode(this.pupil));
+      this.live.Send(kind, this.set.HandInCode(this.pupil));
     }
   }
 
   // The view is shown: the focus where the pupil goes on.
-  focus(): void {
+  Focus(): void {
     this.FocusWhereWorkGoesOn();
   }
 
@@ -307,7 +337,9 @@ export class PracticeView {
     }
     const at = Math.max(Date.now(), this.keptAt + 1);
     const fields = [...this.stepFields, this.StepsNeeded].map((field) => field.value);
-    if (this.store.Write(key, { actions: this.actions, fields, at, ...(this.pupil !== 0 ? { pupil: this.pupil } : {}) })) {
+    if (
+      this.store.Write(key, { actions: this.actions, fields, at, ...(this.pupil !== 0 ? { pupil: this.pupil } : {}) })
+    ) {
       this.keptAt = at;
     }
     // Once handed in, the code shown follows every answer.
@@ -330,14 +362,14 @@ export class PracticeView {
     }
     this.Unmark(this.PupilNumber);
     this.Say('');
-    if (this.live !== undefined && this.live.pupil() === 0) {
+    if (this.live !== undefined && this.live.Pupil() === 0) {
       // Joined once, with the work so far: the teacher sees it at once.
       this.pupil = pupil;
-      this.live.join(pupil);
+      this.live.Join(pupil);
       this.PupilNumber.readOnly = true;
       this.SendLive('step');
     }
-    this.pupil = this.live?.pupil() || pupil;
+    this.pupil = this.live?.Pupil() || pupil;
     this.PupilNumber.value = String(this.pupil);
     this.Keep();
     this.ShowHandIn();
@@ -400,7 +432,7 @@ export class PracticeView {
   }
 
   private FocusWhereWorkGoesOn(): void {
-    if (this.live?.pupil() === 0) {
+    if (this.live?.Pupil() === 0) {
       this.PupilNumber.focus(); // the number first, to join the class
       return;
     }
@@ -522,7 +554,12 @@ export class PracticeView {
   }
 
   private ShowHint(): void {
-    const hint = this.Apply(['hint', this.LargestFirst.value, this.SmallestFirst.value, this.Difference.value]) as FieldHint | null;
+    const hint = this.Apply([
+      'hint',
+      this.LargestFirst.value,
+      this.SmallestFirst.value,
+      this.Difference.value,
+    ]) as FieldHint | null;
     if (hint === null) {
       this.actions.pop(); // nothing hinted, nothing to replay
       return;

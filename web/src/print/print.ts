@@ -6,7 +6,16 @@
 // word and every exercise comes from the C++.
 import { Element, Made } from '../shared/dom';
 import { Filled, Tr } from '../shared/language';
-import { IsTableRoutine, ModesOf, type ExploreModule, type Mode, type Numora, type Table, type Worksheet, type WorksheetLimits } from '../shared/numora';
+import {
+  IsTableRoutine,
+  ModesOf,
+  type ExploreModule,
+  type Mode,
+  type Numora,
+  type Table,
+  type Worksheet,
+  type WorksheetLimits,
+} from '../shared/numora';
 import { zipSync } from 'fflate';
 import { Download } from '../shared/workbook';
 
@@ -89,7 +98,14 @@ export class PrintView {
     this.DocumentChoice.addEventListener('change', changed);
     this.Exercises.addEventListener('change', changed);
     this.AnswerKey.addEventListener('change', changed);
-    for (const field of [this.SheetBase, this.SheetDigits, this.StepsFrom, this.StepsTo, this.Variant, this.EveryVariant]) {
+    for (const field of [
+      this.SheetBase,
+      this.SheetDigits,
+      this.StepsFrom,
+      this.StepsTo,
+      this.Variant,
+      this.EveryVariant,
+    ]) {
       field.addEventListener('change', changed);
     }
     this.Seed.addEventListener('beforeinput', (event) => {
@@ -99,18 +115,24 @@ export class PrintView {
     });
     this.Seed.addEventListener('change', changed);
     Element('PrintButton').addEventListener('click', () => this.Print());
-    Element('PractiseTheseButton').addEventListener('click', () => this.onPractise(this.state()));
-    for (const [id, gift] of [['MoodleButton', false], ['GiftButton', true]] as const) {
+    Element('PractiseTheseButton').addEventListener('click', () => this.onPractise(this.State()));
+    for (const [id, gift] of [
+      ['MoodleButton', false],
+      ['GiftButton', true],
+    ] as const) {
       Element(id).addEventListener('click', () => void this.SaveQuiz(gift));
     }
-    for (const [id, v2004] of [['Scorm12Button', false], ['Scorm2004Button', true]] as const) {
+    for (const [id, v2004] of [
+      ['Scorm12Button', false],
+      ['Scorm2004Button', true],
+    ] as const) {
       Element(id).addEventListener('click', () => void this.SaveScorm(v2004));
     }
   }
 
   // The name a saved sheet is proposed under, without its ending.
   private FileName(): string {
-    const { seed, variant, everyVariant } = this.state();
+    const { seed, variant, everyVariant } = this.State();
     return this.numora.WorksheetFileName(seed, variant, everyVariant);
   }
 
@@ -127,11 +149,21 @@ export class PrintView {
 
   // The worksheet shown, for the school's quiz platform, as the desktop saves it.
   private async SaveQuiz(gift: boolean): Promise<void> {
-    const state = this.state();
+    const state = this.State();
     const { base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant } = state;
     const text = IsTableRoutine(this.modes, state.base, state.sheetDigits)
       ? this.numora.WorksheetQuiz(sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant, gift)
-      : (await this.routineSheets()).RoutineWorksheetQuiz(base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant, gift);
+      : (await this.routineSheets()).RoutineWorksheetQuiz(
+          base,
+          sheetDigits,
+          count,
+          seed,
+          stepsFrom,
+          stepsTo,
+          variant,
+          everyVariant,
+          gift,
+        );
     if (text !== '') {
       const name = `${this.FileName()}.${gift ? 'gift' : 'xml'}`;
       Download(new TextEncoder().encode(text), name, gift ? 'text/plain;charset=utf-8' : 'application/xml');
@@ -142,12 +174,30 @@ export class PrintView {
   // `numora --scorm` writes: the C++'s manifest and sheet, Practice alone as
   // the build lists it (scorm-files.json), each entry at the ZIP's first day.
   private async SaveScorm(v2004: boolean): Promise<void> {
-    const { base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant } = this.state();
-    const files = ((await (await fetch('./scorm-files.json')).json()) as string[]).filter((file) => file !== 'sheet.json');
+    const { base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant } = this.State();
+    const files = ((await (await fetch('./scorm-files.json')).json()) as string[]).filter(
+      (file) => file !== 'sheet.json',
+    );
     const named = [...files, 'sheet.json'].sort();
     const part = (manifest: boolean): Uint8Array =>
-      new TextEncoder().encode(this.numora.ScormPart(manifest, v2004, base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant, named.join('\n')));
-    const bytes = await Promise.all(files.map(async (file) => new Uint8Array(await (await fetch(`./${file}`)).arrayBuffer())));
+      new TextEncoder().encode(
+        this.numora.ScormPart(
+          manifest,
+          v2004,
+          base,
+          sheetDigits,
+          count,
+          seed,
+          stepsFrom,
+          stepsTo,
+          variant,
+          everyVariant,
+          named.join('\n'),
+        ),
+      );
+    const bytes = await Promise.all(
+      files.map(async (file) => new Uint8Array(await (await fetch(`./${file}`)).arrayBuffer())),
+    );
     const entries: Record<string, Uint8Array> = { 'imsmanifest.xml': part(true) };
     for (const file of named) {
       entries[file] = file === 'sheet.json' ? part(false) : bytes[files.indexOf(file)];
@@ -156,7 +206,7 @@ export class PrintView {
     Download(zip, `${this.FileName()}.zip`, 'application/zip');
   }
 
-  state(): PrintState {
+  State(): PrintState {
     // Empty is any steps, no variant; one end of the range alone is that many steps.
     const whole = (field: HTMLInputElement): number => (/^\d{1,2}$/.test(field.value) ? Number(field.value) : 0);
     const [from, to] = [whole(this.StepsFrom), whole(this.StepsTo)];
@@ -178,7 +228,7 @@ export class PrintView {
 
   // Opens on the current mode's table, or on a worksheet a link asks for;
   // a sheet's routine is the table's unless the link names another.
-  open(state: Partial<PrintState> & { digits: number }): void {
+  Open(state: Partial<PrintState> & { digits: number }): void {
     this.digits = state.digits;
     this.SheetBase.value = String(state.base ?? 10);
     this.SheetDigits.value = String(state.sheetDigits ?? state.digits);
@@ -206,13 +256,22 @@ export class PrintView {
 
   private ShowOptions(): void {
     const worksheet = this.DocumentChoice.value === 'worksheet';
-    for (const option of [this.Exercises, this.Seed, this.AnswerKey, this.SheetBase, this.SheetDigits, this.StepsFrom, this.StepsTo, this.Variant]) {
+    for (const option of [
+      this.Exercises,
+      this.Seed,
+      this.AnswerKey,
+      this.SheetBase,
+      this.SheetDigits,
+      this.StepsFrom,
+      this.StepsTo,
+      this.Variant,
+    ]) {
       option.disabled = !worksheet;
     }
     for (const id of ['PractiseTheseButton', 'MoodleButton', 'GiftButton', 'Scorm12Button', 'Scorm2004Button']) {
       Element<HTMLButtonElement>(id).disabled = !worksheet;
     }
-    const variant = this.state().variant;
+    const variant = this.State().variant;
     this.EveryVariant.disabled = !worksheet || variant === 0;
     Element('EveryVariantText').textContent = Filled(Tr('everyVariant'), Math.max(1, variant));
   }
@@ -232,7 +291,9 @@ export class PrintView {
     const [before, between, after] = JSON.parse(this.numora.FooterPartsJson()) as string[];
     const quoted = (text: string): string => JSON.stringify(text);
     const sheet = new CSSStyleSheet();
-    sheet.replaceSync(`@page { @bottom-center { content: ${quoted(before)} counter(page) ${quoted(between)} counter(pages) ${quoted(after)}; } }`);
+    sheet.replaceSync(
+      `@page { @bottom-center { content: ${quoted(before)} counter(page) ${quoted(between)} counter(pages) ${quoted(after)}; } }`,
+    );
     document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
   }
 
@@ -261,14 +322,17 @@ export class PrintView {
     // style written in markup.
     const shares = JSON.parse(this.numora.ColumnSharesJson()) as number[];
     const whole = shares.reduce((sum, share) => sum + share, 0);
-    pages.style.setProperty('--print-columns', shares.map((share) => `${((100 * share) / whole).toFixed(3)}%`).join(' '));
+    pages.style.setProperty(
+      '--print-columns',
+      shares.map((share) => `${((100 * share) / whole).toFixed(3)}%`).join(' '),
+    );
     this.Preview.replaceChildren(pages);
   }
 
   // The sheet shown, or every variant's from 1 to the one chosen: each
   // sheet in turn, then each key, as the desktop prints them.
   private async RenderWorksheet(render: number): Promise<void> {
-    const state = this.state();
+    const state = this.State();
     const { base, sheetDigits, count, seed, key, stepsFrom, stepsTo, variant, everyVariant } = state;
     const tableRoutine = IsTableRoutine(this.modes, base, sheetDigits);
     const module = tableRoutine ? undefined : await this.routineSheets();

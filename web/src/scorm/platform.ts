@@ -114,7 +114,13 @@ class Scorm12 implements Platform {
   }
 
   Send(report: Report, interactions: readonly Interaction[], from: number): boolean {
-    const status = !report.finished ? 'incomplete' : report.passed === undefined ? 'completed' : report.passed ? 'passed' : 'failed';
+    const status = !report.finished
+      ? 'incomplete'
+      : report.passed === undefined
+        ? 'completed'
+        : report.passed
+          ? 'passed'
+          : 'failed';
     const values: [string, string][] = [
       ['cmi.core.score.min', '0'],
       ['cmi.core.score.max', '100'],
@@ -178,7 +184,10 @@ class Scorm2004 implements Platform {
       ['cmi.score.raw', String(report.score)],
       ['cmi.score.scaled', String(report.most === 0 ? 0 : Math.round((report.score / report.most) * 10000) / 10000)],
       ['cmi.completion_status', report.finished ? 'completed' : 'incomplete'],
-      ['cmi.success_status', !report.finished || report.passed === undefined ? 'unknown' : report.passed ? 'passed' : 'failed'],
+      [
+        'cmi.success_status',
+        !report.finished || report.passed === undefined ? 'unknown' : report.passed ? 'passed' : 'failed',
+      ],
       ['cmi.location', report.location],
       ['cmi.suspend_data', report.suspendData],
       ['cmi.exit', report.finished ? 'normal' : 'suspend'],

@@ -29,7 +29,9 @@ function KeptOf(suspendData: string): Kept | undefined {
   try {
     const bytes = Uint8Array.from(atob(suspendData), (character) => character.charCodeAt(0));
     const read = JSON.parse(strFromU8(inflateSync(bytes))) as { a: Action[]; t: number; p?: number };
-    return Array.isArray(read.a) ? { actions: read.a, fields: [], at: read.t, ...(read.p ? { pupil: read.p } : {}) } : undefined;
+    return Array.isArray(read.a)
+      ? { actions: read.a, fields: [], at: read.t, ...(read.p ? { pupil: read.p } : {}) }
+      : undefined;
   } catch {
     return undefined; // none, or not this package's: the set begins anew
   }
@@ -84,7 +86,7 @@ class PlatformSession implements PracticeStore {
   }
 
   Send(): void {
-    const record = this.view?.platformRecord(this.pass);
+    const record = this.view?.PlatformRecord(this.pass);
     if (record === undefined) {
       return;
     }
@@ -94,7 +96,9 @@ class PlatformSession implements PracticeStore {
       this.settledAt = now;
     }
     this.finished = record.finished;
-    const fresh = record.interactions.slice(this.sent).map((interaction, i) => ({ ...interaction, latency: this.latencies[this.sent + i] }));
+    const fresh = record.interactions
+      .slice(this.sent)
+      .map((interaction, i) => ({ ...interaction, latency: this.latencies[this.sent + i] }));
     const taken = this.platform.Send(
       {
         score: record.score,
@@ -125,13 +129,18 @@ class PlatformSession implements PracticeStore {
 }
 
 async function Start(): Promise<void> {
-  const [sheet, module] = await Promise.all([fetch('./sheet.json').then((answer) => answer.json() as Promise<Sheet>), LoadExplore()]);
+  const [sheet, module] = await Promise.all([
+    fetch('./sheet.json').then((answer) => answer.json() as Promise<Sheet>),
+    LoadExplore(),
+  ]);
   const found = FindPlatform(sheet.scorm);
   const platform = found?.Start() === true ? found : undefined;
   // The learner's language where the platform gives one Numora speaks
   // ("de", "pt-BR", "fr-CA"), else the browser's.
   const preferred = platform?.Get('language') ?? '';
-  const language = await LoadLanguage(PickLanguage(preferred === '' ? navigator.languages : [preferred, ...navigator.languages]));
+  const language = await LoadLanguage(
+    PickLanguage(preferred === '' ? navigator.languages : [preferred, ...navigator.languages]),
+  );
   UseLanguage(module, language);
   SetLanguage(language, (source) => source);
   document.documentElement.lang = language.tag;
@@ -141,7 +150,15 @@ async function Start(): Promise<void> {
   const view = new PracticeView(module, session);
   view.handInAtSummary = true;
   const variant = sheet.variants ? VariantOf(platform?.Get('learnerId') ?? '', sheet.variants) : sheet.variant;
-  view.open({ base: sheet.base, digits: sheet.digits, count: sheet.count, seed: sheet.seed, stepsFrom: sheet.stepsFrom, stepsTo: sheet.stepsTo, variant });
+  view.Open({
+    base: sheet.base,
+    digits: sheet.digits,
+    count: sheet.count,
+    seed: sheet.seed,
+    stepsFrom: sheet.stepsFrom,
+    stepsTo: sheet.stepsTo,
+    variant,
+  });
   if (session === undefined) {
     const notice = Element<HTMLElement>('PlatformNotice');
     notice.textContent = Tr('noPlatform');

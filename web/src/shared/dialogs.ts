@@ -20,7 +20,7 @@ class FocusReturn {
   }
 
   // Call before showModal.
-  showing(returnTo: HTMLElement | null): void {
+  Showing(returnTo: HTMLElement | null): void {
     this.before = document.activeElement;
     this.returnTo = returnTo;
   }
@@ -36,8 +36,8 @@ export class ErrorDisplay {
   }
 
   // Shows `message` (already in its final form, full stop and all) until OK.
-  show(message: string, returnTo: HTMLElement): void {
-    this.focus.showing(returnTo);
+  Show(message: string, returnTo: HTMLElement): void {
+    this.focus.Showing(returnTo);
     this.dialog.querySelector('#ErrorText')!.textContent = message;
     this.dialog.showModal();
     this.dialog.querySelector<HTMLButtonElement>('#ErrorOk')!.focus();
@@ -61,11 +61,11 @@ export class InfoForm {
     this.focus = new FocusReturn(dialog);
   }
 
-  show(): void {
+  Show(): void {
     if (this.dialog.open) {
       return;
     }
-    this.focus.showing(document.activeElement as HTMLElement | null);
+    this.focus.Showing(document.activeElement as HTMLElement | null);
     this.dialog.showModal();
     this.dialog.querySelector<HTMLElement>('#Memo')!.focus();
   }

@@ -6,7 +6,11 @@ export function Element<T extends HTMLElement>(id: string): T {
 }
 
 // A new element of `tag` with a class and, if given, its text.
-export function Made<K extends keyof HTMLElementTagNameMap>(tag: K, className: string, text = ''): HTMLElementTagNameMap[K] {
+export function Made<K extends keyof HTMLElementTagNameMap>(
+  tag: K,
+  className: string,
+  text = '',
+): HTMLElementTagNameMap[K] {
   const element = document.createElement(tag);
   element.className = className;
   element.textContent = text;

@@ -58,10 +58,16 @@ export function PickLanguage(browser: readonly string[]): string {
 }
 
 // How the language writes 1234567890, 1234, 1.5 and 12.5 %, with Western digits.
-export function NumberStyleOf(tag: string): Pick<Language, 'separator' | 'first' | 'higher' | 'fewest' | 'decimalMark' | 'percentSpace'> {
+export function NumberStyleOf(
+  tag: string,
+): Pick<Language, 'separator' | 'first' | 'higher' | 'fewest' | 'decimalMark' | 'percentSpace'> {
   const locale = tag === PseudoLanguage ? 'en' : tag;
   const format = new Intl.NumberFormat(locale, { numberingSystem: 'latn' });
-  const percent = new Intl.NumberFormat(locale, { numberingSystem: 'latn', style: 'percent', minimumFractionDigits: 1 }).formatToParts(0.125);
+  const percent = new Intl.NumberFormat(locale, {
+    numberingSystem: 'latn',
+    style: 'percent',
+    minimumFractionDigits: 1,
+  }).formatToParts(0.125);
   const sign = percent.findIndex((part) => part.type === 'percentSign');
   const parts = format.formatToParts(1234567890);
   const groups = parts.filter((part) => part.type === 'integer').map((part) => part.value.length);
@@ -94,7 +100,17 @@ export async function LoadLanguage(tag: string, stale: () => void = () => {}): P
   return { tag, catalogue, pseudo, ...NumberStyleOf(tag) };
 }
 
-let current: Language = { tag: 'en', catalogue: {}, pseudo: false, separator: ',', first: 3, higher: 3, fewest: 4, decimalMark: '.', percentSpace: '' };
+let current: Language = {
+  tag: 'en',
+  catalogue: {},
+  pseudo: false,
+  separator: ',',
+  first: 3,
+  higher: 3,
+  fewest: 4,
+  decimalMark: '.',
+  percentSpace: '',
+};
 let pseudoText: (source: string) => string = (source) => source;
 
 export function SetLanguage(language: Language, pseudo: (source: string) => string): void {

@@ -68,12 +68,41 @@ export interface Numora extends Speaking {
   ColumnSharesJson(): string;
   IsSeedText(text: string): boolean;
   // A sheet made to measure: steps from and to (0 and 0: any), a variant (0: none).
-  WorksheetJson(digits: number, count: number, seed: string, answerKey: boolean, stepsFrom: number, stepsTo: number, variant: number): string;
+  WorksheetJson(
+    digits: number,
+    count: number,
+    seed: string,
+    answerKey: boolean,
+    stepsFrom: number,
+    stepsTo: number,
+    variant: number,
+  ): string;
   // With everyVariant, variants 1 to `variant` in one file, a category each.
-  WorksheetQuiz(digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, everyVariant: boolean, gift: boolean): string; // empty: no sheet
+  WorksheetQuiz(
+    digits: number,
+    count: number,
+    seed: string,
+    stepsFrom: number,
+    stepsTo: number,
+    variant: number,
+    everyVariant: boolean,
+    gift: boolean,
+  ): string; // empty: no sheet
   WorksheetFileName(seed: string, variant: number, everyVariant: boolean): string; // without its ending
   // A SCORM package's manifest (naming `files`, one a line) or its sheet.json.
-  ScormPart(manifest: boolean, v2004: boolean, base: number, digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, everyVariant: boolean, files: string): string;
+  ScormPart(
+    manifest: boolean,
+    v2004: boolean,
+    base: number,
+    digits: number,
+    count: number,
+    seed: string,
+    stepsFrom: number,
+    stepsTo: number,
+    variant: number,
+    everyVariant: boolean,
+    files: string,
+  ): string;
   WorksheetLimitsJson(): string;
 }
 
@@ -237,12 +266,21 @@ export interface DemonstrationColumn {
   digit: string;
 }
 
-export type DemonstrationShown = { error: string } | { subSteps: DemonstrationSubStep[]; columns: DemonstrationColumn[][] };
+export type DemonstrationShown =
+  { error: string } | { subSteps: DemonstrationSubStep[]; columns: DemonstrationColumn[][] };
 
 export interface ExploreModule extends Speaking {
   DemonstrationJson(base: number, digits: number, start: string): string; // a DemonstrationShown
   SurveyJob: new () => SurveyJob;
-  PracticeSet: new (base: number, digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number) => PracticeSet;
+  PracticeSet: new (
+    base: number,
+    digits: number,
+    count: number,
+    seed: string,
+    stepsFrom: number,
+    stepsTo: number,
+    variant: number,
+  ) => PracticeSet;
   CanPractise(base: number, digits: number): boolean;
   // Explore's atlas: a cell's cycles counted (null past the view's reach),
   // what an unfilled one says, and the view's size.
@@ -251,8 +289,27 @@ export interface ExploreModule extends Speaking {
   AtlasViewJson(): string; // { columns, lowestBase, highestBase }
   // A worksheet of a routine other than the table's, as the table's module
   // writes the table's: a Worksheet's JSON, and the quiz files (empty: no sheet).
-  RoutineWorksheetJson(base: number, digits: number, count: number, seed: string, answerKey: boolean, stepsFrom: number, stepsTo: number, variant: number): string;
-  RoutineWorksheetQuiz(base: number, digits: number, count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number, everyVariant: boolean, gift: boolean): string;
+  RoutineWorksheetJson(
+    base: number,
+    digits: number,
+    count: number,
+    seed: string,
+    answerKey: boolean,
+    stepsFrom: number,
+    stepsTo: number,
+    variant: number,
+  ): string;
+  RoutineWorksheetQuiz(
+    base: number,
+    digits: number,
+    count: number,
+    seed: string,
+    stepsFrom: number,
+    stepsTo: number,
+    variant: number,
+    everyVariant: boolean,
+    gift: boolean,
+  ): string;
   ReadField(typed: string): string; // a step field as the check reads it
   PupilOfText(typed: string): number; // 0 when no pupil's number
   PupilNumberRule(): string;
@@ -378,7 +435,10 @@ export async function LoadExplore(code: Promise<WebAssembly.Module> = CompileExp
 }
 
 export async function LoadClass(): Promise<ClassModule> {
-  const [{ default: createClass }, { default: url }] = await Promise.all([import('./wasm/numora-class.js'), import('./wasm/numora-class.wasm?url')]);
+  const [{ default: createClass }, { default: url }] = await Promise.all([
+    import('./wasm/numora-class.js'),
+    import('./wasm/numora-class.wasm?url'),
+  ]);
   return (await createClass({ locateFile: () => url })) as ClassModule;
 }
 

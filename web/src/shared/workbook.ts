@@ -29,7 +29,10 @@ export function SheetText(text: string): string {
   return text
     .replace(/\r/g, '')
     .replace(/_(?=x[0-9A-Fa-f]{4})/g, '_x005F_')
-    .replace(/[\x00-\x08\x0B\x0C\x0E-\x1F\uFFFE\uFFFF]/g, (c) => `_x${c.charCodeAt(0).toString(16).toUpperCase().padStart(4, '0')}_`)
+    .replace(
+      /[\x00-\x08\x0B\x0C\x0E-\x1F\uFFFE\uFFFF]/g,
+      (c) => `_x${c.charCodeAt(0).toString(16).toUpperCase().padStart(4, '0')}_`,
+    )
     .replace(/&/g, '&amp;')
     .replace(/</g, '&lt;')
     .replace(/>/g, '&gt;');
@@ -70,7 +73,9 @@ export function WorkbookBytes(sheets: readonly Sheet[]): Uint8Array {
         '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>' +
         '<Default Extension="xml" ContentType="application/xml"/>' +
         `<Override PartName="/xl/workbook.xml" ContentType="${sheet}.sheet.main+xml"/>` +
-        numbers.map((n) => `<Override PartName="/xl/worksheets/sheet${n}.xml" ContentType="${sheet}.worksheet+xml"/>`).join('') +
+        numbers
+          .map((n) => `<Override PartName="/xl/worksheets/sheet${n}.xml" ContentType="${sheet}.worksheet+xml"/>`)
+          .join('') +
         '</Types>',
     ),
     '_rels/.rels': strToU8(
@@ -85,7 +90,9 @@ export function WorkbookBytes(sheets: readonly Sheet[]): Uint8Array {
     ),
     'xl/_rels/workbook.xml.rels': strToU8(
       `${Declaration}<Relationships xmlns="${Package}">` +
-        numbers.map((n) => `<Relationship Id="rId${n}" Type="${Relations}/worksheet" Target="worksheets/sheet${n}.xml"/>`).join('') +
+        numbers
+          .map((n) => `<Relationship Id="rId${n}" Type="${Relations}/worksheet" Target="worksheets/sheet${n}.xml"/>`)
+          .join('') +
         '</Relationships>',
     ),
   };
@@ -95,7 +102,11 @@ export function WorkbookBytes(sheets: readonly Sheet[]): Uint8Array {
 
 // Offers the bytes as a download named `name`: a workbook unless `type`
 // says otherwise.
-export function Download(bytes: Uint8Array, name: string, type = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet'): void {
+export function Download(
+  bytes: Uint8Array,
+  name: string,
+  type = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet',
+): void {
   const blob = new Blob([bytes as BlobPart], { type });
   const link = document.createElement('a');
   link.href = URL.createObjectURL(blob);

@@ -5,11 +5,11 @@
 import { FirstCurrentCell } from './layout';
 
 export interface CellSource {
-  rowCount(): number; // the header row included
-  columnCount(): number;
-  cell(column: number, row: number): string;
-  rowCells(row: number): string[]; // every cell of a row at once, for drawing
-  explanation(column: number, row: number): string; // "" for none
+  RowCount(): number; // the header row included
+  ColumnCount(): number;
+  Cell(column: number, row: number): string;
+  RowCells(row: number): string[]; // every cell of a row at once, for drawing
+  Explanation(column: number, row: number): string; // "" for none
 }
 
 export interface CellPosition {
@@ -81,100 +81,103 @@ export class StringGrid {
       'scroll',
       () => {
         this.scrollTop = element.scrollTop;
-        this.scheduleDraw(false);
+        this.ScheduleDraw(false);
       },
       { passive: true },
     );
-    element.addEventListener('keydown', (event) => this.onKey(event));
-    element.addEventListener('pointerdown', (event) => this.onPointerDown(event));
-    element.addEventListener('pointermove', (event) => this.onPointerMove(event));
+    element.addEventListener('keydown', (event) => this.OnKey(event));
+    element.addEventListener('pointerdown', (event) => this.OnPointerDown(event));
+    element.addEventListener('pointermove', (event) => this.OnPointerMove(event));
     element.addEventListener('pointerup', () => (this.dragging = false));
     // The subtraction behind a cell, as its tooltip, when the pointer comes to it.
     element.addEventListener('pointerover', (event) => {
-      const position = this.cellAt(event);
+      const position = this.CellAt(event);
       if (position !== undefined) {
-        this.explain(event.target as HTMLElement, position.column, position.row);
+        this.Explain(event.target as HTMLElement, position.column, position.row);
       }
     });
-    element.addEventListener('focus', () => this.draw());
+    element.addEventListener('focus', () => this.Draw());
     new ResizeObserver(([entry]) => {
       this.viewHeight = entry.contentRect.height - rowHeight; // below the header row
-      this.scheduleDraw(true);
+      this.ScheduleDraw(true);
     }).observe(element);
-    document.addEventListener('copy', (event) => this.onCopy(event));
+    document.addEventListener('copy', (event) => this.OnCopy(event));
   }
 
   // The source changed as a whole (a new mode): every cell is drawn anew.
-  reload(): void {
+  Reload(): void {
     // The view's height now, before the first resize report: a row made
     // current at start must be scrolled into the view it will have.
     this.viewHeight = this.element.clientHeight - this.rowHeight;
-    this.element.setAttribute('aria-rowcount', String(this.source.rowCount()));
-    this.spacer.style.height = `${(this.source.rowCount() - 1) * this.rowHeight}px`;
+    this.element.setAttribute('aria-rowcount', String(this.source.RowCount()));
+    this.spacer.style.height = `${(this.source.RowCount() - 1) * this.rowHeight}px`;
     // A shorter table scrolls no further than its end: the browser clamps its
     // own position at the next layout, and the rows are drawn for it now.
-    this.scrollTop = Math.min(this.scrollTop, Math.max(0, (this.source.rowCount() - 1) * this.rowHeight - this.viewHeight));
-    this.drawHeader();
+    this.scrollTop = Math.min(
+      this.scrollTop,
+      Math.max(0, (this.source.RowCount() - 1) * this.rowHeight - this.viewHeight),
+    );
+    this.DrawHeader();
     for (const row of this.rows) {
       delete row.dataset.row; // every cell is new
     }
-    this.current = this.clamp(this.current);
+    this.current = this.Clamp(this.current);
     this.anchor = { ...this.current };
-    this.draw();
+    this.Draw();
   }
 
-  currentCell(): CellPosition {
+  CurrentCell(): CellPosition {
     return { ...this.current };
   }
 
   // Makes `row` current in the current column, scrolling only as far as it
   // takes to show it whole; the row already current changes nothing.
-  setRow(row: number): void {
+  SetRow(row: number): void {
     if (row === this.current.row) {
       return;
     }
-    this.moveTo({ column: this.current.column, row }, false);
+    this.MoveTo({ column: this.current.column, row }, false);
   }
 
   // The selected cells as tab-separated lines, as a spreadsheet takes them.
-  selectionText(): string {
-    const [from, to] = this.selectedRange();
+  SelectionText(): string {
+    const [from, to] = this.SelectedRange();
     const lines: string[] = [];
     for (let row = from.row; row <= to.row; ++row) {
       const cells: string[] = [];
       for (let column = from.column; column <= to.column; ++column) {
-        cells.push(this.source.cell(column, row));
+        cells.push(this.source.Cell(column, row));
       }
       lines.push(cells.join('\t'));
     }
     return lines.join('\n');
   }
 
-  private clamp(position: CellPosition): CellPosition {
+  private Clamp(position: CellPosition): CellPosition {
     return {
-      column: Math.min(Math.max(position.column, 0), this.source.columnCount() - 1),
-      row: Math.min(Math.max(position.row, 1), this.source.rowCount() - 1),
+      column: Math.min(Math.max(position.column, 0), this.source.ColumnCount() - 1),
+      row: Math.min(Math.max(position.row, 1), this.source.RowCount() - 1),
     };
   }
 
-  private selectedRange(): [CellPosition, CellPosition] {
+  private SelectedRange(): [CellPosition, CellPosition] {
     return [
       { column: Math.min(this.anchor.column, this.current.column), row: Math.min(this.anchor.row, this.current.row) },
       { column: Math.max(this.anchor.column, this.current.column), row: Math.max(this.anchor.row, this.current.row) },
     ];
   }
 
-  private moveTo(position: CellPosition, extend: boolean): void {
-    this.current = this.clamp(position);
+  private MoveTo(position: CellPosition, extend: boolean): void {
+    this.current = this.Clamp(position);
     if (!extend) {
       this.anchor = { ...this.current };
     }
-    this.scrollIntoView(this.current.row);
-    this.draw();
-    this.onCurrentChanged(this.currentCell());
+    this.ScrollIntoView(this.current.row);
+    this.Draw();
+    this.onCurrentChanged(this.CurrentCell());
   }
 
-  private scrollIntoView(row: number): void {
+  private ScrollIntoView(row: number): void {
     const top = (row - 1) * this.rowHeight;
     let scrollTop = this.scrollTop;
     if (top < scrollTop) {
@@ -188,14 +191,14 @@ export class StringGrid {
     }
   }
 
-  private visibleRows(): number {
+  private VisibleRows(): number {
     return Math.max(1, Math.floor(this.viewHeight / this.rowHeight));
   }
 
-  private onKey(event: KeyboardEvent): void {
+  private OnKey(event: KeyboardEvent): void {
     const { column, row } = this.current;
-    const page = this.visibleRows();
-    const last = this.source.rowCount() - 1;
+    const page = this.VisibleRows();
+    const last = this.source.RowCount() - 1;
     const ctrl = event.ctrlKey || event.metaKey;
     const moves: Record<string, CellPosition> = {
       ArrowUp: { column, row: row - 1 },
@@ -205,16 +208,16 @@ export class StringGrid {
       PageUp: { column, row: row - page },
       PageDown: { column, row: row + page },
       Home: ctrl ? { column, row: 1 } : { column: 0, row },
-      End: ctrl ? { column, row: last } : { column: this.source.columnCount() - 1, row },
+      End: ctrl ? { column, row: last } : { column: this.source.ColumnCount() - 1, row },
     };
     const target = moves[event.key];
     if (target !== undefined) {
       event.preventDefault();
-      this.moveTo(target, event.shiftKey);
+      this.MoveTo(target, event.shiftKey);
     }
   }
 
-  private cellAt(event: PointerEvent): CellPosition | undefined {
+  private CellAt(event: PointerEvent): CellPosition | undefined {
     const cell = (event.target as Element).closest<HTMLElement>('[role="gridcell"],[role="rowheader"]');
     const row = cell?.parentElement?.dataset.row;
     if (cell === null || row === undefined) {
@@ -223,27 +226,27 @@ export class StringGrid {
     return { column: Number(cell.dataset.column), row: Number(row) };
   }
 
-  private onPointerDown(event: PointerEvent): void {
-    const position = this.cellAt(event);
+  private OnPointerDown(event: PointerEvent): void {
+    const position = this.CellAt(event);
     if (position === undefined || event.button !== 0) {
       return;
     }
     this.dragging = event.pointerType === 'mouse';
-    this.moveTo(position, event.shiftKey);
+    this.MoveTo(position, event.shiftKey);
   }
 
-  private onPointerMove(event: PointerEvent): void {
-    const position = this.dragging ? this.cellAt(event) : undefined;
+  private OnPointerMove(event: PointerEvent): void {
+    const position = this.dragging ? this.CellAt(event) : undefined;
     if (position !== undefined && (position.row !== this.current.row || position.column !== this.current.column)) {
-      this.moveTo(position, true);
+      this.MoveTo(position, true);
     }
   }
 
-  private onCopy(event: ClipboardEvent): void {
+  private OnCopy(event: ClipboardEvent): void {
     if (document.activeElement !== this.element || event.clipboardData === null) {
       return;
     }
-    event.clipboardData.setData('text/plain', this.selectionText());
+    event.clipboardData.setData('text/plain', this.SelectionText());
     event.preventDefault();
   }
 
@@ -251,8 +254,8 @@ export class StringGrid {
   // (as after a move that drew them at once) needs nothing.
   // The cell's explanation as its tooltip, and as its description to a
   // screen reader; nothing for cells without one.
-  private explain(cell: HTMLElement, column: number, row: number): void {
-    const explanation = this.source.explanation(column, row);
+  private Explain(cell: HTMLElement, column: number, row: number): void {
+    const explanation = this.source.Explanation(column, row);
     if (explanation === '') {
       cell.removeAttribute('title');
     } else if (cell.title !== explanation) {
@@ -260,41 +263,41 @@ export class StringGrid {
     }
   }
 
-  private scheduleDraw(anyway: boolean): void {
+  private ScheduleDraw(anyway: boolean): void {
     this.drawAnyway ||= anyway;
     if (!this.drawPending) {
       this.drawPending = true;
       requestAnimationFrame(() => {
         this.drawPending = false;
         if (this.drawAnyway || this.scrollTop !== this.drawnAt) {
-          this.draw();
+          this.Draw();
         }
         this.drawAnyway = false;
       });
     }
   }
 
-  private drawHeader(): void {
+  private DrawHeader(): void {
     const row = document.createElement('div');
     row.className = 'grid-row';
     row.setAttribute('role', 'row');
     row.setAttribute('aria-rowindex', '1');
-    for (let column = 0; column < this.source.columnCount(); ++column) {
+    for (let column = 0; column < this.source.ColumnCount(); ++column) {
       const cell = document.createElement('div');
       cell.setAttribute('role', 'columnheader');
       cell.setAttribute('aria-colindex', String(column + 1));
       cell.className = `grid-cell column-${column}`;
-      cell.textContent = this.source.cell(column, 0);
+      cell.textContent = this.source.Cell(column, 0);
       row.append(cell);
     }
     this.header.replaceChildren(row);
   }
 
-  private makeRow(): HTMLElement {
+  private MakeRow(): HTMLElement {
     const row = document.createElement('div');
     row.className = 'grid-row';
     row.setAttribute('role', 'row');
-    for (let column = 0; column < this.source.columnCount(); ++column) {
+    for (let column = 0; column < this.source.ColumnCount(); ++column) {
       const cell = document.createElement('div');
       cell.setAttribute('role', column === 0 ? 'rowheader' : 'gridcell');
       cell.setAttribute('aria-colindex', String(column + 1));
@@ -311,14 +314,14 @@ export class StringGrid {
   // Draws the rows in view: each row element is reused for whichever row
   // scrolls into its place, and only what changed is touched, since every
   // change costs the browser layout work.
-  private draw(): void {
-    const rowCount = this.source.rowCount() - 1;
+  private Draw(): void {
+    const rowCount = this.source.RowCount() - 1;
     const first = Math.max(1, Math.floor(this.scrollTop / this.rowHeight) + 1 - Overscan);
-    const count = Math.min(rowCount - first + 1, this.visibleRows() + 2 * Overscan + 1);
+    const count = Math.min(rowCount - first + 1, this.VisibleRows() + 2 * Overscan + 1);
     while (this.rows.length < count) {
-      this.rows.push(this.makeRow());
+      this.rows.push(this.MakeRow());
     }
-    const [from, to] = this.selectedRange();
+    const [from, to] = this.SelectedRange();
     this.drawnAt = this.scrollTop;
     this.rows.forEach((element, i) => {
       const row = first + i;
@@ -330,7 +333,7 @@ export class StringGrid {
         element.dataset.row = String(row);
         element.style.transform = `translateY(${(row - 1) * this.rowHeight}px)`;
         element.setAttribute('aria-rowindex', String(row + 1));
-        const texts = this.source.rowCells(row);
+        const texts = this.source.RowCells(row);
         Array.from(element.children).forEach((cell, column) => {
           // The cell's own text node changes, not the node: far less to lay out again.
           const text = cell.firstChild as Text;
@@ -349,7 +352,7 @@ export class StringGrid {
         const isCurrent = row === this.current.row && column === this.current.column;
         if (isCurrent) {
           cell.id = `cell-${row}-${column}`;
-          this.explain(cell, column, row);
+          this.Explain(cell, column, row);
         } else if (cell.id !== '') {
           cell.removeAttribute('id');
           cell.removeAttribute('title');

@@ -12,33 +12,18 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gunzipSync } from 'node:zlib';
-import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
-import type { PreviewServer } from 'vite';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { AxeTimeout, LaunchChromium, OpenPage, ServePage } from './server';
+import { chromium, type Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { AxeTimeout, OpenPage, UseSite } from './server';
 import { ReadSheets } from './xlsx';
 
 const Fixtures = new URL('../../../tests/fixtures/', import.meta.url);
 const Bin = process.env.NUMORA_BIN ?? fileURLToPath(new URL('../../../build/bin/', import.meta.url));
 const folder = mkdtempSync(join(tmpdir(), 'numora-web-class-'));
 
-let server: PreviewServer;
-let origin: string;
-let browser: Browser;
+const site = UseSite();
 
-beforeAll(async () => {
-  ({ server, origin } = await ServePage());
-  browser = await LaunchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-function Open(hash = ''): Promise<[BrowserContext, Page]> {
-  return OpenPage(browser, origin, hash);
-}
+const { Open } = site;
 
 async function Focused(page: Page): Promise<string> {
   return page.evaluate(() => document.activeElement?.id ?? '');
@@ -53,7 +38,10 @@ async function StoredClass(page: Page): Promise<string> {
 }
 
 async function Download(page: Page, button: string, path: string): Promise<string> {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: button }).click()]);
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    page.getByRole('button', { name: button }).click(),
+  ]);
   await download.saveAs(path);
   return download.suggestedFilename();
 }
@@ -75,12 +63,15 @@ describe('The class view', () => {
   it('takes thirty pupils on thirty variants pasted by keyboard as one class, names each line, reports, saves the CSV and keeps the codes', async () => {
     const codes = readFileSync(new URL('class-of-thirty-variants.codes', Fixtures), 'utf8').trim().split('\n');
     expect(codes).toHaveLength(31); // pupil 7 twice: mid-lesson and at the end
-    const damaged = codes[4].replace(/^(.)(.)/, (_, first: string, second: string) => first + (second === 'A' ? 'B' : 'A'));
+    const damaged = codes[4].replace(
+      /^(.)(.)/,
+      (_, first: string, second: string) => first + (second === 'A' ? 'B' : 'A'),
+    );
     // The day both faces' tests give their reports, so that the CSVs agree.
-    const context = await browser.newContext({ acceptDownloads: true });
+    const context = await site.browser.newContext({ acceptDownloads: true });
     const page = await context.newPage();
     await page.clock.setFixedTime(new Date(2027, 0, 5, 10));
-    await page.goto(`${origin}/`);
+    await page.goto(`${site.origin}/`);
     await page.waitForSelector('body[data-ready]');
     await page.getByRole('button', { name: 'Class' }).click();
     await expect.poll(() => Focused(page)).toBe('Codes'); // once its module is in
@@ -96,12 +87,20 @@ describe('The class view', () => {
     // Each line said by its pupil, or by its line where no pupil can be read; those refused first.
     const said = (await page.locator('#ClassOutcome').textContent())!.split('\n');
     expect(said).toHaveLength(34);
-    expect(said.slice(0, 3)).toEqual(['Codes added: 31.', 'Line 32: Group 1 does not check: a character in it was typed or read wrong.', 'Pupil 1: this code has been added already.']);
+    expect(said.slice(0, 3)).toEqual([
+      'Codes added: 31.',
+      'Line 32: Group 1 does not check: a character in it was typed or read wrong.',
+      'Pupil 1: this code has been added already.',
+    ]);
     expect(said[3]).toMatch(/^Pupil 1 added: /);
     expect(said[10]).toMatch(/^Pupil 7: replaced by a later hand-in/);
     expect(await page.getByRole('textbox', { name: 'Codes' }).inputValue()).toBe(`${damaged}\n${codes[0]}`);
-    expect(await page.locator('#ClassSet').textContent()).toBe('The class works on 10 exercises with 4 digits, seed 4721.');
-    expect(await page.locator('#ClassHeadings').textContent()).toBe('Class6bDate2027-01-05Sheet10 exercises with 4 digits, seed 4721Variants1–30');
+    expect(await page.locator('#ClassSet').textContent()).toBe(
+      'The class works on 10 exercises with 4 digits, seed 4721.',
+    );
+    expect(await page.locator('#ClassHeadings').textContent()).toBe(
+      'Class6bDate2027-01-05Sheet10 exercises with 4 digits, seed 4721Variants1–30',
+    );
     expect(await PupilColumn(page)).toEqual(Array.from({ length: 30 }, (_, i) => String(i + 1)));
     const kinds = page.getByRole('table', { name: 'Mistakes across the class' });
     expect(await kinds.getByRole('columnheader').nth(1).textContent()).toBe('Pupils who made it');
@@ -111,7 +110,10 @@ describe('The class view', () => {
     expect(await page.getByRole('table', { name: 'Starting values by variant' }).locator('tbody tr').count()).toBe(30);
 
     // The CSV: the desktop's for the same codes, and a spreadsheet reads its counts as numbers.
-    const [csv] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save as CSV' }).click()]);
+    const [csv] = await Promise.all([
+      page.waitForEvent('download'),
+      page.getByRole('button', { name: 'Save as CSV' }).click(),
+    ]);
     expect(csv.suggestedFilename()).toBe('Class report.csv');
     const csvPath = join(folder, 'class.csv');
     await csv.saveAs(csvPath);
@@ -120,18 +122,28 @@ describe('The class view', () => {
     expect(readFileSync(csvPath).toString('utf8')).toBe(desktops.replace('Class,Untitled class\r\n', 'Class,6b\r\n'));
     execFileSync('ssconvert', [csvPath, join(folder, 'class.gnumeric')], { stdio: 'ignore' });
     const sheet = gunzipSync(readFileSync(join(folder, 'class.gnumeric'))).toString('utf8');
-    const cells = [...sheet.matchAll(/<gnm:Cell Row="(\d+)" Col="(\d+)" ValueType="(\d+)">/g)].map(([, row, column, type]) => ({ row: Number(row), column: Number(column), number: type === '40' }));
+    const cells = [...sheet.matchAll(/<gnm:Cell Row="(\d+)" Col="(\d+)" ValueType="(\d+)">/g)].map(
+      ([, row, column, type]) => ({ row: Number(row), column: Number(column), number: type === '40' }),
+    );
     const header = 5; // under the class, the date, the sheet, the variants and a blank line
     const counts = cells.filter((cell) => cell.row > header && cell.column < 8);
     expect(counts).toHaveLength(30 * 8);
     expect(counts.every((cell) => cell.number)).toBe(true);
 
     // And as a workbook: its tables, the pupils' under the same heading lines.
-    const [workbook] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save as a workbook' }).click()]);
+    const [workbook] = await Promise.all([
+      page.waitForEvent('download'),
+      page.getByRole('button', { name: 'Save as a workbook' }).click(),
+    ]);
     const bookPath = join(folder, 'class.xlsx');
     await workbook.saveAs(bookPath);
     const sheets = ReadSheets(bookPath);
-    expect(sheets.map((one) => one.name)).toEqual(['Class report', 'Mistakes across the class', 'Exercises most missed', 'Starting values by variant']);
+    expect(sheets.map((one) => one.name)).toEqual([
+      'Class report',
+      'Mistakes across the class',
+      'Exercises most missed',
+      'Starting values by variant',
+    ]);
     expect(sheets[0].cells.get('B1')).toEqual({ text: '6b', isNumber: false });
     expect(sheets[0].cells.get('A36')).toEqual({ text: '30', isNumber: true });
 
@@ -150,21 +162,28 @@ describe('The class view', () => {
     const code = (await page.locator('#HandInShown').textContent())!;
     const picture = await page.locator('#HandInQr').screenshot();
     // The same picture as the camera's frames: grey, 640 × 480, the code in the middle.
-    const luma = await page.evaluate(async (png: number[]) => {
-      const image = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
-      const canvas = new OffscreenCanvas(640, 480);
-      const context2d = canvas.getContext('2d')!;
-      context2d.fillStyle = '#d0d0d0';
-      context2d.fillRect(0, 0, 640, 480);
-      context2d.drawImage(image, (640 - image.width) / 2, (480 - image.height) / 2);
-      const { data } = context2d.getImageData(0, 0, 640, 480);
-      return Array.from({ length: 640 * 480 }, (_, i) => Math.round(0.299 * data[4 * i] + 0.587 * data[4 * i + 1] + 0.114 * data[4 * i + 2]));
-    }, [...picture]);
+    const luma = await page.evaluate(
+      async (png: number[]) => {
+        const image = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
+        const canvas = new OffscreenCanvas(640, 480);
+        const context2d = canvas.getContext('2d')!;
+        context2d.fillStyle = '#d0d0d0';
+        context2d.fillRect(0, 0, 640, 480);
+        context2d.drawImage(image, (640 - image.width) / 2, (480 - image.height) / 2);
+        const { data } = context2d.getImageData(0, 0, 640, 480);
+        return Array.from({ length: 640 * 480 }, (_, i) =>
+          Math.round(0.299 * data[4 * i] + 0.587 * data[4 * i + 1] + 0.114 * data[4 * i + 2]),
+        );
+      },
+      [...picture],
+    );
 
-    await page.goto(`${origin}/#class`);
+    await page.goto(`${site.origin}/#class`);
     await page.waitForSelector('#Codes:focus');
     await page.locator('#CodePictures').setInputFiles({ name: 'pupil-17.png', mimeType: 'image/png', buffer: picture });
-    await expect.poll(() => page.locator('#ClassOutcome').textContent(), { timeout: 20_000 }).toBe('Codes added: 1.\nPupil 17 added: 0 of 2 exercises finished.');
+    await expect
+      .poll(() => page.locator('#ClassOutcome').textContent(), { timeout: 20_000 })
+      .toBe('Codes added: 1.\nPupil 17 added: 0 of 2 exercises finished.');
     expect(await PupilColumn(page)).toEqual(['17']);
     expect(await page.locator('#ClassOutcome').evaluate((element) => element === document.activeElement)).toBe(true);
     await context.close();
@@ -173,13 +192,21 @@ describe('The class view', () => {
     writeFileSync(video, Y4m(Uint8Array.from(luma), 640, 480, 10));
     const camera = await chromium.launch({
       executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-      args: ['--no-sandbox', '--disable-gpu', '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream', `--use-file-for-fake-video-capture=${video}`],
+      args: [
+        '--no-sandbox',
+        '--disable-gpu',
+        '--use-fake-device-for-media-stream',
+        '--use-fake-ui-for-media-stream',
+        `--use-file-for-fake-video-capture=${video}`,
+      ],
     });
     try {
-      const [, scanning] = await OpenPage(camera, origin, '#class');
+      const [, scanning] = await OpenPage(camera, site.origin, '#class');
       await scanning.waitForSelector('#Codes:focus');
       await scanning.getByRole('button', { name: 'Scan' }).click();
-      await expect.poll(() => scanning.locator('#ClassOutcome').textContent(), { timeout: 20_000 }).toBe('Codes added: 1.\nPupil 17 added: 0 of 2 exercises finished.');
+      await expect
+        .poll(() => scanning.locator('#ClassOutcome').textContent(), { timeout: 20_000 })
+        .toBe('Codes added: 1.\nPupil 17 added: 0 of 2 exercises finished.');
       expect(await PupilColumn(scanning)).toEqual(['17']);
       expect((JSON.parse(await StoredClass(scanning)) as { codes: string[] }).codes[0]).toBe(code);
       await scanning.getByRole('button', { name: 'Stop scanning' }).click();
@@ -201,24 +228,27 @@ describe('The class view', () => {
     await page.waitForSelector('#Codes:focus');
     // As a JPEG; with pupil 1's code smudged as the desktop's test smudges it
     // (the bottom right quadrant inverted); and a white picture.
-    const [jpeg, smudged, blank] = await page.evaluate(async (png: number[]) => {
-      const image = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const photo = canvas.getContext('2d')!;
-      photo.drawImage(image, 0, 0);
-      const bytes = async (blob: Blob) => [...new Uint8Array(await blob.arrayBuffer())];
-      const asJpeg = await bytes(await canvas.convertToBlob({ type: 'image/jpeg', quality: 0.9 }));
-      const part = photo.getImageData(66, 66, 33, 33);
-      for (let i = 0; i < part.data.length; i += 4) {
-        part.data.fill(255 - part.data[i], i, i + 3);
-      }
-      photo.putImageData(part, 66, 66);
-      const white = new OffscreenCanvas(200, 200);
-      const context2d = white.getContext('2d')!;
-      context2d.fillStyle = '#fff';
-      context2d.fillRect(0, 0, 200, 200);
-      return [asJpeg, await bytes(await canvas.convertToBlob()), await bytes(await white.convertToBlob())];
-    }, [...sixty]);
+    const [jpeg, smudged, blank] = await page.evaluate(
+      async (png: number[]) => {
+        const image = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const photo = canvas.getContext('2d')!;
+        photo.drawImage(image, 0, 0);
+        const bytes = async (blob: Blob) => [...new Uint8Array(await blob.arrayBuffer())];
+        const asJpeg = await bytes(await canvas.convertToBlob({ type: 'image/jpeg', quality: 0.9 }));
+        const part = photo.getImageData(66, 66, 33, 33);
+        for (let i = 0; i < part.data.length; i += 4) {
+          part.data.fill(255 - part.data[i], i, i + 3);
+        }
+        photo.putImageData(part, 66, 66);
+        const white = new OffscreenCanvas(200, 200);
+        const context2d = white.getContext('2d')!;
+        context2d.fillStyle = '#fff';
+        context2d.fillRect(0, 0, 200, 200);
+        return [asJpeg, await bytes(await canvas.convertToBlob()), await bytes(await white.convertToBlob())];
+      },
+      [...sixty],
+    );
     const files = [
       { name: 'class-of-sixty.png', mimeType: 'image/png', buffer: sixty },
       { name: 'cut.png', mimeType: 'image/png', buffer: sixty.subarray(0, sixty.length / 2) },
@@ -228,7 +258,10 @@ describe('The class view', () => {
       { name: 'blank.png', mimeType: 'image/png', buffer: Buffer.from(blank) },
     ];
     const started = Date.now();
-    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.getByRole('button', { name: 'Read QR codes…' }).click()]);
+    const [chooser] = await Promise.all([
+      page.waitForEvent('filechooser'),
+      page.getByRole('button', { name: 'Read QR codes…' }).click(),
+    ]);
     await chooser.setFiles(files);
     // Then each pupil's line.
     const firstLines = async () => ((await page.locator('#ClassOutcome').textContent()) ?? '').split('\n').slice(0, 7);
@@ -249,9 +282,13 @@ describe('The class view', () => {
 
     const [again, another] = await Open('#class');
     await another.waitForSelector('#Codes:focus');
-    await another.locator('#CodePictures').setInputFiles({ name: 'smudged.png', mimeType: 'image/png', buffer: Buffer.from(smudged) });
+    await another
+      .locator('#CodePictures')
+      .setInputFiles({ name: 'smudged.png', mimeType: 'image/png', buffer: Buffer.from(smudged) });
     await expect
-      .poll(async () => ((await another.locator('#ClassOutcome').textContent()) ?? '').split('\n').slice(0, 2), { timeout: 20_000 })
+      .poll(async () => ((await another.locator('#ClassOutcome').textContent()) ?? '').split('\n').slice(0, 2), {
+        timeout: 20_000,
+      })
       .toEqual(['Codes added: 59.', 'smudged.png: 60 QR codes found, 59 read: 1 could not be read.']);
     await again.close();
   });
@@ -293,7 +330,9 @@ describe('The class view', () => {
       void dialog.dismiss();
     });
     await page.getByRole('button', { name: 'Delete class…' }).click();
-    expect(asked).toEqual(['Delete the class "7B, Tuesday" and its 28 codes from this browser? This cannot be undone.']);
+    expect(asked).toEqual([
+      'Delete the class "7B, Tuesday" and its 28 codes from this browser? This cannot be undone.',
+    ]);
     expect(await classes.locator('option').allTextContents()).toEqual(['7B, Tuesday', '8A']);
     page.once('dialog', (dialog) => void dialog.accept());
     await page.getByRole('button', { name: 'Delete class…' }).click();
@@ -310,7 +349,7 @@ describe('The class view', () => {
     const [context, first] = await Open('#class');
     await first.waitForSelector('#Codes:focus');
     const second = await context.newPage();
-    await second.goto(`${origin}/#class`);
+    await second.goto(`${site.origin}/#class`);
     await second.waitForSelector('#Codes:focus');
     await first.getByRole('textbox', { name: 'Codes' }).fill(codes.slice(0, 2).join('\n'));
     await first.keyboard.press('Control+Enter');
@@ -319,7 +358,8 @@ describe('The class view', () => {
     await second.getByRole('button', { name: 'New class' }).click();
     await second.keyboard.type('9C');
     await second.keyboard.press('Tab');
-    const classes = (page: Page) => page.getByRole('combobox', { name: 'Classes kept' }).locator('option').allTextContents();
+    const classes = (page: Page) =>
+      page.getByRole('combobox', { name: 'Classes kept' }).locator('option').allTextContents();
     await expect.poll(() => classes(first)).toEqual([expect.stringMatching(/^Class of /), '9C']);
     expect(await PupilColumn(first)).toHaveLength(2); // still on its own class
     expect(await PupilColumn(second)).toHaveLength(0);
@@ -336,8 +376,12 @@ describe('The class view', () => {
     // Without its first code, which is then added.
     const first = file.codes[0];
     const without = JSON.stringify({ ...file, codes: file.codes.slice(1) });
-    await page.locator('#ClassFileInput').setInputFiles({ name: '7b.json', mimeType: 'application/json', buffer: Buffer.from(without) });
-    await expect.poll(() => page.locator('#ClassOutcome').textContent()).toBe('The class "7B, Tuesday" is open. Codes in it: 31.');
+    await page
+      .locator('#ClassFileInput')
+      .setInputFiles({ name: '7b.json', mimeType: 'application/json', buffer: Buffer.from(without) });
+    await expect
+      .poll(() => page.locator('#ClassOutcome').textContent())
+      .toBe('The class "7B, Tuesday" is open. Codes in it: 31.');
     const unread = page.getByRole('list', { name: 'Kept, not read' }).getByRole('listitem');
     expect(await unread.allTextContents()).toEqual([
       `${unreadNewer} This code was made by a newer Numora: update Numora to read it.Remove`,
@@ -355,7 +399,10 @@ describe('The class view', () => {
     // Saved as the desktop writes it, byte for byte (the library's own file, tests/practice).
     const saved = join(folder, 'saved-7b.json');
     expect(await Download(page, 'Save class…', saved)).toBe('7B, Tuesday.json');
-    expect(JSON.parse(readFileSync(saved, 'utf8'))).toEqual({ ...file, codes: [...file.codes.slice(1, 30), first, unreadNewer, unreadMended] });
+    expect(JSON.parse(readFileSync(saved, 'utf8'))).toEqual({
+      ...file,
+      codes: [...file.codes.slice(1, 30), first, unreadNewer, unreadMended],
+    });
     expect(await StoredClass(page)).toBe(readFileSync(saved, 'utf8'));
 
     // The teacher removes one; it leaves the class's file too.
@@ -367,14 +414,19 @@ describe('The class view', () => {
 
     // The fixture as the desktop wrote it opens and saves again as it was.
     await page.locator('#ClassFileInput').setInputFiles(fileURLToPath(new URL('class-7b.json', Fixtures)));
-    await expect.poll(() => page.locator('#ClassOutcome').textContent()).toBe('The class "7B, Tuesday" is open. Codes in it: 32.');
+    await expect
+      .poll(() => page.locator('#ClassOutcome').textContent())
+      .toBe('The class "7B, Tuesday" is open. Codes in it: 32.');
     await Download(page, 'Save class…', saved);
     expect(readFileSync(saved, 'utf8')).toBe(fixture);
 
     // A file cut off, and one of another kind, each said as what it is; nothing changes.
     const options = await page.getByRole('combobox', { name: 'Classes kept' }).locator('option').count();
     for (const [buffer, said] of [
-      [Buffer.from(fixture.slice(0, 900)), 'cut.json is damaged: it ends too early, as a file cut off in copying does.'],
+      [
+        Buffer.from(fixture.slice(0, 900)),
+        'cut.json is damaged: it ends too early, as a file cut off in copying does.',
+      ],
       [Buffer.from('Pupil,Finished\r\n1,5\r\n'), 'cut.json is not a Numora class file.'],
     ] as const) {
       await page.locator('#ClassFileInput').setInputFiles({ name: 'cut.json', mimeType: 'application/json', buffer });
@@ -405,7 +457,9 @@ describe('The class view', () => {
     await page.locator('#ClassFileInput').setInputFiles(largest);
     const { from, at } = await timing;
     await expect.poll(() => page.locator('#ClassReport tbody tr').count()).toBe(999);
-    const drawn = await page.evaluate(() => new Promise<number>((resolve) => requestAnimationFrame(() => setTimeout(() => resolve(performance.now())))));
+    const drawn = await page.evaluate(
+      () => new Promise<number>((resolve) => requestAnimationFrame(() => setTimeout(() => resolve(performance.now())))),
+    );
     console.log(
       `The page opened a class file of 10,000 codes (999 pupils kept) in ${Math.round(at - from)} ms, the file chosen to the report's first rows drawn; every row drawn within ${Math.round(drawn - from)} ms.`,
     );
@@ -416,11 +470,15 @@ describe('The class view', () => {
     const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n').slice(0, 3);
     const [context, page] = await Open();
     await page.evaluate((kept) => localStorage.setItem('numora.class', JSON.stringify(kept)), [...codes, 'NOT A CODE']);
-    await page.goto(`${origin}/#class`);
+    await page.goto(`${site.origin}/#class`);
     await page.waitForSelector('#ClassReport tbody tr');
     expect(await PupilColumn(page)).toHaveLength(3);
-    expect(await page.getByRole('list', { name: 'Kept, not read' }).getByRole('listitem').allTextContents()).toEqual(['NOT A CODE Group 1: O is not a character of a hand-in code.Remove']);
-    expect(await page.getByRole('combobox', { name: 'Classes kept' }).locator('option').allTextContents()).toEqual([expect.stringMatching(/^Class of /)]);
+    expect(await page.getByRole('list', { name: 'Kept, not read' }).getByRole('listitem').allTextContents()).toEqual([
+      'NOT A CODE Group 1: O is not a character of a hand-in code.Remove',
+    ]);
+    expect(await page.getByRole('combobox', { name: 'Classes kept' }).locator('option').allTextContents()).toEqual([
+      expect.stringMatching(/^Class of /),
+    ]);
     expect(await page.evaluate(() => localStorage.getItem('numora.class'))).toBeNull();
     expect((JSON.parse(await StoredClass(page)) as { codes: string[] }).codes).toEqual([...codes, 'NOT A CODE']);
     await context.close();
@@ -433,7 +491,9 @@ describe('The class view', () => {
     const pasted = await page.evaluate(() => {
       const data = new DataTransfer();
       data.setData('text/plain', 'A'.repeat(40 << 20));
-      return document.getElementById('Codes')!.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+      return document
+        .getElementById('Codes')!
+        .dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
     });
     expect(pasted).toBe(false); // refused before it is in the field
     const refusal = 'This text is too long to add at once (at most 1 MB): add the codes a class at a time.';
@@ -490,7 +550,8 @@ describe('The class view', () => {
     });
     await page.getByRole('textbox', { name: 'Codes' }).fill(codes[3]);
     await page.keyboard.press('Control+Enter');
-    const said = 'Something went wrong inside the class view (the module broke). The codes kept in this browser are safe; the view has started again.';
+    const said =
+      'Something went wrong inside the class view (the module broke). The codes kept in this browser are safe; the view has started again.';
     expect(await page.getByRole('status').filter({ hasText: 'went wrong' }).textContent()).toBe(said);
     await expect.poll(() => PupilColumn(page)).toHaveLength(3); // on a fresh module, from what the browser keeps
     await page.getByRole('button', { name: 'Add', exact: true }).click();
@@ -502,7 +563,9 @@ describe('The class view', () => {
   it('prints the report with each table under its heading, never a heading left at the foot of a page', async () => {
     const [context, page] = await Open('#class');
     await page.waitForSelector('#Codes:focus');
-    await page.getByRole('textbox', { name: 'Codes' }).fill(readFileSync(new URL('class-of-thirty-variants.codes', Fixtures), 'utf8'));
+    await page
+      .getByRole('textbox', { name: 'Codes' })
+      .fill(readFileSync(new URL('class-of-thirty-variants.codes', Fixtures), 'utf8'));
     await page.getByRole('button', { name: 'Add', exact: true }).click();
     await expect.poll(() => PupilColumn(page)).toHaveLength(30);
     await page.evaluate(() => {
@@ -524,29 +587,35 @@ describe('The class view', () => {
     await context.close();
   });
 
-  it('finds no serious or critical accessibility fault, light or dark, with a report, a refused line and codes kept unread shown', async () => {
-    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-    const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n').slice(0, 5);
-    for (const colorScheme of ['light', 'dark'] as const) {
-      const context = await browser.newContext({ colorScheme, bypassCSP: true });
-      const page = await context.newPage();
-      await page.goto(`${origin}/#class`);
-      await page.waitForSelector('#Codes:focus');
-      await page.keyboard.insertText([...codes, 'NOT A CODE'].join('\n'));
-      await page.keyboard.press('Control+Enter');
-      await page.waitForSelector('#ClassReport tbody tr');
-      // And a class file's codes kept, not read, listed under them.
-      await page.locator('#ClassFileInput').setInputFiles(fileURLToPath(new URL('class-7b.json', Fixtures)));
-      await page.waitForSelector('#UnreadList li');
-      await page.addScriptTag({ content: axe });
-      const violations = await page.evaluate(async () => {
-        const result = await (window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }).axe.run();
-        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
-      });
-      expect(violations, colorScheme).toEqual([]);
-      await context.close();
-    }
-  }, AxeTimeout);
+  it(
+    'finds no serious or critical accessibility fault, light or dark, with a report, a refused line and codes kept unread shown',
+    async () => {
+      const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+      const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n').slice(0, 5);
+      for (const colorScheme of ['light', 'dark'] as const) {
+        const context = await site.browser.newContext({ colorScheme, bypassCSP: true });
+        const page = await context.newPage();
+        await page.goto(`${site.origin}/#class`);
+        await page.waitForSelector('#Codes:focus');
+        await page.keyboard.insertText([...codes, 'NOT A CODE'].join('\n'));
+        await page.keyboard.press('Control+Enter');
+        await page.waitForSelector('#ClassReport tbody tr');
+        // And a class file's codes kept, not read, listed under them.
+        await page.locator('#ClassFileInput').setInputFiles(fileURLToPath(new URL('class-7b.json', Fixtures)));
+        await page.waitForSelector('#UnreadList li');
+        await page.addScriptTag({ content: axe });
+        const violations = await page.evaluate(async () => {
+          const result = await (
+            window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }
+          ).axe.run();
+          return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
+        });
+        expect(violations, colorScheme).toEqual([]);
+        await context.close();
+      }
+    },
+    AxeTimeout,
+  );
 
   it('refuses a forged code and names an invisible character by the same C++, reads a code typed across lines, and opens again', async () => {
     const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
@@ -554,7 +623,9 @@ describe('The class view', () => {
     const forged = 'JC4W4 K5FKP Z7UF4 SSJHN B2J';
     const zeroWidth = `${codes[1].slice(0, 7)}\u200B${codes[1].slice(7)}`;
     const groups = codes[2].split(' ');
-    const acrossLines = [0, 4, 8, 12, 16, 20, 24].map((at) => groups.slice(at, at + 4).join(' ')).filter((line) => line !== '');
+    const acrossLines = [0, 4, 8, 12, 16, 20, 24]
+      .map((at) => groups.slice(at, at + 4).join(' '))
+      .filter((line) => line !== '');
     const [context, page] = await Open('#class');
     await page.waitForSelector('#Codes:focus');
     await page.keyboard.insertText([codes[0], forged, zeroWidth, ...acrossLines].join('\n'));

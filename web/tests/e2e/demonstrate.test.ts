@@ -7,20 +7,15 @@
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
-import type { PreviewServer } from 'vite';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import createExplore from '../../src/shared/wasm/numora-explore.js';
 import type { DemonstrationColumn, DemonstrationShown, DemonstrationSubStep } from '../../src/shared/numora';
-import { AxeTimeout, LaunchChromium, OpenPage, ServePage } from './server';
+import { AxeTimeout, UseSite } from './server';
 
-let server: PreviewServer;
-let origin: string;
-let browser: Browser;
+const site = UseSite();
 let module: { DemonstrationJson(base: number, digits: number, start: string): string };
 
 beforeAll(async () => {
-  ({ server, origin } = await ServePage());
-  browser = await LaunchChromium();
   const code = readFileSync(new URL('../../src/shared/wasm/numora-explore.wasm', import.meta.url));
   module = (await createExplore({
     instantiateWasm: (imports, receive) => {
@@ -30,18 +25,20 @@ beforeAll(async () => {
   })) as typeof module;
 });
 
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
 const Projector = { viewport: { width: 1024, height: 768 } };
 
-function Open(hash: string, options: Parameters<Browser['newContext']>[0] = Projector): Promise<[BrowserContext, Page]> {
-  return OpenPage(browser, origin, hash, options);
+function Open(
+  hash: string,
+  options: Parameters<Browser['newContext']>[0] = Projector,
+): Promise<[BrowserContext, Page]> {
+  return site.Open(hash, options);
 }
 
-function Demonstration(base: number, digits: number, start: string): { subSteps: DemonstrationSubStep[]; columns: DemonstrationColumn[][] } {
+function Demonstration(
+  base: number,
+  digits: number,
+  start: string,
+): { subSteps: DemonstrationSubStep[]; columns: DemonstrationColumn[][] } {
   const shown = JSON.parse(module.DemonstrationJson(base, digits, start)) as DemonstrationShown;
   if ('error' in shown) {
     throw new Error(shown.error);
@@ -71,7 +68,8 @@ function ReadStage(page: Page): Promise<Stage> {
       const top = Math.round(cell.getBoundingClientRect().top);
       rows.set(top, [...(rows.get(top) ?? []), cell]);
     }
-    const shown = (cell: Element): string => (cell.checkVisibility({ visibilityProperty: true }) && cell.textContent !== '' ? cell.textContent! : ' ');
+    const shown = (cell: Element): string =>
+      cell.checkVisibility({ visibilityProperty: true }) && cell.textContent !== '' ? cell.textContent! : ' ';
     const lines = [...rows.entries()]
       .sort(([a], [b]) => a - b)
       .map(([, cells]) => cells.map(shown).join(''))
@@ -80,7 +78,11 @@ function ReadStage(page: Page): Promise<Stage> {
     const [, top] = [...rows.entries()].sort(([a], [b]) => a - b)[1];
     const digits = top.slice(1);
     const columns = (marked: (cell: Element) => boolean): number[] =>
-      digits.flatMap((cell, i) => (cell.checkVisibility({ visibilityProperty: true }) && marked(cell) ? [digits.length - 1 - i] : [])).sort();
+      digits
+        .flatMap((cell, i) =>
+          cell.checkVisibility({ visibilityProperty: true }) && marked(cell) ? [digits.length - 1 - i] : [],
+        )
+        .sort();
     return {
       lines,
       borrows: columns((cell) => getComputedStyle(cell, '::before').content === '"1"'),
@@ -147,7 +149,9 @@ describe('Demonstrate', () => {
     expect(middle.lent).toEqual([1, 2]);
     expect(middle.lowered).toEqual(['9', '9']); // the zeros that lent, each become a 9
     expect(middle.route).toBe('1000   Steps: 0');
-    expect(middle.said).toBe('Column 2 from the right: 0, less the 1 lent, and 1 borrowed from the next column: 9 \u2212 0 = 9.');
+    expect(middle.said).toBe(
+      'Column 2 from the right: 0, less the 1 lent, and 1 borrowed from the next column: 9 \u2212 0 = 9.',
+    );
 
     // As large as the back row needs, and nothing of it cut off.
     await ReadStage(page);
@@ -229,10 +233,18 @@ describe('Demonstrate', () => {
     expect(await Focused(page)).toBe('WhatComesNext');
     await page.keyboard.press('Space');
     expect(await toggle.getAttribute('aria-pressed')).toBe('true');
-    expect(await ReadStage(page)).toEqual({ ...Expected(shown, 0), lines: [' 1000', ' ????'], said: 'What comes next?' });
+    expect(await ReadStage(page)).toEqual({
+      ...Expected(shown, 0),
+      lines: [' 1000', ' ????'],
+      said: 'What comes next?',
+    });
     await Press(page, ['Space', 'PageDown']);
     expect(await toggle.getAttribute('aria-pressed')).toBe('true');
-    expect(await ReadStage(page)).toEqual({ ...Expected(shown, 1), lines: [' 1000', ' 1000', '\u2212????'], said: 'What comes next?' });
+    expect(await ReadStage(page)).toEqual({
+      ...Expected(shown, 1),
+      lines: [' 1000', ' 1000', '\u2212????'],
+      said: 'What comes next?',
+    });
     expect(await Focused(page)).toBe('WhatComesNext');
     await context.close();
   });
@@ -278,13 +290,18 @@ describe('Demonstrate', () => {
     const cases: [string, RegExp | undefined, string, string][] = [
       ['#digits=3', undefined, '#demonstrate&digits=3&start=100', ' 100'],
       ['#digits=4', undefined, '#demonstrate&digits=4&start=3524', ' 3524'],
-      ['#explore&base=12&digits=3&follow=3ab', /^Base 12, 3 digits:/, '#demonstrate&base=12&digits=3&start=3AB', ' 3AB'],
+      [
+        '#explore&base=12&digits=3&follow=3ab',
+        /^Base 12, 3 digits:/,
+        '#demonstrate&base=12&digits=3&start=3AB',
+        ' 3AB',
+      ],
       ['#explore&base=10&digits=5', /^Base 10, 5 digits:/, '#demonstrate&digits=5&start=10000', ' 10000'],
     ];
     const [context, page] = await Open('');
     const button = page.getByRole('button', { name: 'Demonstrate' });
     for (const [from, surveyed, hash, number] of cases) {
-      await page.goto(`${origin}/${from}`);
+      await page.goto(`${site.origin}/${from}`);
       if (surveyed !== undefined) {
         await expect.poll(() => page.locator('#Summary').textContent(), { timeout: 20_000 }).toMatch(surveyed);
       }
@@ -295,7 +312,7 @@ describe('Demonstrate', () => {
     }
 
     // A routine Demonstrate does not take: the button that was on says so.
-    await page.goto(`${origin}/#explore&base=17&digits=3`);
+    await page.goto(`${site.origin}/#explore&base=17&digits=3`);
     await expect.poll(() => page.locator('#Summary').textContent(), { timeout: 20_000 }).toMatch(/^Base 17, 3 digits:/);
     expect(await button.isDisabled()).toBe(true);
     await context.close();
@@ -320,7 +337,12 @@ describe('Demonstrate', () => {
       const [context, page] = await Open('#demonstrate&digits=4&start=3524', { ...Projector, reducedMotion });
       await page.waitForSelector('#DemonstrateStage:focus');
       // The sorted digits, the subtraction set up, a column, the difference moved up.
-      for (const keys of [['ArrowRight'], ['ArrowRight'], ['ArrowRight'], ['End', 'ArrowLeft', 'ArrowLeft', 'ArrowRight', 'ArrowRight']]) {
+      for (const keys of [
+        ['ArrowRight'],
+        ['ArrowRight'],
+        ['ArrowRight'],
+        ['End', 'ArrowLeft', 'ArrowLeft', 'ArrowRight', 'ArrowRight'],
+      ]) {
         await Press(page, keys);
         const ends = await page.evaluate(() =>
           document.getAnimations().map((animation) => Number(animation.effect!.getComputedTiming().endTime)),
@@ -332,19 +354,38 @@ describe('Demonstrate', () => {
     }
   });
 
-  it('finds no serious or critical accessibility fault, light or dark, in the middle of a borrow', async () => {
-    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-    for (const colorScheme of ['light', 'dark'] as const) {
-      const [context, page] = await Open('#demonstrate&digits=4&start=1000', { ...Projector, colorScheme, bypassCSP: true });
-      await page.waitForSelector('#DemonstrateStage:focus');
-      await Press(page, ['n', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight']);
-      await page.addScriptTag({ content: axe });
-      const violations = await page.evaluate(async () => {
-        const result = await (window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }).axe.run();
-        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
-      });
-      expect(violations, colorScheme).toEqual([]);
-      await context.close();
-    }
-  }, AxeTimeout);
+  it(
+    'finds no serious or critical accessibility fault, light or dark, in the middle of a borrow',
+    async () => {
+      const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+      for (const colorScheme of ['light', 'dark'] as const) {
+        const [context, page] = await Open('#demonstrate&digits=4&start=1000', {
+          ...Projector,
+          colorScheme,
+          bypassCSP: true,
+        });
+        await page.waitForSelector('#DemonstrateStage:focus');
+        await Press(page, [
+          'n',
+          'ArrowRight',
+          'ArrowRight',
+          'ArrowRight',
+          'ArrowRight',
+          'ArrowRight',
+          'ArrowRight',
+          'ArrowRight',
+        ]);
+        await page.addScriptTag({ content: axe });
+        const violations = await page.evaluate(async () => {
+          const result = await (
+            window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }
+          ).axe.run();
+          return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
+        });
+        expect(violations, colorScheme).toEqual([]);
+        await context.close();
+      }
+    },
+    AxeTimeout,
+  );
 });

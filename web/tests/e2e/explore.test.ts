@@ -6,31 +6,16 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import type { PreviewServer } from 'vite';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { AxeTimeout, LaunchChromium, OpenPage, ServePage } from './server';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { AxeTimeout, UseSite } from './server';
 import { ReadSheets } from './xlsx';
 
 const Bin = process.env.NUMORA_BIN ?? fileURLToPath(new URL('../../../build/bin/', import.meta.url));
 const folder = mkdtempSync(join(tmpdir(), 'numora-web-explore-'));
-let server: PreviewServer;
-let origin: string;
-let browser: Browser;
+const site = UseSite();
 
-beforeAll(async () => {
-  ({ server, origin } = await ServePage());
-  browser = await LaunchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-function Open(hash = '', options: Parameters<Browser['newContext']>[0] = {}): Promise<[BrowserContext, Page]> {
-  return OpenPage(browser, origin, hash, options);
-}
+const { Open } = site;
 
 function Desktop(...args: string[]): string {
   return execFileSync(join(Bin, 'numora'), args, { encoding: 'utf8' });
@@ -47,7 +32,9 @@ function DesktopSurvey(base: number, digits: number): DesktopSurvey {
 }
 
 async function Surveyed(page: Page, summaryStart: string): Promise<void> {
-  await expect.poll(() => page.locator('#Summary').textContent(), { timeout: 30_000 }).toMatch(new RegExp(`^${summaryStart}:`));
+  await expect
+    .poll(() => page.locator('#Summary').textContent(), { timeout: 30_000 })
+    .toMatch(new RegExp(`^${summaryStart}:`));
 }
 
 describe('Explore', () => {
@@ -61,9 +48,12 @@ describe('Explore', () => {
     await Surveyed(page, `Base ${base}, ${digits} digits`);
     const desktop = DesktopSurvey(base, digits);
 
-    const table = await page.getByRole('grid', { name: 'Attractors' }).locator('tbody tr').evaluateAll((rows) =>
-      rows.map((row) => Array.from((row as HTMLTableRowElement).cells, (cell) => cell.textContent ?? '')),
-    );
+    const table = await page
+      .getByRole('grid', { name: 'Attractors' })
+      .locator('tbody tr')
+      .evaluateAll((rows) =>
+        rows.map((row) => Array.from((row as HTMLTableRowElement).cells, (cell) => cell.textContent ?? '')),
+      );
     expect(table.map(([members, length, starts, , most]) => [members, length, starts.replace(/,/g, ''), most])).toEqual(
       desktop.attractors.map((a) => [a.members.join(' \u2192 '), a.length, a.starts, a.max_steps]),
     );
@@ -75,12 +65,13 @@ describe('Explore', () => {
         expected.set(steps, (expected.get(steps) ?? 0n) + BigInt(count));
       }
     }
-    const bars = await page.getByRole('group', { name: 'Starting values by steps needed' }).getByRole('button').evaluateAll((buttons) =>
-      buttons.map((button) => button.querySelector('.bar-text')?.textContent ?? ''),
-    );
-    expect(bars.map((text) => /^(\d+) steps?: ([\d,]+) starting values/.exec(text)!.slice(1).join(':').replace(/,/g, ''))).toEqual(
-      [...expected].map(([steps, count]) => `${steps}:${count}`),
-    );
+    const bars = await page
+      .getByRole('group', { name: 'Starting values by steps needed' })
+      .getByRole('button')
+      .evaluateAll((buttons) => buttons.map((button) => button.querySelector('.bar-text')?.textContent ?? ''));
+    expect(
+      bars.map((text) => /^(\d+) steps?: ([\d,]+) starting values/.exec(text)!.slice(1).join(':').replace(/,/g, '')),
+    ).toEqual([...expected].map(([steps, count]) => `${steps}:${count}`));
     await context.close();
   });
 
@@ -88,7 +79,9 @@ describe('Explore', () => {
     const [context, page] = await Open('#explore&base=12&digits=4&follow=3AB0');
     await Surveyed(page, 'Base 12, 4 digits');
     expect(await page.getByRole('textbox', { name: 'Follow' }).inputValue()).toBe('3AB0');
-    expect(await page.locator('#PathView').textContent()).toBe(Desktop('--path', '3AB0', '--base', '12', '--digits', '4').trim());
+    expect(await page.locator('#PathView').textContent()).toBe(
+      Desktop('--path', '3AB0', '--base', '12', '--digits', '4').trim(),
+    );
     // The field takes only the base's digits.
     const follow = page.getByRole('textbox', { name: 'Follow' });
     await follow.fill('');
@@ -113,7 +106,9 @@ describe('Explore', () => {
     await digits.fill('32');
     await digits.press('Enter');
     const progress = page.getByRole('progressbar', { name: 'Survey progress' });
-    await expect.poll(() => progress.getAttribute('aria-valuetext')).toMatch(/^Surveying Base 10, 32 digits \u2026 \d+% done$/);
+    await expect
+      .poll(() => progress.getAttribute('aria-valuetext'))
+      .toMatch(/^Surveying Base 10, 32 digits \u2026 \d+% done$/);
     // The page's own thread is free: Follow answers at once on the routine shown.
     const follow = page.getByRole('textbox', { name: 'Follow' });
     await follow.fill('3524');
@@ -149,13 +144,21 @@ describe('Explore', () => {
     const [context, page] = await Open('#explore&base=12&digits=45');
     await Surveyed(page, 'Base 12, 45 digits');
     expect(await page.locator('#Summary').textContent()).toMatch(/; starting values are counted up to 39 digits$/);
-    const desktop = JSON.parse(Desktop('--cycles', '--json', '--base', '12', '--digits', '45')) as { cycles: { members: string[]; length: number }[] };
+    const desktop = JSON.parse(Desktop('--cycles', '--json', '--base', '12', '--digits', '45')) as {
+      cycles: { members: string[]; length: number }[];
+    };
     const grid = page.getByRole('grid', { name: 'Attractors' });
-    const table = await grid.locator('tbody tr').evaluateAll((rows) =>
-      rows.map((row) => Array.from((row as HTMLTableRowElement).cells, (cell) => cell.textContent ?? '')),
-    );
+    const table = await grid
+      .locator('tbody tr')
+      .evaluateAll((rows) =>
+        rows.map((row) => Array.from((row as HTMLTableRowElement).cells, (cell) => cell.textContent ?? '')),
+      );
     expect(table).toEqual(desktop.cycles.map((cycle) => [cycle.members.join(' \u2192 '), String(cycle.length)]));
-    expect(await grid.getByRole('columnheader').evaluateAll((cells) => cells.filter((cell) => !(cell as HTMLElement).hidden).length)).toBe(2);
+    expect(
+      await grid
+        .getByRole('columnheader')
+        .evaluateAll((cells) => cells.filter((cell) => !(cell as HTMLElement).hidden).length),
+    ).toBe(2);
     expect(await page.getByRole('group', { name: 'Starting values by steps needed' }).isVisible()).toBe(false);
     expect(await page.getByRole('button', { name: 'Save\u2026' }).isDisabled()).toBe(true);
     // Back within the survey, the counts come back.
@@ -163,7 +166,11 @@ describe('Explore', () => {
     await digits.fill('4');
     await digits.press('Enter');
     await Surveyed(page, 'Base 12, 4 digits');
-    expect(await grid.getByRole('columnheader').evaluateAll((cells) => cells.filter((cell) => !(cell as HTMLElement).hidden).length)).toBe(5);
+    expect(
+      await grid
+        .getByRole('columnheader')
+        .evaluateAll((cells) => cells.filter((cell) => !(cell as HTMLElement).hidden).length),
+    ).toBe(5);
     expect(await page.getByRole('button', { name: 'Save\u2026' }).isDisabled()).toBe(false);
     await context.close();
   });
@@ -172,7 +179,9 @@ describe('Explore', () => {
     const [context, page] = await Open('#explore&base=10&digits=4');
     await Surveyed(page, 'Base 10, 4 digits');
     await page.getByRole('button', { name: 'Atlas', exact: true }).click();
-    await expect.poll(() => page.locator('#AtlasStatus').textContent(), { timeout: 120_000 }).toMatch(/^Every routine in reach found/);
+    await expect
+      .poll(() => page.locator('#AtlasStatus').textContent(), { timeout: 120_000 })
+      .toMatch(/^Every routine in reach found/);
     const atlas = page.getByRole('grid', { name: 'Atlas' });
     const cell = (base: number, digits: number) => atlas.locator(`td[data-base="${base}"][data-digits="${digits}"]`);
     const desktop = Desktop('--atlas', '--bases', '9-10', '--digits', '3-7', '--json')
@@ -180,9 +189,13 @@ describe('Explore', () => {
       .split('\n')
       .map((line) => JSON.parse(line) as { base: number; digits: number; cycles: number; single_attractor: boolean });
     for (const row of desktop) {
-      expect(await cell(row.base, row.digits).textContent()).toBe(row.single_attractor ? `${row.cycles}\u2022` : String(row.cycles));
+      expect(await cell(row.base, row.digits).textContent()).toBe(
+        row.single_attractor ? `${row.cycles}\u2022` : String(row.cycles),
+      );
     }
-    expect(await cell(10, 4).getAttribute('aria-label')).toBe('Base 10, 4 digits: 2 cycles, the longest of 1; one attractor takes every starting value but the repdigits');
+    expect(await cell(10, 4).getAttribute('aria-label')).toBe(
+      'Base 10, 4 digits: 2 cycles, the longest of 1; one attractor takes every starting value but the repdigits',
+    );
     await cell(10, 4).focus();
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');
@@ -196,7 +209,10 @@ describe('Explore', () => {
   it('saves the survey as a workbook equal to the desktop\u2019s', async () => {
     const [context, page] = await Open('#explore&base=10&digits=6');
     await Surveyed(page, 'Base 10, 6 digits');
-    const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save\u2026' }).click()]);
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.getByRole('button', { name: 'Save\u2026' }).click(),
+    ]);
     expect(download.suggestedFilename()).toBe('Numora survey.xlsx');
     const path = join(folder, 'page-survey.xlsx');
     await download.saveAs(path);
@@ -206,31 +222,37 @@ describe('Explore', () => {
     await context.close();
   });
 
-  it('finds no serious or critical accessibility fault, light or dark', async () => {
-    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-    for (const colorScheme of ['light', 'dark'] as const) {
-      for (const [hash, ready] of [
-        ['#explore&base=10&digits=5&colour=attractor&follow=12345', '#Summary:not(:empty)'],
-        ['#worksheet&digits=4&count=3&seed=7', '.key-entry'],
-        ['#print&digits=3', '.print-row'],
-      ]) {
-        const [context, page] = await Open(hash, { colorScheme, bypassCSP: true });
-        await page.waitForSelector(ready);
-        await page.addScriptTag({ content: axe });
-        const violations = await page.evaluate(async (wholeTable) => {
-          // The table's pages are alike: the quick lane audits the first
-          // two, the full lane every page (some 40 s more).
-          document.querySelectorAll('.print-page:nth-child(n+3)').forEach((page) => wholeTable || page.setAttribute('data-not-audited', ''));
-          const context = { exclude: [['[data-not-audited]']] };
-          type Axe = { run: (context: object) => Promise<{ violations: { id: string; impact: string }[] }> };
-          const result = await (window as unknown as { axe: Axe }).axe.run(context);
-          return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
-        }, process.env.NUMORA_LANE === 'full');
-        expect(violations, `${hash} ${colorScheme}`).toEqual([]);
-        await context.close();
+  it(
+    'finds no serious or critical accessibility fault, light or dark',
+    async () => {
+      const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+      for (const colorScheme of ['light', 'dark'] as const) {
+        for (const [hash, ready] of [
+          ['#explore&base=10&digits=5&colour=attractor&follow=12345', '#Summary:not(:empty)'],
+          ['#worksheet&digits=4&count=3&seed=7', '.key-entry'],
+          ['#print&digits=3', '.print-row'],
+        ]) {
+          const [context, page] = await Open(hash, { colorScheme, bypassCSP: true });
+          await page.waitForSelector(ready);
+          await page.addScriptTag({ content: axe });
+          const violations = await page.evaluate(async (wholeTable) => {
+            // The table's pages are alike: the quick lane audits the first
+            // two, the full lane every page (some 40 s more).
+            document
+              .querySelectorAll('.print-page:nth-child(n+3)')
+              .forEach((page) => wholeTable || page.setAttribute('data-not-audited', ''));
+            const context = { exclude: [['[data-not-audited]']] };
+            type Axe = { run: (context: object) => Promise<{ violations: { id: string; impact: string }[] }> };
+            const result = await (window as unknown as { axe: Axe }).axe.run(context);
+            return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
+          }, process.env.NUMORA_LANE === 'full');
+          expect(violations, `${hash} ${colorScheme}`).toEqual([]);
+          await context.close();
+        }
       }
-    }
-  }, AxeTimeout);
+    },
+    AxeTimeout,
+  );
 });
 
 // The text of a PDF, as a reader copies it.
@@ -247,7 +269,8 @@ describe('Print', () => {
     Desktop('--worksheet', pdf, '--digits', '4', '--count', '12', '--seed', '2024');
     const printed = PdfText(pdf).replace(/\s+/g, ' ');
     const exercises = (text: string) => [...text.matchAll(/\d+\. Start with \d{4}/g)].map((m) => m[0]);
-    const key = (text: string) => [...text.matchAll(/\d+\. \d{4}:|\d{4} \u2212 \d{4} = \d+[,;]|\d+ steps? needed/g)].map((m) => m[0]);
+    const key = (text: string) =>
+      [...text.matchAll(/\d+\. \d{4}:|\d{4} \u2212 \d{4} = \d+[,;]|\d+ steps? needed/g)].map((m) => m[0]);
     expect(exercises(shown)).toHaveLength(12);
     expect(exercises(shown)).toEqual(exercises(printed));
     expect(key(shown)).toEqual(key(printed));
@@ -261,12 +284,18 @@ describe('Print', () => {
     await page.emulateMedia({ media: 'print' });
     const path = join(folder, 'page-table.pdf');
     await page.pdf({ path, format: 'A4', preferCSSPageSize: true });
-    const pages = PdfText(path).split('\f').filter((text) => text.trim() !== '');
+    const pages = PdfText(path)
+      .split('\f')
+      .filter((text) => text.trim() !== '');
     expect(pages.length).toBeGreaterThan(10);
     const orders: number[] = [];
     pages.forEach((text, i) => {
       const lines = text.split('\n').map((line) => line.trim().split(/\s+/));
-      const header = lines.findIndex((words) => words.join(' ') === 'Order Start Value Cycle 1 Cycle 2 Cycle 3 Cycle 4 Cycle 5 Cycle 6 Cycle 7 Cycle 8 Cycles Needed');
+      const header = lines.findIndex(
+        (words) =>
+          words.join(' ') ===
+          'Order Start Value Cycle 1 Cycle 2 Cycle 3 Cycle 4 Cycle 5 Cycle 6 Cycle 7 Cycle 8 Cycles Needed',
+      );
       expect(header, `page ${i + 1}`).toBeGreaterThan(0);
       expect(text).toContain(`page ${i + 1} of ${pages.length}`);
       for (const words of lines.slice(header + 1)) {
@@ -285,7 +314,7 @@ describe('Print', () => {
 describe('sequences the random runs found', () => {
   it('Explore is busy, for screen readers too, until the survey asked for last is shown', async () => {
     // open Explore; type 17 into Base, Enter at once
-    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    const [context, page] = await site.Open('#digits=4');
     await page.click('#ExploreButton');
     await page.waitForSelector('#ExploreView:not([hidden])');
     await page.fill('#Base', '17');
@@ -297,7 +326,7 @@ describe('sequences the random runs found', () => {
 
   it('asking again for the routine on show while another is surveyed shows it, not the other', async () => {
     // open Explore; type 30 into Digits, Enter; type 4 into Digits, Enter at once
-    const [context, page] = await OpenPage(browser, origin, '#explore&base=10&digits=4');
+    const [context, page] = await site.Open('#explore&base=10&digits=4');
     await page.waitForSelector('#Summary:not(:empty)');
     await page.fill('#Digits', '30');
     await page.press('#Digits', 'Enter');
@@ -312,7 +341,7 @@ describe('sequences the random runs found', () => {
 
   it('a routine typed into Explore is asked for as the focus leaves its field, Back included', async () => {
     // open Explore; type 9 into Base; back to the table; open Explore
-    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    const [context, page] = await site.Open('#digits=4');
     await page.click('#ExploreButton');
     await page.waitForSelector('#Summary:not(:empty)');
     await page.fill('#Base', '9');
@@ -329,7 +358,7 @@ describe('sequences the random runs found', () => {
     // choose the language en; open Explore; type 22 into Base, Enter; the browser's back at once
     // (the survey ended as Back landed: its address was written over the entry gone back
     // to, and the hashchange after it, taken for the page's own, was lost)
-    const context = await browser.newContext();
+    const context = await site.browser.newContext();
     // Holds the next hashchange back a little, as a busy page did: the page changes first.
     await context.addInitScript(() => {
       window.addEventListener('hashchange', (event) => {
@@ -342,11 +371,15 @@ describe('sequences the random runs found', () => {
       });
     });
     const page = await context.newPage();
-    await page.goto(`${origin}/#digits=4`);
+    await page.goto(`${site.origin}/#digits=4`);
     await page.waitForSelector('body[data-ready]');
     await page.evaluate(() => (location.hash = '#digits=3')); // an entry to go back from
     await page.click('#ExploreButton');
-    await page.waitForFunction(() => document.getElementById('ExploreView')!.getAttribute('aria-busy') === null && location.hash.startsWith('#explore'));
+    await page.waitForFunction(
+      () =>
+        document.getElementById('ExploreView')!.getAttribute('aria-busy') === null &&
+        location.hash.startsWith('#explore'),
+    );
     await page.evaluate(async () => {
       (window as unknown as { holdHashchange: boolean }).holdHashchange = true;
       const landed = new Promise((done) => window.addEventListener('popstate', done, { once: true }));
@@ -357,7 +390,11 @@ describe('sequences the random runs found', () => {
       colour.value = 'attractor';
       colour.dispatchEvent(new Event('change'));
     });
-    const shown = () => page.evaluate(() => [location.hash, [...document.querySelectorAll<HTMLElement>('.view')].find((view) => !view.hidden)?.id]);
+    const shown = () =>
+      page.evaluate(() => [
+        location.hash,
+        [...document.querySelectorAll<HTMLElement>('.view')].find((view) => !view.hidden)?.id,
+      ]);
     await expect.poll(shown).toEqual(['#digits=4', 'TableView']);
     await page.waitForTimeout(100);
     expect(await shown()).toEqual(['#digits=4', 'TableView']);
@@ -367,7 +404,7 @@ describe('sequences the random runs found', () => {
   it('a field typed back to the routine asked for shows the next routine opened', async () => {
     // open Explore; type 4 into Digits (as it was); back to the table; click 3 Digits; open Explore
     // (the field kept the 4 as typed text though it held nothing new, beside a summary of 3 digits)
-    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    const [context, page] = await site.Open('#digits=4');
     await page.click('#ExploreButton');
     await page.waitForSelector('#Summary:not(:empty)');
     await page.fill('#Digits', '');
@@ -375,7 +412,11 @@ describe('sequences the random runs found', () => {
     await page.click('#ExploreBack');
     await page.click('#D3RadioButton');
     await page.click('#ExploreButton');
-    await page.waitForFunction(() => document.getElementById('ExploreView')!.getAttribute('aria-busy') === null && location.hash.startsWith('#explore'));
+    await page.waitForFunction(
+      () =>
+        document.getElementById('ExploreView')!.getAttribute('aria-busy') === null &&
+        location.hash.startsWith('#explore'),
+    );
     expect(await page.inputValue('#Digits')).toBe('3');
     expect(await page.locator('#Summary').textContent()).toMatch(/^Base 10, 3 digits: /);
     await context.close();

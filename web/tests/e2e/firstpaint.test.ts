@@ -2,24 +2,11 @@
 // information line, the table's first rows): it must be what the live page
 // then shows, where the live page shows it, and what the person does before
 // the page is live must not be lost.
-import type { Browser, Page } from 'playwright-core';
-import type { PreviewServer } from 'vite';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { LaunchChromium, ServePage } from './server';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { UseSite } from './server';
 
-let server: PreviewServer;
-let origin: string;
-let browser: Browser;
-
-beforeAll(async () => {
-  ({ server, origin } = await ServePage());
-  browser = await LaunchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = UseSite();
 
 interface Shown {
   grid: (string | null)[];
@@ -50,7 +37,9 @@ function ReadShown(page: Page): Promise<Shown> {
           {
             attributes: ['class', 'role', 'aria-rowindex', 'data-row'].map((name) => row.getAttribute(name)),
             cells: Array.from(row.children, (cell) => [
-              ...['role', 'aria-colindex', 'class', 'data-column', 'aria-selected', 'id', 'title'].map((name) => cell.getAttribute(name)),
+              ...['role', 'aria-colindex', 'class', 'data-column', 'aria-selected', 'id', 'title'].map((name) =>
+                cell.getAttribute(name),
+              ),
               cell.textContent,
             ]),
             box: box(row),
@@ -66,26 +55,31 @@ function ReadShown(page: Page): Promise<Shown> {
       ]);
       const info = document.getElementById('InfoPanel')!;
       return {
-        grid: ['role', 'aria-label', 'aria-colcount', 'aria-rowcount', 'aria-activedescendant'].map((name) => grid.getAttribute(name)),
+        grid: ['role', 'aria-label', 'aria-colcount', 'aria-rowcount', 'aria-activedescendant'].map((name) =>
+          grid.getAttribute(name),
+        ),
         rows,
         tools,
         info: { text: info.textContent, box: box(info) },
       };
     })
-    .then((shown) => ({ ...shown, rows: new Map(shown.rows as [number, Shown['rows'] extends Map<number, infer R> ? R : never][]) }));
+    .then((shown) => ({
+      ...shown,
+      rows: new Map(shown.rows as [number, Shown['rows'] extends Map<number, infer R> ? R : never][]),
+    }));
 }
 
 describe('the first paint', () => {
   it('is what the live page then shows, in the same places', async () => {
-    const still = await browser.newContext({ javaScriptEnabled: false });
+    const still = await site.browser.newContext({ javaScriptEnabled: false });
     const stillPage = await still.newPage();
-    await stillPage.goto(`${origin}/`);
+    await stillPage.goto(`${site.origin}/`);
     const first = await ReadShown(stillPage);
     await still.close();
 
-    const live = await browser.newContext();
+    const live = await site.browser.newContext();
     const page = await live.newPage();
-    await page.goto(`${origin}/`);
+    await page.goto(`${site.origin}/`);
     await page.waitForSelector('body[data-ready]');
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
     const shown = await ReadShown(page);
@@ -105,7 +99,7 @@ describe('the first paint', () => {
   });
 
   it('keeps what is typed into the Find field before the page is live, and the focus', async () => {
-    const context = await browser.newContext();
+    const context = await site.browser.newContext();
     const page = await context.newPage();
     // A slow network: the table's WebAssembly arrives only when let through.
     let letThrough = (): void => {};
@@ -114,7 +108,7 @@ describe('the first paint', () => {
       await held;
       await route.continue();
     });
-    await page.goto(`${origin}/`, { waitUntil: 'domcontentloaded' });
+    await page.goto(`${site.origin}/`, { waitUntil: 'domcontentloaded' });
     const field = page.locator('#NumIO');
     await field.selectText();
     await page.keyboard.type('1234');

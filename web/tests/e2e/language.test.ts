@@ -6,30 +6,15 @@ import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import type { PreviewServer } from 'vite';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { LaunchChromium, OpenPage, ServePage } from './server';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { UseSite } from './server';
 
 const Bin = process.env.NUMORA_BIN ?? fileURLToPath(new URL('../../../build/bin/', import.meta.url));
 const folder = mkdtempSync(join(tmpdir(), 'numora-web-language-'));
-let server: PreviewServer;
-let origin: string;
-let browser: Browser;
+const site = UseSite();
 
-beforeAll(async () => {
-  ({ server, origin } = await ServePage());
-  browser = await LaunchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-function Open(hash = '', options: Parameters<Browser['newContext']>[0] = {}): Promise<[BrowserContext, Page]> {
-  return OpenPage(browser, origin, hash, options);
-}
+const { Open } = site;
 
 // The desktop's worksheet in German, as pdftotext reads it.
 function DesktopWorksheet(language: string, seed: number): string {
@@ -41,9 +26,14 @@ function DesktopWorksheet(language: string, seed: number): string {
 }
 
 // The words of a PDF file's first page with their boxes, and the page's width.
-function PdfFirstPageWords(path: string): { words: { text: string; left: number; top: number; right: number; bottom: number }[]; width: number } {
+function PdfFirstPageWords(path: string): {
+  words: { text: string; left: number; top: number; right: number; bottom: number }[];
+  width: number;
+} {
   const html = execFileSync('pdftotext', ['-bbox', '-f', '1', '-l', '1', path, '-'], { encoding: 'utf8' });
-  const words = [...html.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)].map((m) => ({
+  const words = [
+    ...html.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g),
+  ].map((m) => ({
     text: m[5],
     left: Number(m[1]),
     top: Number(m[2]),
@@ -92,7 +82,7 @@ describe('languages', () => {
     expect(await page.getByRole('alertdialog').textContent()).toContain('„12.5“ ist keine gültige ganze Zahl.');
     await page.keyboard.press('Enter');
 
-    await page.goto(`${origin}/#worksheet&digits=4&count=6&seed=11&lang=de`);
+    await page.goto(`${site.origin}/#worksheet&digits=4&count=6&seed=11&lang=de`);
     await page.waitForSelector('.key-entry');
     const shown = (await page.locator('#PrintPreview').innerText()).replace(/\s+/g, ' ');
     const printed = DesktopWorksheet('de', 11).replace(/\s+/g, ' ');
@@ -120,7 +110,7 @@ describe('languages', () => {
 
     // Marathi: a step, then steps, as the language writes each.
     // The page opens again in the language its address names.
-    await Promise.all([page.waitForEvent('load'), page.goto(`${origin}/#explore&base=10&digits=4&lang=mr`)]);
+    await Promise.all([page.waitForEvent('load'), page.goto(`${site.origin}/#explore&base=10&digits=4&lang=mr`)]);
     await page.waitForSelector('body[data-ready]');
     await page.waitForSelector('#Attractors tbody tr');
     expect(await page.locator('#Summary').textContent()).toContain('7 पायऱ्या');
@@ -148,7 +138,7 @@ describe('languages', () => {
       ['#worksheet&digits=4&count=4&seed=3', '.key-entry'],
     ];
     for (const [hash, ready] of views) {
-      await page.goto(`${origin}/${hash}${hash === '' ? '#' : '&'}lang=en-XA`);
+      await page.goto(`${site.origin}/${hash}${hash === '' ? '#' : '&'}lang=en-XA`);
       await page.waitForSelector(ready);
       const { texts, cut } = await ShownTexts(page);
       expect(English(texts), hash).toEqual([]);
@@ -157,7 +147,7 @@ describe('languages', () => {
 
     // The printed table: its headers wrap within their columns, no word
     // over another or past the page's margin.
-    await page.goto(`${origin}/#print&digits=3&lang=en-XA`);
+    await page.goto(`${site.origin}/#print&digits=3&lang=en-XA`);
     await page.waitForSelector('.print-row');
     await page.emulateMedia({ media: 'print' });
     const pdf = join(folder, 'pseudo-table.pdf');
@@ -168,7 +158,11 @@ describe('languages', () => {
     const overlaps = words.flatMap((a, i) =>
       words
         .slice(i + 1)
-        .filter((b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5)
+        .filter(
+          (b) =>
+            Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+            Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5,
+        )
         .map((b) => `${a.text} over ${b.text}`),
     );
     expect(overlaps).toEqual([]);
@@ -178,7 +172,9 @@ describe('languages', () => {
     const titleTop = Math.min(...words.map((word) => word.top));
     const firstRowTop = words.find((word) => word.text === '1')!.top;
     const band = words.filter((word) => word.top > titleTop + 1 && word.top < firstRowTop - 0.5);
-    expect(letters(band.map((word) => word.text).join(''))).toBe(letters(await page.locator('.print-header').first().innerText()));
+    expect(letters(band.map((word) => word.text).join(''))).toBe(
+      letters(await page.locator('.print-header').first().innerText()),
+    );
     await context.close();
   });
 });
@@ -188,7 +184,7 @@ describe('languages', () => {
 describe('sequences the random runs found', () => {
   it('the browser’s Back after a language was chosen goes back to the language before', async () => {
     // choose the language de; the browser's back
-    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    const [context, page] = await site.Open('#digits=4');
     await Promise.all([page.waitForEvent('load'), page.selectOption('#LanguageChoice', 'de')]);
     await page.waitForSelector('body[data-ready]');
     await Promise.all([page.waitForEvent('load'), page.goBack()]);

@@ -7,13 +7,12 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { LaunchChromium, OpenPage } from './server';
+import type { BrowserContext, Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { OpenPage, UseSite } from './server';
 
 const Bin = process.env.NUMORA_BIN ?? fileURLToPath(new URL('../../../build/bin/', import.meta.url));
 
-let browser: Browser;
 let folder: string;
 let journal: string;
 let port: number;
@@ -31,9 +30,13 @@ function FreePort(): Promise<number> {
 
 // The host as a teacher starts it; resolves on the address it shows.
 function StartHost(): Promise<string> {
-  const started = spawn(join(Bin, 'numora'), ['--host-class', '--class', journal, '--bind', '127.0.0.1', '--port', String(port), '--count', '5', '--seed', '7'], {
-    env: { ...process.env, LANG: 'C.UTF-8', LANGUAGE: 'en' },
-  });
+  const started = spawn(
+    join(Bin, 'numora'),
+    ['--host-class', '--class', journal, '--bind', '127.0.0.1', '--port', String(port), '--count', '5', '--seed', '7'],
+    {
+      env: { ...process.env, LANG: 'C.UTF-8', LANGUAGE: 'en' },
+    },
+  );
   host = started;
   return new Promise((resolve, reject) => {
     let out = '';
@@ -95,7 +98,7 @@ function StepOf(number: string): [string, string, string] {
 }
 
 async function Join(pupil: number): Promise<[BrowserContext, Page]> {
-  const [context, page] = await OpenPage(browser, address.replace(/\/#.*/, ''), address.replace(/^[^#]*/, ''));
+  const [context, page] = await OpenPage(site.browser, address.replace(/\/#.*/, ''), address.replace(/^[^#]*/, ''));
   await expect.poll(() => page.getByRole('status').filter({ hasText: 'Type your number' }).count()).toBe(1);
   // The number first, where the focus is; no other set is offered in the class's place.
   expect(await page.evaluate(() => document.activeElement?.id)).toBe('PupilNumber');
@@ -118,21 +121,26 @@ async function StepRight(page: Page): Promise<void> {
 }
 
 async function Sent(page: Page): Promise<void> {
-  await expect.poll(() => page.getByRole('status').filter({ hasText: 'Your teacher sees your work as you go.' }).count(), { timeout: 30_000 }).toBe(1);
+  await expect
+    .poll(() => page.getByRole('status').filter({ hasText: 'Your teacher sees your work as you go.' }).count(), {
+      timeout: 30_000,
+    })
+    .toBe(1);
 }
 
-beforeAll(async () => {
+// The host is the page's server here; the tests stop and start it again.
+const site = UseSite(async () => {
   folder = mkdtempSync(join(tmpdir(), 'numora-live-'));
   journal = join(folder, '6b.live');
   port = await FreePort();
   address = await StartHost();
-  browser = await LaunchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await KillHost();
-  rmSync(folder, { recursive: true, force: true });
+  return {
+    origin: address.replace(/\/#.*/, ''),
+    close: async () => {
+      await KillHost();
+      rmSync(folder, { recursive: true, force: true });
+    },
+  };
 });
 
 describe('a class on the classroom network', () => {

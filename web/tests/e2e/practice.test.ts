@@ -3,28 +3,13 @@
 // exercises the worksheet's for the same seed.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import type { PreviewServer } from 'vite';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { AxeTimeout, LaunchChromium, OpenPage, ServePage } from './server';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { AxeTimeout, UseSite } from './server';
 
-let server: PreviewServer;
-let origin: string;
-let browser: Browser;
+const site = UseSite();
 
-beforeAll(async () => {
-  ({ server, origin } = await ServePage());
-  browser = await LaunchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-function Open(hash = '', options: Parameters<Browser['newContext']>[0] = {}): Promise<[BrowserContext, Page]> {
-  return OpenPage(browser, origin, hash, options);
-}
+const { Open } = site;
 
 // The routine's step in base 10, worked out here as a pupil's key would be.
 function StepOf(number: string): [string, string, string] {
@@ -80,7 +65,9 @@ describe('Hand in', () => {
     await page.getByRole('button', { name: 'Hand in' }).click();
     const number = page.getByRole('textbox', { name: 'Your number' });
     expect(await Focused(page)).toBe('PupilNumber');
-    expect(await page.locator('#StepVerdict').textContent()).toBe('Your number is a whole number from 1 to 999: the one your teacher gave you.');
+    expect(await page.locator('#StepVerdict').textContent()).toBe(
+      'Your number is a whole number from 1 to 999: the one your teacher gave you.',
+    );
     const region = page.getByRole('region', { name: 'Hand-in code' });
     expect(await region.isVisible()).toBe(false);
     await number.fill('1000');
@@ -122,14 +109,14 @@ describe('Practice', () => {
     expect(await page.locator('#PracticeSeed').textContent()).toContain('7');
 
     // F2 from the table opens Practice on the table's mode, from a fresh seed.
-    await page.goto(`${origin}/#digits=3`);
+    await page.goto(`${site.origin}/#digits=3`);
     await page.waitForSelector('body[data-ready]');
     await page.keyboard.press('F2');
     expect(await StartOf(page)).toMatch(/^\d{3}$/);
     await expect.poll(() => new URL(page.url()).hash).toMatch(/^#practice&digits=3&count=\d+&seed=\d+$/);
 
     // Explore's Practise this routine, on base 12: digits above 9 as letters.
-    await page.goto(`${origin}/#explore&base=12&digits=3`);
+    await page.goto(`${site.origin}/#explore&base=12&digits=3`);
     await page.waitForSelector('#Summary:not(:empty)');
     await page.getByRole('button', { name: 'Practise this routine' }).click();
     expect(await StartOf(page)).toMatch(/^[0-9AB]{3}$/);
@@ -170,7 +157,10 @@ describe('Practice', () => {
     // What a screen reader says of the field: its name, then the sentence.
     const spoken = await page.evaluate(() => {
       const difference = document.getElementById('Difference')!;
-      return [difference.getAttribute('aria-label'), document.getElementById(difference.getAttribute('aria-describedby')!)?.textContent];
+      return [
+        difference.getAttribute('aria-label'),
+        document.getElementById(difference.getAttribute('aria-describedby')!)?.textContent,
+      ];
     });
     expect(spoken).toEqual(['Difference', sentence]);
     expect(await page.locator('#Working mark').textContent()).toBe(wrong[3]);
@@ -199,7 +189,6 @@ describe('Practice', () => {
     expect(await page.locator('#StepLines li').count()).toBe(1);
     expect(await page.locator('#LargestFirst').inputValue()).toBe(next);
     expect(await Focused(page)).toBe('SmallestFirst');
-
 
     // The rest of the first exercise, Done, the steps needed.
     await page.locator('#LargestFirst').fill('');
@@ -232,9 +221,13 @@ describe('Practice', () => {
     const summary = page.locator('#PracticeSummary');
     await expect.poll(() => summary.textContent()).toMatch(/^Exercises finished: 2 of 2\. .*Seed: 1/);
     // The mistaken step and the hinted one were not right at the first try.
-    expect(await summary.textContent()).toContain(`at the first try: ${steps + secondSteps - 2} of ${steps + secondSteps}. Hints: 1.`);
+    expect(await summary.textContent()).toContain(
+      `at the first try: ${steps + secondSteps - 2} of ${steps + secondSteps}. Hints: 1.`,
+    );
     // Each exercise's mistakes, by kind, on a line of their own.
-    expect(await summary.innerText()).toMatch(/\nExercise 1: a character that is no digit, a column of the difference wrong, the smaller digit taken from the larger\.$/);
+    expect(await summary.innerText()).toMatch(
+      /\nExercise 1: a character that is no digit, a column of the difference wrong, the smaller digit taken from the larger\.$/,
+    );
     expect(await Focused(page)).toBe('PracticeSummary');
     expect(await page.getByRole('button', { name: 'Print the summary…' }).isVisible()).toBe(true);
     await context.close();
@@ -243,7 +236,7 @@ describe('Practice', () => {
   it('says so when another tab on the same set kept work, and does not overwrite it', async () => {
     const [context, first] = await Open('#practice&digits=4&count=2&seed=11');
     const second = await context.newPage();
-    await second.goto(`${origin}/#practice&digits=4&count=2&seed=11`);
+    await second.goto(`${site.origin}/#practice&digits=4&count=2&seed=11`);
     await second.waitForSelector('body[data-ready]');
     const notice = (page: Page) => page.locator('#PracticeNotice');
     expect(await notice(second).isVisible()).toBe(false);
@@ -262,31 +255,39 @@ describe('Practice', () => {
     await second.getByRole('button', { name: 'Show a hint' }).click();
     await second.reload();
     await second.waitForSelector('#StepLines li');
-    expect(await second.locator('#StepLines li').allTextContents()).toEqual([`${largest} − ${smallest} = ${difference}`]);
+    expect(await second.locator('#StepLines li').allTextContents()).toEqual([
+      `${largest} − ${smallest} = ${difference}`,
+    ]);
     expect(await notice(second).isVisible()).toBe(false);
     await context.close();
   });
 
-  it('finds no serious or critical accessibility fault, light or dark, with a mistake and a hand-in code shown', async () => {
-    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-    for (const colorScheme of ['light', 'dark'] as const) {
-      const [context, page] = await Open('#practice&digits=3&count=2&seed=7', { colorScheme, bypassCSP: true });
-      await StartOf(page);
-      await page.getByRole('button', { name: 'Hand in' }).click();
-      await page.keyboard.type('4');
-      await page.keyboard.press('Enter');
-      await page.waitForSelector('#HandInArea:not([hidden])');
-      await page.getByRole('textbox', { name: 'Digits largest first' }).focus();
-      await page.keyboard.type('1');
-      await page.keyboard.press('Enter');
-      await page.waitForSelector('#StepVerdict:not(:empty)');
-      await page.addScriptTag({ content: axe });
-      const violations = await page.evaluate(async () => {
-        const result = await (window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }).axe.run();
-        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
-      });
-      expect(violations, colorScheme).toEqual([]);
-      await context.close();
-    }
-  }, AxeTimeout);
+  it(
+    'finds no serious or critical accessibility fault, light or dark, with a mistake and a hand-in code shown',
+    async () => {
+      const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+      for (const colorScheme of ['light', 'dark'] as const) {
+        const [context, page] = await Open('#practice&digits=3&count=2&seed=7', { colorScheme, bypassCSP: true });
+        await StartOf(page);
+        await page.getByRole('button', { name: 'Hand in' }).click();
+        await page.keyboard.type('4');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#HandInArea:not([hidden])');
+        await page.getByRole('textbox', { name: 'Digits largest first' }).focus();
+        await page.keyboard.type('1');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#StepVerdict:not(:empty)');
+        await page.addScriptTag({ content: axe });
+        const violations = await page.evaluate(async () => {
+          const result = await (
+            window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }
+          ).axe.run();
+          return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
+        });
+        expect(violations, colorScheme).toEqual([]);
+        await context.close();
+      }
+    },
+    AxeTimeout,
+  );
 });

@@ -5,37 +5,26 @@ import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import type { Browser } from 'playwright-core';
-import type { PreviewServer } from 'vite';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { LaunchChromium, OpenPage, ServePage } from './server';
+import { describe, expect, it } from 'vitest';
+import { UseSite } from './server';
 
 const Bin = process.env.NUMORA_BIN ?? fileURLToPath(new URL('../../../build/bin/', import.meta.url));
 const folder = mkdtempSync(join(tmpdir(), 'numora-web-print-'));
 
-let server: PreviewServer;
-let origin: string;
-let browser: Browser;
-
-beforeAll(async () => {
-  ({ server, origin } = await ServePage());
-  browser = await LaunchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = UseSite();
 
 describe('Print', () => {
   it('saves the worksheet shown as Moodle XML and as GIFT, as the desktop writes them', async () => {
-    const [context, page] = await OpenPage(browser, origin, '#worksheet&digits=3&count=5&seed=42');
+    const [context, page] = await site.Open('#worksheet&digits=3&count=5&seed=42');
     await page.waitForSelector('.exercise-text');
     for (const [button, file] of [
       ['Save as Moodle XML', 'Worksheet seed 42.xml'],
       ['Save as GIFT', 'Worksheet seed 42.gift'],
     ]) {
-      const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: button }).click()]);
+      const [download] = await Promise.all([
+        page.waitForEvent('download'),
+        page.getByRole('button', { name: button }).click(),
+      ]);
       expect(download.suggestedFilename()).toBe(file);
       const saved = join(folder, `page-${file}`);
       await download.saveAs(saved);
@@ -50,15 +39,29 @@ describe('Print', () => {
   });
 
   it('makes a worksheet to measure from its link, as the desktop does, practised as printed, or says why not', async () => {
-    const [context, page] = await OpenPage(browser, origin, '#worksheet&digits=4&count=6&seed=7&steps=5-7&variant=3');
+    const [context, page] = await site.Open('#worksheet&digits=4&count=6&seed=7&steps=5-7&variant=3');
     await page.waitForSelector('.exercise-text');
     expect(await page.locator('.sheet-seed').textContent()).toBe('Seed 7, Variant 3, 5 to 7 steps');
     const sheet = (await page.locator('.exercise-text').allTextContents()).map((text) => text.replace(/.* /, ''));
-    const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save as Moodle XML' }).click()]);
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.getByRole('button', { name: 'Save as Moodle XML' }).click(),
+    ]);
     const saved = join(folder, 'page-measured.xml');
     await download.saveAs(saved);
     const desktop = join(folder, 'desktop-measured.xml');
-    execFileSync(join(Bin, 'numora'), ['--worksheet', desktop, '--count', '6', '--seed', '7', '--steps', '5-7', '--variant', '3']);
+    execFileSync(join(Bin, 'numora'), [
+      '--worksheet',
+      desktop,
+      '--count',
+      '6',
+      '--seed',
+      '7',
+      '--steps',
+      '5-7',
+      '--variant',
+      '3',
+    ]);
     expect(readFileSync(saved, 'utf8')).toBe(readFileSync(desktop, 'utf8'));
 
     await page.getByRole('button', { name: 'Practise these' }).click();
@@ -68,54 +71,84 @@ describe('Print', () => {
     await expect.poll(() => new URL(page.url()).hash).toBe('#practice&digits=4&count=6&seed=7&steps=5-7&variant=3');
 
     // A range no sheet meets: the reason, and no sheet.
-    await page.goto(`${origin}/#worksheet&digits=3&count=6&seed=7&steps=7-9`);
+    await page.goto(`${site.origin}/#worksheet&digits=3&count=6&seed=7&steps=7-9`);
     await page.waitForSelector('#PrintProblem:not(:empty)');
-    expect(await page.locator('#PrintProblem').textContent()).toBe('With 3 digits, starting values need 1 to 6 steps: steps from 7 to 9 take none.');
+    expect(await page.locator('#PrintProblem').textContent()).toBe(
+      'With 3 digits, starting values need 1 to 6 steps: steps from 7 to 9 take none.',
+    );
     expect(await page.locator('.exercise-text').count()).toBe(0);
     await context.close();
   });
 
   it('makes a sheet of any routine Practice takes from its link or its fields, as the desktop does', async () => {
-    const [context, page] = await OpenPage(browser, origin, '#worksheet&base=12&digits=3&count=6&seed=7&steps=2-3&variant=1');
+    const [context, page] = await site.Open('#worksheet&base=12&digits=3&count=6&seed=7&steps=2-3&variant=1');
     await page.waitForSelector('.exercise-text');
-    expect(await page.locator('.sheet-title').first().textContent()).toBe('Kaprekar routine worksheet, base 12, three digits');
+    expect(await page.locator('.sheet-title').first().textContent()).toBe(
+      'Kaprekar routine worksheet, base 12, three digits',
+    );
     const sheet = (await page.locator('.exercise-text').allTextContents()).map((text) => text.replace(/.* /, ''));
-    const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save as GIFT' }).click()]);
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.getByRole('button', { name: 'Save as GIFT' }).click(),
+    ]);
     const saved = join(folder, 'page-base12.gift');
     await download.saveAs(saved);
     const desktop = join(folder, 'desktop-base12.gift');
-    execFileSync(join(Bin, 'numora'), ['--worksheet', desktop, '--base', '12', '--digits', '3', '--count', '6', '--seed', '7', '--steps', '2-3', '--variant', '1']);
+    execFileSync(join(Bin, 'numora'), [
+      '--worksheet',
+      desktop,
+      '--base',
+      '12',
+      '--digits',
+      '3',
+      '--count',
+      '6',
+      '--seed',
+      '7',
+      '--steps',
+      '2-3',
+      '--variant',
+      '1',
+    ]);
     expect(readFileSync(saved, 'utf8')).toBe(readFileSync(desktop, 'utf8'));
 
     await page.getByRole('button', { name: 'Practise these' }).click();
     await page.waitForSelector('#ExerciseHeading:not(:empty)');
     expect((await page.locator('#ExerciseHeading').textContent())!.replace(/.* /, '')).toBe(sheet[0]);
-    await expect.poll(() => new URL(page.url()).hash).toBe('#practice&base=12&digits=3&count=6&seed=7&steps=2-3&variant=1');
+    await expect
+      .poll(() => new URL(page.url()).hash)
+      .toBe('#practice&base=12&digits=3&count=6&seed=7&steps=2-3&variant=1');
 
     // Digits no table has, from a link: the sheet, and the table left as it was.
-    await page.goto(`${origin}/#worksheet&base=15&digits=5&count=3&seed=3&steps=4-40`);
+    await page.goto(`${site.origin}/#worksheet&base=15&digits=5&count=3&seed=3&steps=4-40`);
     await page.waitForSelector('.exercise-text');
-    expect(await page.locator('.sheet-title').first().textContent()).toBe('Kaprekar routine worksheet, base 15, five digits');
+    expect(await page.locator('.sheet-title').first().textContent()).toBe(
+      'Kaprekar routine worksheet, base 15, five digits',
+    );
     expect(await page.locator('.exercise-text').count()).toBe(3);
 
     // The fields: a routine with too few starts is refused, saying why.
-    await page.goto(`${origin}/#worksheet&digits=4&count=6&seed=7`);
+    await page.goto(`${site.origin}/#worksheet&digits=4&count=6&seed=7`);
     await page.waitForSelector('.exercise-text');
     await page.getByRole('spinbutton', { name: 'Base:' }).fill('2');
     await page.getByRole('spinbutton', { name: 'Digits:' }).fill('2');
     await page.getByRole('spinbutton', { name: 'Digits:' }).dispatchEvent('change');
     await page.waitForSelector('#PrintProblem:not(:empty)');
-    expect(await page.locator('#PrintProblem').textContent()).toBe('Only 2 starting values need 1 step: fewer than the 6 exercises asked.');
+    expect(await page.locator('#PrintProblem').textContent()).toBe(
+      'Only 2 starting values need 1 step: fewer than the 6 exercises asked.',
+    );
     await expect.poll(() => new URL(page.url()).hash).toBe('#worksheet&base=2&digits=2&count=6&seed=7');
     await context.close();
   });
 
   it('prints and saves variants 1 to N at once, the sheets then the keys, under names that say which', async () => {
-    const [context, page] = await OpenPage(browser, origin, '#worksheet&digits=4&count=4&seed=2025&variant=3');
+    const [context, page] = await site.Open('#worksheet&digits=4&count=4&seed=2025&variant=3');
     await page.waitForSelector('.exercise-text');
     const every = page.getByRole('checkbox', { name: 'Variants 1 to 3' });
     await every.check();
-    await expect.poll(() => page.locator('.sheet-seed').allTextContents()).toEqual(['Seed 2025, Variant 1', 'Seed 2025, Variant 2', 'Seed 2025, Variant 3']);
+    await expect
+      .poll(() => page.locator('.sheet-seed').allTextContents())
+      .toEqual(['Seed 2025, Variant 1', 'Seed 2025, Variant 2', 'Seed 2025, Variant 3']);
     // Every key after every sheet.
     const order = await page.locator('#PrintPreview > *').evaluateAll((parts) => parts.map((part) => part.className));
     expect(order).toEqual(['worksheet', 'worksheet', 'worksheet', 'answer-key', 'answer-key', 'answer-key']);
@@ -143,7 +176,10 @@ describe('Print', () => {
         return title;
       });
     expect(await printedAs()).toBe('Worksheet seed 2025 variants 1-3');
-    const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save as Moodle XML' }).click()]);
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.getByRole('button', { name: 'Save as Moodle XML' }).click(),
+    ]);
     expect(download.suggestedFilename()).toBe('Worksheet seed 2025 variants 1-3.xml');
     const saved = join(folder, 'page-variants.xml');
     await download.saveAs(saved);

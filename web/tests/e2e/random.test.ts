@@ -9,11 +9,9 @@
 // (scripts/test-web-random.sh), in two lanes from a fixed seed; a long run
 // sets NUMORA_RANDOM_ACTIONS and NUMORA_RANDOM_SEED=random (docs/testing.md).
 import fc from 'fast-check';
-import type { Browser } from 'playwright-core';
-import type { PreviewServer } from 'vite';
-import { afterAll, beforeAll, describe, it } from 'vitest';
+import { describe, it } from 'vitest';
 import { Check, Commands, Done, NewModel, Report, type Real } from './random/actions';
-import { LaunchChromium, ServePage } from './server';
+import { UseSite } from './server';
 
 const Actions = Number(process.env.NUMORA_RANDOM_ACTIONS ?? 1500);
 // Commands drawn per fresh page; about one in five fits the view it comes in.
@@ -26,28 +24,16 @@ const Seed = SeedText === 'random' ? Math.floor(Math.random() * 2 ** 31) : Numbe
 // gets what is left of 15. A long one takes as long as it takes.
 const TimeLimit = Math.max(15 * 60_000, Actions * 500);
 
-let server: PreviewServer;
-let origin: string;
-let browser: Browser;
-
-beforeAll(async () => {
-  ({ server, origin } = await ServePage());
-  browser = await LaunchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = UseSite();
 
 async function FreshPage(): Promise<Real> {
-  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1200, height: 800 } });
+  const context = await site.browser.newContext({ acceptDownloads: true, viewport: { width: 1200, height: 800 } });
   const page = await context.newPage();
   const real: Real = { page, context, errors: [], downloads: 0, done: [] };
   page.on('console', (message) => message.type() === 'error' && real.errors.push(message.text()));
   page.on('pageerror', (error) => real.errors.push(error.message));
   page.on('download', () => ++real.downloads);
-  await page.goto(`${origin}/#digits=4`);
+  await page.goto(`${site.origin}/#digits=4`);
   await page.waitForSelector('body[data-ready]');
   return real;
 }
@@ -58,29 +44,38 @@ async function Lane(seed: number): Promise<void> {
   let contexts: Real[] = [];
   try {
     await fc.assert(
-      fc.asyncProperty(fc.array(fc.oneof(...Commands), { minLength: PerRun / 2, maxLength: PerRun }), async (commands) => {
-        if (Done.actions >= Actions || (Reported() && !Shrinking(seed))) {
-          return; // the actions done, or another lane failed: fast-check's remaining runs pass at once
-        }
-        const real = await FreshPage();
-        contexts.push(real);
-        const model = NewModel();
-        await Check(model, real);
-        try {
-          await fc.asyncModelRun(() => ({ model, real }), commands);
-          await Check(model, real).catch((error: unknown) => {
-            Report(real, error);
-            throw new Error(`after: ${real.done.join('; ')}`, { cause: error });
-          });
-        } catch (error) {
-          failedLane ??= seed;
-          throw error;
-        }
-        await real.context.close();
-        contexts = contexts.filter((open) => open !== real);
-      }),
+      fc.asyncProperty(
+        fc.array(fc.oneof(...Commands), { minLength: PerRun / 2, maxLength: PerRun }),
+        async (commands) => {
+          if (Done.actions >= Actions || (Reported() && !Shrinking(seed))) {
+            return; // the actions done, or another lane failed: fast-check's remaining runs pass at once
+          }
+          const real = await FreshPage();
+          contexts.push(real);
+          const model = NewModel();
+          await Check(model, real);
+          try {
+            await fc.asyncModelRun(() => ({ model, real }), commands);
+            await Check(model, real).catch((error: unknown) => {
+              Report(real, error);
+              throw new Error(`after: ${real.done.join('; ')}`, { cause: error });
+            });
+          } catch (error) {
+            failedLane ??= seed;
+            throw error;
+          }
+          await real.context.close();
+          contexts = contexts.filter((open) => open !== real);
+        },
+      ),
       // Shrinking replays whole runs: it stops in time to report what it has.
-      { numRuns: Actions, seed, endOnFailure: false, verbose: 1, plugins: [fc.interruptAfterTimeLimit(TimeLimit - 4 * 60_000)] },
+      {
+        numRuns: Actions,
+        seed,
+        endOnFailure: false,
+        verbose: 1,
+        plugins: [fc.interruptAfterTimeLimit(TimeLimit - 4 * 60_000)],
+      },
     );
   } finally {
     await Promise.all(contexts.map((open) => open.context.close()));
@@ -97,12 +92,16 @@ describe('the page under random use', () => {
     async () => {
       // Lanes side by side: most of an action's time is the page's pauses and frames, not the processor's.
       const seeds = Array.from({ length: Lanes }, (_, lane) => Seed + lane);
-      console.log(`NUMORA_RANDOM_SEED=${Seed} NUMORA_RANDOM_LANES=${Lanes} NUMORA_RANDOM_ACTIONS=${Actions} (lane seeds ${seeds.join(', ')})`);
+      console.log(
+        `NUMORA_RANDOM_SEED=${Seed} NUMORA_RANDOM_LANES=${Lanes} NUMORA_RANDOM_ACTIONS=${Actions} (lane seeds ${seeds.join(', ')})`,
+      );
       try {
         const lanes = await Promise.allSettled(seeds.map((seed) => Lane(seed)));
         const failed = lanes.find((lane): lane is PromiseRejectedResult => lane.status === 'rejected');
         if (failed !== undefined) {
-          throw new Error(`lane NUMORA_RANDOM_SEED=${failedLane} NUMORA_RANDOM_LANES=1 failed`, { cause: failed.reason });
+          throw new Error(`lane NUMORA_RANDOM_SEED=${failedLane} NUMORA_RANDOM_LANES=1 failed`, {
+            cause: failed.reason,
+          });
         }
       } finally {
         console.log(`random runs: ${Done.actions} actions`);

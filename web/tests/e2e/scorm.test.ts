@@ -3,14 +3,23 @@
 // runtime on its window, for 1.2 and 2004, and reads back what the package
 // set. A pupil works by keyboard as in Practice.
 import { execFileSync } from 'node:child_process';
-import { chmodSync, copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer, type Server } from 'node:http';
+import {
+  chmodSync,
+  copyFileSync,
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readFileSync,
+  rmSync,
+  writeFileSync,
+} from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { unzipSync } from 'fflate';
-import type { Browser, BrowserContext, Frame, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { LaunchChromium, OpenPage, ServePage } from './server';
+import type { BrowserContext, Frame, Page } from 'playwright-core';
+import { afterAll, describe, expect, it } from 'vitest';
+import { OpenPage, ServePage, UseSite, type Served } from './server';
 
 const Numora = process.env.NUMORA ?? new URL('../../../build/bin/numora', import.meta.url).pathname;
 const Runtime = new URL('../../node_modules/scorm-again/dist/', import.meta.url).pathname;
@@ -20,9 +29,6 @@ const Shots = process.env.NUMORA_SCREENSHOTS;
 type Cmi = Record<string, unknown> & { interactions: Record<string, Record<string, unknown>> };
 
 let folder: string;
-let browser: Browser;
-let server: Server;
-let origin: string;
 
 // A package as a teacher makes it, and its bytes.
 function Package(name: string, ...options: string[]): Buffer {
@@ -33,10 +39,18 @@ function Package(name: string, ...options: string[]): Buffer {
 
 // The launcher and scorm-again's runtime at /, the package of `name` under
 // /NAME/package/, as one platform's origin serves them.
-function Serve(packages: Map<string, Record<string, Uint8Array>>): Promise<void> {
-  const types: Record<string, string> = { '.html': 'text/html', '.js': 'text/javascript', '.json': 'application/json', '.wasm': 'application/wasm', '.xml': 'text/xml' };
-  server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url ?? '/', 'http://x').pathname)).split('/').filter(Boolean);
+function Serve(packages: Map<string, Record<string, Uint8Array>>): Promise<Served> {
+  const types: Record<string, string> = {
+    '.html': 'text/html',
+    '.js': 'text/javascript',
+    '.json': 'application/json',
+    '.wasm': 'application/wasm',
+    '.xml': 'text/xml',
+  };
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url ?? '/', 'http://x').pathname))
+      .split('/')
+      .filter(Boolean);
     const [name, ...rest] = path;
     let body: Uint8Array | undefined;
     if (rest[0] === 'package') {
@@ -46,14 +60,16 @@ function Serve(packages: Map<string, Record<string, Uint8Array>>): Promise<void>
     } else if (rest[0] === 'launcher.html' || rest[0] === 'launcher.js') {
       body = readFileSync(join(Launcher, rest[0]));
     }
-    response.writeHead(body === undefined ? 404 : 200, { 'content-type': types[extname(path.at(-1) ?? '')] ?? 'application/octet-stream' });
+    response.writeHead(body === undefined ? 404 : 200, {
+      'content-type': types[extname(path.at(-1) ?? '')] ?? 'application/octet-stream',
+    });
     response.end(body);
   });
   return new Promise((resolve) =>
     server.listen(0, '127.0.0.1', () => {
       const address = server.address();
-      origin = `http://127.0.0.1:${typeof address === 'object' && address !== null ? address.port : 0}`;
-      resolve();
+      const origin = `http://127.0.0.1:${typeof address === 'object' && address !== null ? address.port : 0}`;
+      resolve({ origin, close: () => void server.close() });
     }),
   );
 }
@@ -68,16 +84,15 @@ const Sheets: Record<string, string[]> = {
   variants: ['--seed', '7', '--count', '2', '--variants', '3', '--scorm-version', '2004'],
 };
 
-beforeAll(async () => {
+const site = UseSite(() => {
   folder = mkdtempSync(join(tmpdir(), 'numora-scorm-'));
-  const packages = new Map(Object.entries(Sheets).map(([name, options]) => [name, unzipSync(Package(name, ...options))]));
-  await Serve(packages);
-  browser = await LaunchChromium();
+  const packages = new Map(
+    Object.entries(Sheets).map(([name, options]) => [name, unzipSync(Package(name, ...options))]),
+  );
+  return Serve(packages);
 }, 120_000);
 
-afterAll(async () => {
-  await browser?.close();
-  server?.close();
+afterAll(() => {
   rmSync(folder, { recursive: true, force: true });
 });
 
@@ -91,16 +106,17 @@ function StepOf(number: string): [string, string, string] {
 
 // The launcher on the package of `name`, once Practice in its frame is ready.
 async function Launch(name: string, version: '1.2' | '2004', saved?: Cmi): Promise<[BrowserContext, Page, Frame]> {
-  const context = await browser.newContext({ viewport: { width: 900, height: 700 } });
+  const context = await site.browser.newContext({ viewport: { width: 900, height: 700 } });
   const page = await context.newPage();
   const query = new URLSearchParams({ version, ...(saved ? { saved: JSON.stringify(saved) } : {}) });
-  await page.goto(`${origin}/${name}/launcher.html?${query}`);
+  await page.goto(`${site.origin}/${name}/launcher.html?${query}`);
   const frame = await (await page.waitForSelector('#Package')).contentFrame();
   await frame!.waitForSelector('body[data-ready]');
   return [context, page, frame!];
 }
 
-const CmiOf = (page: Page): Promise<Cmi> => page.evaluate(() => (window as unknown as { Launcher: { cmi(): Cmi } }).Launcher.cmi());
+const CmiOf = (page: Page): Promise<Cmi> =>
+  page.evaluate(() => (window as unknown as { Launcher: { cmi(): Cmi } }).Launcher.cmi());
 
 async function StartOf(frame: Frame): Promise<string> {
   return (await frame.locator('#ExerciseHeading').textContent())!.replace(/.* /, '');
@@ -116,7 +132,10 @@ async function TypeStep(frame: Frame, [largest, smallest, difference]: [string, 
 // The rest of the exercise under way, right, then Done and the steps needed.
 async function FinishExercise(frame: Frame): Promise<void> {
   const lines = await frame.locator('#StepLines li').count();
-  let number = lines === 0 ? await StartOf(frame) : (await frame.locator('#StepLines li').last().textContent())!.replace(/.* /, '');
+  let number =
+    lines === 0
+      ? await StartOf(frame)
+      : (await frame.locator('#StepLines li').last().textContent())!.replace(/.* /, '');
   let steps = lines;
   while (number !== '6174') {
     const step = StepOf(number);
@@ -138,7 +157,11 @@ const Names = {
     exit: (cmi: Cmi) => (cmi.core as Record<string, string>).exit,
     answer: 'student_response',
     wrong: 'wrong',
-    saved: (cmi: Cmi): Cmi => ({ suspend_data: cmi.suspend_data, core: { lesson_location: Names['1.2'].location(cmi), entry: 'resume' } }) as unknown as Cmi,
+    saved: (cmi: Cmi): Cmi =>
+      ({
+        suspend_data: cmi.suspend_data,
+        core: { lesson_location: Names['1.2'].location(cmi), entry: 'resume' },
+      }) as unknown as Cmi,
   },
   '2004': {
     score: (cmi: Cmi) => cmi.score as Record<string, string>,
@@ -147,7 +170,8 @@ const Names = {
     exit: (cmi: Cmi) => cmi.exit as string,
     answer: 'learner_response',
     wrong: 'incorrect',
-    saved: (cmi: Cmi): Cmi => ({ suspend_data: cmi.suspend_data, location: cmi.location, entry: 'resume' }) as unknown as Cmi,
+    saved: (cmi: Cmi): Cmi =>
+      ({ suspend_data: cmi.suspend_data, location: cmi.location, entry: 'resume' }) as unknown as Cmi,
   },
 } as const;
 
@@ -171,8 +195,15 @@ describe.each([
       await page.screenshot({ path: `${Shots}/scorm-${version}-step.png` });
     }
     let cmi = await CmiOf(page);
-    expect(cmi.interactions['0']).toMatchObject({ id: 'e1-s1', type: 'fill-in', [names.answer]: `${first[0]}-${first[1]}=1111`, result: names.wrong });
-    expect((cmi.interactions['0'].correct_responses as Record<string, { pattern: string }>)['0'].pattern).toBe(first.join('-').replace(/-(\d+)$/, '=$1'));
+    expect(cmi.interactions['0']).toMatchObject({
+      id: 'e1-s1',
+      type: 'fill-in',
+      [names.answer]: `${first[0]}-${first[1]}=1111`,
+      result: names.wrong,
+    });
+    expect((cmi.interactions['0'].correct_responses as Record<string, { pattern: string }>)['0'].pattern).toBe(
+      first.join('-').replace(/-(\d+)$/, '=$1'),
+    );
     if (version === '2004') {
       expect(cmi.interactions['0'].description).toBe(`Exercise 1, step 1: ${first[0]} − ${first[1]}`);
     }
@@ -183,9 +214,13 @@ describe.each([
     const second = StepOf(await StartOf(frame));
     await TypeStep(frame, second);
     const notice = frame.getByRole('status').filter({ hasText: 'learning platform' });
-    expect(await notice.textContent()).toBe('The learning platform did not take your last answer. It is kept here and sent again with your next one.');
+    expect(await notice.textContent()).toBe(
+      'The learning platform did not take your last answer. It is kept here and sent again with your next one.',
+    );
     const interactions = Object.keys((await CmiOf(page)).interactions).length;
-    await page.evaluate(() => (window as unknown as { Launcher: { refuse(on: boolean): void } }).Launcher.refuse(false));
+    await page.evaluate(() =>
+      (window as unknown as { Launcher: { refuse(on: boolean): void } }).Launcher.refuse(false),
+    );
     await TypeStep(frame, StepOf(second[2]));
     expect(await frame.locator('#PlatformNotice').isHidden()).toBe(true);
     cmi = await CmiOf(page);
@@ -194,7 +229,9 @@ describe.each([
 
     // Closed unfinished: suspended at exercise 2, its two steps kept.
     await page.evaluate(() => ((document.getElementById('Package') as HTMLIFrameElement).src = 'about:blank'));
-    await expect.poll(() => page.evaluate(() => (window as unknown as { Launcher: { finished(): boolean } }).Launcher.finished())).toBe(true);
+    await expect
+      .poll(() => page.evaluate(() => (window as unknown as { Launcher: { finished(): boolean } }).Launcher.finished()))
+      .toBe(true);
     cmi = await CmiOf(page);
     expect(names.status(cmi)).toMatch(/^incomplete/);
     expect(names.exit(cmi)).toBe('suspend');
@@ -214,7 +251,11 @@ describe.each([
     cmi = await CmiOf(relaunched);
     // 1.2 holds scores from 0 to 100: the per cent, rounded down.
     if (version === '1.2') {
-      expect(names.score(cmi)).toMatchObject({ raw: String(Math.floor((100 * Number(right)) / Number(steps))), min: '0', max: '100' });
+      expect(names.score(cmi)).toMatchObject({
+        raw: String(Math.floor((100 * Number(right)) / Number(steps))),
+        min: '0',
+        max: '100',
+      });
     } else {
       expect(names.score(cmi)).toMatchObject({ raw: right, min: '0', max: steps });
       expect(Number(names.score(cmi).scaled)).toBeCloseTo(Number(right) / Number(steps), 3);
@@ -255,7 +296,11 @@ describe('The package', () => {
     const cmi = await CmiOf(page);
     expect((cmi.core as Record<string, string>).lesson_status).toBe('completed');
     expect(String(cmi.suspend_data).length).toBeLessThanOrEqual(4096);
-    expect(await page.evaluate(() => (window as unknown as { Launcher: { refusedValues(): string[] } }).Launcher.refusedValues())).toEqual([]);
+    expect(
+      await page.evaluate(() =>
+        (window as unknown as { Launcher: { refusedValues(): string[] } }).Launcher.refusedValues(),
+      ),
+    ).toEqual([]);
     expect(await frame.locator('#PlatformNotice').isHidden()).toBe(true);
     await context.close();
   }, 240_000);
@@ -280,11 +325,21 @@ describe('The package', () => {
       for (const file of Object.keys(files).filter((file) => file !== 'imsmanifest.xml')) {
         expect(manifest).toContain(`<file href="${file}"/>`);
       }
-      expect(Object.keys(files).filter((file) => /index\.html|sw\.js|numora-class|classView|explore-|numora-[\w-]+\.wasm$/.test(file) && !/numora-explore/.test(file))).toEqual([]);
+      expect(
+        Object.keys(files).filter(
+          (file) =>
+            /index\.html|sw\.js|numora-class|classView|explore-|numora-[\w-]+\.wasm$/.test(file) &&
+            !/numora-explore/.test(file),
+        ),
+      ).toEqual([]);
       expect(Object.keys(files).filter((file) => file.startsWith('lang/'))).toHaveLength(7);
     }
-    expect(new TextDecoder().decode(unzipSync(readFileSync(join(folder, 'v12.zip')))['imsmanifest.xml'])).toContain('<adlcp:masteryscore>100</adlcp:masteryscore>');
-    expect(new TextDecoder().decode(unzipSync(readFileSync(join(folder, 'v2004.zip')))['imsmanifest.xml'])).toContain('<imsss:minNormalizedMeasure>1.00</imsss:minNormalizedMeasure>');
+    expect(new TextDecoder().decode(unzipSync(readFileSync(join(folder, 'v12.zip')))['imsmanifest.xml'])).toContain(
+      '<adlcp:masteryscore>100</adlcp:masteryscore>',
+    );
+    expect(new TextDecoder().decode(unzipSync(readFileSync(join(folder, 'v2004.zip')))['imsmanifest.xml'])).toContain(
+      '<imsss:minNormalizedMeasure>1.00</imsss:minNormalizedMeasure>',
+    );
   });
 
   it('gives each pupil a variant by the learner id, the same on every attempt', async () => {
@@ -301,18 +356,22 @@ describe('The package', () => {
   });
 
   it('speaks the learner’s language where the platform gives one', async () => {
-    const [context, , frame] = await Launch('one12', '1.2', { student_preference: { language: 'de-DE' } } as unknown as Cmi);
+    const [context, , frame] = await Launch('one12', '1.2', {
+      student_preference: { language: 'de-DE' },
+    } as unknown as Cmi);
     expect(await frame.locator('#ExerciseHeading').textContent()).toMatch(/^Aufgabe 1 von 1/);
     expect(await frame.locator('html').getAttribute('lang')).toBe('de');
     await context.close();
   });
 
   it('is plain Practice with no platform, and says its work stays in this browser', async () => {
-    const context = await browser.newContext();
+    const context = await site.browser.newContext();
     const page = await context.newPage();
-    await page.goto(`${origin}/v12/package/scorm.html`);
+    await page.goto(`${site.origin}/v12/package/scorm.html`);
     await page.waitForSelector('body[data-ready]');
-    expect(await page.getByRole('status').filter({ hasText: 'platform' }).textContent()).toBe('No learning platform was found, so your work stays in this browser.');
+    expect(await page.getByRole('status').filter({ hasText: 'platform' }).textContent()).toBe(
+      'No learning platform was found, so your work stays in this browser.',
+    );
     await TypeStep(page.mainFrame(), StepOf(await StartOf(page.mainFrame())));
     await page.reload();
     await page.waitForSelector('body[data-ready]');
@@ -322,13 +381,26 @@ describe('The package', () => {
 
   it('is the same from the page’s Print as from the command line, entry for entry', async () => {
     const { server: page, origin: pageOrigin } = await ServePage();
-    const [context, tab] = await OpenPage(browser, pageOrigin, '#worksheet&digits=4&count=3&seed=7&steps=3', { acceptDownloads: true });
+    const [context, tab] = await OpenPage(site.browser, pageOrigin, '#worksheet&digits=4&count=3&seed=7&steps=3', {
+      acceptDownloads: true,
+    });
     await tab.waitForSelector('.exercise-text');
-    for (const [button, name] of [['Save for SCORM 1.2', 'v12'], ['Save for SCORM 2004', 'v2004']]) {
-      const [download] = await Promise.all([tab.waitForEvent('download'), tab.getByRole('button', { name: button }).click()]);
+    for (const [button, name] of [
+      ['Save for SCORM 1.2', 'v12'],
+      ['Save for SCORM 2004', 'v2004'],
+    ]) {
+      const [download] = await Promise.all([
+        tab.waitForEvent('download'),
+        tab.getByRole('button', { name: button }).click(),
+      ]);
       expect(download.suggestedFilename()).toMatch(/7.*\.zip$/);
       const saved = unzipSync(readFileSync((await download.path())!));
-      const made = unzipSync(Package(`${name}-page`, ...Sheets[name].filter((option, i, all) => option !== '--pass' && all[i - 1] !== '--pass')));
+      const made = unzipSync(
+        Package(
+          `${name}-page`,
+          ...Sheets[name].filter((option, i, all) => option !== '--pass' && all[i - 1] !== '--pass'),
+        ),
+      );
       expect(Object.keys(saved)).toEqual(Object.keys(made));
       for (const file of Object.keys(made)) {
         expect(Buffer.from(saved[file]).equals(Buffer.from(made[file])), file).toBe(true);

@@ -1,7 +1,9 @@
 // Serves the built page (dist/) on a free local port for the browser tests,
-// as any static host would, and starts Debian's Chromium headless.
+// as any static host would, and starts Debian's Chromium headless: the one
+// set-up of every browser test file (UseSite).
 import { preview, type PreviewServer } from 'vite';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
+import { afterAll, beforeAll } from 'vitest';
 
 export async function ServePage(): Promise<{ server: PreviewServer; origin: string }> {
   const server = await preview({ preview: { host: '127.0.0.1', port: 0, strictPort: false }, logLevel: 'silent' });
@@ -44,4 +46,45 @@ export async function OpenPage(
   await page.goto(`${origin}/${hash}`);
   await page.waitForSelector('body[data-ready]');
   return [context, page];
+}
+
+// What a test file's page is served from: its address, and how it stops.
+export interface Served {
+  origin: string;
+  close(): Promise<void> | void;
+}
+
+// The set-up every browser test file shares: the page served and Chromium
+// started before the file's tests, both closed after them. Its fields are
+// filled in once the tests start; `Open` gives a fresh context on the page.
+export interface Site {
+  origin: string;
+  browser: Browser;
+  Open(hash?: string, options?: Parameters<Browser['newContext']>[0]): Promise<[BrowserContext, Page]>;
+}
+
+async function ServeBuiltPage(): Promise<Served> {
+  const { server, origin } = await ServePage();
+  return { origin, close: () => server.close() };
+}
+
+// `serve` for a server of the file's own, and `timeout` for set-up that
+// builds or packs something first.
+export function UseSite(serve: () => Promise<Served> = ServeBuiltPage, timeout?: number): Site {
+  let served: Served | undefined;
+  const site: Site = {
+    origin: '',
+    browser: undefined as unknown as Browser,
+    Open: (hash = '', options = {}) => OpenPage(site.browser, site.origin, hash, options),
+  };
+  beforeAll(async () => {
+    served = await serve();
+    site.origin = served.origin;
+    site.browser = await LaunchChromium();
+  }, timeout);
+  afterAll(async () => {
+    await site.browser?.close();
+    await served?.close();
+  });
+  return site;
 }

@@ -6,23 +6,18 @@ import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import type { PreviewServer } from 'vite';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { AxeTimeout, LaunchChromium, OpenPage, ServePage } from './server';
+import type { Page } from 'playwright-core';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { AxeTimeout, UseSite } from './server';
 import { ReadFirstSheet, type SheetCell } from './xlsx';
 
 const Numora = process.env.NUMORA ?? fileURLToPath(new URL('../../../build/bin/numora', import.meta.url));
 const folder = mkdtempSync(join(tmpdir(), 'numora-web-'));
-let server: PreviewServer;
-let origin: string;
-let browser: Browser;
+const site = UseSite();
 // The desktop's workbook of each mode: what the page must show and save.
 const desktop = new Map<number, Map<string, SheetCell>>();
 
 beforeAll(async () => {
-  ({ server, origin } = await ServePage());
-  browser = await LaunchChromium();
   for (const digits of [3, 4]) {
     const path = join(folder, `desktop-${digits}.xlsx`);
     execFileSync(Numora, ['--save', path, '--digits', String(digits)]);
@@ -30,14 +25,7 @@ beforeAll(async () => {
   }
 });
 
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-function Open(hash = '', options: Parameters<Browser['newContext']>[0] = {}): Promise<[BrowserContext, Page]> {
-  return OpenPage(browser, origin, hash, options);
-}
+const { Open } = site;
 
 function DesktopCell(digits: number, column: number, row: number): string {
   return desktop.get(digits)!.get(`${String.fromCharCode(65 + column)}${row + 1}`)?.text ?? '';
@@ -71,7 +59,11 @@ async function CurrentCell(page: Page): Promise<{ row: number; text: string; inV
     const header = grid.querySelector('[role="columnheader"]')!.getBoundingClientRect();
     const box = cell?.getBoundingClientRect();
     const inView = box !== undefined && box.top >= header.bottom - 1 && box.bottom <= view.bottom + 1;
-    return { row: Number(cell?.parentElement?.getAttribute('aria-rowindex')) - 1, text: cell?.textContent ?? '', inView };
+    return {
+      row: Number(cell?.parentElement?.getAttribute('aria-rowindex')) - 1,
+      text: cell?.textContent ?? '',
+      inView,
+    };
   });
 }
 
@@ -100,7 +92,10 @@ describe('the table', () => {
     const [context, page] = await Open();
     for (const digits of [4, 3]) {
       await page.getByRole('radio', { name: `${digits} Digits` }).click();
-      const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save' }).click()]);
+      const [download] = await Promise.all([
+        page.waitForEvent('download'),
+        page.getByRole('button', { name: 'Save' }).click(),
+      ]);
       expect(download.suggestedFilename()).toBe('Numora.xlsx');
       const path = join(folder, `page-${digits}.xlsx`);
       await download.saveAs(path);
@@ -176,7 +171,8 @@ describe('Find', () => {
 describe('the keyboard and screen readers', () => {
   it('walks the page with Tab, the grid keys and the shortcuts', async () => {
     const [context, page] = await Open();
-    const focused = () => page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? document.activeElement?.id);
+    const focused = () =>
+      page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? document.activeElement?.id);
     await page.getByRole('button', { name: 'Save' }).focus();
     const order = [];
     for (let i = 0; i < 11; ++i) {
@@ -219,7 +215,9 @@ describe('the keyboard and screen readers', () => {
 
     await page.keyboard.press('Control+f');
     expect(await focused()).toBe('Start value');
-    expect(await page.$eval('#NumIO', (f) => [(f as HTMLInputElement).selectionStart, (f as HTMLInputElement).selectionEnd])).toEqual([0, 4]);
+    expect(
+      await page.$eval('#NumIO', (f) => [(f as HTMLInputElement).selectionStart, (f as HTMLInputElement).selectionEnd]),
+    ).toEqual([0, 4]);
 
     for (const key of ['Escape', 'Enter']) {
       await page.keyboard.press('F1');
@@ -231,20 +229,26 @@ describe('the keyboard and screen readers', () => {
     await context.close();
   });
 
-  it('finds no serious or critical accessibility fault, light or dark', async () => {
-    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-    for (const colorScheme of ['light', 'dark'] as const) {
-      // The audit's script is injected: the page's own policy would refuse it.
-      const [context, page] = await Open('#digits=3&start=495', { colorScheme, bypassCSP: true });
-      await page.addScriptTag({ content: axe });
-      const violations = await page.evaluate(async () => {
-        const result = await (window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }).axe.run();
-        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
-      });
-      expect(violations, colorScheme).toEqual([]);
-      await context.close();
-    }
-  }, AxeTimeout);
+  it(
+    'finds no serious or critical accessibility fault, light or dark',
+    async () => {
+      const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+      for (const colorScheme of ['light', 'dark'] as const) {
+        // The audit's script is injected: the page's own policy would refuse it.
+        const [context, page] = await Open('#digits=3&start=495', { colorScheme, bypassCSP: true });
+        await page.addScriptTag({ content: axe });
+        const violations = await page.evaluate(async () => {
+          const result = await (
+            window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }
+          ).axe.run();
+          return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
+        });
+        expect(violations, colorScheme).toEqual([]);
+        await context.close();
+      }
+    },
+    AxeTimeout,
+  );
 });
 
 describe('the page as a site', () => {
@@ -256,7 +260,7 @@ describe('the page as a site', () => {
     await page.getByRole('radio', { name: '4 Digits' }).click();
     await expect.poll(() => new URL(page.url()).hash).toBe('#digits=4');
 
-    await page.goto(`${origin}/#digits=%3Cimg%20src=x%20onerror=alert(1)%3E&start=%3Cb%3E`);
+    await page.goto(`${site.origin}/#digits=%3Cimg%20src=x%20onerror=alert(1)%3E&start=%3Cb%3E`);
     await page.reload();
     await page.waitForSelector('body[data-ready]');
     expect(await page.getByRole('radio', { name: '4 Digits' }).isChecked()).toBe(true);
@@ -265,11 +269,11 @@ describe('the page as a site', () => {
   });
 
   it('asks nothing of any other origin and breaks none of its own policy', async () => {
-    const context = await browser.newContext();
+    const context = await site.browser.newContext();
     const page = await context.newPage();
     const foreign: string[] = [];
     page.on('request', (request) => {
-      if (!request.url().startsWith(origin) && !request.url().startsWith('blob:')) {
+      if (!request.url().startsWith(site.origin) && !request.url().startsWith('blob:')) {
         foreign.push(request.url());
       }
     });
@@ -279,7 +283,7 @@ describe('the page as a site', () => {
         refused.push(message.text());
       }
     });
-    await page.goto(`${origin}/`);
+    await page.goto(`${site.origin}/`);
     await page.waitForSelector('body[data-ready]');
     await page.getByRole('button', { name: 'About' }).click();
     expect(foreign).toEqual([]);
@@ -299,8 +303,13 @@ describe('the page as a site', () => {
     // browser's own route to the cache.
     const sources = await page.evaluate(() =>
       [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
-        .filter((entry) => entry.entryType === 'navigation' || /\/assets\/index-|\/assets\/numora-[\w-]+\.wasm$/.test(entry.name))
-        .map((entry) => (entry as PerformanceResourceTiming & { workerFinalSourceType?: string }).workerFinalSourceType),
+        .filter(
+          (entry) =>
+            entry.entryType === 'navigation' || /\/assets\/index-|\/assets\/numora-[\w-]+\.wasm$/.test(entry.name),
+        )
+        .map(
+          (entry) => (entry as PerformanceResourceTiming & { workerFinalSourceType?: string }).workerFinalSourceType,
+        ),
     );
     expect(sources).toEqual(['cache', 'cache', 'cache']);
     await context.close();
@@ -326,20 +335,24 @@ describe('the page as a site', () => {
 describe('sequences the random runs found', () => {
   it('makes the table when the page opens on another view: going to it and finding a value shows the row', async () => {
     // open a link to Explore; Table; type 3, Enter
-    const [context, page] = await OpenPage(browser, origin, '#explore&base=10&digits=4');
+    const [context, page] = await site.Open('#explore&base=10&digits=4');
     await page.waitForSelector('#Summary:not(:empty)');
     await page.click('#ExploreBack');
     await page.fill('#NumIO', '3');
     await page.press('#NumIO', 'Enter');
     // The row is drawn a frame after Enter: on a busy machine not yet at once.
-    const current = () => page.$eval('#DataSG', (grid) => document.getElementById(grid.getAttribute('aria-activedescendant') ?? '')?.textContent);
+    const current = () =>
+      page.$eval(
+        '#DataSG',
+        (grid) => document.getElementById(grid.getAttribute('aria-activedescendant') ?? '')?.textContent,
+      );
     await expect.poll(current).toBe('3');
     await context.close();
   });
 
   it('a print link in the other mode switches the table to it', async () => {
     // click 3 Digits; Print; reload; Table
-    const [context, page] = await OpenPage(browser, origin, '#print&digits=3');
+    const [context, page] = await site.Open('#print&digits=3');
     await page.waitForSelector('.print-row');
     await page.click('#PrintBack');
     expect(await page.isChecked('#D3RadioButton')).toBe(true);
@@ -350,7 +363,7 @@ describe('sequences the random runs found', () => {
   it('a dialog closed and another control taken at once keeps the focus there', async () => {
     // open About; resize to a phone's width; press Escape in the dialog; type '5531' into the field, Enter
     // (the typing went to About's button, and Enter opened About again)
-    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    const [context, page] = await site.Open('#digits=4');
     for (const [open, dialog] of [
       ['#AboutButton', 'InfoForm'],
       ['#FindButton', 'ErrorDisplay'], // an empty field
@@ -375,18 +388,23 @@ describe('sequences the random runs found', () => {
     // type '6102' into the field, click Find; click 3 Digits; type '1' into the field, Enter
     // (the rows past the shorter table's end kept the four-digit rows on show, and their
     // height kept the scroll position there, so the current row was never drawn)
-    const [context, page] = await OpenPage(browser, origin, '#digits=4');
+    const [context, page] = await site.Open('#digits=4');
     await page.fill('#NumIO', '6102');
     await page.click('#FindButton');
     await page.click('#D3RadioButton');
     const shownStarts = () =>
-      page.$$eval('#DataSG .grid-body .grid-row', (rows) => rows.filter((row) => row.checkVisibility()).map((row) => Number(row.children[1].textContent)));
+      page.$$eval('#DataSG .grid-body .grid-row', (rows) =>
+        rows.filter((row) => row.checkVisibility()).map((row) => Number(row.children[1].textContent)),
+      );
     const starts = await shownStarts();
     expect(starts.length).toBeGreaterThan(10);
     expect(Math.max(...starts)).toBeLessThan(1000);
     await page.fill('#NumIO', '1');
     await page.press('#NumIO', 'Enter');
-    const current = await page.$eval('#DataSG', (grid) => document.getElementById(grid.getAttribute('aria-activedescendant') ?? '')?.textContent);
+    const current = await page.$eval(
+      '#DataSG',
+      (grid) => document.getElementById(grid.getAttribute('aria-activedescendant') ?? '')?.textContent,
+    );
     expect(current).toBe('1');
     expect(await shownStarts()).toContain(1);
     await context.close();

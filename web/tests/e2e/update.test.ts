@@ -5,20 +5,17 @@
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
-import { createServer, type Server } from 'node:http';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import type { Browser, BrowserContext, Page, Response } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { LaunchChromium } from './server';
+import { afterAll, describe, expect, it } from 'vitest';
+import { UseSite } from './server';
 
 const first = new URL('../../dist/', import.meta.url).pathname;
 let second: string; // the same page built as another version
 let served = first;
 let missing: string[] = []; // asked for and not found
-let server: Server;
-let origin: string;
-let browser: Browser;
 
 const types: Record<string, string> = {
   '.html': 'text/html',
@@ -36,7 +33,7 @@ function FileOf(folder: string, path: string): string | null {
   return file.startsWith(folder) && existsSync(file) && statSync(file).isFile() ? file : null;
 }
 
-beforeAll(async () => {
+const site = UseSite(async () => {
   second = mkdtempSync(join(tmpdir(), 'numora-second-'));
   execFileSync('npx', ['vite', 'build', '--outDir', second, '--emptyOutDir', '--logLevel', 'error'], {
     cwd: new URL('../../', import.meta.url).pathname,
@@ -44,25 +41,28 @@ beforeAll(async () => {
     stdio: 'inherit',
   });
   second += '/';
-  server = createServer((request, answer) => {
+  const server = createServer((request, answer) => {
     const file = FileOf(served, new URL(request.url ?? '/', 'http://x').pathname);
     if (file === null) {
       missing.push(request.url ?? '');
       answer.writeHead(404).end();
       return;
     }
-    answer.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
+    answer.writeHead(200, {
+      'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+      'Cache-Control': 'no-cache',
+    });
     answer.end(readFileSync(file));
   });
   await new Promise<void>((listening) => server.listen(0, '127.0.0.1', listening));
   const address = server.address();
-  origin = typeof address === 'object' && address !== null ? `http://127.0.0.1:${address.port}` : '';
-  browser = await LaunchChromium();
+  return {
+    origin: typeof address === 'object' && address !== null ? `http://127.0.0.1:${address.port}` : '',
+    close: () => new Promise<void>((closed) => server.close(() => closed())),
+  };
 }, 180_000);
 
-afterAll(async () => {
-  await browser?.close();
-  await new Promise((closed) => server?.close(closed));
+afterAll(() => {
   rmSync(second, { recursive: true, force: true });
 });
 
@@ -80,7 +80,7 @@ async function NotFrom(folder: string, responses: Response[]): Promise<string[]>
   const others: string[] = [];
   for (const response of responses) {
     const url = new URL(response.url());
-    if (url.origin !== origin || response.status() !== 200) {
+    if (url.origin !== site.origin || response.status() !== 200) {
       continue;
     }
     const file = FileOf(folder, url.pathname);
@@ -97,13 +97,17 @@ async function NotFrom(folder: string, responses: Response[]): Promise<string[]>
 // carry their content's hash, so a name tells the version.
 async function LoadedNotFrom(folder: string, page: Page): Promise<string[]> {
   const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
-  return loaded.filter((url) => url.startsWith(origin) && FileOf(folder, new URL(url).pathname) === null).map((url) => new URL(url).pathname);
+  return loaded
+    .filter((url) => url.startsWith(site.origin) && FileOf(folder, new URL(url).pathname) === null)
+    .map((url) => new URL(url).pathname);
 }
 
-async function OpenFirstVersion(options: Parameters<Browser['newContext']>[0] = {}): Promise<[BrowserContext, Page, string[]]> {
+async function OpenFirstVersion(
+  options: Parameters<Browser['newContext']>[0] = {},
+): Promise<[BrowserContext, Page, string[]]> {
   served = first;
   missing = [];
-  const context = await browser.newContext(options);
+  const context = await site.browser.newContext(options);
   const page = await context.newPage();
   const errors: string[] = [];
   page.on('console', (message) => {
@@ -111,7 +115,7 @@ async function OpenFirstVersion(options: Parameters<Browser['newContext']>[0] = 
       errors.push(message.text());
     }
   });
-  await page.goto(`${origin}/`);
+  await page.goto(`${site.origin}/`);
   await page.waitForSelector('body[data-ready]');
   return [context, page, errors];
 }

@@ -15,7 +15,8 @@
   let refusing = false;
   let stored = JSON.parse(JSON.stringify(api.cmi));
   const refusedValues = [];
-  const [commitName, setName, errorName] = version === '1.2' ? ['LMSCommit', 'LMSSetValue', 'LMSGetLastError'] : ['Commit', 'SetValue', 'GetLastError'];
+  const [commitName, setName, errorName] =
+    version === '1.2' ? ['LMSCommit', 'LMSSetValue', 'LMSGetLastError'] : ['Commit', 'SetValue', 'GetLastError'];
   const commit = api[commitName].bind(api);
   api[commitName] = (empty) => {
     if (refusing) {

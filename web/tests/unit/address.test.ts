@@ -39,17 +39,35 @@ describe('the address', () => {
       ['#explore&base=12&digits=4&follow=3AB0', { view: 'explore', base: 12, digits: 4, follow: '3AB0' }],
       ['#explore&base=10&digits=30&colour=attractor', { view: 'explore', base: 10, digits: 30, colour: 'attractor' }],
       ['#print&digits=3', { view: 'print', digits: 3 }],
-      ['#worksheet&digits=4&count=12&seed=42&key=0', { view: 'worksheet', digits: 4, count: 12, seed: '42', key: false }],
+      [
+        '#worksheet&digits=4&count=12&seed=42&key=0',
+        { view: 'worksheet', digits: 4, count: 12, seed: '42', key: false },
+      ],
       ['#practice&digits=4&count=10&seed=7', { view: 'practice', digits: 4, count: 10, seed: '7' }],
       ['#practice&base=12&digits=3&count=10&seed=7', { view: 'practice', base: 12, digits: 3, count: 10, seed: '7' }],
       ['#class', { view: 'class' }],
-      ['#worksheet&digits=4&count=12&seed=42&steps=5-7&variant=3', { view: 'worksheet', digits: 4, count: 12, seed: '42', steps: [5, 7], variant: 3, key: true }],
-      ['#worksheet&base=12&digits=3&count=12&seed=42', { view: 'worksheet', base: 12, digits: 3, count: 12, seed: '42', key: true }],
-      ['#practice&digits=3&count=10&seed=7&steps=6', { view: 'practice', digits: 3, count: 10, seed: '7', steps: [6, 6] }],
+      [
+        '#worksheet&digits=4&count=12&seed=42&steps=5-7&variant=3',
+        { view: 'worksheet', digits: 4, count: 12, seed: '42', steps: [5, 7], variant: 3, key: true },
+      ],
+      [
+        '#worksheet&base=12&digits=3&count=12&seed=42',
+        { view: 'worksheet', base: 12, digits: 3, count: 12, seed: '42', key: true },
+      ],
+      [
+        '#practice&digits=3&count=10&seed=7&steps=6',
+        { view: 'practice', digits: 3, count: 10, seed: '7', steps: [6, 6] },
+      ],
       ['#class&lang=de', { view: 'class', lang: 'de' }],
-      ['#practice&digits=4&count=5&seed=7&live=0123456789abcdef0123456789abcdef', { view: 'practice', digits: 4, count: 5, seed: '7', live: '0123456789abcdef0123456789abcdef' }],
+      [
+        '#practice&digits=4&count=5&seed=7&live=0123456789abcdef0123456789abcdef',
+        { view: 'practice', digits: 4, count: 5, seed: '7', live: '0123456789abcdef0123456789abcdef' },
+      ],
       ['#demonstrate&digits=4&start=3524', { view: 'demonstrate', digits: 4, start: '3524' }],
-      ['#demonstrate&base=12&digits=3&start=3AB&lang=de', { view: 'demonstrate', base: 12, digits: 3, start: '3AB', lang: 'de' }],
+      [
+        '#demonstrate&base=12&digits=3&start=3AB&lang=de',
+        { view: 'demonstrate', base: 12, digits: 3, start: '3AB', lang: 'de' },
+      ],
     ] as const;
     for (const [hash, address] of cases) {
       expect(ReadAddress(hash, Modes), hash).toEqual(address);
@@ -59,15 +77,25 @@ describe('the address', () => {
 
   it('drops what Explore cannot take from a link', () => {
     expect(ReadAddress('#explore&base=1e1&digits=99999&follow=3%3Cb%3E', Modes)).toEqual({ view: 'explore' });
-    expect(ReadAddress('#worksheet&seed=1234567890123456789&count=-3', Modes)).toEqual({ view: 'worksheet', key: true });
+    expect(ReadAddress('#worksheet&seed=1234567890123456789&count=-3', Modes)).toEqual({
+      view: 'worksheet',
+      key: true,
+    });
     // A class key only on Practice, and only of its form.
     expect(ReadAddress('#practice&live=0123%3Cb%3E', Modes)).toEqual({ view: 'practice' });
-    expect(ReadAddress('#worksheet&live=0123456789abcdef0123456789abcdef', Modes)).toEqual({ view: 'worksheet', key: true });
+    expect(ReadAddress('#worksheet&live=0123456789abcdef0123456789abcdef', Modes)).toEqual({
+      view: 'worksheet',
+      key: true,
+    });
   });
 
   it('drops a start Demonstrate cannot take from a link, and keeps a routine the table has not', () => {
     for (const start of ['3AB0FFF', '3%3Cb%3E', '-12', '1.5', '']) {
-      expect(ReadAddress(`#demonstrate&base=16&digits=6&start=${start}`, Modes), start).toEqual({ view: 'demonstrate', base: 16, digits: 6 });
+      expect(ReadAddress(`#demonstrate&base=16&digits=6&start=${start}`, Modes), start).toEqual({
+        view: 'demonstrate',
+        base: 16,
+        digits: 6,
+      });
     }
   });
 });

@@ -6,7 +6,8 @@ import { Languages, LinkedLanguage, NumberStyleOf, PickLanguage } from '../../sr
 
 describe('the languages', () => {
   it('reads a catalogue as lupdate writes it, leaving out what is not yet translated', () => {
-    const catalogue = ReadCatalogue(`<?xml version="1.0" encoding="utf-8"?>
+    const catalogue = ReadCatalogue(
+      `<?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="fr">
 <context>
     <name>CommandLine</name>
@@ -41,7 +42,9 @@ describe('the languages', () => {
         </translation>
     </message>
 </context>
-</TS>`, [0, 1]);
+</TS>`,
+      [0, 1],
+    );
     expect(catalogue).toEqual({
       '\u0004plural': '0,1',
       "CommandLine\u0004numora: %1 See 'numora --help'.\n": "numora : %1 Voir 'numora --help'.\n",

@@ -5,7 +5,17 @@ import { SheetText, WorkbookBytes } from '../../src/shared/workbook';
 
 describe('the workbook', () => {
   it('holds numbers as numbers and texts as texts, from A1', () => {
-    const parts = unzipSync(WorkbookBytes([{ name: '', rows: [['Order', 'Start Value'], [1, 9998]] }]));
+    const parts = unzipSync(
+      WorkbookBytes([
+        {
+          name: '',
+          rows: [
+            ['Order', 'Start Value'],
+            [1, 9998],
+          ],
+        },
+      ]),
+    );
     const sheet = strFromU8(parts['xl/worksheets/sheet1.xml']);
     expect(sheet).toContain('<c r="A1" t="inlineStr"><is><t>Order</t></is></c>');
     expect(sheet).toContain('<c r="B2"><v>9998</v></c>');
@@ -25,7 +35,9 @@ describe('the workbook', () => {
   });
 
   // The table the desktop's workbook test reads too.
-  const shared = JSON.parse(readFileSync(new URL('../../../tests/fixtures/sheet-texts.json', import.meta.url), 'utf8')) as {
+  const shared = JSON.parse(
+    readFileSync(new URL('../../../tests/fixtures/sheet-texts.json', import.meta.url), 'utf8'),
+  ) as {
     text: string;
     written: string;
     case: string;

@@ -66,7 +66,9 @@ async function SettleOnce(page: Page): Promise<void> {
       }
       // A link to another view shows the table while that view's code loads.
       const named = location.hash.slice(1).split('&')[0];
-      const view = { explore: 'ExploreView', print: 'PrintView', worksheet: 'PrintView', practice: 'PracticeView' }[named] ?? 'TableView';
+      const view =
+        { explore: 'ExploreView', print: 'PrintView', worksheet: 'PrintView', practice: 'PracticeView' }[named] ??
+        'TableView';
       if (document.getElementById(view)!.hidden) {
         return false;
       }
@@ -90,7 +92,12 @@ async function SettleOnce(page: Page): Promise<void> {
     }));
     throw new Error(`${error.message}: ${JSON.stringify(state)}`);
   });
-  await page.evaluate(() => new Promise<void>((done) => requestAnimationFrame(() => setTimeout(() => requestAnimationFrame(() => setTimeout(done))))));
+  await page.evaluate(
+    () =>
+      new Promise<void>((done) =>
+        requestAnimationFrame(() => setTimeout(() => requestAnimationFrame(() => setTimeout(done)))),
+      ),
+  );
 }
 
 interface Shown {
@@ -175,7 +182,9 @@ export async function Check(model: Model, real: Real): Promise<void> {
   expect(shown.focusFault, 'the focus is on a control that can take it').toBe('');
   expect(shown.frame, 'a frame within 250 ms').toBeLessThan(250);
   expect(shown.dialog, 'the dialog').toBe({ none: '', about: 'InfoForm', error: 'ErrorDisplay' }[model.dialog]);
-  expect(shown.view).toBe({ table: 'TableView', explore: 'ExploreView', print: 'PrintView', practice: 'PracticeView' }[model.view]);
+  expect(shown.view).toBe(
+    { table: 'TableView', explore: 'ExploreView', print: 'PrintView', practice: 'PracticeView' }[model.view],
+  );
   expect(shown.lang).toBe(model.language);
   expect(Normalised(shown.hash), 'the address').toEqual(Normalised(ExpectedAddress(model)));
   expect(shown.digits, 'the mode').toBe(model.table.digits);
@@ -187,13 +196,20 @@ export async function Check(model: Model, real: Real): Promise<void> {
     const explore = model.explore!;
     expect([shown.base, shown.exploreDigits], 'Explore’s fields').toEqual([explore.baseText, explore.digitsText]);
     if (model.language === 'en') {
-      expect(shown.summary, 'the routine shown').toMatch(new RegExp(`^${RoutineName(explore.asked.base, explore.asked.digits)}: `));
+      expect(shown.summary, 'the routine shown').toMatch(
+        new RegExp(`^${RoutineName(explore.asked.base, explore.asked.digits)}: `),
+      );
     }
     expect(shown.colour).toBe(explore.colour);
   }
   if (model.view === 'print') {
     const print = model.print!;
-    expect([shown.document, shown.count, shown.seed, shown.key], 'Print’s options').toEqual([print.document, String(print.count), print.seed, print.key]);
+    expect([shown.document, shown.count, shown.seed, shown.key], 'Print’s options').toEqual([
+      print.document,
+      String(print.count),
+      print.seed,
+      print.key,
+    ]);
   }
   if (model.view === 'practice') {
     expect(shown.practiceSeed).toMatch(new RegExp(`\\b${model.practice!.seed}$`));
@@ -218,9 +234,17 @@ async function ModelFromPage(model: Model, real: Real): Promise<void> {
   // read off the page when it is next opened.
   model.explore =
     model.view === 'explore'
-      ? { baseText: shown.base, digitsText: shown.exploreDigits, asked: { base: Number(shown.base), digits: Number(shown.exploreDigits) }, colour: shown.colour as 'steps' }
+      ? {
+          baseText: shown.base,
+          digitsText: shown.exploreDigits,
+          asked: { base: Number(shown.base), digits: Number(shown.exploreDigits) },
+          colour: shown.colour as 'steps',
+        }
       : undefined;
-  model.print = model.view === 'print' ? { document: shown.document as 'table', count: Number(shown.count), seed: shown.seed, key: shown.key } : undefined;
+  model.print =
+    model.view === 'print'
+      ? { document: shown.document as 'table', count: Number(shown.count), seed: shown.seed, key: shown.key }
+      : undefined;
   if (model.view === 'practice') {
     model.practice = { base: address.base ?? 10, digits: address.digits!, count: address.count!, seed: address.seed! };
   }
@@ -231,7 +255,9 @@ let reported = false;
 export function Report(real: Real, error: unknown): void {
   if (!reported) {
     reported = true;
-    console.log(`first failure, at action ${Done.actions + 1} of the run, after: ${real.done.join('; ')}\n${String(error)}`);
+    console.log(
+      `first failure, at action ${Done.actions + 1} of the run, after: ${real.done.join('; ')}\n${String(error)}`,
+    );
   }
 }
 
@@ -269,7 +295,10 @@ abstract class Action implements fc.AsyncCommand<Model, Real> {
 const InTable = (model: Readonly<Model>): boolean => model.view === 'table' && model.dialog === 'none';
 
 class ModeClick extends Action {
-  constructor(pause: number, readonly digits: 3 | 4) {
+  constructor(
+    pause: number,
+    readonly digits: 3 | 4,
+  ) {
     super(pause);
   }
   check(model: Readonly<Model>): boolean {
@@ -285,7 +314,12 @@ class ModeClick extends Action {
 }
 
 class Find extends Action {
-  constructor(pause: number, readonly text: string, readonly how: 'enter' | 'button' | 'none', readonly speed: Speed) {
+  constructor(
+    pause: number,
+    readonly text: string,
+    readonly how: 'enter' | 'button' | 'none',
+    readonly speed: Speed,
+  ) {
     super(pause);
   }
   check(model: Readonly<Model>): boolean {
@@ -315,7 +349,10 @@ class Find extends Action {
 }
 
 class CloseDialog extends Action {
-  constructor(pause: number, readonly key: 'Escape' | 'Enter') {
+  constructor(
+    pause: number,
+    readonly key: 'Escape' | 'Enter',
+  ) {
     super(pause);
   }
   check(model: Readonly<Model>): boolean {
@@ -331,7 +368,10 @@ class CloseDialog extends Action {
 }
 
 class About extends Action {
-  constructor(pause: number, readonly via: 'button' | 'F1') {
+  constructor(
+    pause: number,
+    readonly via: 'button' | 'F1',
+  ) {
     super(pause);
   }
   check(model: Readonly<Model>): boolean {
@@ -351,7 +391,10 @@ class About extends Action {
 }
 
 class Save extends Action {
-  constructor(pause: number, readonly via: 'button' | 'Ctrl+S') {
+  constructor(
+    pause: number,
+    readonly via: 'button' | 'Ctrl+S',
+  ) {
     super(pause);
   }
   check(model: Readonly<Model>): boolean {
@@ -371,7 +414,11 @@ class Save extends Action {
 }
 
 class Open extends Action {
-  constructor(pause: number, readonly view: 'explore' | 'print' | 'practice', readonly via: 'button' | 'key') {
+  constructor(
+    pause: number,
+    readonly view: 'explore' | 'print' | 'practice',
+    readonly via: 'button' | 'key',
+  ) {
     super(pause);
   }
   check(model: Readonly<Model>): boolean {
@@ -386,7 +433,9 @@ class Open extends Action {
     if (this.via === 'key' && key !== '') {
       await page.keyboard.press(key);
     } else {
-      await page.click({ explore: '#ExploreButton', print: '#PrintViewButton', practice: '#PracticeButton' }[this.view]);
+      await page.click(
+        { explore: '#ExploreButton', print: '#PrintViewButton', practice: '#PracticeButton' }[this.view],
+      );
     }
     model.view = this.view;
     if (this.view === 'explore') {
@@ -398,7 +447,12 @@ class Open extends Action {
       if (before === undefined) {
         await Settle(page);
         const shown = await ReadShown(page);
-        model.explore = { baseText: shown.base, digitsText: shown.exploreDigits, asked: { base: 10, digits: model.table.digits }, colour: shown.colour as 'steps' };
+        model.explore = {
+          baseText: shown.base,
+          digitsText: shown.exploreDigits,
+          asked: { base: 10, digits: model.table.digits },
+          colour: shown.colour as 'steps',
+        };
         return;
       }
       model.explore = {
@@ -410,7 +464,12 @@ class Open extends Action {
     } else if (this.view === 'print') {
       await page.waitForSelector('#PrintView:not([hidden])');
       const shown = await ReadShown(page);
-      model.print = { document: 'table', count: model.print?.count ?? Number(shown.count), seed: model.print?.seed ?? shown.seed, key: model.print?.key ?? true };
+      model.print = {
+        document: 'table',
+        count: model.print?.count ?? Number(shown.count),
+        seed: model.print?.seed ?? shown.seed,
+        key: model.print?.key ?? true,
+      };
     } else {
       await page.waitForSelector('#PracticeView:not([hidden]) #ExerciseHeading:not(:empty)');
       const seed = (await page.locator('#PracticeSeed').textContent())!.replace(/\D+/g, '');
@@ -435,7 +494,9 @@ class Back extends Action {
     return 'back to the table';
   }
   async act(model: Model, { page }: Real): Promise<void> {
-    await page.click({ explore: '#ExploreBack', print: '#PrintBack', practice: '#PracticeBack', table: '' }[model.view]);
+    await page.click(
+      { explore: '#ExploreBack', print: '#PrintBack', practice: '#PracticeBack', table: '' }[model.view],
+    );
     if (model.view === 'explore') {
       LeaveField(model.explore!);
     }
@@ -454,7 +515,13 @@ function GapVectors(base: number, digits: number): number {
 }
 
 class ExploreField extends Action {
-  constructor(pause: number, readonly field: 'Base' | 'Digits', readonly value: number, readonly commit: 'Enter' | 'Tab' | 'none', readonly speed: Speed) {
+  constructor(
+    pause: number,
+    readonly field: 'Base' | 'Digits',
+    readonly value: number,
+    readonly commit: 'Enter' | 'Tab' | 'none',
+    readonly speed: Speed,
+  ) {
     super(pause);
   }
   // Not a survey of minutes (base 16 with 24 digits walks 17 million gap
@@ -495,7 +562,10 @@ class ExploreField extends Action {
 }
 
 class Colour extends Action {
-  constructor(pause: number, readonly colour: 'steps' | 'attractor') {
+  constructor(
+    pause: number,
+    readonly colour: 'steps' | 'attractor',
+  ) {
     super(pause);
   }
   check(model: Readonly<Model>): boolean {
@@ -511,7 +581,11 @@ class Colour extends Action {
 }
 
 class PrintOption extends Action {
-  constructor(pause: number, readonly option: 'document' | 'count' | 'seed' | 'key', readonly value: number) {
+  constructor(
+    pause: number,
+    readonly option: 'document' | 'count' | 'seed' | 'key',
+    readonly value: number,
+  ) {
     super(pause);
   }
   check(model: Readonly<Model>): boolean {
@@ -559,7 +633,12 @@ class PractiseThese extends Action {
 }
 
 class PracticeType extends Action {
-  constructor(pause: number, readonly field: number, readonly text: string, readonly enter: boolean) {
+  constructor(
+    pause: number,
+    readonly field: number,
+    readonly text: string,
+    readonly enter: boolean,
+  ) {
     super(pause);
   }
   check(model: Readonly<Model>): boolean {
@@ -592,13 +671,20 @@ class NewExercises extends Action {
   async act(model: Model, { page }: Real): Promise<void> {
     const before = await page.locator('#PracticeSeed').textContent();
     await page.click('#NewExercisesButton');
-    await page.waitForFunction((text) => document.getElementById('PracticeSeed')!.textContent !== text, before, { timeout: 5_000 }).catch(() => {});
+    await page
+      .waitForFunction((text) => document.getElementById('PracticeSeed')!.textContent !== text, before, {
+        timeout: 5_000,
+      })
+      .catch(() => {});
     model.practice!.seed = (await page.locator('#PracticeSeed').textContent())!.replace(/\D+/g, '');
   }
 }
 
 class Language extends Action {
-  constructor(pause: number, readonly tag: string) {
+  constructor(
+    pause: number,
+    readonly tag: string,
+  ) {
     super(pause);
   }
   check(model: Readonly<Model>): boolean {
@@ -634,7 +720,10 @@ class Reload extends Action {
 }
 
 class History extends Action {
-  constructor(pause: number, readonly way: 'back' | 'forward') {
+  constructor(
+    pause: number,
+    readonly way: 'back' | 'forward',
+  ) {
     super(pause);
   }
   // Within the run's own entries: never off the page.
@@ -653,14 +742,17 @@ class History extends Action {
 }
 
 class Resize extends Action {
-  constructor(pause: number, readonly phone: boolean) {
+  constructor(
+    pause: number,
+    readonly phone: boolean,
+  ) {
     super(pause);
   }
   check(): boolean {
     return true;
   }
   name(): string {
-    return (this.phone ? "resize to a phone's width" : 'resize to a desktop');
+    return this.phone ? "resize to a phone's width" : 'resize to a desktop';
   }
   async act(_model: Model, { page }: Real): Promise<void> {
     await page.setViewportSize(this.phone ? { width: 390, height: 780 } : { width: 1200, height: 800 });
@@ -669,7 +761,10 @@ class Resize extends Action {
 
 // The browser's zoom: a smaller page in CSS pixels, drawn finer.
 class Zoom extends Action {
-  constructor(pause: number, readonly zoom: number) {
+  constructor(
+    pause: number,
+    readonly zoom: number,
+  ) {
     super(pause);
   }
   check(): boolean {
@@ -680,13 +775,22 @@ class Zoom extends Action {
   }
   async act(_model: Model, { page, context }: Real): Promise<void> {
     const cdp = await context.newCDPSession(page);
-    await cdp.send('Emulation.setDeviceMetricsOverride', { width: Math.round(1200 / this.zoom), height: Math.round(800 / this.zoom), deviceScaleFactor: this.zoom, mobile: false });
+    await cdp.send('Emulation.setDeviceMetricsOverride', {
+      width: Math.round(1200 / this.zoom),
+      height: Math.round(800 / this.zoom),
+      deviceScaleFactor: this.zoom,
+      mobile: false,
+    });
     await cdp.detach();
   }
 }
 
 // Mostly no pause or a short one; now and then as long as a survey.
-const PauseArb = fc.oneof({ weight: 12, arbitrary: fc.constant(0) }, { weight: 6, arbitrary: fc.integer({ min: 1, max: 120 }) }, { weight: 1, arbitrary: fc.integer({ min: 121, max: 1200 }) });
+const PauseArb = fc.oneof(
+  { weight: 12, arbitrary: fc.constant(0) },
+  { weight: 6, arbitrary: fc.integer({ min: 1, max: 120 }) },
+  { weight: 1, arbitrary: fc.integer({ min: 121, max: 1200 }) },
+);
 const SpeedArb = fc.constantFrom<Speed>('fast', 'slow', 'paste');
 
 // Weighted as people use the page: typing and clicks most; a reload,
@@ -694,31 +798,95 @@ const SpeedArb = fc.constantFrom<Speed>('fast', 'slow', 'paste');
 // always possible, now and then.
 export const Commands = [
   { weight: 6, arbitrary: fc.tuple(PauseArb, fc.constantFrom<3 | 4>(3, 4)).map(([p, d]) => new ModeClick(p, d)) },
-  { weight: 12, arbitrary: fc
-    .tuple(PauseArb, fc.oneof(fc.integer({ min: 0, max: 10000 }).map(String), fc.constant('')), fc.constantFrom<'enter' | 'button' | 'none'>('enter', 'button', 'none'), SpeedArb)
-    .map(([p, t, h, s]) => new Find(p, t, h, s)) },
-  { weight: 4, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'Escape' | 'Enter'>('Escape', 'Enter')).map(([p, k]) => new CloseDialog(p, k)) },
-  { weight: 4, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'button' | 'F1'>('button', 'F1')).map(([p, v]) => new About(p, v)) },
-  { weight: 2, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'button' | 'Ctrl+S'>('button', 'Ctrl+S')).map(([p, v]) => new Save(p, v)) },
-  { weight: 8, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'explore' | 'print' | 'practice'>('explore', 'print', 'practice'), fc.constantFrom<'button' | 'key'>('button', 'key')).map(([p, v, k]) => new Open(p, v, k)) },
+  {
+    weight: 12,
+    arbitrary: fc
+      .tuple(
+        PauseArb,
+        fc.oneof(fc.integer({ min: 0, max: 10000 }).map(String), fc.constant('')),
+        fc.constantFrom<'enter' | 'button' | 'none'>('enter', 'button', 'none'),
+        SpeedArb,
+      )
+      .map(([p, t, h, s]) => new Find(p, t, h, s)),
+  },
+  {
+    weight: 4,
+    arbitrary: fc
+      .tuple(PauseArb, fc.constantFrom<'Escape' | 'Enter'>('Escape', 'Enter'))
+      .map(([p, k]) => new CloseDialog(p, k)),
+  },
+  {
+    weight: 4,
+    arbitrary: fc.tuple(PauseArb, fc.constantFrom<'button' | 'F1'>('button', 'F1')).map(([p, v]) => new About(p, v)),
+  },
+  {
+    weight: 2,
+    arbitrary: fc
+      .tuple(PauseArb, fc.constantFrom<'button' | 'Ctrl+S'>('button', 'Ctrl+S'))
+      .map(([p, v]) => new Save(p, v)),
+  },
+  {
+    weight: 8,
+    arbitrary: fc
+      .tuple(
+        PauseArb,
+        fc.constantFrom<'explore' | 'print' | 'practice'>('explore', 'print', 'practice'),
+        fc.constantFrom<'button' | 'key'>('button', 'key'),
+      )
+      .map(([p, v, k]) => new Open(p, v, k)),
+  },
   { weight: 6, arbitrary: PauseArb.map((p) => new Back(p)) },
-  { weight: 10, arbitrary: fc
-    .tuple(
-      PauseArb,
-      fc.constantFrom<'Base' | 'Digits'>('Base', 'Digits'),
-      fc.oneof({ weight: 8, arbitrary: fc.integer({ min: 2, max: 8 }) }, { weight: 3, arbitrary: fc.integer({ min: 9, max: 16 }) }, { weight: 1, arbitrary: fc.integer({ min: 17, max: 26 }) }),
-      fc.constantFrom<'Enter' | 'Tab' | 'none'>('Enter', 'Enter', 'Tab', 'none'),
-      SpeedArb,
-    )
-    .map(([p, f, v, c, s]) => new ExploreField(p, f, v, c, s)) },
-  { weight: 4, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'steps' | 'attractor'>('steps', 'attractor')).map(([p, c]) => new Colour(p, c)) },
-  { weight: 6, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'document' | 'count' | 'seed' | 'key'>('document', 'count', 'seed', 'key'), fc.nat({ max: 999999 })).map(([p, o, v]) => new PrintOption(p, o, v)) },
+  {
+    weight: 10,
+    arbitrary: fc
+      .tuple(
+        PauseArb,
+        fc.constantFrom<'Base' | 'Digits'>('Base', 'Digits'),
+        fc.oneof(
+          { weight: 8, arbitrary: fc.integer({ min: 2, max: 8 }) },
+          { weight: 3, arbitrary: fc.integer({ min: 9, max: 16 }) },
+          { weight: 1, arbitrary: fc.integer({ min: 17, max: 26 }) },
+        ),
+        fc.constantFrom<'Enter' | 'Tab' | 'none'>('Enter', 'Enter', 'Tab', 'none'),
+        SpeedArb,
+      )
+      .map(([p, f, v, c, s]) => new ExploreField(p, f, v, c, s)),
+  },
+  {
+    weight: 4,
+    arbitrary: fc
+      .tuple(PauseArb, fc.constantFrom<'steps' | 'attractor'>('steps', 'attractor'))
+      .map(([p, c]) => new Colour(p, c)),
+  },
+  {
+    weight: 6,
+    arbitrary: fc
+      .tuple(
+        PauseArb,
+        fc.constantFrom<'document' | 'count' | 'seed' | 'key'>('document', 'count', 'seed', 'key'),
+        fc.nat({ max: 999999 }),
+      )
+      .map(([p, o, v]) => new PrintOption(p, o, v)),
+  },
   { weight: 2, arbitrary: PauseArb.map((p) => new PractiseThese(p)) },
-  { weight: 12, arbitrary: fc.tuple(PauseArb, fc.integer({ min: 0, max: 2 }), fc.stringMatching(/^\d{0,5}$/), fc.boolean()).map(([p, f, t, e]) => new PracticeType(p, f, t, e)) },
+  {
+    weight: 12,
+    arbitrary: fc
+      .tuple(PauseArb, fc.integer({ min: 0, max: 2 }), fc.stringMatching(/^\d{0,5}$/), fc.boolean())
+      .map(([p, f, t, e]) => new PracticeType(p, f, t, e)),
+  },
   { weight: 2, arbitrary: PauseArb.map((p) => new NewExercises(p)) },
-  { weight: 1, arbitrary: fc.tuple(PauseArb, fc.constantFrom('en', 'de', 'hi', 'zh-CN')).map(([p, t]) => new Language(p, t)) },
+  {
+    weight: 1,
+    arbitrary: fc.tuple(PauseArb, fc.constantFrom('en', 'de', 'hi', 'zh-CN')).map(([p, t]) => new Language(p, t)),
+  },
   { weight: 1, arbitrary: PauseArb.map((p) => new Reload(p)) },
-  { weight: 2, arbitrary: fc.tuple(PauseArb, fc.constantFrom<'back' | 'forward'>('back', 'forward')).map(([p, w]) => new History(p, w)) },
+  {
+    weight: 2,
+    arbitrary: fc
+      .tuple(PauseArb, fc.constantFrom<'back' | 'forward'>('back', 'forward'))
+      .map(([p, w]) => new History(p, w)),
+  },
   { weight: 1, arbitrary: fc.tuple(PauseArb, fc.boolean()).map(([p, phone]) => new Resize(p, phone)) },
   { weight: 1, arbitrary: fc.tuple(PauseArb, fc.constantFrom(1, 1.25, 2)).map(([p, z]) => new Zoom(p, z)) },
 ];

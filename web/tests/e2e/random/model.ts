@@ -12,7 +12,15 @@ export interface Model {
   table: { digits: 3 | 4; field: string; found: number | undefined };
   // `typing`: the field with focus whose typed text is not yet asked for;
   // the browser asks for it as the focus leaves (its change event).
-  explore: { baseText: string; digitsText: string; asked: { base: number; digits: number }; colour: 'steps' | 'attractor'; typing?: 'Base' | 'Digits' } | undefined;
+  explore:
+    | {
+        baseText: string;
+        digitsText: string;
+        asked: { base: number; digits: number };
+        colour: 'steps' | 'attractor';
+        typing?: 'Base' | 'Digits';
+      }
+    | undefined;
   print: { document: 'table' | 'worksheet'; count: number; seed: string; key: boolean } | undefined;
   practice: { digits: number; base: number; count: number; seed: string } | undefined; // the seed read off the page
   downloads: number;
@@ -51,16 +59,31 @@ export function ExpectedAddress(model: Model): string {
   let address: Address;
   switch (model.view) {
     case 'table':
-      address = { view: 'table', digits: model.table.digits, start: model.table.found === undefined ? undefined : String(model.table.found) };
+      address = {
+        view: 'table',
+        digits: model.table.digits,
+        start: model.table.found === undefined ? undefined : String(model.table.found),
+      };
       break;
     case 'explore':
-      address = { view: 'explore', base: model.explore!.asked.base, digits: model.explore!.asked.digits, colour: model.explore!.colour === 'attractor' ? 'attractor' : undefined };
+      address = {
+        view: 'explore',
+        base: model.explore!.asked.base,
+        digits: model.explore!.asked.digits,
+        colour: model.explore!.colour === 'attractor' ? 'attractor' : undefined,
+      };
       break;
     case 'print':
       address =
         model.print!.document === 'table'
           ? { view: 'print', digits: model.table.digits }
-          : { view: 'worksheet', digits: model.table.digits, count: model.print!.count, seed: model.print!.seed, key: model.print!.key };
+          : {
+              view: 'worksheet',
+              digits: model.table.digits,
+              count: model.print!.count,
+              seed: model.print!.seed,
+              key: model.print!.key,
+            };
       break;
     case 'practice': {
       const { base, digits, count, seed } = model.practice!;
