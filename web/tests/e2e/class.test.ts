@@ -7,14 +7,13 @@
 // cannot read kept through every Add; and a paste too long refused.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gunzipSync } from 'node:zlib';
 import { chromium, type Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { AxeTimeout, OpenPage, UseSite } from './server';
+import { AxeTimeout, SeriousAccessibilityFaults, OpenPage, UseSite } from './server';
 import { ReadSheets } from './xlsx';
 
 const Fixtures = new URL('../../../tests/fixtures/', import.meta.url);
@@ -590,7 +589,6 @@ describe('The class view', () => {
   it(
     'finds no serious or critical accessibility fault, light or dark, with a report, a refused line and codes kept unread shown',
     async () => {
-      const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
       const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n').slice(0, 5);
       for (const colorScheme of ['light', 'dark'] as const) {
         const context = await site.browser.newContext({ colorScheme, bypassCSP: true });
@@ -603,13 +601,7 @@ describe('The class view', () => {
         // And a class file's codes kept, not read, listed under them.
         await page.locator('#ClassFileInput').setInputFiles(fileURLToPath(new URL('class-7b.json', Fixtures)));
         await page.waitForSelector('#UnreadList li');
-        await page.addScriptTag({ content: axe });
-        const violations = await page.evaluate(async () => {
-          const result = await (
-            window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }
-          ).axe.run();
-          return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
-        });
+        const violations = await SeriousAccessibilityFaults(page);
         expect(violations, colorScheme).toEqual([]);
         await context.close();
       }

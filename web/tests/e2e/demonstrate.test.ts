@@ -5,12 +5,11 @@
 // number typed, "What comes next?", another base, and the ways in from the
 // table and Explore.
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
 import createExplore from '../../src/shared/wasm/numora-explore.js';
 import type { DemonstrationColumn, DemonstrationShown, DemonstrationSubStep } from '../../src/shared/numora';
-import { AxeTimeout, UseSite } from './server';
+import { AxeTimeout, SeriousAccessibilityFaults, UseSite } from './server';
 
 const site = UseSite();
 let module: { DemonstrationJson(base: number, digits: number, start: string): string };
@@ -357,7 +356,6 @@ describe('Demonstrate', () => {
   it(
     'finds no serious or critical accessibility fault, light or dark, in the middle of a borrow',
     async () => {
-      const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
       for (const colorScheme of ['light', 'dark'] as const) {
         const [context, page] = await Open('#demonstrate&digits=4&start=1000', {
           ...Projector,
@@ -375,13 +373,7 @@ describe('Demonstrate', () => {
           'ArrowRight',
           'ArrowRight',
         ]);
-        await page.addScriptTag({ content: axe });
-        const violations = await page.evaluate(async () => {
-          const result = await (
-            window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }
-          ).axe.run();
-          return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
-        });
+        const violations = await SeriousAccessibilityFaults(page);
         expect(violations, colorScheme).toEqual([]);
         await context.close();
       }

@@ -1,11 +1,9 @@
 // The page's Practice as a pupil meets it: by keyboard alone, a mistake
 // marked and said, the work kept across a reload, the set's summary; the
 // exercises the worksheet's for the same seed.
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { AxeTimeout, UseSite } from './server';
+import { AxeTimeout, SeriousAccessibilityFaults, UseSite } from './server';
 
 const site = UseSite();
 
@@ -265,7 +263,6 @@ describe('Practice', () => {
   it(
     'finds no serious or critical accessibility fault, light or dark, with a mistake and a hand-in code shown',
     async () => {
-      const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
       for (const colorScheme of ['light', 'dark'] as const) {
         const [context, page] = await Open('#practice&digits=3&count=2&seed=7', { colorScheme, bypassCSP: true });
         await StartOf(page);
@@ -277,13 +274,7 @@ describe('Practice', () => {
         await page.keyboard.type('1');
         await page.keyboard.press('Enter');
         await page.waitForSelector('#StepVerdict:not(:empty)');
-        await page.addScriptTag({ content: axe });
-        const violations = await page.evaluate(async () => {
-          const result = await (
-            window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }
-          ).axe.run();
-          return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
-        });
+        const violations = await SeriousAccessibilityFaults(page);
         expect(violations, colorScheme).toEqual([]);
         await context.close();
       }

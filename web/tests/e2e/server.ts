@@ -1,6 +1,8 @@
 // Serves the built page (dist/) on a free local port for the browser tests,
 // as any static host would, and starts Debian's Chromium headless: the one
 // set-up of every browser test file (UseSite).
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { preview, type PreviewServer } from 'vite';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
 import { afterAll, beforeAll } from 'vitest';
@@ -17,6 +19,20 @@ export async function ServePage(): Promise<{ server: PreviewServer; origin: stri
 // axe reads every element of the page twice (light and dark): on two busy
 // cores that has taken 45 s of the suite's usual minute.
 export const AxeTimeout = 150_000;
+
+const Axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// The serious and critical faults axe finds on the page as it stands, by id.
+// (The context needs bypassCSP: the page's own policy refuses the script.)
+export async function SeriousAccessibilityFaults(page: Page): Promise<string[]> {
+  await page.addScriptTag({ content: Axe });
+  return page.evaluate(async () => {
+    const result = await (
+      window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }
+    ).axe.run();
+    return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
+  });
+}
 
 // Chromium as the machine has it: nothing downloaded, no calls home.
 export function LaunchChromium(): Promise<Browser> {

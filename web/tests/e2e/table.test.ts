@@ -1,14 +1,13 @@
 // The browser edition's table, Find, Save and About against the desktop's,
 // as a person and a screen reader meet them: roles, names and keys.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { AxeTimeout, UseSite } from './server';
+import { AxeTimeout, SeriousAccessibilityFaults, UseSite } from './server';
 import { ReadFirstSheet, type SheetCell } from './xlsx';
 
 const Numora = process.env.NUMORA ?? fileURLToPath(new URL('../../../build/bin/numora', import.meta.url));
@@ -232,17 +231,10 @@ describe('the keyboard and screen readers', () => {
   it(
     'finds no serious or critical accessibility fault, light or dark',
     async () => {
-      const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
       for (const colorScheme of ['light', 'dark'] as const) {
         // The audit's script is injected: the page's own policy would refuse it.
         const [context, page] = await Open('#digits=3&start=495', { colorScheme, bypassCSP: true });
-        await page.addScriptTag({ content: axe });
-        const violations = await page.evaluate(async () => {
-          const result = await (
-            window as unknown as { axe: { run: () => Promise<{ violations: { id: string; impact: string }[] }> } }
-          ).axe.run();
-          return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id);
-        });
+        const violations = await SeriousAccessibilityFaults(page);
         expect(violations, colorScheme).toEqual([]);
         await context.close();
       }
