@@ -16,7 +16,6 @@ import {
   type Worksheet,
   type WorksheetLimits,
 } from '../shared/numora';
-import { zipSync } from 'fflate';
 import { Download } from '../shared/workbook';
 
 export interface PrintState {
@@ -180,7 +179,7 @@ export class PrintView {
   }
 
   // The worksheet shown as Practice for a learning platform, the package
-  // `numora --scorm` writes: the C++'s entries, manifest and sheet, Practice
+  // `numora --scorm` writes, byte for byte: the C++'s entries, manifest and sheet, Practice
   // alone and the schemas as the build lists them (scorm-files.json). A
   // pass mark the C++ refuses is said beside the options, and nothing saved.
   private async SaveScorm(v2004: boolean): Promise<void> {
@@ -215,15 +214,18 @@ export class PrintView {
       .split('\n')
       .filter((line) => line !== '')
       .map((line) => line.split('\t'));
-    const bytes = await Promise.all(
-      entries.map(async ([name, from]) =>
-        from === '' ? part(name === 'imsmanifest.xml') : new Uint8Array(await (await fetch(`./${from}`)).arrayBuffer()),
+    // The zip's deflate only when a package is saved, not with the Print view.
+    const [{ PackageZip }, bytes] = await Promise.all([
+      import('./packageZip'),
+      Promise.all(
+        entries.map(async ([name, from]) =>
+          from === ''
+            ? part(name === 'imsmanifest.xml')
+            : new Uint8Array(await (await fetch(`./${from}`)).arrayBuffer()),
+        ),
       ),
-    );
-    const zip = zipSync(Object.fromEntries(entries.map(([name], i) => [name, bytes[i]])), {
-      level: 9,
-      mtime: new Date(1980, 0, 1),
-    });
+    ]);
+    const zip = PackageZip(entries.map(([name], i) => [name, bytes[i]]));
     Download(zip, `${this.FileName()}.zip`, 'application/zip');
   }
 

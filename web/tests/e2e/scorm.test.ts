@@ -474,7 +474,7 @@ describe('The package', () => {
     await context.close();
   });
 
-  it('is the same from the page’s Print as from the command line, entry for entry, the pass mark typed in its manifest', async () => {
+  it('is the same from the page’s Print as from the command line, byte for byte, the pass mark typed in its manifest', async () => {
     const { server: page, origin: pageOrigin } = await ServePage();
     const [context, tab] = await OpenPage(site.browser, pageOrigin, '#worksheet&digits=4&count=3&seed=7&steps=3', {
       acceptDownloads: true,
@@ -512,6 +512,8 @@ describe('The package', () => {
       for (const file of Object.keys(made)) {
         expect(Buffer.from(saved[file]).equals(Buffer.from(made[file])), file).toBe(true);
       }
+      // And the ZIP itself: its headers, times, attributes and each entry's deflate.
+      expect(readFileSync((await download.path())!).equals(readFileSync(join(folder, `${name}-page.zip`)))).toBe(true);
     }
     await context.close();
     await page.close();
