@@ -346,7 +346,10 @@ describe('The package', () => {
   it('is one ZIP within 400 KB, the same bytes for the same options, its manifest well formed with one SCO', () => {
     const bytes = Package('again', ...Sheets.v12);
     expect(bytes.equals(readFileSync(join(folder, 'v12.zip')))).toBe(true);
-    expect(bytes.length).toBeLessThan(400 * 1024);
+    // 2004's package is the larger, with its schemas.
+    for (const name of ['v12', 'v2004']) {
+      expect(readFileSync(join(folder, `${name}.zip`)).length, name).toBeLessThan(400 * 1024);
+    }
     for (const [name, type, attribute] of [
       ['v12', 'imscp_rootv1p1p2', 'adlcp:scormtype'],
       ['v2004', 'imscp_v1p1', 'adlcp:scormType'],
