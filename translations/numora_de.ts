@@ -1592,6 +1592,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>Noch nicht gesendet: %1. Numora sendet sie, sobald das Netz wieder da ist; rechne einfach weiter.</translation>
     </message>
+    <message>
+        <source>Pass mark:</source>
+        <translation>Bestehensgrenze:</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -2095,6 +2099,18 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>SCORM 2004 package (*.zip)</source>
         <translation>SCORM-2004-Paket (*.zip)</translation>
     </message>
+    <message>
+        <source>Pass &amp;mark:</source>
+        <translation>Bestehens&amp;grenze:</translation>
+    </message>
+    <message>
+        <source>Pass mark (per cent of steps right at the first try)</source>
+        <translation>Bestehensgrenze (Prozent der Schritte, die beim ersten Versuch richtig sind)</translation>
+    </message>
+    <message>
+        <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
+        <translation>Wie viel Prozent der Schritte beim ersten Versuch richtig sein müssen, damit ein Schüler in der Bewertungsübersicht der Lernplattform besteht; keine: abgeschlossen, wenn fertig</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2175,6 +2191,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
         <translation>Üben für eine Lernplattform ist nicht in %1 installiert: scripts/build-web.sh baut es dort.</translation>
+    </message>
+    <message>
+        <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
+        <translation>Die Bestehensgrenze muss eine ganze Prozentzahl von 0 bis 100 sein, nicht „%1“.</translation>
     </message>
 </context>
 <context>

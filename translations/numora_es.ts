@@ -1592,6 +1592,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>Pendientes de enviar: %1. Numora los envía cuando vuelva la red; sigue trabajando.</translation>
     </message>
+    <message>
+        <source>Pass mark:</source>
+        <translation>Nota para aprobar:</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -2095,6 +2099,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>SCORM 2004 package (*.zip)</source>
         <translation>Paquete SCORM 2004 (*.zip)</translation>
     </message>
+    <message>
+        <source>Pass &amp;mark:</source>
+        <translation>&amp;Nota para aprobar:</translation>
+    </message>
+    <message>
+        <source>Pass mark (per cent of steps right at the first try)</source>
+        <translation>Nota para aprobar (porcentaje de pasos correctos al primer intento)</translation>
+    </message>
+    <message>
+        <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
+        <translation>El porcentaje de pasos correctos al primer intento que un alumno necesita para aprobar, en el libro de calificaciones de la plataforma de aprendizaje; ninguna: completado al terminar</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2175,6 +2191,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
         <translation>Práctica para una plataforma de aprendizaje no está instalada en %1: scripts/build-web.sh la construye allí.</translation>
+    </message>
+    <message>
+        <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
+        <translation>La nota para aprobar debe ser un porcentaje entero de 0 a 100, no «%1».</translation>
     </message>
 </context>
 <context>

@@ -1592,6 +1592,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>En attente d&apos;envoi : %1. Numora les envoie dès que le réseau revient ; continuez à travailler.</translation>
     </message>
+    <message>
+        <source>Pass mark:</source>
+        <translation>Note minimale&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -2095,6 +2099,18 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>SCORM 2004 package (*.zip)</source>
         <translation>Paquet SCORM 2004 (*.zip)</translation>
     </message>
+    <message>
+        <source>Pass &amp;mark:</source>
+        <translation>Note &amp;minimale&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pass mark (per cent of steps right at the first try)</source>
+        <translation>Note minimale (pourcentage d&apos;étapes justes du premier coup)</translation>
+    </message>
+    <message>
+        <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
+        <translation>Le pourcentage d&apos;étapes justes du premier coup qu&apos;un élève doit atteindre pour réussir, dans le carnet de notes de la plateforme d&apos;apprentissage&#xa0;; aucune&#xa0;: terminé une fois fini</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2175,6 +2191,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
         <translation>L&apos;entraînement pour une plateforme d&apos;apprentissage n&apos;est pas installé dans %1&#xa0;: scripts/build-web.sh l&apos;y construit.</translation>
+    </message>
+    <message>
+        <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
+        <translation>La note minimale doit être un pourcentage entier de 0 à 100, et non «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -1592,6 +1592,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>भेजे जाने की प्रतीक्षा में: %1। नेटवर्क लौटते ही Numora इन्हें भेज देगा; काम जारी रखें।</translation>
     </message>
+    <message>
+        <source>Pass mark:</source>
+        <translation>उत्तीर्ण अंक:</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -2095,6 +2099,18 @@ Without options, opens the window with the four-digit table.</source>
         <source>SCORM 2004 package (*.zip)</source>
         <translation>SCORM 2004 पैकेज (*.zip)</translation>
     </message>
+    <message>
+        <source>Pass &amp;mark:</source>
+        <translation>उत्तीर्ण अंक (&amp;M):</translation>
+    </message>
+    <message>
+        <source>Pass mark (per cent of steps right at the first try)</source>
+        <translation>उत्तीर्ण अंक (पहली कोशिश में सही चरणों का प्रतिशत)</translation>
+    </message>
+    <message>
+        <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
+        <translation>पहली कोशिश में सही चरणों का वह प्रतिशत जो विद्यार्थी को लर्निंग प्लेटफ़ॉर्म की ग्रेडबुक में पास होने के लिए चाहिए; कोई नहीं: पूरा होने पर पूर्ण</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2175,6 +2191,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
         <translation>लर्निंग प्लेटफ़ॉर्म के लिए अभ्यास %1 में इंस्टॉल नहीं है: scripts/build-web.sh उसे वहाँ बनाता है।</translation>
+    </message>
+    <message>
+        <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
+        <translation>उत्तीर्ण अंक 0 से 100 तक का पूरा प्रतिशत होना चाहिए, “%1” नहीं।</translation>
     </message>
 </context>
 <context>

@@ -1592,6 +1592,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>पाठवायचे बाकी: %1. नेटवर्क परत येताच Numora ते पाठवेल; काम चालू ठेवा.</translation>
     </message>
+    <message>
+        <source>Pass mark:</source>
+        <translation>उत्तीर्ण गुण:</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -2095,6 +2099,18 @@ Without options, opens the window with the four-digit table.</source>
         <source>SCORM 2004 package (*.zip)</source>
         <translation>SCORM 2004 पॅकेज (*.zip)</translation>
     </message>
+    <message>
+        <source>Pass &amp;mark:</source>
+        <translation>उत्तीर्ण गुण (&amp;M):</translation>
+    </message>
+    <message>
+        <source>Pass mark (per cent of steps right at the first try)</source>
+        <translation>उत्तीर्ण गुण (पहिल्या प्रयत्नात बरोबर आलेल्या पायऱ्यांची टक्केवारी)</translation>
+    </message>
+    <message>
+        <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
+        <translation>पहिल्या प्रयत्नात बरोबर आलेल्या पायऱ्यांची टक्केवारी जी विद्यार्थ्याला लर्निंग प्लॅटफॉर्मच्या ग्रेडबुकमध्ये उत्तीर्ण होण्यासाठी लागते; नाही: संपल्यावर पूर्ण</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2175,6 +2191,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
         <translation>लर्निंग प्लॅटफॉर्मसाठी सराव %1 मध्ये इंस्टॉल केलेला नाही: scripts/build-web.sh तो तिथे तयार करतो.</translation>
+    </message>
+    <message>
+        <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
+        <translation>उत्तीर्ण गुण 0 ते 100 मधील पूर्ण टक्केवारी असावेत, “%1” नाही.</translation>
     </message>
 </context>
 <context>

@@ -1592,6 +1592,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>Aguardando envio: %1. O Numora envia quando a rede voltar; continue trabalhando.</translation>
     </message>
+    <message>
+        <source>Pass mark:</source>
+        <translation>Nota para aprovação:</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -2095,6 +2099,18 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>SCORM 2004 package (*.zip)</source>
         <translation>Pacote SCORM 2004 (*.zip)</translation>
     </message>
+    <message>
+        <source>Pass &amp;mark:</source>
+        <translation>Nota para ap&amp;rovação:</translation>
+    </message>
+    <message>
+        <source>Pass mark (per cent of steps right at the first try)</source>
+        <translation>Nota para aprovação (porcentagem de passos certos na primeira tentativa)</translation>
+    </message>
+    <message>
+        <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
+        <translation>A porcentagem de passos certos na primeira tentativa de que um aluno precisa para ser aprovado, no boletim de notas da plataforma de aprendizagem; nenhuma: concluído ao terminar</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2175,6 +2191,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
         <translation>Prática para uma plataforma de aprendizagem não está instalada em %1: scripts/build-web.sh a constrói lá.</translation>
+    </message>
+    <message>
+        <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
+        <translation>A nota para aprovação deve ser uma porcentagem inteira de 0 a 100, não “%1”.</translation>
     </message>
 </context>
 <context>

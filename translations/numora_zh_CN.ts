@@ -1583,6 +1583,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>等待发送：%1。网络恢复后 Numora 会自动发送；请继续做题。</translation>
     </message>
+    <message>
+        <source>Pass mark:</source>
+        <translation>及格线：</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
@@ -2085,6 +2089,18 @@ Without options, opens the window with the four-digit table.</source>
         <source>SCORM 2004 package (*.zip)</source>
         <translation>SCORM 2004 包 (*.zip)</translation>
     </message>
+    <message>
+        <source>Pass &amp;mark:</source>
+        <translation>及格线(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Pass mark (per cent of steps right at the first try)</source>
+        <translation>及格线（第一次就做对的步骤所占百分比）</translation>
+    </message>
+    <message>
+        <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
+        <translation>学生在学习平台的成绩册中及格所需的第一次就做对的步骤百分比；无：做完即为完成</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2164,6 +2180,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
         <translation>学习平台用的练习没有安装在 %1：scripts/build-web.sh 会在那里构建它。</translation>
+    </message>
+    <message>
+        <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
+        <translation>及格线必须是 0 到 100 的整数百分比，而不是“%1”。</translation>
     </message>
 </context>
 <context>

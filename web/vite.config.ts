@@ -4,6 +4,7 @@ import { defineConfig, type Plugin } from 'vite';
 import { VitePWA } from 'vite-plugin-pwa';
 import { ReadCatalogue } from './scripts/catalogue.mjs';
 import { FirstPaint } from './scripts/firstPaint.ts';
+import { SharedMarkup } from './scripts/sharedMarkup.ts';
 
 // The build's name: the version, or what NUMORA_BUILD says.
 const build =
@@ -193,6 +194,7 @@ export default defineConfig({
     rollupOptions: { input: { index: 'index.html', scorm: 'scorm.html' } },
   },
   plugins: [
+    SharedMarkup(),
     FirstPaint(),
     PreloadWasm(),
     ScriptAfterRows(),

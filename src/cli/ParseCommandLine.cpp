@@ -6,6 +6,7 @@
 #include "practice/RoutineSheet.h"
 #include "routine/CycleLimits.h"
 #include "routine/Path.h"
+#include "scorm/ScormPackage.h"
 
 #include <QCommandLineParser>
 #include <QHostAddress>
@@ -300,8 +301,8 @@ CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineR
     }
     if (scorm && parser.isSet(PassOption)) {
         const QString pass = parser.value(PassOption);
-        request.pass = IsWholeNumber(pass) && pass.size() <= 3 ? pass.toInt() : -1;
-        if (*request.pass < 0 || *request.pass > 100) {
+        request.pass = ScormPassOfText(pass.toStdString());
+        if (!request.pass) {
             return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine",
                                                  "--pass must be a per cent, 0 to 100, not '%1'."))
                                 .arg(pass));

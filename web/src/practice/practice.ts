@@ -143,6 +143,9 @@ export class PracticeView {
   // The number asked for beside the summary, so that a set worked in a
   // learning platform reaches the class view as a code too.
   handInAtSummary = false;
+  // A learning platform's package: its sheet is the teacher's, as a live
+  // class's is, and no other set is drawn in its place.
+  sheetGiven = false;
   onChanged: () => void = () => {};
   freshSeed: () => string = () => '0';
 
@@ -274,7 +277,7 @@ export class PracticeView {
     this.live = key === undefined ? undefined : new LiveSender(key);
     this.LiveStatus.hidden = this.live === undefined;
     // The class's sheet is the teacher's: no other set is drawn in its place.
-    Element('NewExercisesButton').hidden = this.live !== undefined;
+    Element('NewExercisesButton').hidden = this.live !== undefined || this.sheetGiven;
     if (this.live === undefined) {
       return;
     }

@@ -89,7 +89,8 @@ export interface Numora extends Speaking {
     gift: boolean,
   ): string; // empty: no sheet
   WorksheetFileName(seed: string, variant: number, everyVariant: boolean): string; // without its ending
-  // A SCORM package's manifest (naming `files`, one a line) or its sheet.json.
+  // A SCORM package's manifest, naming the SCO's files among the page's
+  // (`pageFiles`, one a line), or its sheet.json; `pass` below 0: none.
   ScormPart(
     manifest: boolean,
     v2004: boolean,
@@ -101,8 +102,13 @@ export interface Numora extends Speaking {
     stepsTo: number,
     variant: number,
     everyVariant: boolean,
-    files: string,
+    pass: number,
+    pageFiles: string,
   ): string;
+  // The package's entries in order, a line each: its name, a tab, the page's file it holds (none: ScormPart's).
+  ScormEntries(v2004: boolean, pageFiles: string): string;
+  // A pass mark as typed: {"pass": n}, {} for none, or {"error": the sentence}.
+  ScormPassJson(text: string): string;
   WorksheetLimitsJson(): string;
 }
 
