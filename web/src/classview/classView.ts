@@ -21,6 +21,7 @@ import {
 } from '../shared/numora';
 import { Download, WorkbookBytes } from '../shared/workbook';
 import type { ReadResult } from 'zxing-wasm/reader';
+import './classView.css';
 
 // The classes kept: which is chosen, and each one's name; each class's file
 // under a key of its own, so an Add rewrites one class only.

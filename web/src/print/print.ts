@@ -18,6 +18,7 @@ import {
 } from '../shared/numora';
 import { zipSync } from 'fflate';
 import { Download } from '../shared/workbook';
+import './print.css';
 
 export interface PrintState {
   document: 'table' | 'worksheet';
