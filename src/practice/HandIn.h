@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CharacterNames.h"
 #include "PracticeSet.h"
 
 #include <cstddef>
@@ -105,14 +106,6 @@ ReadCode ReadHandInCode(const std::string& text);
 // the most a set has, with as many mistakes as a code holds, each naming
 // the longest character. Longer text is refused at once, unread.
 extern const std::size_t MostCodeCharacters;
-
-// "U+200B ZERO WIDTH SPACE" for a character that shows nothing; the
-// character itself for any other. `character`: one character in UTF-8,
-// or a byte that begins none (said as the replacement character both
-// faces show for it).
-std::string CharacterName(const std::string& character);
-// `text` is one well-formed character of UTF-8 (a field's character as typed).
-bool IsOneCharacter(const std::string& text);
 
 // A class's codes as pasted or kept in a file, one a line, and how much a
 // class view takes at once: more is refused whole before any is read.

@@ -19,6 +19,7 @@ import type {
   PracticeVerdict,
 } from '../shared/numora';
 import { type LiveKind, LiveSender, type LiveState } from '../live/liveSender';
+import './practice.css';
 
 export interface PracticeState {
   base: number;

@@ -12,11 +12,13 @@ import {
   type ExploreModule,
   type Mode,
   type Numora,
+  type QuizArguments,
   type Table,
   type Worksheet,
   type WorksheetLimits,
 } from '../shared/numora';
 import { Download } from '../shared/workbook';
+import './print.css';
 
 export interface PrintState {
   document: 'table' | 'worksheet';
@@ -159,19 +161,10 @@ export class PrintView {
   private async SaveQuiz(gift: boolean): Promise<void> {
     const state = this.State();
     const { base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant } = state;
+    const quiz: QuizArguments = [count, seed, stepsFrom, stepsTo, variant, everyVariant, gift];
     const text = IsTableRoutine(this.modes, state.base, state.sheetDigits)
-      ? this.numora.WorksheetQuiz(sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant, gift)
-      : (await this.routineSheets()).RoutineWorksheetQuiz(
-          base,
-          sheetDigits,
-          count,
-          seed,
-          stepsFrom,
-          stepsTo,
-          variant,
-          everyVariant,
-          gift,
-        );
+      ? this.numora.WorksheetQuiz(sheetDigits, ...quiz)
+      : (await this.routineSheets()).RoutineWorksheetQuiz(base, sheetDigits, ...quiz);
     if (text !== '') {
       const name = `${this.FileName()}.${gift ? 'gift' : 'xml'}`;
       Download(new TextEncoder().encode(text), name, gift ? 'text/plain;charset=utf-8' : 'application/xml');
