@@ -7,11 +7,17 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QHttpServer>
+#include <QHttpServerResponder>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTcpSocket>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <variant>
+#include <vector>
 
 // The teacher's Numora serving a class on the classroom network: the
 // class's pages, a fixed map made at start (never a path from a request),
@@ -27,6 +33,12 @@
 // class unchanged. Every accepted join and event is appended to the class's
 // journal and synced before the answer, so what a device is told is kept
 // is on disk. The record is LiveRecord's; this only checks and stores.
+//
+// One sync covers many requests (a group commit): while the journal is
+// synced on a thread of its own, the requests that arrive are checked,
+// taken on a staged copy of the record and written together by the next
+// sync, each answered once the sync that covers it is done. Sixty devices
+// then wait for a few syncs a second, not for one each.
 
 inline constexpr qsizetype MostRequestBytes = 16 * 1024;
 inline constexpr int MostEventsARequest = 200;
@@ -60,6 +72,8 @@ public:
     // Stops serving: the teacher closed the class.
     void Close();
 
+    // What is on disk: every device's acknowledged work, as the live view
+    // shows it.
     const LiveRecord& Record() const { return m_record; }
     const QString& Key() const { return m_key; }
     // The pupils' address on `origin` ("http://10.0.0.5:8765"): the page's
@@ -71,8 +85,26 @@ signals:
     void Changed();
 
 private:
-    QHttpServerResponse Join(const QHttpServerRequest& request);
-    QHttpServerResponse Events(const QHttpServerRequest& request);
+    // A request accepted, answered once its lines are on disk.
+    struct Waiting {
+        QHttpServerResponder Responder;
+        QPointer<QTcpSocket> Socket; // gone when the device hung up meanwhile
+        std::function<QHttpServerResponse()> Answer;
+    };
+
+    void Join(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    void Events(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    struct Lines {
+        std::string Token;
+        std::string Text;
+    };
+    std::variant<Lines, QHttpServerResponse> Staged(const QHttpServerRequest& request);
+    // `lines` taken on the staged record already; `answer` once they are kept.
+    void Keep(std::string lines, QHttpServerResponder&& responder,
+              std::function<QHttpServerResponse()> answer);
+    void Sync();
+    void Synced(int error);
+    void WaitForSync();
     // The request's JSON object when its size and key hold; else the refusal.
     std::variant<QJsonObject, QHttpServerResponse> Checked(const QHttpServerRequest& request) const;
     struct Bucket {
@@ -82,9 +114,14 @@ private:
     bool Take(Bucket& bucket, double rate, double most) const;
     bool DeviceMayRequest(const QString& token);
     bool ClassMayJoin();
-    void Append(const std::string& lines);
 
-    LiveRecord m_record;
+    LiveRecord m_record; // synced
+    LiveRecord m_staged; // and what waits to be
+    LiveRecord m_syncingRecord;
+    std::string m_unsynced;
+    std::vector<Waiting> m_waiting;
+    std::vector<Waiting> m_syncing;
+    std::thread m_syncer;
     QString m_key;
     int m_journal = -1;
     bool m_secure = false;

@@ -293,6 +293,65 @@ TEST(LiveHostProcessTest, KilledMidLessonAndStartedAgainItLosesNoAcknowledgedSte
     EXPECT_EQ(kept.Record->DeviceOf(token.toStdString())->Code, codes.back());
 }
 
+TEST(LiveHostProcessTest, ManyDevicesAtOnceAreEachAcknowledgedOnlyWhatTheJournalKeeps) {
+    QTemporaryDir folder;
+    const QString journal = folder.filePath("6b.live");
+    const quint16 port = FreePort();
+    auto host = std::make_unique<HostProcess>(journal, port);
+    ASSERT_TRUE(host->Start());
+    const QString key = QString::fromLatin1(FileBytes(journal).split('\t').value(2).trimmed());
+    constexpr int Devices = 40;
+    constexpr int Steps = 4;
+    std::vector<QString> tokens;
+    for (int pupil = 1; pupil <= Devices; ++pupil) {
+        tokens.push_back(PostToHost(port, "/live/join", JsonBody({{"key", key}, {"pupil", pupil}}))
+                             .Body.value("token")
+                             .toString());
+    }
+
+    // Every device's steps on their way at once, a connection each, so
+    // that many arrive while the journal is being synced.
+    std::vector<std::unique_ptr<QNetworkAccessManager>> networks;
+    std::vector<int> acknowledged(Devices, 0);
+    int answered = 0;
+    QEventLoop loop;
+    for (int device = 0; device < Devices; ++device) {
+        const std::vector<std::string> codes = Codes(device + 1, Steps);
+        for (int n = 1; n <= Steps; ++n) {
+            networks.push_back(std::make_unique<QNetworkAccessManager>());
+            QNetworkRequest request(
+                QUrl(QStringLiteral("http://127.0.0.1:%1/live/events").arg(port)));
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+            QNetworkReply* reply =
+                networks.back()->post(request, EventsBody(key, tokens[std::size_t(device)], n,
+                                                          {codes[std::size_t(n) - 1]}));
+            QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply, device] {
+                const QJsonObject body = QJsonDocument::fromJson(reply->readAll()).object();
+                int& most = acknowledged[std::size_t(device)];
+                most = std::max(most, body.value("acknowledged").toInt());
+                if (++answered == Devices * Steps) {
+                    loop.quit();
+                }
+            });
+        }
+    }
+    QTimer::singleShot(20'000, &loop, &QEventLoop::quit);
+    loop.exec();
+    host->Kill();
+
+    EXPECT_EQ(answered, Devices * Steps);
+    const LiveJournalRead kept = ReadLiveJournal(FileBytes(journal).toStdString(), "6b.live");
+    ASSERT_TRUE(kept.Record) << kept.Sentence;
+    for (int device = 0; device < Devices; ++device) {
+        SCOPED_TRACE(device + 1);
+        // Sent all at once, some arrive past a gap: the last answer covers all.
+        EXPECT_EQ(acknowledged[std::size_t(device)], Steps);
+        const LiveDevice* there = kept.Record->DeviceOf(tokens[std::size_t(device)].toStdString());
+        ASSERT_NE(there, nullptr);
+        EXPECT_EQ(there->Acknowledged, Steps);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
