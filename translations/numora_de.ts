@@ -820,8 +820,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Mit --host-class und --cert: der private Schlüssel des Zertifikats (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class geht nur mit --class, --port, --bind, --cert, --key und den Angaben des Arbeitsblatts --base, --digits, --count und --seed.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class geht nur mit --class, --port, --bind, --cert, --key und den Angaben des Arbeitsblatts --base, --digits, --count, --seed, --steps und --variants.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -1591,6 +1591,34 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>Noch nicht gesendet: %1. Numora sendet sie, sobald das Netz wieder da ist; rechne einfach weiter.</translation>
+    </message>
+    <message>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>Gib zuerst deine Nummer ein: Deine Aufgaben hängen davon ab.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>Der Klasse beitreten</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>Das Klassenwort an der Tafel:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>Das ist nicht das Klassenwort: Schau an die Tafel und tippe es noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Zu viele falsche Wörter: Warte eine Minute und tippe das Wort dann noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>Der Computer der Lehrkraft antwortet nicht: Prüfe das Netzwerk und versuche es noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -2624,6 +2652,18 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 ist kein privater Schlüssel im PEM-Format (RSA oder EC, nicht verschlüsselt).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>Das Klassenwort: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Zu viele falsche Wörter: Warte eine Minute und tippe das Wort dann noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>Das ist nicht das Wort der Klasse: Schau an die Tafel und tippe es noch einmal ein.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2658,6 +2698,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Diese Arbeit gehört zu einer anderen Nummer als der, die beigetreten ist.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>Diese Arbeit gehört zu einer anderen Variante als der, die die Nummer des Kindes ergibt.</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2785,18 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>Dieses Numora hat keine Seite für die Lernenden: Installiere die Browser-Ausgabe daneben (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>Adresse von Hand eingetippt? Das Klassenwort: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>Varianten 1 bis %1, für jedes Kind nach seiner Nummer: Nummer 1 rechnet Variante 1, Nummer 2 Variante 2 und so weiter, nach %1 wieder von vorn.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (Variante %2)</translation>
     </message>
 </context>
 </TS>

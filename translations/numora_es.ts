@@ -820,8 +820,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Con --host-class y --cert: la clave privada del certificado (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class solo va con --class, --port, --bind, --cert, --key y las opciones de la hoja --base, --digits, --count y --seed.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class solo va con --class, --port, --bind, --cert, --key y las opciones de la hoja --base, --digits, --count, --seed, --steps y --variants.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -1591,6 +1591,34 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>Pendientes de enviar: %1. Numora los envía cuando vuelva la red; sigue trabajando.</translation>
+    </message>
+    <message>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>Escribe primero tu número: tus ejercicios dependen de él.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>Unirse a la clase</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>La palabra de la clase en la pizarra:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>Esa no es la palabra de la clase: mira la pizarra y vuelve a escribirla.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Demasiadas palabras equivocadas: espera un minuto y vuelve a escribir la palabra.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>El ordenador del docente no responde: comprueba la red y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -2624,6 +2652,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 no es una clave privada en formato PEM (RSA o EC, sin cifrar).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>La palabra de la clase: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Demasiadas palabras equivocadas: espera un minuto y vuelve a escribir la palabra.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>Esta no es la palabra de la clase: mira la pizarra y vuelve a escribirla.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2658,6 +2698,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Este trabajo es de otro alumno, no del que se unió.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>Este trabajo es de otra variante distinta de la que corresponde al número del alumno.</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2785,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>Este Numora no tiene página para los alumnos: instala la edición para navegador junto a él (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>¿Escribiste la dirección a mano? La palabra de la clase: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>Variantes 1 a %1, cada alumno la suya según su número: el alumno 1 hace la variante 1, el 2 la variante 2, y así sucesivamente, volviendo a empezar después de %1.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (variante %2)</translation>
     </message>
 </context>
 </TS>

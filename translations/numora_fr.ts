@@ -820,8 +820,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Avec --host-class et --cert : la clé privée du certificat (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class ne va qu&apos;avec --class, --port, --bind, --cert, --key et les options de la fiche --base, --digits, --count et --seed.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class ne va qu&apos;avec --class, --port, --bind, --cert, --key et les options de la fiche --base, --digits, --count, --seed, --steps et --variants.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -1591,6 +1591,34 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>En attente d&apos;envoi : %1. Numora les envoie dès que le réseau revient ; continuez à travailler.</translation>
+    </message>
+    <message>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>Tapez d&apos;abord votre numéro&#xa0;: vos exercices en dépendent.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>Rejoindre la classe</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>Le mot de la classe au tableau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>Ce n&apos;est pas le mot de la classe&#xa0;: regardez le tableau et tapez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Trop de mots erronés&#xa0;: attendez une minute, puis tapez de nouveau le mot.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>L&apos;ordinateur de l&apos;enseignant ne répond pas&#xa0;: vérifiez le réseau et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -2624,6 +2652,18 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 n&apos;est pas une clé privée au format PEM (RSA ou EC, non chiffrée).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>Le mot de la classe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Trop de mots erronés&#xa0;: attendez une minute, puis tapez de nouveau le mot.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>Ce n&apos;est pas le mot de la classe&#xa0;: regardez le tableau et tapez-le de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2658,6 +2698,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Ce travail est celui d&apos;un autre élève que celui qui a rejoint la classe.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>Ce travail porte sur une autre variante que celle que donne le numéro de l&apos;élève.</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2785,18 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>Ce Numora n&apos;a pas de page à servir aux élèves : installez l&apos;édition pour navigateur à côté (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>Adresse tapée à la main&#xa0;? Le mot de la classe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>Variantes 1 à %1, chaque élève la sienne selon son numéro&#xa0;: l&apos;élève 1 fait la variante 1, l&apos;élève 2 la variante 2, et ainsi de suite, en recommençant après %1.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (variante %2)</translation>
     </message>
 </context>
 </TS>

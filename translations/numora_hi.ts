@@ -820,8 +820,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--host-class और --cert के साथ: प्रमाणपत्र की निजी कुंजी (PEM)।</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class केवल --class, --port, --bind, --cert, --key और अभ्यास-पत्र के --base, --digits, --count और --seed के साथ चलता है।</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class केवल --class, --port, --bind, --cert, --key और अभ्यास-पत्र के --base, --digits, --count, --seed, --steps और --variants के साथ चलता है।</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -1591,6 +1591,34 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>भेजे जाने की प्रतीक्षा में: %1। नेटवर्क लौटते ही Numora इन्हें भेज देगा; काम जारी रखें।</translation>
+    </message>
+    <message>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>पहले अपना क्रमांक लिखें: आपके प्रश्न उसी पर निर्भर हैं।</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>कक्षा से जुड़ें</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>बोर्ड पर लिखा कक्षा का शब्द:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>जुड़ें</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>यह कक्षा का शब्द नहीं है: बोर्ड देखें और इसे दोबारा लिखें।</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>बहुत अधिक गलत शब्द: एक मिनट रुकें, फिर शब्द दोबारा लिखें।</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>शिक्षक का कंप्यूटर उत्तर नहीं दे रहा: नेटवर्क जाँचें और फिर से कोशिश करें।</translation>
     </message>
 </context>
 <context>
@@ -2624,6 +2652,18 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 PEM रूप में निजी कुंजी नहीं है (RSA या EC, बिना एन्क्रिप्शन)।</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>कक्षा का शब्द: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>बहुत अधिक गलत शब्द: एक मिनट रुकें, फिर शब्द दोबारा लिखें।</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>यह कक्षा का शब्द नहीं है: बोर्ड देखें और इसे दोबारा लिखें।</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2658,6 +2698,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>यह काम शामिल हुए विद्यार्थी का नहीं, किसी दूसरे विद्यार्थी का है।</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>यह काम उस प्रकार का नहीं है जो विद्यार्थी के क्रमांक से मिलता है।</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2785,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>इस Numora के पास विद्यार्थियों का पेज नहीं है: इसके साथ ब्राउज़र संस्करण स्थापित करें (share/numora/web)।</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>पता हाथ से लिखा? कक्षा का शब्द: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>प्रकार 1 से %1, हर विद्यार्थी का उसके क्रमांक से: विद्यार्थी 1 प्रकार 1 करता है, विद्यार्थी 2 प्रकार 2, और इसी तरह आगे, %1 के बाद फिर से शुरू से।</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (प्रकार %2)</translation>
     </message>
 </context>
 </TS>

@@ -820,8 +820,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--host-class आणि --cert सोबत: प्रमाणपत्राची खाजगी किल्ली (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class फक्त --class, --port, --bind, --cert, --key आणि सरावपत्रिकेच्या --base, --digits, --count आणि --seed सोबत चालतो.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class फक्त --class, --port, --bind, --cert, --key आणि सरावपत्रिकेच्या --base, --digits, --count, --seed, --steps आणि --variants सोबत चालतो.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -1591,6 +1591,34 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>पाठवायचे बाकी: %1. नेटवर्क परत येताच Numora ते पाठवेल; काम चालू ठेवा.</translation>
+    </message>
+    <message>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>आधी तुमचा क्रमांक लिहा: तुमची उदाहरणे त्यावर अवलंबून आहेत.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>वर्गात सामील व्हा</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>फळ्यावरील वर्गाचा शब्द:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>सामील व्हा</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>हा वर्गाचा शब्द नाही: फळ्याकडे पाहा आणि तो पुन्हा लिहा.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>खूप चुकीचे शब्द: एक मिनिट थांबा, मग शब्द पुन्हा लिहा.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>शिक्षकांचा संगणक उत्तर देत नाही: नेटवर्क तपासा आणि पुन्हा प्रयत्न करा.</translation>
     </message>
 </context>
 <context>
@@ -2624,6 +2652,18 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 ही PEM स्वरूपातील खाजगी किल्ली नाही (RSA किंवा EC, कूटबद्ध नसलेली).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>वर्गाचा शब्द: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>खूप चुकीचे शब्द: एक मिनिट थांबा, मग शब्द पुन्हा लिहा.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>हा वर्गाचा शब्द नाही: फळ्याकडे पाहा आणि तो पुन्हा लिहा.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2658,6 +2698,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>हे काम सामील झालेल्या विद्यार्थ्याचे नाही, दुसऱ्या विद्यार्थ्याचे आहे.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>हे काम विद्यार्थ्याच्या क्रमांकानुसार येणाऱ्या प्रकाराचे नाही.</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2785,18 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>या Numora कडे विद्यार्थ्यांसाठी पान नाही: त्याच्यासोबत ब्राउझर आवृत्ती स्थापित करा (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>पत्ता हाताने लिहिला? वर्गाचा शब्द: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>प्रकार 1 ते %1, प्रत्येक विद्यार्थ्याचा त्याच्या क्रमांकानुसार: विद्यार्थी 1 प्रकार 1 सोडवतो, विद्यार्थी 2 प्रकार 2, असेच पुढे, %1 नंतर पुन्हा सुरुवातीपासून.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (प्रकार %2)</translation>
     </message>
 </context>
 </TS>

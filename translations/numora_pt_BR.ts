@@ -820,8 +820,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Com --host-class e --cert: a chave privada do certificado (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class só vai com --class, --port, --bind, --cert, --key e as opções da folha --base, --digits, --count e --seed.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class só vai com --class, --port, --bind, --cert, --key e as opções da folha --base, --digits, --count, --seed, --steps e --variants.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -1591,6 +1591,34 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>Aguardando envio: %1. O Numora envia quando a rede voltar; continue trabalhando.</translation>
+    </message>
+    <message>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>Digite primeiro seu número: seus exercícios dependem dele.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>Entrar na turma</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>A palavra da turma no quadro:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>Essa não é a palavra da turma: olhe o quadro e digite-a de novo.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Palavras erradas demais: espere um minuto e digite a palavra de novo.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>O computador do professor não responde: verifique a rede e tente de novo.</translation>
     </message>
 </context>
 <context>
@@ -2624,6 +2652,18 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 não é uma chave privada no formato PEM (RSA ou EC, sem criptografia).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>A palavra da turma: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Palavras erradas demais: espere um minuto e digite a palavra de novo.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>Esta não é a palavra da turma: olhe o quadro e digite-a de novo.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2658,6 +2698,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Este trabalho é de outro aluno, não do que entrou.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>Este trabalho é de outra variante, não da que o número do aluno indica.</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2785,18 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>Este Numora não tem página para os alunos: instale a edição para navegador ao lado dele (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>Digitou o endereço à mão? A palavra da turma: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>Variantes 1 a %1, cada aluno a sua pelo número: o aluno 1 faz a variante 1, o aluno 2 a variante 2, e assim por diante, recomeçando depois de %1.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (variante %2)</translation>
     </message>
 </context>
 </TS>

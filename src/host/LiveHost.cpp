@@ -2,6 +2,7 @@
 
 #include "files/WholeFile.h"
 #include "language/Translation.h"
+#include "practice/HandIn.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -71,6 +72,15 @@ QString RandomHex() {
     return hex;
 }
 
+std::string RandomWord() {
+    std::string word;
+    for (int i = 0; i < LiveWordLength; ++i) {
+        word += HandInAlphabet[QRandomGenerator::system()->bounded(
+            static_cast<quint32>(sizeof HandInAlphabet - 1))];
+    }
+    return word;
+}
+
 QMap<QString, QByteArray> PagesOfFolder(const QString& folder) {
     QMap<QString, QByteArray> pages;
     QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
@@ -113,8 +123,8 @@ QList<QHostAddress> LocalNetworkAddresses() {
     return local;
 }
 
-LiveHost::LiveHost(const QString& journalPath, const ClassSet& set, QMap<QString, QByteArray> pages,
-                   QObject* parent)
+LiveHost::LiveHost(const QString& journalPath, const ClassSet& set, int variants,
+                   QMap<QString, QByteArray> pages, QObject* parent)
     : QObject(parent), m_record(std::string(), set), m_staged(m_record), m_syncingRecord(m_record),
       m_server(std::make_unique<QHttpServer>()) {
     m_clock.start();
@@ -137,7 +147,7 @@ LiveHost::LiveHost(const QString& journalPath, const ClassSet& set, QMap<QString
             throw std::runtime_error(CannotKeep(journalPath, errno));
         }
     } else {
-        m_record = LiveRecord(RandomHex().toStdString(), set);
+        m_record = LiveRecord(RandomHex().toStdString(), set, variants, RandomWord());
         WriteWholeFile(path, m_record.HeaderLine());
     }
     m_key = QString::fromStdString(m_record.Key());
@@ -155,6 +165,13 @@ LiveHost::LiveHost(const QString& journalPath, const ClassSet& set, QMap<QString
                     [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
                         Events(request, std::move(responder));
                     });
+    m_server->route("/live/word", QHttpServerRequest::Method::Post,
+                    [this](const QHttpServerRequest& request) { return Word(request); });
+    // The page one types by hand says it is a class's, so it asks for the word.
+    if (pages.contains("/")) {
+        pages["/"].replace("<head>", QByteArray("<head><meta name=\"") + LiveClassMeta +
+                                         "\" content=\"word\">");
+    }
     for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
         const QByteArray bytes = page.value();
         const QByteArray type = TypeOf(page.key());
@@ -218,6 +235,7 @@ void LiveHost::Close() {
 
 QString LiveHost::JoinAddress(const QString& origin) const {
     const ClassSet& set = m_record.Set();
+    const int variants = m_record.Variants();
     QString address = origin + QStringLiteral("/#practice");
     if (set.Of.Base != 10) {
         address += QStringLiteral("&base=%1").arg(set.Of.Base);
@@ -232,6 +250,9 @@ QString LiveHost::JoinAddress(const QString& origin) const {
                        : QStringLiteral("&steps=%1-%2")
                              .arg(set.Measure.StepsFrom)
                              .arg(set.Measure.StepsTo);
+    }
+    if (variants > 0) {
+        address += QStringLiteral("&variants=%1").arg(variants);
     }
     return address + QStringLiteral("&live=") + m_key;
 }
@@ -391,6 +412,33 @@ void LiveHost::WaitForSync() {
     if (m_syncer.joinable()) {
         m_syncer.join();
     }
+}
+
+QHttpServerResponse LiveHost::Word(const QHttpServerRequest& request) {
+    if (request.body().size() > MostRequestBytes) {
+        return Refusal(Status::PayloadTooLarge,
+                       Translate("LiveHost", "This request is too large for the class."));
+    }
+    const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
+    if (!body.value("word").isString()) {
+        return NotOneNumoraSends();
+    }
+    // Spent on wrong words: none is checked until the bucket refills.
+    Bucket& wrong = m_wrongWords;
+    if (!Take(wrong, WrongWordsASecond, WrongWordsABurst)) {
+        return Refusal(Status::TooManyRequests,
+                       Translate("LiveHost", "Too many wrong words: wait a minute, then type "
+                                             "the word again."));
+    }
+    if (LiveWordOfText(body.value("word").toString().toStdString()) != m_record.Word() ||
+        m_record.Word().empty()) {
+        return Refusal(Status::Forbidden,
+                       Translate("LiveHost", "This is not the class's word: look at the board "
+                                             "and type it again."));
+    }
+    wrong.Tokens =
+        std::min<double>(WrongWordsABurst, wrong.Tokens + 1); // the right word costs nothing
+    return QHttpServerResponse(QJsonObject{{"address", JoinAddress(QString()).mid(1)}});
 }
 
 void LiveHost::Join(const QHttpServerRequest& request, QHttpServerResponder&& responder) {

@@ -27,6 +27,11 @@
 //   POST /live/events  {"key": K, "token": T,
 //                       "events": [{"n": 1, "kind": "step", "code": "…"}]}
 //                                                       -> {"acknowledged": 3}
+//   POST /live/word    {"word": "K7Q M4X"}              -> {"address": "#practice&…"}
+//
+// The word is for a pupil who typed the address by hand and so lost the
+// key after its #: the page served at "/" says it is a class's, asks for
+// the word and is given the rest of the address.
 //
 // A body over MostRequestBytes, a wrong or missing key or token, JSON not
 // of this shape, a device sending faster than its share: each a 4xx, the
@@ -49,16 +54,24 @@ inline constexpr int DeviceRequestsASecond = 5;
 // Joins a second for the whole class: thirty pupils at the bell, many
 // times over.
 inline constexpr int JoinsASecond = 200;
+// Wrong class words for the whole class: a class mistyping it at the bell,
+// then one a second. A guesser then tries 3,600 words an hour of the
+// 31^6 (almost 9 * 10^8) there are; a word is never answered while they
+// are spent, so no guess is checked faster.
+inline constexpr int WrongWordsABurst = 30;
+inline constexpr int WrongWordsASecond = 1;
+// The page at "/" carries this name in a meta element: served by a class.
+inline constexpr char LiveClassMeta[] = "numora-live-class";
 
 class LiveHost : public QObject {
     Q_OBJECT
 public:
     // Goes on from `journalPath` when it exists (with its own sheet), else
-    // starts it with a new key on `set`. Throws std::runtime_error with the
-    // sentence when it cannot. `pages`: what a request's path may fetch, by
-    // path ("/", "/assets/…").
-    LiveHost(const QString& journalPath, const ClassSet& set, QMap<QString, QByteArray> pages,
-             QObject* parent = nullptr);
+    // starts it with a new key and word on `set` in `variants` variants (0:
+    // none). Throws std::runtime_error with the sentence when it cannot.
+    // `pages`: what a request's path may fetch, by path ("/", "/assets/…").
+    LiveHost(const QString& journalPath, const ClassSet& set, int variants,
+             QMap<QString, QByteArray> pages, QObject* parent = nullptr);
     ~LiveHost() override;
 
     // HTTPS from now on, with the certificate and private key (PEM) the
@@ -76,6 +89,8 @@ public:
     // shows it.
     const LiveRecord& Record() const { return m_record; }
     const QString& Key() const { return m_key; }
+    // "K7Q M4X", for the board; never in a log.
+    QString Word() const { return QString::fromStdString(LiveWordShown(m_record.Word())); }
     // The pupils' address on `origin` ("http://10.0.0.5:8765"): the page's
     // Practice on the class's sheet, and the key after the # so that no
     // request line or log ever holds it.
@@ -94,6 +109,7 @@ private:
 
     void Join(const QHttpServerRequest& request, QHttpServerResponder&& responder);
     void Events(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    QHttpServerResponse Word(const QHttpServerRequest& request);
     struct Lines {
         std::string Token;
         std::string Text;
@@ -129,10 +145,13 @@ private:
     QElapsedTimer m_clock;
     QHash<QString, Bucket> m_buckets;
     Bucket m_joins{JoinsASecond, 0};
+    Bucket m_wrongWords{WrongWordsABurst, 0};
 };
 
 // A new class key or device token: 128 random bits as 32 hex digits.
 QString RandomHex();
+// A new class word: LiveWordLength characters of the hand-in alphabet.
+std::string RandomWord();
 // The build's page files under `folder`, by the path a request names them.
 QMap<QString, QByteArray> PagesOfFolder(const QString& folder);
 // The built page beside the program, as installed or as built; empty when

@@ -72,8 +72,8 @@ class LiveHostTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_folder.isValid());
-        m_host = std::make_unique<LiveHost>(Journal(), Sheet,
-                                            QMap<QString, QByteArray>{{"/", "<!doctype html>"}});
+        m_host = std::make_unique<LiveHost>(
+            Journal(), Sheet, 0, QMap<QString, QByteArray>{{"/", "<!doctype html><head></head>"}});
         m_port = m_host->Listen(QHostAddress::LocalHost, 0);
         ASSERT_NE(m_port, 0);
     }
@@ -175,6 +175,44 @@ TEST_F(LiveHostTest, AFloodFromOneDeviceIsRefusedAndTheOthersGoOn) {
     EXPECT_EQ(m_host->Record().DeviceOf(flooding.toStdString())->Acknowledged, 1);
 }
 
+TEST_F(LiveHostTest, TheClassWordGivesTheAddressAndWrongOnesAreSoonRefusedUnread) {
+    const auto send = [&](const QString& word) {
+        return PostToHost(m_port, "/live/word", JsonBody({{"word", word}}));
+    };
+    const QString word = m_host->Word();
+    ASSERT_EQ(word.size(), LiveWordLength + 1);
+    EXPECT_FALSE(FileBytes(Journal()).isEmpty());
+
+    // Typed as a pupil types it: lower case, without the space.
+    const LiveAnswer right = send(word.toLower().remove(' '));
+    EXPECT_EQ(right.Status, 200);
+    EXPECT_EQ(right.Body.value("address").toString(),
+              m_host->JoinAddress(QString()).mid(1)); // "#practice&…&live=<key>"
+    EXPECT_EQ(send(QString()).Status, 403);
+    EXPECT_EQ(PostToHost(m_port, "/live/word", "{\"word\": 7}").Status, 400);
+
+    int refused = 0;
+    for (int i = 0; i < WrongWordsABurst + 5; ++i) {
+        const int status = send(QString::fromStdString(RandomWord())).Status;
+        refused += status == 429;
+        EXPECT_TRUE(status == 403 || status == 429) << status;
+    }
+    EXPECT_GE(refused, 5);
+    // While they are spent, not even the right word is read.
+    EXPECT_EQ(send(word).Status, 429);
+    EXPECT_EQ(m_host->Record().Devices().size(), 0u);
+
+    // The page served at "/" says it is a class's, so it asks for the word.
+    QNetworkAccessManager network;
+    QNetworkReply* page =
+        network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_port))));
+    QEventLoop loop;
+    QObject::connect(page, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(page->readAll().contains(QByteArray("<meta name=\"") + LiveClassMeta));
+    page->deleteLater();
+}
+
 TEST_F(LiveHostTest, AClosedClassServesNothing) {
     JoinAs(3);
     m_host->Close();
@@ -191,7 +229,7 @@ TEST(LiveHostSecureTest, ServesHttpsWithTheSchoolsCertificateAndRefusesAnyOther)
     if (made != 0) {
         GTEST_SKIP() << "needs openssl to make a certificate";
     }
-    LiveHost host(folder.filePath("6b.live"), Sheet, {});
+    LiveHost host(folder.filePath("6b.live"), Sheet, 0, {});
     EXPECT_THROW(host.UseCertificate(key, key), std::runtime_error); // a key is no certificate
     EXPECT_THROW(host.UseCertificate(certificate, folder.filePath("none.key")), std::runtime_error);
     host.UseCertificate(certificate, key);

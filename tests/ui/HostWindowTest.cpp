@@ -110,6 +110,9 @@ TEST_F(HostWindowTest, ShowsTheAddressAsTextAndAsAQrCodeForTheBoard) {
         }
     }
     EXPECT_EQ(read, std::vector<std::string>{address.toStdString()});
+    // The word for an address typed by hand, as large as the address.
+    EXPECT_TRUE(host->Word->text().endsWith(host->Host().Word()));
+    EXPECT_EQ(host->Word->font().pointSize(), host->Address->font().pointSize());
     // The class's file keeps the live work beside it.
     EXPECT_TRUE(QFile::exists(folder.filePath("6b.live")));
 }

@@ -58,13 +58,23 @@ ClassSet HostWindow::SheetOf(const ClassRecord& record) {
             {}};
 }
 
+int HostWindow::VariantsOf(const ClassRecord& record) {
+    int variants = 0;
+    for (const ClassEntry& entry : record.Entries()) {
+        variants = std::max(variants, entry.Work.Variant);
+    }
+    return variants;
+}
+
 QHostAddress HostWindow::SetServedAddress(const QHostAddress& address) {
     return std::exchange(ServedAddress, address);
 }
 
-HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, QWidget* parent)
+HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, int variants,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window),
-      m_host(std::make_unique<LiveHost>(journalPath, set, PagesOfFolder(LivePageFolder()))),
+      m_host(
+          std::make_unique<LiveHost>(journalPath, set, variants, PagesOfFolder(LivePageFolder()))),
       m_clock(new QTimer(this)) {
     setWindowTitle(tr("The class on the network"));
     // Shown on the projector: the first address pupils can reach, the
@@ -106,7 +116,19 @@ HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, QWidget*
     Qr = new QLabel(this);
     Qr->setPixmap(QPixmap::fromImage(QrCodeImage(m_address.toStdString(), QrModulePixels)));
     Qr->setAccessibleName(tr("The same address as a QR code"));
-    SetLabel = new QLabel(QString::fromStdString(SetName(m_host->Record().Set())), this);
+    Word =
+        new QLabel(tr("Typed the address by hand? The class word: %1").arg(m_host->Word()), this);
+    Word->setFont(big);
+    Word->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QString sheet = QString::fromStdString(SetName(m_host->Record().Set()));
+    if (const int count = m_host->Record().Variants(); count > 0) {
+        sheet += QLatin1Char('\n') + tr("Variants 1 to %1, each pupil's by number: pupil 1 works "
+                                        "variant 1, pupil 2 variant 2, and so on, starting again "
+                                        "after %1.")
+                                         .arg(count);
+    }
+    SetLabel = new QLabel(sheet, this);
+    SetLabel->setWordWrap(true);
     // A Numora installed without the browser edition has no page to serve.
     auto* noPage = new QLabel(tr("This Numora has no pupils' page to serve: install the browser "
                                  "edition beside it (share/numora/web)."),
@@ -134,6 +156,7 @@ HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, QWidget*
     auto* words = new QVBoxLayout;
     words->addWidget(heading);
     words->addWidget(Address);
+    words->addWidget(Word);
     words->addWidget(SetLabel);
     words->addWidget(noPage);
     words->addStretch();
@@ -175,9 +198,13 @@ void HostWindow::Refresh() {
                               .arg(times);
             }
         }
+        QString who = pupil.Twice ? tr("%1, device %2").arg(pupil.Pupil).arg(pupil.Device)
+                                  : QString::number(pupil.Pupil);
+        if (pupil.Variant > 0) {
+            who = tr("%1 (variant %2)").arg(who).arg(pupil.Variant);
+        }
         const QStringList cells{
-            pupil.Twice ? tr("%1, device %2").arg(pupil.Pupil).arg(pupil.Device)
-                        : QString::number(pupil.Pupil),
+            who,
             pupil.Exercise == 0 ? QString() : QString::number(pupil.Exercise),
             QString::number(pupil.StepsRightFirstTime),
             QString::number(pupil.Mistakes),

@@ -25,11 +25,14 @@ public:
     // Serves `journalPath` (gone on from if it exists) on the local
     // network's addresses, or on the one a test asked for. Throws
     // std::runtime_error with the sentence when it cannot.
-    HostWindow(const QString& journalPath, const ClassSet& set, QWidget* parent = nullptr);
+    // `variants`: each pupil's by number (0: none).
+    HostWindow(const QString& journalPath, const ClassSet& set, int variants,
+               QWidget* parent = nullptr);
     ~HostWindow() override;
 
     QLabel* Address; // the address, broken into lines for the board
     QLabel* Qr;
+    QLabel* Word; // the class word, for an address typed by hand
     QLabel* SetLabel;
     QTableWidget* Pupils;
     QPushButton* BoardButton;
@@ -48,6 +51,8 @@ public:
     // The class's sheet, or for a class with no code yet a fresh one of
     // the table's four digits.
     static ClassSet SheetOf(const ClassRecord& record);
+    // The class's variants: as many as the highest its codes worked (0: none).
+    static int VariantsOf(const ClassRecord& record);
 
     // Where the class is served; a test serves on 127.0.0.1 alone.
     static QHostAddress SetServedAddress(const QHostAddress& address);
