@@ -2798,5 +2798,29 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>%1 (variant %2)</source>
         <translation>%1 (Variante %2)</translation>
     </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>Über HTTPS bereitstellen…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>Mit dem Zertifikat und dem privaten Schlüssel der Schule bereitstellen (PEM-Dateien)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>Das Zertifikat der Schule</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>Zertifikate (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>Sein privater Schlüssel</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>Private Schlüssel (*.pem *.key)</translation>
+    </message>
 </context>
 </TS>

@@ -2798,5 +2798,29 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>%1 (variant %2)</source>
         <translation>%1 (variante %2)</translation>
     </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>Servir por HTTPS…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>Servir con el certificado y la clave privada que da el centro (archivos PEM)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>El certificado del centro</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>Certificados (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>Su clave privada</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>Claves privadas (*.pem *.key)</translation>
+    </message>
 </context>
 </TS>

@@ -2798,5 +2798,29 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>%1 (variant %2)</source>
         <translation>%1 (variante %2)</translation>
     </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>Servir en HTTPS…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>Servir avec le certificat et la clé privée fournis par l&apos;établissement (fichiers PEM)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>Le certificat de l&apos;établissement</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>Certificats (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>Sa clé privée</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>Clés privées (*.pem *.key)</translation>
+    </message>
 </context>
 </TS>

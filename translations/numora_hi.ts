@@ -2798,5 +2798,29 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1 (variant %2)</source>
         <translation>%1 (प्रकार %2)</translation>
     </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>HTTPS पर परोसें…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>विद्यालय के दिए प्रमाणपत्र और निजी कुंजी से परोसें (PEM फ़ाइलें)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>विद्यालय का प्रमाणपत्र</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>प्रमाणपत्र (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>उसकी निजी कुंजी</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>निजी कुंजियाँ (*.pem *.key)</translation>
+    </message>
 </context>
 </TS>

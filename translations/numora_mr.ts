@@ -2798,5 +2798,29 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1 (variant %2)</source>
         <translation>%1 (प्रकार %2)</translation>
     </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>HTTPS वर पुरवा…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>शाळेने दिलेले प्रमाणपत्र आणि खासगी किल्ली वापरून पुरवा (PEM फाइल्स)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>शाळेचे प्रमाणपत्र</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>प्रमाणपत्रे (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>त्याची खासगी किल्ली</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>खासगी किल्ल्या (*.pem *.key)</translation>
+    </message>
 </context>
 </TS>

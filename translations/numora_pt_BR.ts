@@ -2798,5 +2798,29 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>%1 (variant %2)</source>
         <translation>%1 (variante %2)</translation>
     </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>Servir por HTTPS…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>Servir com o certificado e a chave privada que a escola fornece (arquivos PEM)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>O certificado da escola</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>Certificados (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>A chave privada dele</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>Chaves privadas (*.pem *.key)</translation>
+    </message>
 </context>
 </TS>

@@ -2782,5 +2782,29 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1 (variant %2)</source>
         <translation>%1（第 %2 套）</translation>
     </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>通过 HTTPS 提供…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>使用学校提供的证书和私钥提供（PEM 文件）</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>学校的证书</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>证书 (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>它的私钥</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>私钥 (*.pem *.key)</translation>
+    </message>
 </context>
 </TS>

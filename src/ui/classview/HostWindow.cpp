@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,6 +31,15 @@ constexpr int AddressPointSize = 22;
 // which a phone reads from a projected board, and leaves room for the rows.
 constexpr int QrModulePixels = 5;
 constexpr quint16 UsualPort = 8765;
+
+QString ChooseFile(QWidget* parent, const QString& title, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+HostWindow::FileChooser& ChosenFile() {
+    static HostWindow::FileChooser chooser = ChooseFile;
+    return chooser;
+}
 
 QString SinceText(std::int64_t milliseconds) {
     const std::int64_t seconds = milliseconds / 1000;
@@ -72,41 +82,11 @@ QHostAddress HostWindow::SetServedAddress(const QHostAddress& address) {
 
 HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, int variants,
                        QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      m_host(
-          std::make_unique<LiveHost>(journalPath, set, variants, PagesOfFolder(LivePageFolder()))),
+    : QWidget(parent, Qt::Window), m_journal(journalPath), m_set(set), m_variants(variants),
       m_clock(new QTimer(this)) {
     setWindowTitle(tr("The class on the network"));
-    // Shown on the projector: the first address pupils can reach, the
-    // loopback only when there is no other.
-    const QList<QHostAddress> addresses =
-        ServedAddress.isNull() ? LocalNetworkAddresses() : QList<QHostAddress>{ServedAddress};
-    QHostAddress shown;
-    quint16 port = 0;
-    for (const QHostAddress& address : addresses) {
-        quint16 served = m_host->Listen(address, ServedAddress.isNull() ? UsualPort : 0);
-        if (served == 0) {
-            served = m_host->Listen(address, 0);
-        }
-        if (served != 0 && (shown.isNull() || shown.isLoopback())) {
-            shown = address;
-            port = served;
-        }
-    }
-    if (shown.isNull()) {
-        throw std::runtime_error(tr("Numora cannot serve the class on this computer's "
-                                    "network.")
-                                     .toStdString());
-    }
-    m_address = m_host->JoinAddress(QStringLiteral("http://%1:%2").arg(shown.toString()).arg(port));
-
     auto* heading = new QLabel(tr("Pupils open this address, or scan it:"), this);
-    // A line each for the computer, the sheet and the key, so the address
-    // reads from the back of the room and never runs off the window.
-    QString lines = m_address;
-    lines.replace(QStringLiteral("/#"), QStringLiteral("/\n#"));
-    lines.replace(QStringLiteral("&live="), QStringLiteral("\n&live="));
-    Address = new QLabel(lines, this);
+    Address = new QLabel(this);
     Address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Address->setWordWrap(true);
     QFont big = Address->font();
@@ -114,8 +94,8 @@ HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, int vari
     big.setBold(true);
     Address->setFont(big);
     Qr = new QLabel(this);
-    Qr->setPixmap(QPixmap::fromImage(QrCodeImage(m_address.toStdString(), QrModulePixels)));
     Qr->setAccessibleName(tr("The same address as a QR code"));
+    Serve(QString(), QString());
     Word =
         new QLabel(tr("Typed the address by hand? The class word: %1").arg(m_host->Word()), this);
     Word->setFont(big);
@@ -150,6 +130,9 @@ HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, int vari
     BoardButton->setToolTip(tr("Demonstrate the step the most pupils got wrong"));
     AddButton = new QPushButton(tr("Add to the class"), this);
     AddButton->setToolTip(tr("Add each pupil's latest work to the class, as their codes would"));
+    SecureButton = new QPushButton(tr("Serve over HTTPS…"), this);
+    SecureButton->setToolTip(tr("Serve with the certificate and private key the school "
+                                "provides (PEM files)"));
     StopButton = new QPushButton(tr("Stop hosting"), this);
 
     auto* top = new QHBoxLayout;
@@ -165,6 +148,7 @@ HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, int vari
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BoardButton);
     buttons->addWidget(AddButton);
+    buttons->addWidget(SecureButton);
     buttons->addStretch();
     buttons->addWidget(StopButton);
     auto* layout = new QVBoxLayout(this);
@@ -172,12 +156,12 @@ HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, int vari
     layout->addWidget(Pupils, 1);
     layout->addLayout(buttons);
 
-    connect(m_host.get(), &LiveHost::Changed, this, Guarded([this] { Refresh(); }));
     // The time since each pupil's last step goes on without any request.
     connect(m_clock, &QTimer::timeout, this, Guarded([this] { Refresh(); }));
     m_clock->start(1000);
     connect(BoardButton, &QPushButton::clicked, this, Guarded([this] { BoardClick(); }));
     connect(AddButton, &QPushButton::clicked, this, Guarded([this] { AddClick(); }));
+    connect(SecureButton, &QPushButton::clicked, this, Guarded([this] { SecureClick(); }));
     connect(StopButton, &QPushButton::clicked, this, &QWidget::close);
     setAttribute(Qt::WA_DeleteOnClose);
     Refresh();
@@ -185,7 +169,83 @@ HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, int vari
 
 HostWindow::~HostWindow() = default;
 
+HostWindow::FileChooser HostWindow::SetFileChooser(FileChooser chooser) {
+    return std::exchange(ChosenFile(), chooser ? std::move(chooser) : FileChooser(ChooseFile));
+}
+
+void HostWindow::Serve(const QString& certificate, const QString& key) {
+    // One host on the journal at a time: the one before has stopped and
+    // kept all it took.
+    m_host.reset();
+    auto host =
+        std::make_unique<LiveHost>(m_journal, m_set, m_variants, PagesOfFolder(LivePageFolder()));
+    if (!certificate.isEmpty()) {
+        host->UseCertificate(certificate, key);
+    }
+    // Shown on the projector: the first address pupils can reach, the
+    // loopback only when there is no other; the port as before, when it
+    // served before.
+    const QList<QHostAddress> addresses =
+        ServedAddress.isNull() ? LocalNetworkAddresses() : QList<QHostAddress>{ServedAddress};
+    const quint16 wanted = m_port != 0 ? m_port : ServedAddress.isNull() ? UsualPort : 0;
+    QHostAddress shown;
+    quint16 port = 0;
+    for (const QHostAddress& address : addresses) {
+        quint16 served = host->Listen(address, wanted);
+        if (served == 0) {
+            served = host->Listen(address, 0);
+        }
+        if (served != 0 && (shown.isNull() || shown.isLoopback())) {
+            shown = address;
+            port = served;
+        }
+    }
+    if (shown.isNull()) {
+        throw std::runtime_error(tr("Numora cannot serve the class on this computer's "
+                                    "network.")
+                                     .toStdString());
+    }
+    m_host = std::move(host);
+    m_port = port;
+    m_address = m_host->JoinAddress(QStringLiteral("%1://%2:%3")
+                                        .arg(m_host->Secure() ? "https" : "http", shown.toString())
+                                        .arg(port));
+    connect(m_host.get(), &LiveHost::Changed, this, Guarded([this] { Refresh(); }));
+    // A line each for the computer, the sheet and the key, so the address
+    // reads from the back of the room and never runs off the window.
+    QString lines = m_address;
+    lines.replace(QStringLiteral("/#"), QStringLiteral("/\n#"));
+    lines.replace(QStringLiteral("&live="), QStringLiteral("\n&live="));
+    Address->setText(lines);
+    Qr->setPixmap(QPixmap::fromImage(QrCodeImage(m_address.toStdString(), QrModulePixels)));
+}
+
+void HostWindow::SecureClick() {
+    const QString certificate =
+        ChosenFile()(this, tr("The school's certificate"), tr("Certificates (*.pem *.crt)"));
+    if (certificate.isEmpty()) {
+        return;
+    }
+    const QString key = ChosenFile()(this, tr("Its private key"), tr("Private keys (*.pem *.key)"));
+    if (key.isEmpty()) {
+        return;
+    }
+    try {
+        Serve(certificate, key);
+    } catch (const std::runtime_error&) {
+        // Files that are no certificate or key: the class goes on as it was
+        // served, and the sentence says why.
+        Serve(QString(), QString());
+        throw;
+    }
+    SecureButton->setEnabled(false);
+    Refresh();
+}
+
 void HostWindow::Refresh() {
+    if (m_host == nullptr) {
+        return; // between one host and the next
+    }
     const std::vector<LiveRow> rows = m_host->Record().Rows(QDateTime::currentMSecsSinceEpoch());
     Pupils->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {

@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -37,6 +38,7 @@ public:
     QTableWidget* Pupils;
     QPushButton* BoardButton;
     QPushButton* AddButton;
+    QPushButton* SecureButton; // HTTPS with the school's certificate and key
     QPushButton* StopButton;
 
     const LiveHost& Host() const { return *m_host; }
@@ -56,6 +58,10 @@ public:
 
     // Where the class is served; a test serves on 127.0.0.1 alone.
     static QHostAddress SetServedAddress(const QHostAddress& address);
+    // The file dialog for the certificate and key; a test answers instead.
+    using FileChooser =
+        std::function<QString(QWidget* parent, const QString& title, const QString& filter)>;
+    static FileChooser SetFileChooser(FileChooser chooser);
 
 signals:
     // The pupils' latest codes, one a line, for the Class window to add.
@@ -64,8 +70,16 @@ signals:
 private:
     void BoardClick();
     void AddClick();
+    void SecureClick();
+    // Serves the journal again, with HTTPS when given the files: the same
+    // class, key and port, its address now https://.
+    void Serve(const QString& certificate, const QString& key);
 
+    QString m_journal;
+    ClassSet m_set;
+    int m_variants;
     std::unique_ptr<LiveHost> m_host;
+    quint16 m_port = 0;
     QString m_address;
     QTimer* m_clock;
 };
