@@ -99,6 +99,7 @@ HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, int vari
     Word =
         new QLabel(tr("Typed the address by hand? The class word: %1").arg(m_host->Word()), this);
     Word->setFont(big);
+    Word->setWordWrap(true);
     Word->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QString sheet = QString::fromStdString(SetName(m_host->Record().Set()));
     if (const int count = m_host->Record().Variants(); count > 0) {
