@@ -586,8 +586,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Mit --worksheet: die Lösungen weglassen.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>Mit --worksheet: die Varianten 1 bis n in einer Datei, ein Blatt je Variante und alle Lösungen am Ende; für eine Quiz-Plattform je eine Kategorie.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>Mit --worksheet: die Varianten 1 bis n in einer Datei, ein Blatt je Variante und alle Lösungen am Ende; für eine Quiz-Plattform je eine Kategorie. Mit --host-class: für jedes Kind nach seiner Nummer.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +680,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Schreibt ein Arbeitsblatt für eine Klasse in &lt;file&gt;: als PDF, die Aufgaben mit den Lösungen auf eigenen Seiten; oder, für einen Namen auf .xml oder .gift, die Aufgaben mit ihren Lösungen als Moodle-XML oder GIFT für eine Lernplattform.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Mit --worksheet: nur Startwerte, die so viele Schritte brauchen, z. B. 5 oder 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Mit --worksheet oder --host-class: nur Startwerte, die so viele Schritte brauchen, z. B. 5 oder 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>

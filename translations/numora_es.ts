@@ -586,8 +586,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Con --worksheet: sin las soluciones.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>Con --worksheet: las variantes 1 a n en un solo archivo, una hoja por variante y todas las soluciones al final; para una plataforma de cuestionarios, una categoría por variante.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>Con --worksheet: las variantes 1 a n en un solo archivo, una hoja por variante y todas las soluciones al final; para una plataforma de cuestionarios, una categoría por variante. Con --host-class: cada alumno la suya según su número.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +680,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Escribe una hoja de ejercicios para una clase en &lt;file&gt;: un PDF, los ejercicios con las soluciones en páginas aparte; o, para un nombre terminado en .xml o .gift, los ejercicios y sus respuestas en Moodle XML o GIFT para una plataforma de cuestionarios.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Con --worksheet: solo valores iniciales que necesiten ese número de pasos, p. ej. 5 o 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Con --worksheet o --host-class: solo valores iniciales que necesiten ese número de pasos, p. ej. 5 o 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>

@@ -586,8 +586,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Avec --worksheet&#xa0;: sans le corrigé.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>Avec --worksheet : les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin ; pour une plateforme de quiz, une catégorie par variante.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>Avec --worksheet : les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin ; pour une plateforme de quiz, une catégorie par variante. Avec --host-class&#xa0;: chaque élève la sienne selon son numéro.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +680,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Écrit une fiche d&apos;exercices pour une classe dans &lt;file&gt;&#xa0;: un PDF, les exercices et le corrigé sur des pages à part&#xa0;; ou, pour un nom finissant par .xml ou .gift, les exercices et leurs réponses en Moodle XML ou GIFT pour une plateforme de tests.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Avec --worksheet&#xa0;: seulement les valeurs de départ qui demandent ce nombre d&apos;étapes, par ex. 5 ou 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Avec --worksheet ou --host-class&#xa0;: seulement les valeurs de départ qui demandent ce nombre d&apos;étapes, par ex. 5 ou 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>

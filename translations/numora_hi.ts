@@ -586,8 +586,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--worksheet के साथ: उत्तर-कुंजी छोड़ देता है।</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>--worksheet के साथ: रूप 1 से n तक एक ही फ़ाइल में, हर रूप का एक पत्र और अंत में सारी उत्तर-कुंजियाँ; क्विज़ प्लेटफ़ॉर्म के लिए हर रूप की एक श्रेणी।</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>--worksheet के साथ: रूप 1 से n तक एक ही फ़ाइल में, हर रूप का एक पत्र और अंत में सारी उत्तर-कुंजियाँ; क्विज़ प्लेटफ़ॉर्म के लिए हर रूप की एक श्रेणी। --host-class के साथ: हर विद्यार्थी का रूप उसके क्रमांक से।</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +680,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>कक्षा के लिए अभ्यास-पत्र &lt;file&gt; में लिखता है: PDF, प्रश्न और अलग पन्नों पर उत्तर-कुंजी; या, .xml या .gift पर खत्म होने वाले नाम के लिए, प्रश्न और उनके उत्तर क्विज़ प्लेटफ़ॉर्म के लिए Moodle XML या GIFT में।</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>--worksheet के साथ: केवल वे आरंभिक मान जिन्हें इतने चरण लगते हैं, जैसे 5 या 5-7।</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>--worksheet या --host-class के साथ: केवल वे आरंभिक मान जिन्हें इतने चरण लगते हैं, जैसे 5 या 5-7।</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -2701,7 +2701,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>This work is of another variant than the pupil&apos;s number gives.</source>
-        <translation>यह काम उस प्रकार का नहीं है जो विद्यार्थी के क्रमांक से मिलता है।</translation>
+        <translation>यह काम उस रूप का नहीं है जो विद्यार्थी के क्रमांक से मिलता है।</translation>
     </message>
 </context>
 <context>
@@ -2792,11 +2792,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
-        <translation>प्रकार 1 से %1, हर विद्यार्थी का उसके क्रमांक से: विद्यार्थी 1 प्रकार 1 करता है, विद्यार्थी 2 प्रकार 2, और इसी तरह आगे, %1 के बाद फिर से शुरू से।</translation>
+        <translation>रूप 1 से %1, हर विद्यार्थी का उसके क्रमांक से: विद्यार्थी 1 रूप 1 करता है, विद्यार्थी 2 रूप 2, और इसी तरह आगे, %1 के बाद फिर से शुरू से।</translation>
     </message>
     <message>
         <source>%1 (variant %2)</source>
-        <translation>%1 (प्रकार %2)</translation>
+        <translation>%1 (रूप %2)</translation>
     </message>
     <message>
         <source>Serve over HTTPS…</source>

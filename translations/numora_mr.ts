@@ -586,8 +586,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--worksheet सोबत: उत्तरसूची वगळा.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; क्विझ प्लॅटफॉर्मसाठी प्रत्येक प्रकाराची एक श्रेणी.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; क्विझ प्लॅटफॉर्मसाठी प्रत्येक प्रकाराची एक श्रेणी. --host-class सोबत: प्रत्येक विद्यार्थ्याचा प्रकार त्याच्या क्रमांकानुसार.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +680,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>वर्गासाठी सरावपत्रिका &lt;file&gt; मध्ये लिहितो: PDF, प्रश्न आणि स्वतंत्र पानांवर उत्तरसूची; किंवा, .xml किंवा .gift ने संपणाऱ्या नावासाठी, प्रश्न आणि त्यांची उत्तरे प्रश्नमंजुषा मंचासाठी Moodle XML किंवा GIFT मध्ये.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>--worksheet सोबत: फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या, उदा. 5 किंवा 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>--worksheet किंवा --host-class सोबत: फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या, उदा. 5 किंवा 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>

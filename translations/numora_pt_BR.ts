@@ -586,8 +586,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Com --worksheet: sem o gabarito.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>Com --worksheet: as variantes 1 a n em um só arquivo, uma folha por variante e todos os gabaritos no fim; para uma plataforma de questionários, uma categoria por variante.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>Com --worksheet: as variantes 1 a n em um só arquivo, uma folha por variante e todos os gabaritos no fim; para uma plataforma de questionários, uma categoria por variante. Com --host-class: cada aluno a sua pelo número.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +680,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Grava uma folha de exercícios para uma turma em &lt;file&gt;: um PDF, os exercícios com o gabarito em páginas à parte; ou, para um nome terminado em .xml ou .gift, os exercícios e suas respostas em Moodle XML ou GIFT para uma plataforma de questionários.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Com --worksheet: só valores iniciais que precisam deste número de passos, p. ex. 5 ou 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Com --worksheet ou --host-class: só valores iniciais que precisam deste número de passos, p. ex. 5 ou 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>

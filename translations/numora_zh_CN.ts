@@ -582,8 +582,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>与 --worksheet 一起：不附答案。</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>与 --worksheet 一起：第 1 至 n 套写进一个文件，每套一张练习单，所有答案放在最后；用于测验平台时，每套一个类别。</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>与 --worksheet 一起：第 1 至 n 套写进一个文件，每套一张练习单，所有答案放在最后；用于测验平台时，每套一个类别。与 --host-class 同用时：按学号分给每位学生。</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -676,8 +676,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>把供全班使用的练习单写入 &lt;file&gt;：PDF 文件，练习题在前，答案另起一页；若文件名以 .xml 或 .gift 结尾，则把练习题及答案写成 Moodle XML 或 GIFT，供测验平台使用。</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>与 --worksheet 同用：只取需要这么多步的起始值，例如 5 或 5-7。</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>与 --worksheet 或 --host-class 同用：只取需要这么多步的起始值，例如 5 或 5-7。</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
