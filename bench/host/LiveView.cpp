@@ -1,6 +1,6 @@
 // The desktop's Host window serving a class on 127.0.0.1, for the live
-// view's lag: each time the window's table is filled again, the events it
-// now shows are noted with the time, and at the end written one a line,
+// view's lag: each time the window's table changes, the events it now
+// shows are noted with the time, and at the end written one a line,
 // "TOKEN<tab>NUMBER<tab>MICROSECONDS", for measure-live.sh to hold against
 // the times live_load sent them.
 //
@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTableWidget>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -34,17 +35,19 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     HostWindow::SetServedAddress(QHostAddress::LocalHost);
-    HostWindow window(arguments[1], {{10, 4}, MostExercises, 7, {}}, 0);
-    window.show();
-    std::printf("Serving the class at %s\n", window.JoinAddress().toUtf8().constData());
+    // On the heap: it deletes itself when closed, as quitting closes it.
+    auto* window = new HostWindow(arguments[1], {{10, 4}, MostExercises, 7, {}}, 0);
+    window->show();
+    std::printf("Serving the class at %s\n", window->JoinAddress().toUtf8().constData());
     std::fflush(stdout);
 
     std::map<std::string, int> shown; // by token: the events the table shows
     QString lines;
-    // After the window's own refresh, which was connected first.
-    QObject::connect(&window.Host(), &LiveHost::Changed, [&] {
+    // As the window's table takes the record's rows: every event the
+    // record held then is in the table from then on.
+    const auto filled = [&] {
         const std::int64_t at = NowMicroseconds();
-        for (const LiveDevice& device : window.Host().Record().Devices()) {
+        for (const LiveDevice& device : window->Host().Record().Devices()) {
             int& upTo = shown[device.Token];
             for (int n = upTo + 1; n <= device.Acknowledged; ++n) {
                 lines += QStringLiteral("%1\t%2\t%3\n")
@@ -54,7 +57,10 @@ int main(int argc, char* argv[]) {
             }
             upTo = device.Acknowledged;
         }
-    });
+    };
+    QAbstractItemModel* table = window->Pupils->model();
+    QObject::connect(table, &QAbstractItemModel::dataChanged, window, filled);
+    QObject::connect(table, &QAbstractItemModel::rowsInserted, window, filled);
     QTimer::singleShot(arguments[2].toInt() * 1000, &application, &QApplication::quit);
     application.exec();
     QFile file(arguments[3]);

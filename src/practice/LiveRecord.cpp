@@ -227,6 +227,20 @@ std::vector<LiveRow> LiveRecord::Rows(std::int64_t now) const {
     return rows;
 }
 
+bool LiveRecord::AnyStepMissed() const {
+    return std::any_of(m_devices.begin(), m_devices.end(), [](const LiveDevice& device) {
+        return device.Work &&
+               std::any_of(device.Work->Work.begin(), device.Work->Work.end(),
+                           [](const HandInWork& exercise) {
+                               return std::any_of(exercise.Mistakes.begin(),
+                                                  exercise.Mistakes.end(),
+                                                  [](const RecordedMistake& mistake) {
+                                                      return mistake.StepKind != StepMistake::None;
+                                                  });
+                           });
+    });
+}
+
 std::optional<std::string> LiveRecord::MostMissedStep() const {
     // (variant, exercise, step) -> the pupils with a mistake on it.
     std::map<std::tuple<int, std::size_t, int>, std::set<int>> missed;

@@ -122,6 +122,8 @@ public:
     // step on a tie (with variants, a step of one variant's sheet). None
     // before anyone's mistake on a step.
     std::optional<std::string> MostMissedStep() const;
+    // Whether there is one, without working it out.
+    bool AnyStepMissed() const;
 
     // The journal's lines, each ending in a line break.
     std::string HeaderLine() const;

@@ -176,6 +176,7 @@ TEST(LiveRecordTest, APupilIsStuckAfterThreeMistakesOnAStepOrTwoQuietMinutes) {
 TEST(LiveRecordTest, TheBoardShowsTheStepTheMostPupilsGotWrong) {
     LiveRecord record("ab12", LiveFours);
     EXPECT_FALSE(record.MostMissedStep());
+    EXPECT_FALSE(record.AnyStepMissed());
     std::string secondStep;
     // Pupil 3 misses the first step twice; pupils 4 and 5 the second once.
     for (const auto& [pupil, rightFirst, wrong] :
@@ -194,6 +195,7 @@ TEST(LiveRecordTest, TheBoardShowsTheStepTheMostPupilsGotWrong) {
                   LiveVerdict::Accepted);
     }
     EXPECT_EQ(record.MostMissedStep(), secondStep);
+    EXPECT_TRUE(record.AnyStepMissed());
 }
 
 TEST(LiveRecordTest, AJournalReadBackGoesOnWhereItStopped) {

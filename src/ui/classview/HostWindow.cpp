@@ -31,6 +31,8 @@ constexpr int AddressPointSize = 22;
 // which a phone reads from a projected board, and leaves room for the rows.
 constexpr int QrModulePixels = 5;
 constexpr quint16 UsualPort = 8765;
+// How long the events that come in are gathered before the view shows them.
+constexpr int LiveViewGatherMs = 100;
 
 QString ChooseFile(QWidget* parent, const QString& title, const QString& filter) {
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
@@ -83,7 +85,7 @@ QHostAddress HostWindow::SetServedAddress(const QHostAddress& address) {
 HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, int variants,
                        QWidget* parent)
     : QWidget(parent, Qt::Window), m_journal(journalPath), m_set(set), m_variants(variants),
-      m_clock(new QTimer(this)) {
+      m_clock(new QTimer(this)), m_refresh(new QTimer(this)) {
     setWindowTitle(tr("The class on the network"));
     auto* heading = new QLabel(tr("Pupils open this address, or scan it:"), this);
     Address = new QLabel(this);
@@ -124,7 +126,7 @@ HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, int vari
     Pupils->setAccessibleName(tr("Pupils working live"));
     Pupils->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Pupils->verticalHeader()->hide();
-    Pupils->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
     Pupils->horizontalHeader()->setStretchLastSection(true);
 
     BoardButton = new QPushButton(tr("Show on the board"), this);
@@ -159,6 +161,9 @@ HostWindow::HostWindow(const QString& journalPath, const ClassSet& set, int vari
 
     // The time since each pupil's last step goes on without any request.
     connect(m_clock, &QTimer::timeout, this, Guarded([this] { Refresh(); }));
+    m_refresh->setSingleShot(true);
+    m_refresh->setInterval(LiveViewGatherMs);
+    connect(m_refresh, &QTimer::timeout, this, Guarded([this] { Refresh(); }));
     m_clock->start(1000);
     connect(BoardButton, &QPushButton::clicked, this, Guarded([this] { BoardClick(); }));
     connect(AddButton, &QPushButton::clicked, this, Guarded([this] { AddClick(); }));
@@ -211,7 +216,13 @@ void HostWindow::Serve(const QString& certificate, const QString& key) {
     m_address = m_host->JoinAddress(QStringLiteral("%1://%2:%3")
                                         .arg(m_host->Secure() ? "https" : "http", shown.toString())
                                         .arg(port));
-    connect(m_host.get(), &LiveHost::Changed, this, Guarded([this] { Refresh(); }));
+    // What came in within the last moment is shown together, well inside
+    // the second the view is to be filled in.
+    connect(m_host.get(), &LiveHost::Changed, this, [this] {
+        if (!m_refresh->isActive()) {
+            m_refresh->start();
+        }
+    });
     // A line each for the computer, the sheet and the key, so the address
     // reads from the back of the room and never runs off the window.
     QString lines = m_address;
@@ -248,6 +259,7 @@ void HostWindow::Refresh() {
         return; // between one host and the next
     }
     const std::vector<LiveRow> rows = m_host->Record().Rows(QDateTime::currentMSecsSinceEpoch());
+    bool widths = Pupils->rowCount() != static_cast<int>(rows.size());
     Pupils->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const LiveRow& pupil = rows[static_cast<std::size_t>(row)];
@@ -274,17 +286,32 @@ void HostWindow::Refresh() {
             pupil.Stuck ? tr("Needs help") : QString(),
         };
         for (int column = 0; column < cells.size(); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            QFont font = item->font();
-            font.setBold(pupil.Stuck);
-            item->setFont(font);
-            if (column == 3) {
+            // Only what changed is set again: sixty rows refilled a few
+            // times a second would keep the window busy for nothing.
+            QTableWidgetItem* item = Pupils->item(row, column);
+            if (item == nullptr) {
+                item = new QTableWidgetItem;
+                Pupils->setItem(row, column, item);
+            }
+            if (item->text() != cells[column]) {
+                item->setText(cells[column]);
+                widths = widths || column != 5; // the time since keeps its width
+            }
+            if (item->font().bold() != pupil.Stuck) {
+                QFont font = item->font();
+                font.setBold(pupil.Stuck);
+                item->setFont(font);
+                widths = true;
+            }
+            if (column == 3 && item->toolTip() != byKind.join('\n')) {
                 item->setToolTip(byKind.join('\n'));
             }
-            Pupils->setItem(row, column, item);
         }
     }
-    BoardButton->setEnabled(m_host->Record().MostMissedStep().has_value());
+    if (widths) {
+        Pupils->resizeColumnsToContents();
+    }
+    BoardButton->setEnabled(m_host->Record().AnyStepMissed());
     const std::vector<LiveDevice>& devices = m_host->Record().Devices();
     AddButton->setEnabled(std::any_of(devices.begin(), devices.end(), [](const LiveDevice& device) {
         return !device.Code.empty();

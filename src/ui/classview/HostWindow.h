@@ -82,4 +82,5 @@ private:
     quint16 m_port = 0;
     QString m_address;
     QTimer* m_clock;
+    QTimer* m_refresh; // started by what comes in, so the view is filled once for it all
 };

@@ -279,7 +279,9 @@ export class PracticeView {
     if (state.live === undefined || state.variants === undefined) {
       return state;
     }
-    const variant = this.numora.VariantOfPupil(LiveSender.PupilOf(state.live), state.variants);
+    // This page's sender knows its number even where the browser keeps nothing.
+    const pupil = this.live?.Key() === state.live ? this.live.Pupil() : LiveSender.PupilOf(state.live);
+    const variant = this.numora.VariantOfPupil(pupil, state.variants);
     return { ...state, variant: variant === 0 ? undefined : variant };
   }
 
