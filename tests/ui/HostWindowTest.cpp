@@ -223,6 +223,35 @@ TEST_F(HostWindowTest, ServesOverHttpsWithTheSchoolsFilesAndGoesOnWithTheSameCla
     EXPECT_EQ(RowTexts(host->Pupils, 0).at(0), "2");
 }
 
+TEST_F(HostWindowTest, AClassOfVariantsGivesEachPupilTheVariantOfTheirNumber) {
+    const auto codeOf = [](int pupil, int variant) {
+        PracticeSet set(HostedSheet.Of, HostedSheet.Count, HostedSheet.Seed, {0, 0, variant});
+        StepHostedRight(set);
+        return HandInCode(HandInOf(set, pupil));
+    };
+    classWindow.Codes->setPlainText(QString::fromStdString(codeOf(3, 3)));
+    classWindow.AddClick();
+    HostWindow* host = Host();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->Host().Record().Variants(), 3);
+    EXPECT_TRUE(host->JoinAddress().contains("&variants=3&live="))
+        << host->JoinAddress().toStdString();
+
+    const quint16 port = PortOf(host->JoinAddress());
+    const QString key = host->Host().Key();
+    const QString token = PostToHost(port, "/live/join", JsonBody({{"key", key}, {"pupil", 5}}))
+                              .Body.value("token")
+                              .toString();
+    EXPECT_EQ(PostToHost(port, "/live/events", EventsBody(key, token, 1, {codeOf(5, 1)})).Status,
+              422);
+    EXPECT_EQ(PostToHost(port, "/live/events", EventsBody(key, token, 1, {codeOf(5, 2)})).Status,
+              200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->Pupils->rowCount() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return host->Pupils->item(0, 1) && host->Pupils->item(0, 1)->text() == "1"; }, 2000));
+    EXPECT_EQ(RowTexts(host->Pupils, 0).at(0), "5 (variant 2)");
+}
+
 TEST_F(HostWindowTest, StopHostingClosesTheWindowAndServesNothing) {
     HostWindow* host = Host();
     ASSERT_NE(host, nullptr);
