@@ -308,8 +308,9 @@ void HostWindow::Refresh() {
             }
         }
     }
-    if (widths) {
-        Pupils->resizeColumnsToContents();
+    // The last column stretches to the window's edge.
+    for (int column = 0; widths && column + 1 < Pupils->columnCount(); ++column) {
+        Pupils->resizeColumnToContents(column);
     }
     BoardButton->setEnabled(m_host->Record().AnyStepMissed());
     const std::vector<LiveDevice>& devices = m_host->Record().Devices();
