@@ -586,8 +586,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Mit --worksheet: die Lösungen weglassen.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>Mit --worksheet: die Varianten 1 bis n in einer Datei, ein Blatt je Variante und alle Lösungen am Ende; für eine Quiz-Plattform je eine Kategorie.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>Mit --worksheet: die Varianten 1 bis n in einer Datei, ein Blatt je Variante und alle Lösungen am Ende; für eine Quiz-Plattform je eine Kategorie. Mit --host-class: für jedes Kind nach seiner Nummer.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +680,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Schreibt ein Arbeitsblatt für eine Klasse in &lt;file&gt;: als PDF, die Aufgaben mit den Lösungen auf eigenen Seiten; oder, für einen Namen auf .xml oder .gift, die Aufgaben mit ihren Lösungen als Moodle-XML oder GIFT für eine Lernplattform.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Mit --worksheet: nur Startwerte, die so viele Schritte brauchen, z. B. 5 oder 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Mit --worksheet oder --host-class: nur Startwerte, die so viele Schritte brauchen, z. B. 5 oder 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -820,8 +820,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Mit --host-class und --cert: der private Schlüssel des Zertifikats (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class geht nur mit --class, --port, --bind, --cert, --key und den Angaben des Arbeitsblatts --base, --digits, --count und --seed.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class geht nur mit --class, --port, --bind, --cert, --key und den Angaben des Arbeitsblatts --base, --digits, --count, --seed, --steps und --variants.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -1595,6 +1595,32 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Pass mark:</source>
         <translation>Bestehensgrenze:</translation>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>Gib zuerst deine Nummer ein: Deine Aufgaben hängen davon ab.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>Der Klasse beitreten</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>Das Klassenwort an der Tafel:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>Das ist nicht das Klassenwort: Schau an die Tafel und tippe es noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Zu viele falsche Wörter: Warte eine Minute und tippe das Wort dann noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>Der Computer der Lehrkraft antwortet nicht: Prüfe das Netzwerk und versuche es noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -2644,6 +2670,18 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 ist kein privater Schlüssel im PEM-Format (RSA oder EC, nicht verschlüsselt).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>Das Klassenwort: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Zu viele falsche Wörter: Warte eine Minute und tippe das Wort dann noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>Das ist nicht das Wort der Klasse: Schau an die Tafel und tippe es noch einmal ein.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2678,6 +2716,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Diese Arbeit gehört zu einer anderen Nummer als der, die beigetreten ist.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>Diese Arbeit gehört zu einer anderen Variante als der, die die Nummer des Kindes ergibt.</translation>
     </message>
 </context>
 <context>
@@ -2761,6 +2803,42 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>Dieses Numora hat keine Seite für die Lernenden: Installiere die Browser-Ausgabe daneben (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>Adresse von Hand eingetippt? Das Klassenwort: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>Varianten 1 bis %1, für jedes Kind nach seiner Nummer: Nummer 1 rechnet Variante 1, Nummer 2 Variante 2 und so weiter, nach %1 wieder von vorn.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (Variante %2)</translation>
+    </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>Über HTTPS bereitstellen…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>Mit dem Zertifikat und dem privaten Schlüssel der Schule bereitstellen (PEM-Dateien)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>Das Zertifikat der Schule</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>Zertifikate (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>Sein privater Schlüssel</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>Private Schlüssel (*.pem *.key)</translation>
     </message>
 </context>
 </TS>

@@ -586,8 +586,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Con --worksheet: sin las soluciones.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>Con --worksheet: las variantes 1 a n en un solo archivo, una hoja por variante y todas las soluciones al final; para una plataforma de cuestionarios, una categoría por variante.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>Con --worksheet: las variantes 1 a n en un solo archivo, una hoja por variante y todas las soluciones al final; para una plataforma de cuestionarios, una categoría por variante. Con --host-class: cada alumno la suya según su número.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +680,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Escribe una hoja de ejercicios para una clase en &lt;file&gt;: un PDF, los ejercicios con las soluciones en páginas aparte; o, para un nombre terminado en .xml o .gift, los ejercicios y sus respuestas en Moodle XML o GIFT para una plataforma de cuestionarios.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Con --worksheet: solo valores iniciales que necesiten ese número de pasos, p. ej. 5 o 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Con --worksheet o --host-class: solo valores iniciales que necesiten ese número de pasos, p. ej. 5 o 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -820,8 +820,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Con --host-class y --cert: la clave privada del certificado (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class solo va con --class, --port, --bind, --cert, --key y las opciones de la hoja --base, --digits, --count y --seed.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class solo va con --class, --port, --bind, --cert, --key y las opciones de la hoja --base, --digits, --count, --seed, --steps y --variants.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -1595,6 +1595,32 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Pass mark:</source>
         <translation>Nota para aprobar:</translation>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>Escribe primero tu número: tus ejercicios dependen de él.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>Unirse a la clase</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>La palabra de la clase en la pizarra:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>Esa no es la palabra de la clase: mira la pizarra y vuelve a escribirla.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Demasiadas palabras equivocadas: espera un minuto y vuelve a escribir la palabra.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>El ordenador del docente no responde: comprueba la red y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -2644,6 +2670,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 no es una clave privada en formato PEM (RSA o EC, sin cifrar).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>La palabra de la clase: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Demasiadas palabras equivocadas: espera un minuto y vuelve a escribir la palabra.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>Esta no es la palabra de la clase: mira la pizarra y vuelve a escribirla.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2678,6 +2716,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Este trabajo es de otro alumno, no del que se unió.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>Este trabajo es de otra variante distinta de la que corresponde al número del alumno.</translation>
     </message>
 </context>
 <context>
@@ -2761,6 +2803,42 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>Este Numora no tiene página para los alumnos: instala la edición para navegador junto a él (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>¿Escribiste la dirección a mano? La palabra de la clase: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>Variantes 1 a %1, cada alumno la suya según su número: el alumno 1 hace la variante 1, el 2 la variante 2, y así sucesivamente, volviendo a empezar después de %1.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (variante %2)</translation>
+    </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>Servir por HTTPS…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>Servir con el certificado y la clave privada que da el centro (archivos PEM)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>El certificado del centro</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>Certificados (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>Su clave privada</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>Claves privadas (*.pem *.key)</translation>
     </message>
 </context>
 </TS>

@@ -586,8 +586,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Avec --worksheet&#xa0;: sans le corrigé.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>Avec --worksheet : les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin ; pour une plateforme de quiz, une catégorie par variante.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>Avec --worksheet : les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin ; pour une plateforme de quiz, une catégorie par variante. Avec --host-class&#xa0;: chaque élève la sienne selon son numéro.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +680,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Écrit une fiche d&apos;exercices pour une classe dans &lt;file&gt;&#xa0;: un PDF, les exercices et le corrigé sur des pages à part&#xa0;; ou, pour un nom finissant par .xml ou .gift, les exercices et leurs réponses en Moodle XML ou GIFT pour une plateforme de tests.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Avec --worksheet&#xa0;: seulement les valeurs de départ qui demandent ce nombre d&apos;étapes, par ex. 5 ou 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Avec --worksheet ou --host-class&#xa0;: seulement les valeurs de départ qui demandent ce nombre d&apos;étapes, par ex. 5 ou 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -820,8 +820,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Avec --host-class et --cert : la clé privée du certificat (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class ne va qu&apos;avec --class, --port, --bind, --cert, --key et les options de la fiche --base, --digits, --count et --seed.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class ne va qu&apos;avec --class, --port, --bind, --cert, --key et les options de la fiche --base, --digits, --count, --seed, --steps et --variants.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -1595,6 +1595,32 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Pass mark:</source>
         <translation>Note minimale&#xa0;:</translation>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>Tapez d&apos;abord votre numéro&#xa0;: vos exercices en dépendent.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>Rejoindre la classe</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>Le mot de la classe au tableau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>Ce n&apos;est pas le mot de la classe&#xa0;: regardez le tableau et tapez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Trop de mots erronés&#xa0;: attendez une minute, puis tapez de nouveau le mot.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>L&apos;ordinateur de l&apos;enseignant ne répond pas&#xa0;: vérifiez le réseau et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -2644,6 +2670,18 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 n&apos;est pas une clé privée au format PEM (RSA ou EC, non chiffrée).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>Le mot de la classe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Trop de mots erronés&#xa0;: attendez une minute, puis tapez de nouveau le mot.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>Ce n&apos;est pas le mot de la classe&#xa0;: regardez le tableau et tapez-le de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2678,6 +2716,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Ce travail est celui d&apos;un autre élève que celui qui a rejoint la classe.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>Ce travail porte sur une autre variante que celle que donne le numéro de l&apos;élève.</translation>
     </message>
 </context>
 <context>
@@ -2761,6 +2803,42 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>Ce Numora n&apos;a pas de page à servir aux élèves : installez l&apos;édition pour navigateur à côté (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>Adresse tapée à la main&#xa0;? Le mot de la classe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>Variantes 1 à %1, chaque élève la sienne selon son numéro&#xa0;: l&apos;élève 1 fait la variante 1, l&apos;élève 2 la variante 2, et ainsi de suite, en recommençant après %1.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (variante %2)</translation>
+    </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>Servir en HTTPS…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>Servir avec le certificat et la clé privée fournis par l&apos;établissement (fichiers PEM)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>Le certificat de l&apos;établissement</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>Certificats (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>Sa clé privée</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>Clés privées (*.pem *.key)</translation>
     </message>
 </context>
 </TS>

@@ -586,8 +586,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--worksheet के साथ: उत्तर-कुंजी छोड़ देता है।</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>--worksheet के साथ: रूप 1 से n तक एक ही फ़ाइल में, हर रूप का एक पत्र और अंत में सारी उत्तर-कुंजियाँ; क्विज़ प्लेटफ़ॉर्म के लिए हर रूप की एक श्रेणी।</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>--worksheet के साथ: रूप 1 से n तक एक ही फ़ाइल में, हर रूप का एक पत्र और अंत में सारी उत्तर-कुंजियाँ; क्विज़ प्लेटफ़ॉर्म के लिए हर रूप की एक श्रेणी। --host-class के साथ: हर विद्यार्थी का रूप उसके क्रमांक से।</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +680,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>कक्षा के लिए अभ्यास-पत्र &lt;file&gt; में लिखता है: PDF, प्रश्न और अलग पन्नों पर उत्तर-कुंजी; या, .xml या .gift पर खत्म होने वाले नाम के लिए, प्रश्न और उनके उत्तर क्विज़ प्लेटफ़ॉर्म के लिए Moodle XML या GIFT में।</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>--worksheet के साथ: केवल वे आरंभिक मान जिन्हें इतने चरण लगते हैं, जैसे 5 या 5-7।</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>--worksheet या --host-class के साथ: केवल वे आरंभिक मान जिन्हें इतने चरण लगते हैं, जैसे 5 या 5-7।</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -820,8 +820,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--host-class और --cert के साथ: प्रमाणपत्र की निजी कुंजी (PEM)।</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class केवल --class, --port, --bind, --cert, --key और अभ्यास-पत्र के --base, --digits, --count और --seed के साथ चलता है।</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class केवल --class, --port, --bind, --cert, --key और अभ्यास-पत्र के --base, --digits, --count, --seed, --steps और --variants के साथ चलता है।</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -1595,6 +1595,32 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Pass mark:</source>
         <translation>उत्तीर्ण अंक:</translation>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>पहले अपना क्रमांक लिखें: आपके प्रश्न उसी पर निर्भर हैं।</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>कक्षा से जुड़ें</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>बोर्ड पर लिखा कक्षा का शब्द:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>जुड़ें</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>यह कक्षा का शब्द नहीं है: बोर्ड देखें और इसे दोबारा लिखें।</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>बहुत अधिक गलत शब्द: एक मिनट रुकें, फिर शब्द दोबारा लिखें।</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>शिक्षक का कंप्यूटर उत्तर नहीं दे रहा: नेटवर्क जाँचें और फिर से कोशिश करें।</translation>
     </message>
 </context>
 <context>
@@ -2644,6 +2670,18 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 PEM रूप में निजी कुंजी नहीं है (RSA या EC, बिना एन्क्रिप्शन)।</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>कक्षा का शब्द: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>बहुत अधिक गलत शब्द: एक मिनट रुकें, फिर शब्द दोबारा लिखें।</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>यह कक्षा का शब्द नहीं है: बोर्ड देखें और इसे दोबारा लिखें।</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2678,6 +2716,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>यह काम शामिल हुए विद्यार्थी का नहीं, किसी दूसरे विद्यार्थी का है।</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>यह काम उस रूप का नहीं है जो विद्यार्थी के क्रमांक से मिलता है।</translation>
     </message>
 </context>
 <context>
@@ -2761,6 +2803,42 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>इस Numora के पास विद्यार्थियों का पेज नहीं है: इसके साथ ब्राउज़र संस्करण स्थापित करें (share/numora/web)।</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>पता हाथ से लिखा? कक्षा का शब्द: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>रूप 1 से %1, हर विद्यार्थी का उसके क्रमांक से: विद्यार्थी 1 रूप 1 करता है, विद्यार्थी 2 रूप 2, और इसी तरह आगे, %1 के बाद फिर से शुरू से।</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (रूप %2)</translation>
+    </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>HTTPS पर परोसें…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>विद्यालय के दिए प्रमाणपत्र और निजी कुंजी से परोसें (PEM फ़ाइलें)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>विद्यालय का प्रमाणपत्र</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>प्रमाणपत्र (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>उसकी निजी कुंजी</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>निजी कुंजियाँ (*.pem *.key)</translation>
     </message>
 </context>
 </TS>

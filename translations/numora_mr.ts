@@ -586,8 +586,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--worksheet सोबत: उत्तरसूची वगळा.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; क्विझ प्लॅटफॉर्मसाठी प्रत्येक प्रकाराची एक श्रेणी.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; क्विझ प्लॅटफॉर्मसाठी प्रत्येक प्रकाराची एक श्रेणी. --host-class सोबत: प्रत्येक विद्यार्थ्याचा प्रकार त्याच्या क्रमांकानुसार.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +680,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>वर्गासाठी सरावपत्रिका &lt;file&gt; मध्ये लिहितो: PDF, प्रश्न आणि स्वतंत्र पानांवर उत्तरसूची; किंवा, .xml किंवा .gift ने संपणाऱ्या नावासाठी, प्रश्न आणि त्यांची उत्तरे प्रश्नमंजुषा मंचासाठी Moodle XML किंवा GIFT मध्ये.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>--worksheet सोबत: फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या, उदा. 5 किंवा 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>--worksheet किंवा --host-class सोबत: फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या, उदा. 5 किंवा 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -820,8 +820,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--host-class आणि --cert सोबत: प्रमाणपत्राची खाजगी किल्ली (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class फक्त --class, --port, --bind, --cert, --key आणि सरावपत्रिकेच्या --base, --digits, --count आणि --seed सोबत चालतो.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class फक्त --class, --port, --bind, --cert, --key आणि सरावपत्रिकेच्या --base, --digits, --count, --seed, --steps आणि --variants सोबत चालतो.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -1595,6 +1595,32 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Pass mark:</source>
         <translation>उत्तीर्ण गुण:</translation>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>आधी तुमचा क्रमांक लिहा: तुमची उदाहरणे त्यावर अवलंबून आहेत.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>वर्गात सामील व्हा</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>फळ्यावरील वर्गाचा शब्द:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>सामील व्हा</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>हा वर्गाचा शब्द नाही: फळ्याकडे पाहा आणि तो पुन्हा लिहा.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>खूप चुकीचे शब्द: एक मिनिट थांबा, मग शब्द पुन्हा लिहा.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>शिक्षकांचा संगणक उत्तर देत नाही: नेटवर्क तपासा आणि पुन्हा प्रयत्न करा.</translation>
     </message>
 </context>
 <context>
@@ -2644,6 +2670,18 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 ही PEM स्वरूपातील खाजगी किल्ली नाही (RSA किंवा EC, कूटबद्ध नसलेली).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>वर्गाचा शब्द: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>खूप चुकीचे शब्द: एक मिनिट थांबा, मग शब्द पुन्हा लिहा.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>हा वर्गाचा शब्द नाही: फळ्याकडे पाहा आणि तो पुन्हा लिहा.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2678,6 +2716,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>हे काम सामील झालेल्या विद्यार्थ्याचे नाही, दुसऱ्या विद्यार्थ्याचे आहे.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>हे काम विद्यार्थ्याच्या क्रमांकानुसार येणाऱ्या प्रकाराचे नाही.</translation>
     </message>
 </context>
 <context>
@@ -2761,6 +2803,42 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>या Numora कडे विद्यार्थ्यांसाठी पान नाही: त्याच्यासोबत ब्राउझर आवृत्ती स्थापित करा (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>पत्ता हाताने लिहिला? वर्गाचा शब्द: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>प्रकार 1 ते %1, प्रत्येक विद्यार्थ्याचा त्याच्या क्रमांकानुसार: विद्यार्थी 1 प्रकार 1 सोडवतो, विद्यार्थी 2 प्रकार 2, असेच पुढे, %1 नंतर पुन्हा सुरुवातीपासून.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (प्रकार %2)</translation>
+    </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>HTTPS वर पुरवा…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>शाळेने दिलेले प्रमाणपत्र आणि खासगी किल्ली वापरून पुरवा (PEM फाइल्स)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>शाळेचे प्रमाणपत्र</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>प्रमाणपत्रे (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>त्याची खासगी किल्ली</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>खासगी किल्ल्या (*.pem *.key)</translation>
     </message>
 </context>
 </TS>

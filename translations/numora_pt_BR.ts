@@ -586,8 +586,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Com --worksheet: sem o gabarito.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>Com --worksheet: as variantes 1 a n em um só arquivo, uma folha por variante e todos os gabaritos no fim; para uma plataforma de questionários, uma categoria por variante.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>Com --worksheet: as variantes 1 a n em um só arquivo, uma folha por variante e todos os gabaritos no fim; para uma plataforma de questionários, uma categoria por variante. Com --host-class: cada aluno a sua pelo número.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +680,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Grava uma folha de exercícios para uma turma em &lt;file&gt;: um PDF, os exercícios com o gabarito em páginas à parte; ou, para um nome terminado em .xml ou .gift, os exercícios e suas respostas em Moodle XML ou GIFT para uma plataforma de questionários.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Com --worksheet: só valores iniciais que precisam deste número de passos, p. ex. 5 ou 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Com --worksheet ou --host-class: só valores iniciais que precisam deste número de passos, p. ex. 5 ou 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -820,8 +820,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Com --host-class e --cert: a chave privada do certificado (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class só vai com --class, --port, --bind, --cert, --key e as opções da folha --base, --digits, --count e --seed.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class só vai com --class, --port, --bind, --cert, --key e as opções da folha --base, --digits, --count, --seed, --steps e --variants.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -1595,6 +1595,32 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Pass mark:</source>
         <translation>Nota para aprovação:</translation>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>Digite primeiro seu número: seus exercícios dependem dele.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>Entrar na turma</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>A palavra da turma no quadro:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>Essa não é a palavra da turma: olhe o quadro e digite-a de novo.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Palavras erradas demais: espere um minuto e digite a palavra de novo.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>O computador do professor não responde: verifique a rede e tente de novo.</translation>
     </message>
 </context>
 <context>
@@ -2644,6 +2670,18 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 não é uma chave privada no formato PEM (RSA ou EC, sem criptografia).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>A palavra da turma: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Palavras erradas demais: espere um minuto e digite a palavra de novo.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>Esta não é a palavra da turma: olhe o quadro e digite-a de novo.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2678,6 +2716,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Este trabalho é de outro aluno, não do que entrou.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>Este trabalho é de outra variante, não da que o número do aluno indica.</translation>
     </message>
 </context>
 <context>
@@ -2761,6 +2803,42 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>Este Numora não tem página para os alunos: instale a edição para navegador ao lado dele (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>Digitou o endereço à mão? A palavra da turma: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>Variantes 1 a %1, cada aluno a sua pelo número: o aluno 1 faz a variante 1, o aluno 2 a variante 2, e assim por diante, recomeçando depois de %1.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (variante %2)</translation>
+    </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>Servir por HTTPS…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>Servir com o certificado e a chave privada que a escola fornece (arquivos PEM)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>O certificado da escola</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>Certificados (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>A chave privada dele</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>Chaves privadas (*.pem *.key)</translation>
     </message>
 </context>
 </TS>

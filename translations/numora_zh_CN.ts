@@ -582,8 +582,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>与 --worksheet 一起：不附答案。</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>与 --worksheet 一起：第 1 至 n 套写进一个文件，每套一张练习单，所有答案放在最后；用于测验平台时，每套一个类别。</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>与 --worksheet 一起：第 1 至 n 套写进一个文件，每套一张练习单，所有答案放在最后；用于测验平台时，每套一个类别。与 --host-class 同用时：按学号分给每位学生。</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -676,8 +676,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>把供全班使用的练习单写入 &lt;file&gt;：PDF 文件，练习题在前，答案另起一页；若文件名以 .xml 或 .gift 结尾，则把练习题及答案写成 Moodle XML 或 GIFT，供测验平台使用。</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>与 --worksheet 同用：只取需要这么多步的起始值，例如 5 或 5-7。</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>与 --worksheet 或 --host-class 同用：只取需要这么多步的起始值，例如 5 或 5-7。</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -816,8 +816,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>与 --host-class 和 --cert 一起：证书的私钥（PEM）。</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class 只能与 --class、--port、--bind、--cert、--key 以及练习单的 --base、--digits、--count 和 --seed 一起使用。</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class 只能与 --class、--port、--bind、--cert、--key 以及练习单的 --base、--digits、--count、--seed、--steps 和 --variants 一起使用。</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -1586,6 +1586,32 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Pass mark:</source>
         <translation>及格线：</translation>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>请先输入学号：你的题目由学号决定。</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>加入班级</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>黑板上的班级口令：</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>这不是班级口令：请看黑板，重新输入。</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>错误的口令太多：请等一分钟，再重新输入口令。</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>老师的电脑没有响应：请检查网络后再试。</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2654,18 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 不是 PEM 格式的私钥（RSA 或 EC，未加密）。</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>班级口令：%1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>错误的口令太多：请等一分钟，再重新输入口令。</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>这不是班级口令：请看黑板，重新输入。</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2662,6 +2700,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>这份作业属于另一名学生，不是加入班级的学生。</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>这份作业不是该学号对应的那一套。</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2787,42 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>这个 Numora 没有可提供给学生的页面：请在旁边安装浏览器版（share/numora/web）。</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>手动输入了地址？班级口令：%1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>第 1 至 %1 套，按学号分给每位学生：1 号做第 1 套，2 号做第 2 套，依此类推，过了 %1 号再从头开始。</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1（第 %2 套）</translation>
+    </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>通过 HTTPS 提供…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>使用学校提供的证书和私钥提供（PEM 文件）</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>学校的证书</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>证书 (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>它的私钥</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>私钥 (*.pem *.key)</translation>
     </message>
 </context>
 </TS>

@@ -30,7 +30,7 @@
 //                                  quiz platform's file (.xml, .gift)
 //   numora --host-class --class FILE [--port N] [--bind ADDRESS]
 //                       [--base B] [--digits N] [--count N] [--seed S]
-//                       [--cert FILE --key FILE]
+//                       [--steps N-M] [--variants N] [--cert FILE --key FILE]
 //                                  serves a class on the classroom network
 //   numora --help | --version
 inline constexpr int DefaultHostPort = 8765;

@@ -192,8 +192,8 @@ void DescribeOptions(QCommandLineParser& parser) {
                       QStringLiteral("s")});
     parser.addOption(
         {StepsOption,
-         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet: only starting values that need "
-                                             "this many steps, e.g. 5 or 5-7.")),
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet or --host-class: only starting "
+                                             "values that need this many steps, e.g. 5 or 5-7.")),
          QStringLiteral("n-m")});
     parser.addOption(
         {VariantOption,
@@ -207,7 +207,8 @@ void DescribeOptions(QCommandLineParser& parser) {
         {VariantsOption,
          Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet: variants 1 to n in one file, a "
                                              "sheet each and every answer key at the end; for a "
-                                             "quiz platform, a category each.")),
+                                             "quiz platform, a category each. With --host-class: "
+                                             "each pupil's by number.")),
          QStringLiteral("n")});
     parser.addOption(
         {NoKeyOption,

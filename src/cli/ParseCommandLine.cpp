@@ -276,6 +276,57 @@ QString ReadCountAndSeed(const QCommandLineParser& parser, CommandLineRequest& r
     return {};
 }
 
+// A sheet's options, as --worksheet, --scorm and --host-class all take
+// them: --count, --seed, --steps and --variant or --variants, into
+// `request` (its routine read already); what is wrong, if anything. A
+// routine or measure no sheet meets is said now, as bad input, not as a
+// failed save.
+QString ReadSheetOptions(const QCommandLineParser& parser, CommandLineRequest& request) {
+    if (const QString problem = ReadCountAndSeed(parser, request); !problem.isEmpty()) {
+        return problem;
+    }
+    if (parser.isSet(StepsOption)) {
+        const QString steps = parser.value(StepsOption);
+        const QRegularExpressionMatch range =
+            QRegularExpression(QStringLiteral("^(\\d{1,2})(?:-(\\d{1,2}))?$")).match(steps);
+        if (!range.hasMatch()) {
+            return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                        "--steps must be a number of steps or a range "
+                                        "such as 5-7, not '%1'."))
+                .arg(steps);
+        }
+        request.measure.StepsFrom = range.captured(1).toInt();
+        request.measure.StepsTo =
+            range.hasCaptured(2) ? range.captured(2).toInt() : request.measure.StepsFrom;
+    }
+    if (parser.isSet(VariantOption) && parser.isSet(VariantsOption)) {
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--variant and --variants go one at a time."));
+    }
+    request.everyVariant = parser.isSet(VariantsOption);
+    if (parser.isSet(VariantOption) || request.everyVariant) {
+        const QString option = request.everyVariant ? VariantsOption : VariantOption;
+        const QString variant = parser.value(option);
+        request.measure.Variant =
+            IsWholeNumber(variant) && variant.size() <= 2 ? variant.toInt() : 0;
+        if (request.measure.Variant < 1 || request.measure.Variant > MostVariants) {
+            return Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 must be %2 to %3, not '%4'."))
+                .arg(option)
+                .arg(1)
+                .arg(MostVariants)
+                .arg(variant);
+        }
+    }
+    const bool tableRoutine = TableMode(request.routine.Base, request.routine.Digits) != nullptr;
+    if (request.measure.Given() || !tableRoutine) {
+        try {
+            MakeRoutineWorksheet(request.routine, request.count, 0, false, request.measure);
+        } catch (const std::invalid_argument& problem) {
+            return QString::fromStdString(problem.what());
+        }
+    }
+    return {};
+}
+
 // --pdf or --worksheet, with the table's --digits already read into
 // `request`; a worksheet's routine, any Practice takes, is read here.
 CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineRequest request) {
@@ -308,49 +359,9 @@ CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineR
                                 .arg(pass));
         }
     }
-    if (const QString problem = ReadCountAndSeed(parser, request); !problem.isEmpty()) {
+    if (const QString problem = worksheet ? ReadSheetOptions(parser, request) : QString();
+        !problem.isEmpty()) {
         return BadUsage(problem);
-    }
-    if (parser.isSet(StepsOption)) {
-        const QString steps = parser.value(StepsOption);
-        const QRegularExpressionMatch range =
-            QRegularExpression(QStringLiteral("^(\\d{1,2})(?:-(\\d{1,2}))?$")).match(steps);
-        if (!range.hasMatch()) {
-            return BadUsage(
-                Tr(QT_TRANSLATE_NOOP("CommandLine", "--steps must be a number of steps or a range "
-                                                    "such as 5-7, not '%1'."))
-                    .arg(steps));
-        }
-        request.measure.StepsFrom = range.captured(1).toInt();
-        request.measure.StepsTo =
-            range.hasCaptured(2) ? range.captured(2).toInt() : request.measure.StepsFrom;
-    }
-    if (parser.isSet(VariantOption) && parser.isSet(VariantsOption)) {
-        return BadUsage(
-            Tr(QT_TRANSLATE_NOOP("CommandLine", "--variant and --variants go one at a time.")));
-    }
-    request.everyVariant = parser.isSet(VariantsOption);
-    if (parser.isSet(VariantOption) || request.everyVariant) {
-        const QString variant = parser.value(request.everyVariant ? VariantsOption : VariantOption);
-        request.measure.Variant =
-            IsWholeNumber(variant) && variant.size() <= 2 ? variant.toInt() : 0;
-        if (request.measure.Variant < 1 || request.measure.Variant > MostVariants) {
-            return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 must be %2 to %3, not '%4'."))
-                                .arg(request.everyVariant ? VariantsOption : VariantOption)
-                                .arg(1)
-                                .arg(MostVariants)
-                                .arg(variant));
-        }
-    }
-    const bool tableRoutine = TableMode(request.routine.Base, request.routine.Digits) != nullptr;
-    if (worksheet && (request.measure.Given() || !tableRoutine)) {
-        // A routine or measure no sheet meets is said now, as bad input,
-        // not as a failed save.
-        try {
-            MakeRoutineWorksheet(request.routine, request.count, 0, false, request.measure);
-        } catch (const std::invalid_argument& problem) {
-            return BadUsage(QString::fromStdString(problem.what()));
-        }
     }
     request.answerKey = !parser.isSet(NoKeyOption);
     return request;
@@ -362,10 +373,11 @@ CommandLineRequest ReadHostRequest(const QCommandLineParser& parser) {
         if (option != HostClassOption && option != ClassOption && option != PortOption &&
             option != BindOption && option != CertOption && option != KeyOption &&
             option != BaseOption && option != DigitsOption && option != CountOption &&
-            option != SeedOption) {
+            option != SeedOption && option != StepsOption && option != VariantsOption) {
             return BadUsage(Tr(QT_TRANSLATE_NOOP(
                 "CommandLine", "--host-class goes only with --class, --port, --bind, --cert, "
-                               "--key and the sheet's --base, --digits, --count and --seed.")));
+                               "--key and the sheet's --base, --digits, --count, --seed, --steps "
+                               "and --variants.")));
         }
     }
     if (!parser.isSet(HostClassOption)) {
@@ -385,7 +397,7 @@ CommandLineRequest ReadHostRequest(const QCommandLineParser& parser) {
     if (const QString problem = ReadSheetRoutine(parser, request.routine); !problem.isEmpty()) {
         return BadUsage(problem);
     }
-    if (const QString problem = ReadCountAndSeed(parser, request); !problem.isEmpty()) {
+    if (const QString problem = ReadSheetOptions(parser, request); !problem.isEmpty()) {
         return BadUsage(problem);
     }
     if (parser.isSet(PortOption)) {

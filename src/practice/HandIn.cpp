@@ -568,6 +568,10 @@ std::optional<int> PupilOfText(const std::string& typed) {
     return pupil >= FewestPupil && pupil <= MostPupil ? std::optional<int>(pupil) : std::nullopt;
 }
 
+int VariantOfPupil(int pupil, int variants) {
+    return variants <= 0 || pupil < FewestPupil ? 0 : (pupil - 1) % variants + 1;
+}
+
 std::string PupilNumberRule() {
     return Format(Translate("HandIn", "Your number is a whole number from %1 to %2: the one your "
                                       "teacher gave you."),

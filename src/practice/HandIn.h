@@ -75,6 +75,11 @@ std::string HandInCodeSpoken(const std::string& code);
 std::optional<int> PupilOfText(const std::string& typed);
 // What a number must be, said when it is not.
 std::string PupilNumberRule();
+// A class's sheet in `variants` variants (0: none) gives each pupil one by
+// number, in turn: pupil n works variant ((n - 1) mod variants) + 1, so
+// neighbours by number work different sheets and the same number always
+// the same. 0 without variants.
+int VariantOfPupil(int pupil, int variants);
 
 enum class CodeProblem {
     None,

@@ -254,7 +254,16 @@ TEST(ParseCommandLineTest, ReadsAClassToHostOrSaysWhatIsWrong) {
          0,
          "",
          "--host-class goes only with --class, --port, --bind, --cert, --key and the sheet's "
-         "--base, --digits, --count and --seed."},
+         "--base, --digits, --count, --seed, --steps and --variants."},
+        {{"--host-class", "--class", "6b.live", "--variant", "3"},
+         0,
+         "",
+         "--host-class goes only with --class, --port, --bind, --cert, --key and the sheet's "
+         "--base, --digits, --count, --seed, --steps and --variants."},
+        {{"--host-class", "--class", "6b.live", "--variants", "41"},
+         0,
+         "",
+         "--variants must be 1 to 40, not '41'."},
         {{"--host-class", "--class", "6b.live", "--cert", "school.pem"},
          0,
          "",
@@ -290,6 +299,11 @@ TEST(ParseCommandLineTest, ReadsAClassToHostOrSaysWhatIsWrong) {
     EXPECT_EQ(sheet.routine, (Routine{12, 3}));
     EXPECT_EQ(sheet.count, 12);
     EXPECT_EQ(sheet.seed, 42u);
+    const CommandLineRequest measured = ParseCommandLine(
+        {"numora", "--host-class", "--class", "6b.live", "--steps", "5-7", "--variants", "30"});
+    EXPECT_EQ(measured.problem.toStdString(), "");
+    EXPECT_EQ(measured.measure, (SheetMeasure{5, 7, 30}));
+    EXPECT_TRUE(measured.everyVariant);
 }
 
 TEST_F(NumoraProcess, SurveysAnyRoutineAsAReportOrOneJsonObject) {

@@ -705,8 +705,8 @@ void ClassWindow::closeEvent(QCloseEvent* event) {
 
 HostWindow* ClassWindow::HostClick() {
     if (m_host == nullptr) {
-        m_host =
-            new HostWindow(HostWindow::LiveFileOf(m_path), HostWindow::SheetOf(m_record), this);
+        m_host = new HostWindow(HostWindow::LiveFileOf(m_path), HostWindow::SheetOf(m_record),
+                                HostWindow::VariantsOf(m_record), this);
         connect(m_host, &HostWindow::CodesHanded, this, [this](const QString& codes) {
             Codes->setPlainText(codes);
             AddClick();

@@ -282,6 +282,7 @@ export interface ExploreModule extends Speaking {
   ReadField(typed: string): string; // a step field as the check reads it
   PupilOfText(typed: string): number; // 0 when no pupil's number
   PupilNumberRule(): string;
+  VariantOfPupil(pupil: number, variants: number): number; // 0 without variants or a pupil
   HandInCodeLines(code: string): string;
   HandInCodeSpoken(code: string): string; // group by group, character by character
   ExploreLimitsJson(): string;

@@ -173,5 +173,12 @@ export const PageTexts = {
     liveJoin: QT_TRANSLATE_NOOP("Page", "Type your number and press Enter: your teacher then sees your work as you go."),
     liveSent: QT_TRANSLATE_NOOP("Page", "Your teacher sees your work as you go."),
     liveWaiting: QT_TRANSLATE_NOOP("Page", "Waiting to be sent: %1. Numora sends them when the network is back; work on."),
+    liveNumberFirst: QT_TRANSLATE_NOOP("Page", "Type your number first: your exercises depend on it."),
+    classWordTitle: QT_TRANSLATE_NOOP("Page", "Join the class"),
+    classWordLabel: QT_TRANSLATE_NOOP("Page", "The class word on the board:"),
+    classWordJoin: QT_TRANSLATE_NOOP("Page", "Join"),
+    classWordWrong: QT_TRANSLATE_NOOP("Page", "That is not the class word: look at the board and type it again."),
+    classWordWait: QT_TRANSLATE_NOOP("Page", "Too many wrong words: wait a minute, then type the word again."),
+    classWordOffline: QT_TRANSLATE_NOOP("Page", "The teacher's computer does not answer: check the network and try again."),
     changedInAnotherTab: QT_TRANSLATE_NOOP("Page", "This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab's work."),
 };
