@@ -1595,6 +1595,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Pass mark:</source>
         <translation>Bestehensgrenze:</translation>
+    </message>
+    <message>
         <source>Type your number first: your exercises depend on it.</source>
         <translation>Gib zuerst deine Nummer ein: Deine Aufgaben hängen davon ab.</translation>
     </message>

@@ -1595,6 +1595,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Pass mark:</source>
         <translation>Nota para aprobar:</translation>
+    </message>
+    <message>
         <source>Type your number first: your exercises depend on it.</source>
         <translation>Escribe primero tu número: tus ejercicios dependen de él.</translation>
     </message>

@@ -1595,6 +1595,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Pass mark:</source>
         <translation>Note minimale&#xa0;:</translation>
+    </message>
+    <message>
         <source>Type your number first: your exercises depend on it.</source>
         <translation>Tapez d&apos;abord votre numéro&#xa0;: vos exercices en dépendent.</translation>
     </message>

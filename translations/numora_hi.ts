@@ -1595,6 +1595,8 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Pass mark:</source>
         <translation>उत्तीर्ण अंक:</translation>
+    </message>
+    <message>
         <source>Type your number first: your exercises depend on it.</source>
         <translation>पहले अपना क्रमांक लिखें: आपके प्रश्न उसी पर निर्भर हैं।</translation>
     </message>

@@ -1595,6 +1595,8 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Pass mark:</source>
         <translation>उत्तीर्ण गुण:</translation>
+    </message>
+    <message>
         <source>Type your number first: your exercises depend on it.</source>
         <translation>आधी तुमचा क्रमांक लिहा: तुमची उदाहरणे त्यावर अवलंबून आहेत.</translation>
     </message>

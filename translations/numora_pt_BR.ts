@@ -1595,6 +1595,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Pass mark:</source>
         <translation>Nota para aprovação:</translation>
+    </message>
+    <message>
         <source>Type your number first: your exercises depend on it.</source>
         <translation>Digite primeiro seu número: seus exercícios dependem dele.</translation>
     </message>

@@ -1586,6 +1586,8 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Pass mark:</source>
         <translation>及格线：</translation>
+    </message>
+    <message>
         <source>Type your number first: your exercises depend on it.</source>
         <translation>请先输入学号：你的题目由学号决定。</translation>
     </message>
