@@ -45,6 +45,10 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     "$root"/usr/bin/numora --pdf "$root/table.pdf" --digits 3
 [[ "$(pdftotext "$root/table.pdf" -)" == *"Kaprekar routine, three digits: 990 starting values"* ]]
 [ -s "$root/usr/lib/numora/plugins/libnumora-print.so" ]
+# A learning platform's package, packed from the Practice page the package carries.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$root"/usr/bin/numora --scorm "$root/sheet.zip" --digits 4 --count 5 --seed 7
+[[ "$(python3 -c "import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).namelist())" "$root/sheet.zip")" == *imsmanifest.xml* ]]
 # The pupils' page, served by the installed program from beside itself.
 [ -s "$root/usr/share/numora/web/index.html" ]
 port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
