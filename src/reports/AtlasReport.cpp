@@ -195,8 +195,11 @@ std::vector<std::pair<std::string, std::string>> AtlasBFiles(const std::vector<A
                 .append(BFileColumns[column])
                 .append(".txt");
             files.emplace_back(std::move(name), BFileHeader(what, provenance) + Terms(terms));
+            // The encyclopedia's sequences start at 1 digit: a b-file of
+            // theirs starts there too, or is not written.
             if (column == 3 && base >= FirstCitedBase &&
-                base < FirstCitedBase + static_cast<int>(CitedSequences.size())) {
+                base < FirstCitedBase + static_cast<int>(CitedSequences.size()) &&
+                of.front()->Cycles.Digits == 1) {
                 const std::string number =
                     CitedSequences[static_cast<std::size_t>(base - FirstCitedBase)];
                 files.emplace_back(

@@ -60,8 +60,8 @@ TEST(AtlasReport, ACellNotYetFoundSaysWhetherTheViewWillReachIt) {
 // came in; each base has files of its own.
 TEST(AtlasReport, BFilesRunOnFromEachBasesFirstDigitCountToItsFirstGap) {
     std::vector<AtlasRow> rows;
-    for (const Routine routine :
-         {Routine{10, 5}, Routine{10, 3}, Routine{9, 3}, Routine{10, 4}, Routine{10, 7}}) {
+    for (const Routine routine : {Routine{10, 5}, Routine{10, 3}, Routine{9, 3}, Routine{10, 4},
+                                  Routine{10, 7}, Routine{10, 1}, Routine{10, 2}}) {
         rows.push_back(RowOf(routine));
     }
     const Provenance provenance{"1.2.0", "abc123", "numora --atlas",
@@ -77,14 +77,16 @@ TEST(AtlasReport, BFilesRunOnFromEachBasesFirstDigitCountToItsFirstGap) {
     }
     // Each base's columns, the cycles of each digit count by base, and the
     // cycles without a leading zero under the encyclopedia's names.
-    EXPECT_EQ(files.size(), 13u);
-    EXPECT_EQ(files["b165123.txt"], files["b9-without_leading_zero.txt"]);
-    EXPECT_EQ(files["b10-cycles.txt"], "3 2\n4 2\n5 4\n");
-    EXPECT_EQ(files["b10-single_attractor.txt"], "3 1\n4 1\n5 0\n");
+    // Base 9's start at 3 digits, not at the sequence's first term: no
+    // file of the encyclopedia's for it.
+    EXPECT_EQ(files.size(), 12u);
+    EXPECT_EQ(files.count("b165123.txt"), 0u);
+    EXPECT_EQ(files["b10-cycles.txt"], "1 1\n2 2\n3 2\n4 2\n5 4\n");
+    EXPECT_EQ(files["b10-single_attractor.txt"], "1 0\n2 1\n3 1\n4 1\n5 0\n");
     EXPECT_EQ(files["b9-longest.txt"], "3 2\n");
     EXPECT_EQ(files["digits3-cycles.txt"], "9 2\n10 2\n");
     EXPECT_EQ(files["b164731.txt"], files["b10-without_leading_zero.txt"]);
-    EXPECT_EQ(files["b164731.txt"], "3 1\n4 1\n5 3\n");
+    EXPECT_EQ(files["b164731.txt"], "1 1\n2 0\n3 1\n4 1\n5 3\n");
     for (const auto& [name, header] : headers) {
         SCOPED_TRACE(name);
         EXPECT_EQ(header.rfind("# ", 0), 0u);
