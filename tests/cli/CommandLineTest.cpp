@@ -746,10 +746,9 @@ TEST_F(NumoraProcess, TheAtlasIsATableJsonLinesCsvAndBFiles) {
                                   "single_attractor,lengths\r\n"
                                   "10,4,2,2,1,1,1,1:2\r\n"
                                   "10,5,4,11,4,3,0,1:1;2:1;4:2\r\n"));
-    EXPECT_EQ(
-        QDir(PathOf("b")).entryList(QDir::Files),
-        QStringList({"b10-cycles.txt", "b10-longest.txt", "b10-members.txt",
-                     "b10-single_attractor.txt", "b10-without_leading_zero.txt", "b164731.txt"}));
+    EXPECT_EQ(QDir(PathOf("b")).entryList(QDir::Files),
+              QStringList({"b10-cycles.txt", "b10-longest.txt", "b10-members.txt",
+                           "b10-single_attractor.txt", "b10-without_leading_zero.txt"}));
     QFile members(PathOf("b/b10-members.txt"));
     ASSERT_TRUE(members.open(QIODevice::ReadOnly));
     const QString bFile = QString::fromUtf8(members.readAll());
