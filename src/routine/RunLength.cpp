@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -110,11 +111,6 @@ std::vector<Run> RunsOfText(const std::string& text, int base) {
     return runs;
 }
 
-// Digits of the same width compare as text; a shorter decimal is smaller.
-bool DigitLess(const std::string& a, const std::string& b) {
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
-}
-
 } // namespace
 
 std::string RunLengthText(const std::string& digits) {
@@ -159,28 +155,72 @@ std::string RunLengthDigits(const std::string& text, int base) {
     return digits;
 }
 
+namespace {
+
+// The runs of a text the rule wrote, one after another, read in place:
+// comparisons, millions of them in a sort, make no copies.
+class RunCursor {
+public:
+    RunCursor(std::string_view text, bool colons) : m_text(text), m_colons(colons) {}
+
+    bool Next() {
+        if (m_at < m_text.size() && m_text[m_at] == (m_colons ? ':' : ' ')) {
+            ++m_at;
+        }
+        if (m_at >= m_text.size()) {
+            return false;
+        }
+        const std::size_t start = m_at;
+        if (m_colons) {
+            while (m_at < m_text.size() && m_text[m_at] != ':' && m_text[m_at] != '^') {
+                ++m_at;
+            }
+        } else {
+            ++m_at;
+        }
+        digit = m_text.substr(start, m_at - start);
+        count = 1;
+        if (m_at < m_text.size() && m_text[m_at] == '^') {
+            count = 0;
+            for (++m_at; m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9';
+                 ++m_at) {
+                count = count * 10 + static_cast<std::size_t>(m_text[m_at] - '0');
+            }
+        }
+        return true;
+    }
+
+    std::string_view digit;
+    std::size_t count = 0;
+
+private:
+    std::string_view m_text;
+    bool m_colons;
+    std::size_t m_at = 0;
+};
+
+} // namespace
+
 bool RunLengthLess(const std::string& a, const std::string& b, int base) {
-    const std::vector<Run> left = RunsOfText(a, base);
-    const std::vector<Run> right = RunsOfText(b, base);
-    std::size_t i = 0;
-    std::size_t j = 0;
-    std::size_t leftDone = 0; // of run i
-    std::size_t rightDone = 0;
-    while (i < left.size() && j < right.size()) {
-        if (left[i].Digit != right[j].Digit) {
-            return DigitLess(left[i].Digit, right[j].Digit);
+    const bool colons = base > HighestLetterBase;
+    RunCursor left(a, colons);
+    RunCursor right(b, colons);
+    bool more = left.Next();
+    bool moreRight = right.Next();
+    while (more && moreRight) {
+        if (left.digit != right.digit) {
+            return left.digit.size() != right.digit.size() ? left.digit.size() < right.digit.size()
+                                                           : left.digit < right.digit;
         }
-        const std::size_t step = std::min(left[i].Count - leftDone, right[j].Count - rightDone);
-        leftDone += step;
-        rightDone += step;
-        if (leftDone == left[i].Count) {
-            ++i;
-            leftDone = 0;
+        const std::size_t step = std::min(left.count, right.count);
+        left.count -= step;
+        right.count -= step;
+        if (left.count == 0) {
+            more = left.Next();
         }
-        if (rightDone == right[j].Count) {
-            ++j;
-            rightDone = 0;
+        if (right.count == 0) {
+            moreRight = right.Next();
         }
     }
-    return i == left.size() && j < right.size();
+    return !more && moreRight;
 }
