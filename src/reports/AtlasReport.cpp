@@ -97,10 +97,11 @@ AtlasRow AtlasRowOf(const Routine& routine, const CycleCensus& census) {
     return {routine.Base, SummaryOf(routine.Digits, census), HasSingleAttractor(census)};
 }
 
-AtlasRow AtlasRowOf(const Routine& routine, const CycleSearch& listed) {
+AtlasRow AtlasRowOf(const Routine& routine, CycleSearch listed) {
     CycleCensus census = CensusOf(listed.Cycles);
     census.OthersReachZero = listed.OthersReachZero;
-    AtlasRow row{routine.Base, ListedSummaryOf(routine, listed.Cycles), HasSingleAttractor(census)};
+    AtlasRow row{routine.Base, ListedSummaryOf(routine, std::move(listed.Cycles)),
+                 HasSingleAttractor(census)};
     std::vector<Cycle>().swap(row.Cycles.List);
     return row;
 }

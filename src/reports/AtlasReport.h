@@ -34,7 +34,7 @@ struct AtlasRow {
 AtlasRow AtlasRowOf(const Routine& routine, const CycleCensus& census);
 // From every cycle listed (ListCycles): with the published convention and
 // the witness, the list itself dropped.
-AtlasRow AtlasRowOf(const Routine& routine, const CycleSearch& listed);
+AtlasRow AtlasRowOf(const Routine& routine, CycleSearch listed);
 
 // What a cell of Explore's atlas says, to a screen reader and in its tip:
 // "Base 10, 4 digits: 2 cycles, the longest of 1; one attractor takes every
@@ -55,7 +55,7 @@ std::string AtlasCsv(const std::vector<AtlasRow>& rows);
 // least two bases in a row, the number of cycles by base
 // ("digits5-cycles.txt", n the base), and for bases 3 to 10 the cycles
 // without a leading zero under the encyclopedia's names of the sequences
-// they continue ("b164731.txt"), where the base's digit counts start at 1. Each file opens with '#' lines: what a(n)
-// is, in Numora's words, and where it came from.
+// they continue ("b164731.txt"), where the base's digit counts start at 1. Each file opens with '#'
+// lines: what a(n) is, in Numora's words, and where it came from.
 std::vector<std::pair<std::string, std::string>> AtlasBFiles(const std::vector<AtlasRow>& rows,
                                                              const Provenance& provenance);
