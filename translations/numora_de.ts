@@ -910,6 +910,58 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
             <numerusform>Länge %1 zuerst bei %n Stellen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tuples</source>
+        <translation>Tupel</translation>
+    </message>
+    <message>
+        <source>Periodic tuples</source>
+        <translation>Periodische Tupel</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero</source>
+        <translation>Längen ohne führende Null</translation>
+    </message>
+    <message>
+        <source>Smallest of each length</source>
+        <translation>Kleinstes Glied jeder Länge</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero: %1</source>
+        <translation>Längen ohne führende Null: %1</translation>
+    </message>
+    <message>
+        <source>Smallest of each length without a leading zero: %1</source>
+        <translation>Kleinstes Glied jeder Länge ohne führende Null: %1</translation>
+    </message>
+    <message>
+        <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
+        <translation>Tupel: %1, periodische Tupel: %2, SHA-256: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without a leading zero, length %1 first at %n digit</source>
+        <comment>Without a leading zero, length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>Ohne führende Null: Länge %1 zuerst bei %n Stelle</numerusform>
+            <numerusform>Ohne führende Null: Länge %1 zuerst bei %n Stellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 ranks, at %4</source>
+        <translation>Numora %1, Commit %2, auf %3 Rängen, um %4</translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 threads, at %4</source>
+        <translation>Numora %1, Commit %2, mit %3 Threads, um %4</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>Befehl: %1</translation>
+    </message>
 </context>
 <context>
     <name>DemonstrateWindow</name>

@@ -910,6 +910,58 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
             <numerusform>Longitud %1: primero con %n cifras</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tuples</source>
+        <translation>Tuplas</translation>
+    </message>
+    <message>
+        <source>Periodic tuples</source>
+        <translation>Tuplas periódicas</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero</source>
+        <translation>Longitudes sin cero a la izquierda</translation>
+    </message>
+    <message>
+        <source>Smallest of each length</source>
+        <translation>Menor elemento de cada longitud</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero: %1</source>
+        <translation>Longitudes sin cero a la izquierda: %1</translation>
+    </message>
+    <message>
+        <source>Smallest of each length without a leading zero: %1</source>
+        <translation>Menor elemento de cada longitud sin cero a la izquierda: %1</translation>
+    </message>
+    <message>
+        <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
+        <translation>Tuplas: %1, tuplas periódicas: %2, SHA-256: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without a leading zero, length %1 first at %n digit</source>
+        <comment>Without a leading zero, length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>Sin cero a la izquierda, longitud %1: primero con %n cifra</numerusform>
+            <numerusform>Sin cero a la izquierda, longitud %1: primero con %n cifras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 ranks, at %4</source>
+        <translation>Numora %1, commit %2, en %3 procesos MPI, el %4</translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 threads, at %4</source>
+        <translation>Numora %1, commit %2, con %3 hilos, el %4</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>Orden: %1</translation>
+    </message>
 </context>
 <context>
     <name>DemonstrateWindow</name>

@@ -910,6 +910,58 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
             <numerusform>Longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tuples</source>
+        <translation>Tuples</translation>
+    </message>
+    <message>
+        <source>Periodic tuples</source>
+        <translation>Tuples périodiques</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero</source>
+        <translation>Longueurs sans zéro à gauche</translation>
+    </message>
+    <message>
+        <source>Smallest of each length</source>
+        <translation>Plus petit élément de chaque longueur</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero: %1</source>
+        <translation>Longueurs sans zéro à gauche&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Smallest of each length without a leading zero: %1</source>
+        <translation>Plus petit élément de chaque longueur sans zéro à gauche&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
+        <translation>Tuples&#xa0;: %1, tuples périodiques&#xa0;: %2, SHA-256&#xa0;: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without a leading zero, length %1 first at %n digit</source>
+        <comment>Without a leading zero, length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>Sans zéro à gauche, longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffre</numerusform>
+            <numerusform>Sans zéro à gauche, longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 ranks, at %4</source>
+        <translation>Numora %1, commit %2, sur %3 rangs MPI, le %4</translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 threads, at %4</source>
+        <translation>Numora %1, commit %2, sur %3 fils d&apos;exécution, le %4</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>Commande&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>DemonstrateWindow</name>

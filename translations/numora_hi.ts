@@ -910,6 +910,58 @@ Without options, opens the window with the four-digit table.</source>
             <numerusform>लंबाई %1 पहली बार %n अंकों पर</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tuples</source>
+        <translation>टपल</translation>
+    </message>
+    <message>
+        <source>Periodic tuples</source>
+        <translation>आवर्ती टपल</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero</source>
+        <translation>आगे के शून्य के बिना लंबाइयाँ</translation>
+    </message>
+    <message>
+        <source>Smallest of each length</source>
+        <translation>हर लंबाई का सबसे छोटा सदस्य</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero: %1</source>
+        <translation>आगे के शून्य के बिना लंबाइयाँ: %1</translation>
+    </message>
+    <message>
+        <source>Smallest of each length without a leading zero: %1</source>
+        <translation>आगे के शून्य के बिना हर लंबाई का सबसे छोटा सदस्य: %1</translation>
+    </message>
+    <message>
+        <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
+        <translation>टपल: %1, आवर्ती टपल: %2, SHA-256: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without a leading zero, length %1 first at %n digit</source>
+        <comment>Without a leading zero, length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>आगे के शून्य के बिना, लंबाई %1 पहली बार %n अंक पर</numerusform>
+            <numerusform>आगे के शून्य के बिना, लंबाई %1 पहली बार %n अंकों पर</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 ranks, at %4</source>
+        <translation>Numora %1, कमिट %2, %3 MPI रैंक पर, %4</translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 threads, at %4</source>
+        <translation>Numora %1, कमिट %2, %3 थ्रेड पर, %4</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>आदेश: %1</translation>
+    </message>
 </context>
 <context>
     <name>DemonstrateWindow</name>

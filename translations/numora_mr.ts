@@ -910,6 +910,58 @@ Without options, opens the window with the four-digit table.</source>
             <numerusform>लांबी %1 प्रथम %n अंकांवर</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tuples</source>
+        <translation>टपल</translation>
+    </message>
+    <message>
+        <source>Periodic tuples</source>
+        <translation>आवर्ती टपल</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero</source>
+        <translation>सुरुवातीच्या शून्याशिवाय लांबी</translation>
+    </message>
+    <message>
+        <source>Smallest of each length</source>
+        <translation>प्रत्येक लांबीचा सर्वात लहान सदस्य</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero: %1</source>
+        <translation>सुरुवातीच्या शून्याशिवाय लांबी: %1</translation>
+    </message>
+    <message>
+        <source>Smallest of each length without a leading zero: %1</source>
+        <translation>सुरुवातीच्या शून्याशिवाय प्रत्येक लांबीचा सर्वात लहान सदस्य: %1</translation>
+    </message>
+    <message>
+        <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
+        <translation>टपल: %1, आवर्ती टपल: %2, SHA-256: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without a leading zero, length %1 first at %n digit</source>
+        <comment>Without a leading zero, length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>सुरुवातीच्या शून्याशिवाय, लांबी %1 प्रथम %n अंकावर</numerusform>
+            <numerusform>सुरुवातीच्या शून्याशिवाय, लांबी %1 प्रथम %n अंकांवर</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 ranks, at %4</source>
+        <translation>Numora %1, कमिट %2, %3 MPI रँकवर, %4</translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 threads, at %4</source>
+        <translation>Numora %1, कमिट %2, %3 थ्रेडवर, %4</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>आदेश: %1</translation>
+    </message>
 </context>
 <context>
     <name>DemonstrateWindow</name>

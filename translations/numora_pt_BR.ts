@@ -910,6 +910,58 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
             <numerusform>Comprimento %1: primeiro com %n algarismos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tuples</source>
+        <translation>Tuplas</translation>
+    </message>
+    <message>
+        <source>Periodic tuples</source>
+        <translation>Tuplas periódicas</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero</source>
+        <translation>Comprimentos sem zero à esquerda</translation>
+    </message>
+    <message>
+        <source>Smallest of each length</source>
+        <translation>Menor elemento de cada comprimento</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero: %1</source>
+        <translation>Comprimentos sem zero à esquerda: %1</translation>
+    </message>
+    <message>
+        <source>Smallest of each length without a leading zero: %1</source>
+        <translation>Menor elemento de cada comprimento sem zero à esquerda: %1</translation>
+    </message>
+    <message>
+        <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
+        <translation>Tuplas: %1, tuplas periódicas: %2, SHA-256: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without a leading zero, length %1 first at %n digit</source>
+        <comment>Without a leading zero, length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>Sem zero à esquerda, comprimento %1: primeiro com %n algarismo</numerusform>
+            <numerusform>Sem zero à esquerda, comprimento %1: primeiro com %n algarismos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 ranks, at %4</source>
+        <translation>Numora %1, commit %2, em %3 processos MPI, em %4</translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 threads, at %4</source>
+        <translation>Numora %1, commit %2, com %3 threads, em %4</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>Comando: %1</translation>
+    </message>
 </context>
 <context>
     <name>DemonstrateWindow</name>

@@ -905,6 +905,57 @@ Without options, opens the window with the four-digit table.</source>
             <numerusform>长度 %1 最早出现在 %n 位</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tuples</source>
+        <translation>元组</translation>
+    </message>
+    <message>
+        <source>Periodic tuples</source>
+        <translation>周期元组</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero</source>
+        <translation>无开头的零的长度</translation>
+    </message>
+    <message>
+        <source>Smallest of each length</source>
+        <translation>每种长度的最小成员</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero: %1</source>
+        <translation>无开头的零的长度：%1</translation>
+    </message>
+    <message>
+        <source>Smallest of each length without a leading zero: %1</source>
+        <translation>无开头的零时每种长度的最小成员：%1</translation>
+    </message>
+    <message>
+        <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
+        <translation>元组：%1，周期元组：%2，SHA-256：%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without a leading zero, length %1 first at %n digit</source>
+        <comment>Without a leading zero, length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>无开头的零时，长度 %1 最早出现在 %n 位</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 ranks, at %4</source>
+        <translation>Numora %1，提交 %2，%3 个 MPI 进程，%4</translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 threads, at %4</source>
+        <translation>Numora %1，提交 %2，%3 个线程，%4</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>命令：%1</translation>
+    </message>
 </context>
 <context>
     <name>DemonstrateWindow</name>

@@ -92,18 +92,17 @@ CommandLineRequest ReadCyclesRequest(const QCommandLineParser& parser) {
     }
     const std::string digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption).toStdString()
                                                           : std::to_string(DefaultMode.DigitCount);
-    // One digit count lists its cycles; a range counts them, far further.
+    // One digit count lists its cycles, and a range each of its own, as far
+    // as a census goes.
     const int base = request.routine.Base;
     int last = 0;
     bool census = false;
-    const std::string problem = ReadDigitsRange(
-        digits, request.routine.Digits, last, census,
-        [base](int count, const std::string& written, bool fits, bool range) {
-            const Routine routine{base, count};
-            return fits    ? (range ? CensusLimitProblem(routine) : CycleLimitProblem(routine))
-                   : range ? TooManyCensusDigitsText(base, written)
-                           : TooManyCycleDigitsText(base, written);
-        });
+    const std::string problem =
+        ReadDigitsRange(digits, request.routine.Digits, last, census,
+                        [base](int count, const std::string& written, bool fits, bool) {
+                            return fits ? CensusLimitProblem({base, count})
+                                        : TooManyCensusDigitsText(base, written);
+                        });
     if (!problem.empty()) {
         return BadUsage(QString::fromStdString(problem));
     }

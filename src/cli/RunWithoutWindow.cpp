@@ -14,16 +14,36 @@
 #include "reports/AtlasReport.h"
 #include "reports/CycleReport.h"
 #include "reports/SurveyReport.h"
+#include "routine/Threads.h"
 #include "scorm/ScormPackage.h"
 
+#include <NumoraBuild.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <limits>
 #include <random>
 
 namespace {
+
+// This run as its tables and JSON lines name it: the threads are the most a
+// walk takes on this machine.
+Provenance ProvenanceOfThisRun() {
+    std::string command = "numora";
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        command.append(" ").append(arguments[i].toStdString());
+    }
+    return {NUMORA_BUILD_VERSION,
+            NUMORA_BUILD_COMMIT,
+            command,
+            false,
+            CountingThreads(std::numeric_limits<std::uint64_t>::max(), 0),
+            UtcTime(std::time(nullptr))};
+}
 
 // Every routine of the atlas, in order of base and digits.
 std::vector<Routine> AtlasRoutines(const CommandLineRequest& request) {
@@ -47,15 +67,16 @@ std::string FindRequestedAtlas(const CommandLineRequest& request) {
     for (const Routine& routine : routines) {
         total += CycleWork(routine);
     }
+    const Provenance provenance = ProvenanceOfThisRun();
     std::vector<AtlasRow> rows;
     WatchOnTerminal(Translate("CommandLine", "Atlas"), total, [&](SurveyWatch& watch) {
         for (const Routine& routine : routines) {
-            rows.push_back(AtlasRowOf(routine, CountCycles(routine, &watch)));
+            rows.push_back(AtlasRowOf(routine, ListCycles(routine, &watch)));
         }
     });
     if (!request.bFiles.isEmpty()) {
         QDir().mkpath(request.bFiles);
-        for (const auto& [name, text] : AtlasBFiles(rows)) {
+        for (const auto& [name, text] : AtlasBFiles(rows, provenance)) {
             WriteFile(QDir(request.bFiles).filePath(QString::fromStdString(name)),
                       QByteArray::fromStdString(text));
         }
@@ -64,11 +85,11 @@ std::string FindRequestedAtlas(const CommandLineRequest& request) {
         return AtlasCsv(rows);
     }
     if (!request.json) {
-        return AtlasTableText(rows);
+        return AtlasTableText(rows) + ProvenanceText(provenance);
     }
     std::string lines;
     for (const AtlasRow& row : rows) {
-        lines += AtlasJson(row);
+        lines += AtlasJson(row, provenance);
     }
     return lines;
 }
@@ -77,12 +98,14 @@ std::string FindRequestedAtlas(const CommandLineRequest& request) {
 // all is found, so an interrupted run prints nothing.
 std::string FindRequestedCycles(const CommandLineRequest& request) {
     const int base = request.routine.Base;
+    const Provenance provenance = ProvenanceOfThisRun();
     if (request.lastDigits == 0) {
-        std::vector<Cycle> cycles;
+        CycleSearch listed;
         WatchOnTerminal(RoutineName(request.routine), CycleWork(request.routine),
-                        [&](SurveyWatch& watch) { cycles = FindCycles(request.routine, &watch); });
-        return request.json ? CyclesJson(request.routine, cycles)
-                            : CyclesText(request.routine, cycles);
+                        [&](SurveyWatch& watch) { listed = ListCycles(request.routine, &watch); });
+        return CycleListReport(request.routine,
+                               ListedSummaryOf(request.routine, std::move(listed.Cycles)),
+                               provenance, request.json);
     }
     const std::string range =
         std::to_string(request.routine.Digits) + "-" + std::to_string(request.lastDigits);
@@ -95,10 +118,11 @@ std::string FindRequestedCycles(const CommandLineRequest& request) {
         Format(Translate("Routine", "Base %1, %2 digits"), {std::to_string(base), range}), total,
         [&](SurveyWatch& watch) {
             for (int digits = request.routine.Digits; digits <= request.lastDigits; ++digits) {
-                rows.push_back(SummaryOf(digits, CountCycles({base, digits}, &watch)));
+                rows.push_back(
+                    ListedSummaryOf({base, digits}, ListCycles({base, digits}, &watch).Cycles));
             }
         });
-    return CycleRangeReport(base, rows, request.json);
+    return CycleRangeReport(base, rows, provenance, request.json);
 }
 
 void WriteRequestedPdf(const CommandLineRequest& request) {

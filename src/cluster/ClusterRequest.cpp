@@ -51,21 +51,18 @@ std::string TooManyCensusText(int base, int ranks, const std::string& digits) {
                    std::to_string(ranks), digits});
 }
 
-// --cycles: one digit count lists the cycles, as numora's does, within its
-// limits; a range counts them, within the cluster's.
+// --cycles: one digit count lists its cycles, and a range each of its own,
+// within the cluster's limits.
 ClusterRequest ReadCycleDigits(ClusterRequest request, const std::string& digits, int ranks) {
     const int base = request.routine.Base;
     int last = 0;
     bool census = false;
-    if (const std::string problem = ReadDigitsRange(
-            digits, request.routine.Digits, last, census,
-            [base, ranks](int count, const std::string& written, bool fits, bool range) {
-                const Routine routine{base, count};
-                return fits    ? (range ? ClusterCensusLimitProblem(routine, ranks)
-                                        : CycleLimitProblem(routine))
-                       : range ? TooManyCensusText(base, ranks, written)
-                               : TooManyCycleDigitsText(base, written);
-            });
+    if (const std::string problem =
+            ReadDigitsRange(digits, request.routine.Digits, last, census,
+                            [base, ranks](int count, const std::string& written, bool fits, bool) {
+                                return fits ? ClusterCensusLimitProblem({base, count}, ranks)
+                                            : TooManyCensusText(base, ranks, written);
+                            });
         !problem.empty()) {
         return BadUsage(problem);
     }

@@ -32,6 +32,9 @@ struct AtlasRow {
     bool SingleAttractor = false;
 };
 AtlasRow AtlasRowOf(const Routine& routine, const CycleCensus& census);
+// From every cycle listed (ListCycles): with the published convention and
+// the witness, the list itself dropped.
+AtlasRow AtlasRowOf(const Routine& routine, CycleSearch listed);
 
 // What a cell of Explore's atlas says, to a screen reader and in its tip:
 // "Base 10, 4 digits: 2 cycles, the longest of 1; one attractor takes every
@@ -41,12 +44,18 @@ std::string AtlasCellPendingText(const Routine& routine);
 
 // A table, one row a routine, numbers right-aligned under their headings.
 std::string AtlasTableText(const std::vector<AtlasRow>& rows);
-// One JSON object on one line.
-std::string AtlasJson(const AtlasRow& row);
+// One JSON line of docs/json.md's shape.
+std::string AtlasJson(const AtlasRow& row, const Provenance& provenance);
 // A heading line, then one line a routine; the lengths as "1:3;7:1".
 std::string AtlasCsv(const std::vector<AtlasRow>& rows);
 // OEIS-style b-files, "n a(n)" a line with n the digit count, one per base
 // and column (cycles, members, longest, without_leading_zero,
 // single_attractor), named "b10-cycles.txt": each base's digit counts
-// from its first without a gap.
-std::vector<std::pair<std::string, std::string>> AtlasBFiles(const std::vector<AtlasRow>& rows);
+// from its first without a gap. Beside them, for each digit count of at
+// least two bases in a row, the number of cycles by base
+// ("digits5-cycles.txt", n the base), and for bases 3 to 10 the cycles
+// without a leading zero under the encyclopedia's names of the sequences
+// they continue ("b164731.txt"), where the base's digit counts start at 1. Each file opens with '#'
+// lines: what a(n) is, in Numora's words, and where it came from.
+std::vector<std::pair<std::string, std::string>> AtlasBFiles(const std::vector<AtlasRow>& rows,
+                                                             const Provenance& provenance);

@@ -2,6 +2,7 @@
 
 #include "CycleWalks.h"
 #include "GapMap.h"
+#include "RunLength.h"
 #include "Tuples.h"
 
 #include <algorithm>
@@ -156,8 +157,43 @@ std::vector<std::uint64_t> CycleSharesWithTuples(const Routine& routine) {
     return shares;
 }
 
-ShareCycles CyclesOfShare(const Routine& routine, std::uint64_t share, bool write) {
-    return WalkShare(Gaps(routine.Base, routine.Digits), share, write);
+ShareCycles CyclesOfShare(const Routine& routine, std::uint64_t share, bool write, bool runLength) {
+    return WalkShare(Gaps(routine.Base, routine.Digits), share, write, runLength);
+}
+
+CycleSearch ListCycles(const Routine& routine, SurveyWatch* watch) {
+    if (const std::string problem = CensusLimitProblem(routine); !problem.empty()) {
+        throw std::invalid_argument(problem);
+    }
+    if (!WalksOnTuples || WalkFor(routine, CycleStarts::Fewest) != CycleStarts::Tuples) {
+        // Written out first, then shortened: in order already.
+        CycleSearch search = Search(routine, watch, CycleStarts::Image);
+        for (Cycle& cycle : search.Cycles) {
+            for (std::string& member : cycle.Members) {
+                member = RunLengthText(member);
+            }
+        }
+        return search;
+    }
+    const Gaps gaps(routine.Base, routine.Digits);
+    std::atomic<bool> reachesZero{false};
+    std::map<std::uint64_t, std::vector<std::string>> distinct;
+    for (TupleCycle& cycle : WalkTuples(gaps, watch, reachesZero, true, true).Written) {
+        distinct.emplace(cycle.Smallest, std::move(cycle.Members));
+    }
+    CycleSearch search;
+    for (auto& [smallest, members] : distinct) {
+        search.Cycles.push_back({std::move(members)});
+    }
+    SortRunLengthCycles(search.Cycles, routine.Base);
+    search.OthersReachZero = reachesZero;
+    return search;
+}
+
+void SortRunLengthCycles(std::vector<Cycle>& cycles, int base) {
+    std::sort(cycles.begin(), cycles.end(), [base](const Cycle& a, const Cycle& b) {
+        return RunLengthLess(a.Members.front(), b.Members.front(), base);
+    });
 }
 
 Survey UncountedSurvey(const Routine& routine, std::vector<Cycle> cycles) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -43,12 +44,13 @@ TEST(ClusterRequestTest, ReadsTheSurveysOptionsAndItsLimits) {
         {{"--digits", "0"}, 2, "The number of digits must be at least 1, not 0."},
         {{"--digits"}, 2, "Missing value after '--digits'."},
         {{"--path", "1"}, 2, "Unknown option '--path'."},
-        // --cycles: one count lists, within numora's limit; a range counts,
-        // within the cluster's, which grows with the ranks.
+        // --cycles: one count or a range, each listed within the cluster's
+        // limit, which grows with the ranks.
         {{"--cycles", "--digits", "101"}, 1, ""},
-        {{"--cycles", "--digits", "102"},
-         8,
-         "Base 10 goes up to 101 digits for its cycles, not 102."},
+        {{"--cycles", "--digits", "102"}, 1, ""},
+        {{"--cycles", "--digits", "428"},
+         1,
+         "Base 10 goes up to 427 digits for a census of its cycles on 1 rank, not 428."},
         {{"--cycles", "--digits", "1-427"}, 1, ""},
         {{"--cycles", "--digits", "400-428"},
          1,
@@ -237,8 +239,23 @@ TEST_F(ClusterProcess, PrintsExactlyWhatTheSurveyPrints) {
     }
 }
 
+// What only the run's own provenance says: the program, its threads or
+// ranks and the time.
+std::string WithoutWorkersAndTime(std::string text) {
+    const std::pair<const char*, const char*> rules[] = {
+        {"numora-mpi ", "numora "},
+        {"on [0-9]+ (threads|ranks), at [-0-9T:Z]+", "on W, at T"},
+        {"\"(threads|ranks)\": [0-9]+", "\"W\": 0"},
+        {"\"time\": \"[^\"]*\"", "\"time\": \"T\""}};
+    for (const auto& [pattern, replacement] : rules) {
+        text = std::regex_replace(text, std::regex(pattern), replacement);
+    }
+    return text;
+}
+
 // The cycles' shares on three ranks, byte for byte what numora --cycles
-// prints: a list of cycles, a census of a range, JSON, letters.
+// prints but for the provenance's workers and time: a list of cycles, a
+// range, JSON, letters.
 TEST_F(ClusterProcess, PrintsExactlyWhatTheCyclesPrint) {
     const std::vector<std::vector<std::string>> routines = {
         {"--digits", "30"},
@@ -254,7 +271,8 @@ TEST_F(ClusterProcess, PrintsExactlyWhatTheCyclesPrint) {
         std::vector<std::string> cycles = {"--cycles"};
         cycles.insert(cycles.end(), routine.begin(), routine.end());
         ASSERT_EQ(Run(OnRanks(3, cycles)), 0) << err;
-        EXPECT_EQ(out, expected);
+        EXPECT_NE(out.find("ranks"), std::string::npos);
+        EXPECT_EQ(WithoutWorkersAndTime(out), WithoutWorkersAndTime(expected));
         EXPECT_EQ(err, "");
     }
 }
