@@ -130,6 +130,16 @@ void DescribeOptions(QCommandLineParser& parser) {
                                              "each base and column into the folder <dir>.")),
          QStringLiteral("dir")});
     parser.addOption(
+        {PreperiodOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --atlas: add each routine's preperiod, the most "
+                                             "steps any starting value needs to reach its cycle "
+                                             "(three and four digits)."))});
+    parser.addOption(
+        {ClaimsOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --atlas: check the claims on three and four "
+                                             "digits base by base, and print each with the bases "
+                                             "checked and every exception."))});
+    parser.addOption(
         {JsonOption,
          Tr(QT_TRANSLATE_NOOP("CommandLine", "With --survey, --cycles or --atlas: print JSON "
                                              "instead of the report."))});

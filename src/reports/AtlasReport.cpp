@@ -28,6 +28,94 @@ std::size_t Column(const AtlasRow& row, std::size_t column) {
     return values[column];
 }
 
+bool AnyPreperiod(const std::vector<AtlasRow>& rows) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const AtlasRow& row) { return row.Preperiod.has_value(); });
+}
+
+std::string PreperiodText(const AtlasRow& row) {
+    return row.Preperiod ? std::to_string(*row.Preperiod) : std::string();
+}
+
+// Each claim's words, and what the number beside each exception is.
+struct ClaimWords {
+    const char* Id;
+    const char* Statement;
+    const char* Value;
+};
+const ClaimWords Claims[] = {
+    {"a1",
+     QT_TRANSLATE_NOOP("AtlasReport", "Four digits, odd bases over 3: every starting value that "
+                                      "is not a repdigit is on its cycle after at most 4 steps."),
+     "preperiod"},
+    {"a2",
+     QT_TRANSLATE_NOOP("AtlasReport", "Four digits, odd bases over 3: the longest cycle is at "
+                                      "most (B - 1)/2 long, and that long only for a prime B."),
+     "longest"},
+    {"a3",
+     QT_TRANSLATE_NOOP("AtlasReport",
+                       "Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly "
+                       "when the least m with 2^m = ±1 (mod p) is (p - 1)/2."),
+     "longest"},
+    {"a4",
+     QT_TRANSLATE_NOOP("AtlasReport", "Four digits, odd bases over 5: the longest cycle is as "
+                                      "long as the least m with 2^m = ±1 (mod B)."),
+     "longest"},
+    {"a5",
+     QT_TRANSLATE_NOOP("AtlasReport",
+                       "Four digits, odd bases over 3: each cycle but 0's is as long as its "
+                       "residue pair's orbit under doubling, and the cycles are doubling's on the "
+                       "unordered pairs of distinct nonzero classes mod ±1."),
+     "mismatched"},
+    {"b",
+     QT_TRANSLATE_NOOP("AtlasReport",
+                       "Three digits: one attractor other than 0 takes every starting value that "
+                       "is not a repdigit, a fixed point in even bases and a cycle of 2 in odd "
+                       "ones."),
+     "longest"},
+    {"c",
+     QT_TRANSLATE_NOOP("AtlasReport",
+                       "Four digits, bases from 3: at most one fixed point other than 0."),
+     "fixed_points"},
+    {"d",
+     QT_TRANSLATE_NOOP("AtlasReport",
+                       "Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the "
+                       "census of base B is that of base B/2."),
+     "cycles"},
+};
+
+const ClaimWords& WordsOf(const ClaimCheck& claim) {
+    for (const ClaimWords& words : Claims) {
+        if (claim.Id == words.Id) {
+            return words;
+        }
+    }
+    return Claims[0];
+}
+
+std::string BasesText(const ClaimCheck& claim) {
+    return claim.Checked.empty()
+               ? std::string()
+               : std::to_string(claim.Checked.front()) + "-" + std::to_string(claim.Checked.back());
+}
+
+// A b-file's header: what a(n) is, and how it was found.
+std::string BaseBFileHeader(int digits, const std::string& column, int first, int last) {
+    const std::string routine = "the " + std::to_string(digits) +
+                                "-digit Kaprekar routine in base n (numbers of " +
+                                std::to_string(digits) + " digits, leading zeros kept)";
+    const std::string what =
+        column == "cycles"    ? "number of cycles of " + routine + ", the cycle of 0 included"
+        : column == "longest" ? "length of the longest cycle of " + routine
+                              : "the most steps any starting value needs to reach a member of "
+                                "its cycle under " +
+                                    routine;
+    return "# a(n) = " + what + ", for n = " + std::to_string(first) + ".." + std::to_string(last) +
+           ".\n" + "# Found by Numora (numora --atlas --digits " + std::to_string(digits) +
+           " --preperiod --bfiles), walking the states (outer and inner gaps of the sorted "
+           "digits) a step depends on; checked against a walk of every number in bases 2-36.\n";
+}
+
 } // namespace
 
 int AtlasDigits(int base) {
@@ -60,13 +148,33 @@ std::string AtlasCellPendingText(const Routine& routine) {
 }
 
 AtlasRow AtlasRowOf(const Routine& routine, const CycleCensus& census) {
-    return {routine.Base, SummaryOf(routine.Digits, census), HasSingleAttractor(census)};
+    return {routine.Base, SummaryOf(routine.Digits, census), HasSingleAttractor(census), {}};
+}
+
+AtlasRow AtlasRowOf(const TheoryRow& row, bool preperiod) {
+    AtlasRow atlas = AtlasRowOf({row.Base, row.Digits}, row.Census);
+    if (preperiod) {
+        atlas.Preperiod = row.Preperiod;
+    }
+    return atlas;
+}
+
+int MostFourDigitAtlasBase() {
+    int base = HighestBase;
+    while (2 * GapPairCount(base + 1, 4) <= MostCycleMarks) {
+        ++base;
+    }
+    return base;
 }
 
 std::string AtlasTableText(const std::vector<AtlasRow>& rows) {
+    const bool preperiods = AnyPreperiod(rows);
     std::vector<std::vector<std::string>> cells(1);
     for (const char* column : AtlasColumns) {
         cells.back().push_back(Translate("CycleReport", column));
+    }
+    if (preperiods) {
+        cells.back().insert(cells.back().end() - 1, Translate("CycleReport", "Preperiod"));
     }
     for (const AtlasRow& row : rows) {
         const CycleSummary& c = row.Cycles;
@@ -76,6 +184,9 @@ std::string AtlasTableText(const std::vector<AtlasRow>& rows) {
              std::to_string(c.WithoutLeadingZero),
              row.SingleAttractor ? Translate("CycleReport", "yes") : Translate("CycleReport", "no"),
              LengthsText(c.Lengths)});
+        if (preperiods) {
+            cells.back().insert(cells.back().end() - 1, PreperiodText(row));
+        }
     }
     return TableText(cells);
 }
@@ -88,12 +199,16 @@ std::string AtlasJson(const AtlasRow& row) {
            ", \"longest\": " + std::to_string(c.Longest) +
            ", \"lengths\": " + LengthsJson(c.Lengths) +
            ", \"without_leading_zero\": " + std::to_string(c.WithoutLeadingZero) +
-           ", \"single_attractor\": " + (row.SingleAttractor ? "true" : "false") + "}\n";
+           ", \"single_attractor\": " + (row.SingleAttractor ? "true" : "false") +
+           (row.Preperiod ? ", \"preperiod\": " + PreperiodText(row) : std::string()) + "}\n";
 }
 
 std::string AtlasCsv(const std::vector<AtlasRow>& rows) {
+    const bool preperiods = AnyPreperiod(rows);
     std::string csv =
-        "base,digits,cycles,members,longest,without_leading_zero,single_attractor,lengths\r\n";
+        std::string(
+            "base,digits,cycles,members,longest,without_leading_zero,single_attractor,lengths") +
+        (preperiods ? ",preperiod\r\n" : "\r\n");
     for (const AtlasRow& row : rows) {
         const CycleSummary& c = row.Cycles;
         std::string lengths;
@@ -106,7 +221,8 @@ std::string AtlasCsv(const std::vector<AtlasRow>& rows) {
         csv += std::to_string(row.Base) + "," + std::to_string(c.Digits) + "," +
                std::to_string(c.Cycles) + "," + std::to_string(c.Members) + "," +
                std::to_string(c.Longest) + "," + std::to_string(c.WithoutLeadingZero) + "," +
-               (row.SingleAttractor ? "1" : "0") + "," + lengths + "\r\n";
+               (row.SingleAttractor ? "1" : "0") + "," + lengths +
+               (preperiods ? "," + PreperiodText(row) : std::string()) + "\r\n";
     }
     return csv;
 }
@@ -141,4 +257,89 @@ std::vector<std::pair<std::string, std::string>> AtlasBFiles(const std::vector<A
         }
     }
     return files;
+}
+
+std::vector<std::pair<std::string, std::string>>
+AtlasBaseBFiles(const std::vector<AtlasRow>& rows) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const int digits : {3, 4}) {
+        std::vector<const AtlasRow*> of;
+        for (const AtlasRow& row : rows) {
+            if (row.Cycles.Digits == digits && row.Preperiod) {
+                of.push_back(&row);
+            }
+        }
+        std::sort(of.begin(), of.end(),
+                  [](const AtlasRow* a, const AtlasRow* b) { return a->Base < b->Base; });
+        std::size_t run = 0; // a b-file's n run on without a gap
+        while (run < of.size() && (run == 0 || of[run]->Base == of[run - 1]->Base + 1)) {
+            ++run;
+        }
+        if (run == 0) {
+            continue;
+        }
+        for (const std::string column : {"cycles", "longest", "preperiod"}) {
+            std::string text = BaseBFileHeader(digits, column, of.front()->Base, of[run - 1]->Base);
+            for (std::size_t i = 0; i < run; ++i) {
+                const AtlasRow& row = *of[i];
+                const std::size_t value = column == "cycles" ? row.Cycles.Cycles
+                                          : column == "longest"
+                                              ? row.Cycles.Longest
+                                              : static_cast<std::size_t>(*row.Preperiod);
+                text.append(std::to_string(row.Base))
+                    .append(" ")
+                    .append(std::to_string(value))
+                    .append("\n");
+            }
+            files.emplace_back("digits" + std::to_string(digits) + "-" + column + ".txt", text);
+        }
+    }
+    return files;
+}
+
+std::string ClaimsText(const std::vector<ClaimCheck>& claims) {
+    std::string text;
+    for (const ClaimCheck& claim : claims) {
+        const ClaimWords& words = WordsOf(claim);
+        std::string exceptions;
+        for (const auto& [base, value] : claim.Exceptions) {
+            exceptions.append(exceptions.empty() ? "" : ", ")
+                .append(std::to_string(base))
+                .append(" (")
+                .append(std::to_string(value))
+                .append(")");
+        }
+        text += "(" + claim.Id + ") " + Translate("AtlasReport", words.Statement) + "\n    " +
+                Format(Translate("AtlasReport",
+                                 "Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4."),
+                       {BasesText(claim), std::to_string(claim.Checked.size()),
+                        std::to_string(claim.Checked.size() - claim.Exceptions.size()),
+                        exceptions.empty() ? Translate("AtlasReport", "none") : exceptions}) +
+                "\n";
+    }
+    return text;
+}
+
+std::string ClaimsJson(const std::vector<ClaimCheck>& claims) {
+    std::string lines;
+    for (const ClaimCheck& claim : claims) {
+        const ClaimWords& words = WordsOf(claim);
+        std::string exceptions;
+        for (const auto& [base, value] : claim.Exceptions) {
+            exceptions.append(exceptions.empty() ? "" : ", ")
+                .append("{\"base\": ")
+                .append(std::to_string(base))
+                .append(", \"")
+                .append(words.Value)
+                .append("\": ")
+                .append(std::to_string(value))
+                .append("}");
+        }
+        lines += "{\"claim\": \"" + claim.Id + "\", \"statement\": \"" + words.Statement +
+                 "\", \"bases\": \"" + BasesText(claim) +
+                 "\", \"checked\": " + std::to_string(claim.Checked.size()) +
+                 ", \"hold\": " + std::to_string(claim.Checked.size() - claim.Exceptions.size()) +
+                 ", \"exceptions\": [" + exceptions + "]}\n";
+    }
+    return lines;
 }

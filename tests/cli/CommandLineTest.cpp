@@ -623,14 +623,18 @@ TEST_F(NumoraProcess, ARangeOfDigitCountsIsATableOrOneJsonObjectALine) {
 TEST_F(NumoraProcess, TheAtlasIsATableJsonLinesCsvAndBFiles) {
     ExpectRefused({
         {{"--atlas", "--bases", "1-9"},
-         "--bases must be a base from 2 to 36 or a range such as 2-36, not '1-9'."},
-        {{"--atlas", "--bases", "9-37"},
-         "--bases must be a base from 2 to 36 or a range such as 2-36, not '9-37'."},
+         "--bases must be a base from 2 to 1000000 or a range such as 2-36, not '1-9'."},
+        {{"--atlas", "--bases", "9-1000001"},
+         "--bases must be a base from 2 to 1000000 or a range such as 2-36, not '9-1000001'."},
+        {{"--atlas", "--bases", "200000"},
+         "Four digits go up to base 199999 in the atlas, not 200000."},
+        {{"--preperiod"}, "--preperiod goes only with --atlas."},
         {{"--atlas", "--digits", "5-4"},
          "--digits '5-4' runs backwards; write the smaller count first: 4-5."},
         {{"--atlas", "--json", "--csv"}, "--json and --csv go one at a time."},
         {{"--atlas", "--survey"},
-         "--atlas goes only with --bases, --digits, --json, --csv and --bfiles."},
+         "--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --preperiod and "
+         "--claims."},
         {{"--bases", "2-5"}, "--bases goes only with --atlas."},
     });
 
