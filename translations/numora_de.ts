@@ -38,6 +38,14 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 symmetrisch, %2 fast symmetrisch, %3 unerklärt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%1 von %2 folgen dem Verdoppeln</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>keine</translation>
     </message>
@@ -592,8 +600,8 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <translation>Mit --atlas: die Aussagen über drei und vier Stellen Basis für Basis prüfen und jede mit den geprüften Basen und allen Ausnahmen ausgeben.</translation>
     </message>
     <message>
-        <source>With --atlas: add each routine&apos;s preperiod, the most steps any starting value needs to reach its cycle (three and four digits).</source>
-        <translation>Mit --atlas: die Vorperiode jeder Routine ergänzen, die meisten Schritte, die ein Startwert bis zu seinem Zyklus braucht (drei und vier Stellen).</translation>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>Mit --atlas: die Vorperiode jeder Routine mit drei und vier Stellen ergänzen (die meisten Schritte, die ein Startwert bis zu seinem Zyklus braucht) und für vier Stellen die Einordnung ihrer Zyklen: in ungeraden Basen, wie viele dem Verdoppeln auf Restepaaren folgen, in geraden, wie viele symmetrisch, fast symmetrisch oder unerklärt sind.</translation>
     </message>
     <message>
         <source> or </source>
@@ -792,8 +800,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Atlas</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --preperiod and --claims.</source>
-        <translation>--atlas geht nur mit --bases, --digits, --json, --csv, --bfiles, --preperiod und --claims.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas geht nur mit --bases, --digits, --json, --csv, --bfiles, --theory und --claims.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -886,6 +894,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>Einordnung</translation>
+    </message>
     <message>
         <source>Preperiod</source>
         <translation>Vorperiode</translation>

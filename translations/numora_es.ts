@@ -38,6 +38,14 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 simétricos, %2 casi simétricos, %3 sin explicar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%1 de %2 siguen la duplicación</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>ninguna</translation>
     </message>
@@ -592,8 +600,8 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <translation>Con --atlas: comprobar base a base las afirmaciones sobre tres y cuatro cifras, e imprimir cada una con las bases comprobadas y todas las excepciones.</translation>
     </message>
     <message>
-        <source>With --atlas: add each routine&apos;s preperiod, the most steps any starting value needs to reach its cycle (three and four digits).</source>
-        <translation>Con --atlas: añadir el preperiodo de cada rutina, los pasos que como mucho necesita un valor inicial para llegar a su ciclo (tres y cuatro cifras).</translation>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>Con --atlas: añadir el preperiodo de cada rutina de tres y cuatro cifras (los pasos que como mucho necesita un valor inicial para llegar a su ciclo) y, para cuatro cifras, las etiquetas de sus ciclos: en las bases impares cuántos siguen la duplicación de pares de restos, en las pares cuántos son simétricos, casi simétricos o sin explicar.</translation>
     </message>
     <message>
         <source> or </source>
@@ -792,8 +800,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Atlas</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --preperiod and --claims.</source>
-        <translation>--atlas solo va con --bases, --digits, --json, --csv, --bfiles, --preperiod y --claims.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas solo va con --bases, --digits, --json, --csv, --bfiles, --theory y --claims.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -886,6 +894,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>Etiquetas</translation>
+    </message>
     <message>
         <source>Preperiod</source>
         <translation>Preperiodo</translation>

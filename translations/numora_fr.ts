@@ -38,6 +38,14 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 symétriques, %2 presque symétriques, %3 inexpliqués</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%1 sur %2 suivent le doublement</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>aucune</translation>
     </message>
@@ -592,8 +600,8 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <translation>Avec --atlas : vérifier base par base les énoncés sur trois et quatre chiffres, et afficher chacun avec les bases vérifiées et toutes les exceptions.</translation>
     </message>
     <message>
-        <source>With --atlas: add each routine&apos;s preperiod, the most steps any starting value needs to reach its cycle (three and four digits).</source>
-        <translation>Avec --atlas : ajouter la prépériode de chaque routine, le plus grand nombre d&apos;étapes qu&apos;une valeur de départ demande pour atteindre son cycle (trois et quatre chiffres).</translation>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>Avec --atlas : ajouter la prépériode de chaque routine à trois et quatre chiffres (le plus grand nombre d&apos;étapes qu&apos;une valeur de départ demande pour atteindre son cycle) et, pour quatre chiffres, les étiquettes de ses cycles : en base impaire combien suivent le doublement des paires de résidus, en base paire combien sont symétriques, presque symétriques ou inexpliqués.</translation>
     </message>
     <message>
         <source> or </source>
@@ -792,8 +800,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Atlas</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --preperiod and --claims.</source>
-        <translation>--atlas s&apos;emploie seulement avec --bases, --digits, --json, --csv, --bfiles, --preperiod et --claims.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas s&apos;emploie seulement avec --bases, --digits, --json, --csv, --bfiles, --theory et --claims.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -886,6 +894,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
     <message>
         <source>Preperiod</source>
         <translation>Prépériode</translation>

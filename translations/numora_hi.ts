@@ -38,6 +38,14 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 सममित, %2 लगभग सममित, %3 अव्याख्यात</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%2 में से %1 दुगुना करने का पालन करते हैं</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>कोई नहीं</translation>
     </message>
@@ -592,8 +600,8 @@ treated as 3 or 4 digit numbers.
         <translation>--atlas के साथ: तीन और चार अंकों के दावों को आधार-दर-आधार जाँचें, और हर एक को जाँचे गए आधारों और सभी अपवादों के साथ छापें।</translation>
     </message>
     <message>
-        <source>With --atlas: add each routine&apos;s preperiod, the most steps any starting value needs to reach its cycle (three and four digits).</source>
-        <translation>--atlas के साथ: हर रूटीन की पूर्वावधि जोड़ें, यानी किसी प्रारंभिक मान को अपने चक्र तक पहुँचने में लगने वाले सबसे अधिक चरण (तीन और चार अंक)।</translation>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>--atlas के साथ: तीन और चार अंकों के हर रूटीन की पूर्वावधि जोड़ें (किसी प्रारंभिक मान को अपने चक्र तक पहुँचने में लगने वाले सबसे अधिक चरण) और चार अंकों के लिए उसके चक्रों के लेबल: विषम आधारों में कितने शेषफल-युग्मों पर दुगुना करने का पालन करते हैं, सम आधारों में कितने सममित, लगभग सममित या अव्याख्यात हैं।</translation>
     </message>
     <message>
         <source> or </source>
@@ -792,8 +800,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>एटलस</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --preperiod and --claims.</source>
-        <translation>--atlas केवल --bases, --digits, --json, --csv, --bfiles, --preperiod और --claims के साथ चलता है।</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas केवल --bases, --digits, --json, --csv, --bfiles, --theory और --claims के साथ चलता है।</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -886,6 +894,10 @@ Without options, opens the window with the four-digit table.</source>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>लेबल</translation>
+    </message>
     <message>
         <source>Preperiod</source>
         <translation>पूर्वावधि</translation>

@@ -38,6 +38,14 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 सममित, %2 जवळजवळ सममित, %3 अस्पष्ट</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%2 पैकी %1 दुप्पट करण्याचे पालन करतात</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>एकही नाही</translation>
     </message>
@@ -592,8 +600,8 @@ treated as 3 or 4 digit numbers.
         <translation>--atlas सोबत: तीन आणि चार अंकांवरील विधाने पाया-दर-पाया तपासा, आणि प्रत्येक तपासलेल्या पायांसह व सर्व अपवादांसह छापा.</translation>
     </message>
     <message>
-        <source>With --atlas: add each routine&apos;s preperiod, the most steps any starting value needs to reach its cycle (three and four digits).</source>
-        <translation>--atlas सोबत: प्रत्येक रूटीनचा पूर्वकाल जोडा, म्हणजे कोणत्याही सुरुवातीच्या मूल्याला आपल्या चक्रापर्यंत पोहोचायला लागणाऱ्या सर्वाधिक पायऱ्या (तीन आणि चार अंक).</translation>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>--atlas सोबत: तीन आणि चार अंकांच्या प्रत्येक रूटीनचा पूर्वकाल जोडा (कोणत्याही सुरुवातीच्या मूल्याला आपल्या चक्रापर्यंत पोहोचायला लागणाऱ्या सर्वाधिक पायऱ्या) आणि चार अंकांसाठी त्याच्या चक्रांची लेबले: विषम पायांत किती बाकी-जोड्यांवरील दुप्पट करण्याचे पालन करतात, सम पायांत किती सममित, जवळजवळ सममित किंवा अस्पष्ट आहेत.</translation>
     </message>
     <message>
         <source> or </source>
@@ -792,8 +800,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>अ‍ॅटलस</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --preperiod and --claims.</source>
-        <translation>--atlas फक्त --bases, --digits, --json, --csv, --bfiles, --preperiod आणि --claims सोबत चालतो.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas फक्त --bases, --digits, --json, --csv, --bfiles, --theory आणि --claims सोबत चालतो.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -886,6 +894,10 @@ Without options, opens the window with the four-digit table.</source>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>लेबल</translation>
+    </message>
     <message>
         <source>Preperiod</source>
         <translation>पूर्वकाल</translation>

@@ -38,6 +38,14 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 simétricos, %2 quase simétricos, %3 sem explicação</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%1 de %2 seguem a duplicação</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>nenhuma</translation>
     </message>
@@ -592,8 +600,8 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <translation>Com --atlas: verificar base a base as afirmações sobre três e quatro algarismos, e imprimir cada uma com as bases verificadas e todas as exceções.</translation>
     </message>
     <message>
-        <source>With --atlas: add each routine&apos;s preperiod, the most steps any starting value needs to reach its cycle (three and four digits).</source>
-        <translation>Com --atlas: acrescentar o pré-período de cada rotina, o máximo de passos que um valor inicial precisa para chegar ao seu ciclo (três e quatro algarismos).</translation>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>Com --atlas: acrescentar o pré-período de cada rotina de três e quatro algarismos (o máximo de passos que um valor inicial precisa para chegar ao seu ciclo) e, para quatro algarismos, os rótulos dos seus ciclos: nas bases ímpares quantos seguem a duplicação de pares de restos, nas pares quantos são simétricos, quase simétricos ou sem explicação.</translation>
     </message>
     <message>
         <source> or </source>
@@ -792,8 +800,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Atlas</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --preperiod and --claims.</source>
-        <translation>--atlas só se usa com --bases, --digits, --json, --csv, --bfiles, --preperiod e --claims.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas só se usa com --bases, --digits, --json, --csv, --bfiles, --theory e --claims.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -886,6 +894,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>Rótulos</translation>
+    </message>
     <message>
         <source>Preperiod</source>
         <translation>Pré-período</translation>

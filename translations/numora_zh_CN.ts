@@ -38,6 +38,14 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 个对称，%2 个近对称，%3 个未解释</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%2 个中有 %1 个符合加倍</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>无</translation>
     </message>
@@ -588,8 +596,8 @@ treated as 3 or 4 digit numbers.
         <translation>与 --atlas 一起：逐个进制检验关于三位和四位的命题，并打印每条命题、检验过的进制和全部例外。</translation>
     </message>
     <message>
-        <source>With --atlas: add each routine&apos;s preperiod, the most steps any starting value needs to reach its cycle (three and four digits).</source>
-        <translation>与 --atlas 一起：加上每个例程的前周期，即任一起始值到达其循环所需的最多步数（三位和四位）。</translation>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>与 --atlas 一起：加上每个三位和四位例程的前周期（任一起始值到达其循环所需的最多步数），对四位数还加上其循环的标注：奇数进制中有多少符合余数对上的加倍，偶数进制中有多少是对称、近对称或未解释的。</translation>
     </message>
     <message>
         <source> or </source>
@@ -788,8 +796,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>图集</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --preperiod and --claims.</source>
-        <translation>--atlas 只能与 --bases、--digits、--json、--csv、--bfiles、--preperiod 和 --claims 一起使用。</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas 只能与 --bases、--digits、--json、--csv、--bfiles、--theory 和 --claims 一起使用。</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -882,6 +890,10 @@ Without options, opens the window with the four-digit table.</source>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>标注</translation>
+    </message>
     <message>
         <source>Preperiod</source>
         <translation>前周期</translation>

@@ -19,7 +19,7 @@
 //                                  every cycle of a routine, or a table of
 //                                  them for a range of digit counts
 //   numora --atlas [--bases B | B-C] [--digits N | N-M] [--json | --csv]
-//                  [--bfiles DIR] [--preperiod] [--claims]
+//                  [--bfiles DIR] [--theory] [--claims]
 //                                  the census of every base and digit count
 //                                  asked, and b-files for each in DIR; or
 //                                  the claims checked on three and four digits
@@ -77,7 +77,7 @@ struct CommandLineRequest {
     std::pair<int, int> atlasDigits{1, 0};
     bool csv = false;
     QString bFiles;
-    bool preperiod = false; // each three- or four-digit routine's preperiod too
+    bool theory = false; // each three- or four-digit routine's preperiod and labels too
     bool claims = false;    // the claims instead of the rows
     // --host-class: the live class file, the port, the one address (empty:
     // the local network's).

@@ -138,7 +138,7 @@ CommandLineRequest ReadAtlasRequest(const QCommandLineParser& parser) {
     if (parser.isSet(BFilesOption) && request.bFiles.isEmpty()) {
         return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--bfiles needs a folder.")));
     }
-    request.preperiod = parser.isSet(PreperiodOption);
+    request.theory = parser.isSet(TheoryOption);
     request.claims = parser.isSet(ClaimsOption);
     if (parser.isSet(BasesOption)) {
         const QString bases = parser.value(BasesOption);
@@ -196,10 +196,10 @@ QString MisplacedOption(const QCommandLineParser& parser) {
         for (const QString& option : parser.optionNames()) {
             if (option != AtlasOption && option != BasesOption && option != DigitsOption &&
                 option != JsonOption && option != CsvOption && option != BFilesOption &&
-                option != PreperiodOption && option != ClaimsOption) {
+                option != TheoryOption && option != ClaimsOption) {
                 return Tr(QT_TRANSLATE_NOOP("CommandLine",
                                             "--atlas goes only with --bases, --digits, --json, "
-                                            "--csv, --bfiles, --preperiod and --claims."));
+                                            "--csv, --bfiles, --theory and --claims."));
             }
         }
         if (parser.isSet(JsonOption) && parser.isSet(CsvOption)) {
@@ -208,7 +208,7 @@ QString MisplacedOption(const QCommandLineParser& parser) {
         return {};
     }
     for (const QString& option :
-         {BasesOption, CsvOption, BFilesOption, PreperiodOption, ClaimsOption}) {
+         {BasesOption, CsvOption, BFilesOption, TheoryOption, ClaimsOption}) {
         if (parser.isSet(option)) {
             return Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 goes only with --atlas.")).arg(option);
         }

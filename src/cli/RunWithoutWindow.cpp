@@ -68,7 +68,7 @@ std::string FindRequestedAtlas(const CommandLineRequest& request) {
         auto walked = theory.begin();
         for (const Routine& routine : routines) {
             rows.push_back(WalksGapPairs(routine.Digits)
-                               ? AtlasRowOf(*walked++, request.preperiod)
+                               ? AtlasRowOf(*walked++, request.theory)
                                : AtlasRowOf(routine, CountCycles(routine, &watch)));
         }
     });
@@ -78,10 +78,9 @@ std::string FindRequestedAtlas(const CommandLineRequest& request) {
     }
     if (!request.bFiles.isEmpty()) {
         QDir().mkpath(request.bFiles);
-        std::vector<std::pair<std::string, std::string>> files = AtlasBFiles(rows);
-        for (auto& file : AtlasBaseBFiles(rows)) {
-            files.push_back(std::move(file));
-        }
+        // The theory's b-files go by base, each digit count's by digits.
+        const std::vector<std::pair<std::string, std::string>> files =
+            request.theory ? AtlasBaseBFiles(rows) : AtlasBFiles(rows);
         for (const auto& [name, text] : files) {
             WriteFile(QDir(request.bFiles).filePath(QString::fromStdString(name)),
                       QByteArray::fromStdString(text));

@@ -37,6 +37,50 @@ std::string PreperiodText(const AtlasRow& row) {
     return row.Preperiod ? std::to_string(*row.Preperiod) : std::string();
 }
 
+bool OddBase(const AtlasRow& row) {
+    return row.Base % 2 == 1;
+}
+
+// The labels as the table says them.
+std::string LabelsText(const AtlasRow& row) {
+    if (!row.Labels) {
+        return {};
+    }
+    const CycleLabels& l = *row.Labels;
+    return OddBase(row)
+               ? Format(Translate("AtlasReport", "%1 of %2 follow doubling"),
+                        {std::to_string(l.Labelled - l.Mismatched), std::to_string(l.Labelled)})
+               : Format(
+                     Translate("AtlasReport", "%1 symmetric, %2 almost symmetric, %3 unexplained"),
+                     {std::to_string(l.Symmetric), std::to_string(l.AlmostSymmetric),
+                      std::to_string(l.Unexplained)});
+}
+
+// The labels' JSON keys, or CSV cells: odd bases' first, even bases' after.
+std::string LabelsJson(const AtlasRow& row) {
+    if (!row.Labels) {
+        return {};
+    }
+    const CycleLabels& l = *row.Labels;
+    return OddBase(row) ? ", \"labelled\": " + std::to_string(l.Labelled) +
+                              ", \"off_doubling\": " + std::to_string(l.Mismatched) +
+                              ", \"census_is_doubling\": " + (l.CensusIsDoubling ? "true" : "false")
+                        : ", \"symmetric\": " + std::to_string(l.Symmetric) +
+                              ", \"almost_symmetric\": " + std::to_string(l.AlmostSymmetric) +
+                              ", \"unexplained\": " + std::to_string(l.Unexplained);
+}
+std::string LabelsCsv(const AtlasRow& row) {
+    if (!row.Labels) {
+        return ",,,,,";
+    }
+    const CycleLabels& l = *row.Labels;
+    return OddBase(row)
+               ? std::to_string(l.Labelled) + "," + std::to_string(l.Mismatched) + "," +
+                     (l.CensusIsDoubling ? "1" : "0") + ",,,"
+               : ",,," + std::to_string(l.Symmetric) + "," + std::to_string(l.AlmostSymmetric) +
+                     "," + std::to_string(l.Unexplained);
+}
+
 // Each claim's words, and what the number beside each exception is.
 struct ClaimWords {
     const char* Id;
@@ -112,7 +156,7 @@ std::string BaseBFileHeader(int digits, const std::string& column, int first, in
                                     routine;
     return "# a(n) = " + what + ", for n = " + std::to_string(first) + ".." + std::to_string(last) +
            ".\n" + "# Found by Numora (numora --atlas --digits " + std::to_string(digits) +
-           " --preperiod --bfiles), walking the states (outer and inner gaps of the sorted "
+           " --theory --bfiles), walking the states (outer and inner gaps of the sorted "
            "digits) a step depends on; checked against a walk of every number in bases 2-36.\n";
 }
 
@@ -148,13 +192,16 @@ std::string AtlasCellPendingText(const Routine& routine) {
 }
 
 AtlasRow AtlasRowOf(const Routine& routine, const CycleCensus& census) {
-    return {routine.Base, SummaryOf(routine.Digits, census), HasSingleAttractor(census), {}};
+    return {routine.Base, SummaryOf(routine.Digits, census), HasSingleAttractor(census), {}, {}};
 }
 
-AtlasRow AtlasRowOf(const TheoryRow& row, bool preperiod) {
+AtlasRow AtlasRowOf(const TheoryRow& row, bool theory) {
     AtlasRow atlas = AtlasRowOf({row.Base, row.Digits}, row.Census);
-    if (preperiod) {
+    if (theory) {
         atlas.Preperiod = row.Preperiod;
+        if (row.Digits == 4) {
+            atlas.Labels = row.Labels;
+        }
     }
     return atlas;
 }
@@ -175,6 +222,7 @@ std::string AtlasTableText(const std::vector<AtlasRow>& rows) {
     }
     if (preperiods) {
         cells.back().insert(cells.back().end() - 1, Translate("CycleReport", "Preperiod"));
+        cells.back().push_back(Translate("CycleReport", "Labels"));
     }
     for (const AtlasRow& row : rows) {
         const CycleSummary& c = row.Cycles;
@@ -186,6 +234,7 @@ std::string AtlasTableText(const std::vector<AtlasRow>& rows) {
              LengthsText(c.Lengths)});
         if (preperiods) {
             cells.back().insert(cells.back().end() - 1, PreperiodText(row));
+            cells.back().push_back(LabelsText(row));
         }
     }
     return TableText(cells);
@@ -200,7 +249,8 @@ std::string AtlasJson(const AtlasRow& row) {
            ", \"lengths\": " + LengthsJson(c.Lengths) +
            ", \"without_leading_zero\": " + std::to_string(c.WithoutLeadingZero) +
            ", \"single_attractor\": " + (row.SingleAttractor ? "true" : "false") +
-           (row.Preperiod ? ", \"preperiod\": " + PreperiodText(row) : std::string()) + "}\n";
+           (row.Preperiod ? ", \"preperiod\": " + PreperiodText(row) : std::string()) +
+           LabelsJson(row) + "}\n";
 }
 
 std::string AtlasCsv(const std::vector<AtlasRow>& rows) {
@@ -208,7 +258,9 @@ std::string AtlasCsv(const std::vector<AtlasRow>& rows) {
     std::string csv =
         std::string(
             "base,digits,cycles,members,longest,without_leading_zero,single_attractor,lengths") +
-        (preperiods ? ",preperiod\r\n" : "\r\n");
+        (preperiods ? ",preperiod,labelled,off_doubling,census_is_doubling,symmetric,"
+                      "almost_symmetric,unexplained\r\n"
+                    : "\r\n");
     for (const AtlasRow& row : rows) {
         const CycleSummary& c = row.Cycles;
         std::string lengths;
@@ -222,7 +274,8 @@ std::string AtlasCsv(const std::vector<AtlasRow>& rows) {
                std::to_string(c.Cycles) + "," + std::to_string(c.Members) + "," +
                std::to_string(c.Longest) + "," + std::to_string(c.WithoutLeadingZero) + "," +
                (row.SingleAttractor ? "1" : "0") + "," + lengths +
-               (preperiods ? "," + PreperiodText(row) : std::string()) + "\r\n";
+               (preperiods ? "," + PreperiodText(row) + "," + LabelsCsv(row) : std::string()) +
+               "\r\n";
     }
     return csv;
 }

@@ -38,10 +38,12 @@ struct AtlasRow {
     int Base = 10;
     CycleSummary Cycles;
     bool SingleAttractor = false;
-    std::optional<int> Preperiod; // asked for, of three and four digits
+    // Asked for: of three and four digits the preperiod, of four the labels.
+    std::optional<int> Preperiod;
+    std::optional<CycleLabels> Labels;
 };
 AtlasRow AtlasRowOf(const Routine& routine, const CycleCensus& census);
-AtlasRow AtlasRowOf(const TheoryRow& row, bool preperiod);
+AtlasRow AtlasRowOf(const TheoryRow& row, bool theory);
 
 // What a cell of Explore's atlas says, to a screen reader and in its tip:
 // "Base 10, 4 digits: 2 cycles, the longest of 1; one attractor takes every

@@ -628,12 +628,12 @@ TEST_F(NumoraProcess, TheAtlasIsATableJsonLinesCsvAndBFiles) {
          "--bases must be a base from 2 to 1000000 or a range such as 2-36, not '9-1000001'."},
         {{"--atlas", "--bases", "200000"},
          "Four digits go up to base 199999 in the atlas, not 200000."},
-        {{"--preperiod"}, "--preperiod goes only with --atlas."},
+        {{"--theory"}, "--theory goes only with --atlas."},
         {{"--atlas", "--digits", "5-4"},
          "--digits '5-4' runs backwards; write the smaller count first: 4-5."},
         {{"--atlas", "--json", "--csv"}, "--json and --csv go one at a time."},
         {{"--atlas", "--survey"},
-         "--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --preperiod and "
+         "--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and "
          "--claims."},
         {{"--bases", "2-5"}, "--bases goes only with --atlas."},
     });
@@ -665,6 +665,49 @@ TEST_F(NumoraProcess, TheAtlasIsATableJsonLinesCsvAndBFiles) {
     QFile members(PathOf("b/b10-members.txt"));
     ASSERT_TRUE(members.open(QIODevice::ReadOnly));
     EXPECT_EQ(members.readAll(), QByteArray("4 2\n5 11\n"));
+}
+
+// Asked for, the theory's columns come after today's; past base 36 only
+// three and four digits are walked; the claims are a line each; b-files by
+// base carry a header saying what they hold.
+TEST_F(NumoraProcess, TheAtlasTheoryColumnsClaimsAndBFilesByBase) {
+    ASSERT_EQ(Run({"--atlas", "--bases", "15-16", "--digits", "4", "--theory", "--json"}), 0)
+        << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral(
+                       "{\"base\": 15, \"digits\": 4, \"cycles\": 8, \"members\": 22, \"longest\": "
+                       "4, \"lengths\": {\"1\": 2, \"2\": 2, \"4\": 4}, \"without_leading_zero\": "
+                       "7, \"single_attractor\": false, \"preperiod\": 4, \"labelled\": 7, "
+                       "\"off_doubling\": 0, \"census_is_doubling\": true}\n"
+                       "{\"base\": 16, \"digits\": 4, \"cycles\": 5, \"members\": 16, \"longest\": "
+                       "6, \"lengths\": {\"1\": 1, \"2\": 1, \"3\": 1, \"4\": 1, \"6\": 1}, "
+                       "\"without_leading_zero\": 4, \"single_attractor\": false, \"preperiod\": "
+                       "6, \"symmetric\": 0, \"almost_symmetric\": 2, \"unexplained\": 2}\n"));
+
+    ASSERT_EQ(Run({"--atlas", "--bases", "41", "--digits", "1-9", "--csv"}), 0);
+    EXPECT_EQ(out, QStringLiteral("base,digits,cycles,members,longest,without_leading_zero,"
+                                  "single_attractor,lengths\r\n"
+                                  "41,3,2,3,2,1,1,1:1;2:1\r\n"
+                                  "41,4,21,191,10,20,0,1:1;5:2;10:18\r\n"));
+
+    ASSERT_EQ(Run({"--atlas", "--bases", "2-40", "--claims", "--json"}), 0);
+    const QStringList claims = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(claims.size(), 8);
+    EXPECT_TRUE(claims[0].startsWith(QStringLiteral("{\"claim\": \"a1\", \"statement\": \"Four "
+                                                    "digits, odd bases over 3:")));
+    EXPECT_TRUE(claims[0].endsWith(
+        QStringLiteral("\"bases\": \"5-39\", \"checked\": 18, \"hold\": 18, \"exceptions\": []}")));
+
+    ASSERT_EQ(
+        Run({"--atlas", "--bases", "2-6", "--digits", "4", "--theory", "--bfiles", PathOf("t")}),
+        0);
+    QFile longest(PathOf("t/digits4-longest.txt"));
+    ASSERT_TRUE(longest.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = longest.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 8); // two header lines, five bases, the last line's end
+    EXPECT_TRUE(lines[0].startsWith("# a(n) = length of the longest cycle of the 4-digit Kaprekar "
+                                    "routine in base n"));
+    EXPECT_TRUE(lines[1].startsWith("# Found by Numora"));
+    EXPECT_EQ(lines.mid(2), (QList<QByteArray>{"2 1", "3 2", "4 2", "5 1", "6 6", ""}));
 }
 
 TEST_F(NumoraProcess, BadCyclesSayWhatIsWrongInOneLine) {
