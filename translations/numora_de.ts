@@ -2198,6 +2198,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
 <context>
     <name>Routine</name>
     <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>Basis %1 reicht für ihre Zyklen bis 3 Stellen, nicht 4.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>Über Basis 36 nehmen die Zyklen 3 oder 4 Stellen, nicht %1.</translation>
+    </message>
+    <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>Die Basis muss 2 bis 36 sein, nicht %1.</translation>
     </message>

@@ -2198,6 +2198,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
 <context>
     <name>Routine</name>
     <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>La base %1 llega hasta 3 cifras para sus ciclos, no 4.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>Por encima de la base 36 los ciclos admiten 3 o 4 cifras, no %1.</translation>
+    </message>
+    <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>La base debe ser de 2 a 36, no %1.</translation>
     </message>

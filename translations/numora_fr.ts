@@ -2198,6 +2198,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
 <context>
     <name>Routine</name>
     <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>La base %1 va jusqu&apos;à 3 chiffres pour ses cycles, pas 4.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>Au-delà de la base 36, les cycles prennent 3 ou 4 chiffres, pas %1.</translation>
+    </message>
+    <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>La base doit valoir de 2 à 36, et non %1.</translation>
     </message>

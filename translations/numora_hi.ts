@@ -2198,6 +2198,14 @@ Without options, opens the window with the four-digit table.</source>
 <context>
     <name>Routine</name>
     <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>आधार %1 अपने चक्रों के लिए 3 अंकों तक जाता है, 4 तक नहीं।</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>आधार 36 के बाद चक्र 3 या 4 अंक लेते हैं, %1 नहीं।</translation>
+    </message>
+    <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>आधार 2 से 36 होना चाहिए, %1 नहीं।</translation>
     </message>

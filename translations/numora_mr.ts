@@ -2198,6 +2198,14 @@ Without options, opens the window with the four-digit table.</source>
 <context>
     <name>Routine</name>
     <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>पाया %1 त्याच्या चक्रांसाठी 3 अंकांपर्यंत जातो, 4 पर्यंत नाही.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>पाया 36 च्या पुढे चक्रे 3 किंवा 4 अंक घेतात, %1 नाही.</translation>
+    </message>
+    <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>पाया 2 ते 36 असावा, %1 नाही.</translation>
     </message>

@@ -2198,6 +2198,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
 <context>
     <name>Routine</name>
     <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>A base %1 vai até 3 algarismos para seus ciclos, não 4.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>Acima da base 36 os ciclos aceitam 3 ou 4 algarismos, não %1.</translation>
+    </message>
+    <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>A base deve ser de 2 a 36, não %1.</translation>
     </message>

@@ -2188,6 +2188,14 @@ Without options, opens the window with the four-digit table.</source>
 <context>
     <name>Routine</name>
     <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>进制 %1 的循环最多到 3 位，而不是 4 位。</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>进制大于 36 时，循环只取 3 或 4 位，而不是 %1 位。</translation>
+    </message>
+    <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>进制必须为 2 到 36，而不是 %1。</translation>
     </message>

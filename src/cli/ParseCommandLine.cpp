@@ -7,6 +7,7 @@
 #include "reports/AtlasReport.h"
 #include "routine/CycleLimits.h"
 #include "routine/GapPairs.h"
+#include "routine/Numeral.h"
 #include "routine/Path.h"
 
 #include <QCommandLineParser>
@@ -40,15 +41,17 @@ bool IsWholeNumber(const QString& text) {
 }
 
 // The base of --base, or what is wrong with it.
-QString ReadBase(const QCommandLineParser& parser, int& base) {
+QString ReadBase(const QCommandLineParser& parser, int& base, int highest = HighestBase) {
     const QString text = parser.isSet(BaseOption) ? parser.value(BaseOption) : QStringLiteral("10");
-    return QString::fromStdString(ReadBaseArgument(text.toStdString(), base));
+    return QString::fromStdString(ReadBaseArgument(text.toStdString(), base, highest));
 }
 
 // The routine of --base and --digits, or what is wrong with them: a path
 // has only the digit limit, a survey the survey's limits as well.
 QString ReadRoutine(const QCommandLineParser& parser, bool path, Routine& routine) {
-    if (const QString problem = ReadBase(parser, routine.Base); !problem.isEmpty()) {
+    if (const QString problem =
+            ReadBase(parser, routine.Base, path ? HighestNumeralBase : HighestBase);
+        !problem.isEmpty()) {
         return problem;
     }
     const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
@@ -88,7 +91,8 @@ CommandLineRequest ReadCyclesRequest(const QCommandLineParser& parser) {
     CommandLineRequest request;
     request.action = CommandLineRequest::Action::Cycles;
     request.json = parser.isSet(JsonOption);
-    if (const QString problem = ReadBase(parser, request.routine.Base); !problem.isEmpty()) {
+    if (const QString problem = ReadBase(parser, request.routine.Base, HighestNumeralBase);
+        !problem.isEmpty()) {
         return BadUsage(problem);
     }
     const std::string digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption).toStdString()

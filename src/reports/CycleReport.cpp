@@ -2,6 +2,7 @@
 
 #include "SurveyReport.h"
 #include "language/Translation.h"
+#include "routine/Numeral.h"
 
 #include <algorithm>
 
@@ -96,8 +97,14 @@ std::string CyclesJson(const Routine& routine, const std::vector<Cycle>& cycles)
         json += c > 0 ? ", {\"members\": [" : "{\"members\": [";
         const std::vector<std::string>& members = cycles[c].Members;
         for (std::size_t m = 0; m < members.size(); ++m) {
-            // Digits and capital letters only: nothing to escape.
-            json += (m > 0 ? ", \"" : "\"") + members[m] + "\"";
+            json += m > 0 ? ", " : "";
+            if (routine.Base > HighestLetterBase) { // a list of digits past base 36
+                std::vector<int> digits;
+                ReadNumeral(members[m], routine.Base, digits);
+                json += NumeralJson(digits);
+            } else { // digits and capital letters only: nothing to escape
+                json += "\"" + members[m] + "\"";
+            }
         }
         json += "], \"length\": " + std::to_string(members.size()) + "}";
     }

@@ -2,6 +2,9 @@
 
 #include "CycleWalks.h"
 #include "GapMap.h"
+#include "GapPairs.h"
+#include "Numeral.h"
+#include "Threads.h"
 #include "Tuples.h"
 
 #include <algorithm>
@@ -43,6 +46,9 @@ CycleStarts WalkFor(const Routine& routine, CycleStarts starts) {
 } // namespace
 
 std::uint64_t CycleWork(const Routine& routine, CycleStarts starts) {
+    if (routine.Base > HighestBase) {
+        return GapPairWork(routine.Base, routine.Digits);
+    }
     const Gaps gaps(routine.Base, routine.Digits);
     return WalkFor(routine, starts) == CycleStarts::EveryGapVector ? gaps.Count() : ImageWork(gaps);
 }
@@ -98,11 +104,36 @@ CycleSearch Search(const Routine& routine, SurveyWatch* watch, CycleStarts start
 
 } // namespace
 
+namespace {
+
+// Past base 36: the pair walk's cycles, written in the colon notation.
+CycleSearch WideSearch(const Routine& routine, SurveyWatch* watch) {
+    CycleSearch search;
+    const GapPairWalk walk = WalkGapPairs(
+        routine.Base, routine.Digits,
+        CountingThreads(GapPairCount(routine.Base, routine.Digits), 1u << 20),
+        [&](const std::vector<GapPair>& cycle) {
+            Cycle& written = search.Cycles.emplace_back();
+            for (const GapPair state : cycle) {
+                written.Members.push_back(WriteNumeral(
+                    GapPairDifference(routine.Base, routine.Digits, state), routine.Base));
+            }
+        },
+        [watch](std::uint64_t done) { TellProgress(watch, done); });
+    search.OthersReachZero = walk.Census.OthersReachZero;
+    return search;
+}
+
+} // namespace
+
 CycleSearch SearchCycles(const Routine& routine, SurveyWatch* watch, CycleStarts starts) {
     if (const std::string problem = starts == CycleStarts::Fewest ? CycleLimitProblem(routine)
                                                                   : CensusLimitProblem(routine);
         !problem.empty()) {
         throw std::invalid_argument(problem);
+    }
+    if (routine.Base > HighestBase) {
+        return WideSearch(routine, watch);
     }
     return Search(routine, watch, starts);
 }
@@ -114,6 +145,12 @@ std::vector<Cycle> FindCycles(const Routine& routine, SurveyWatch* watch, CycleS
 CycleCensus CountCycles(const Routine& routine, SurveyWatch* watch) {
     if (const std::string problem = CensusLimitProblem(routine); !problem.empty()) {
         throw std::invalid_argument(problem);
+    }
+    if (routine.Base > HighestBase) {
+        return WalkGapPairs(routine.Base, routine.Digits,
+                            CountingThreads(GapPairCount(routine.Base, routine.Digits), 1u << 20),
+                            {}, [watch](std::uint64_t done) { TellProgress(watch, done); })
+            .Census;
     }
     if (!WalksOnTuples || WalkFor(routine, CycleStarts::Fewest) != CycleStarts::Tuples) {
         const CycleSearch search = Search(routine, watch, CycleStarts::Image);

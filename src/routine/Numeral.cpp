@@ -34,6 +34,15 @@ std::string ReadGroup(std::string_view group, int base, int& digit) {
 
 } // namespace
 
+std::string NumeralBaseProblem(int base) {
+    if (base >= LowestBase && base <= HighestNumeralBase) {
+        return {};
+    }
+    return Format(
+        Translate("Numeral", "The base must be %1 to %2, not %3."),
+        {std::to_string(LowestBase), std::to_string(HighestNumeralBase), std::to_string(base)});
+}
+
 std::string WriteNumeral(const std::vector<int>& digits, int base) {
     std::string text;
     for (const int digit : digits) {
@@ -56,10 +65,8 @@ std::string NumeralJson(const std::vector<int>& digits) {
 
 std::string ReadNumeral(std::string_view text, int base, std::vector<int>& digits) {
     digits.clear();
-    if (base < LowestBase || base > HighestNumeralBase) {
-        return Format(
-            Translate("Numeral", "The base must be %1 to %2, not %3."),
-            {std::to_string(LowestBase), std::to_string(HighestNumeralBase), std::to_string(base)});
+    if (std::string problem = NumeralBaseProblem(base); !problem.empty()) {
+        return problem;
     }
     if (base <= HighestLetterBase) {
         for (const char c : text) {

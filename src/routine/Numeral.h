@@ -13,6 +13,10 @@
 inline constexpr int HighestLetterBase = 36;
 inline constexpr int HighestNumeralBase = 1'000'000;
 
+// Why `base` is past the notation ("The base must be 2 to 1000000, not
+// 1000001."), or empty.
+std::string NumeralBaseProblem(int base);
+
 std::string WriteNumeral(const std::vector<int>& digits, int base);
 // "[12, 0, 35, 7]"
 std::string NumeralJson(const std::vector<int>& digits);

@@ -1,6 +1,7 @@
 #include "Routine.h"
 
 #include "Binomials.h"
+#include "Numeral.h"
 #include "language/Translation.h"
 
 #include <limits>
@@ -59,7 +60,12 @@ std::string LimitProblem(const Routine& routine) {
 }
 
 std::string PathLimitProblem(const Routine& routine) {
-    if (routine.Base < LowestBase || routine.Base > HighestBase || routine.Digits < 1) {
+    if (routine.Base > HighestBase) { // written with colons
+        if (std::string problem = NumeralBaseProblem(routine.Base); !problem.empty()) {
+            return problem;
+        }
+    }
+    if (routine.Base < LowestBase || routine.Digits < 1) {
         return LimitProblem(routine);
     }
     if (routine.Digits > MostDigitsInAnyBase) {

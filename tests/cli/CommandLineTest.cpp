@@ -710,9 +710,37 @@ TEST_F(NumoraProcess, TheAtlasTheoryColumnsClaimsAndBFilesByBase) {
     EXPECT_EQ(lines.mid(2), (QList<QByteArray>{"2 1", "3 2", "4 2", "5 1", "6 6", ""}));
 }
 
+// Past base 36 a number is its digits in decimal with colons between: a
+// path read and written so, and the cycles of three and four digits, as
+// lists of digits in JSON.
+TEST_F(NumoraProcess, BasesPast36AreWrittenWithColons) {
+    ASSERT_EQ(Run({"--path", "24:7:31:16", "--base", "40"}), 0) << err.toStdString();
+    EXPECT_EQ(out, QString::fromUtf8("31:24:16:7 \u2212 7:16:24:31 = 24:7:31:16\n"
+                                     "Step 1 reaches the fixed point 24:7:31:16.\n"));
+    ASSERT_EQ(Run({"--cycles", "--base", "40", "--digits", "3", "--json"}), 0);
+    EXPECT_EQ(out, QStringLiteral("{\"base\": 40, \"digits\": 3, \"cycles\": [{\"members\": [[0, "
+                                  "0, 0]], \"length\": 1}, {\"members\": [[19, 39, 20]], "
+                                  "\"length\": 1}], \"lengths\": {\"1\": 2}}\n"));
+    ExpectRefused({
+        {{"--path", "12:40:1", "--base", "40"},
+         "Base 40 has no digit 40: each digit is below the base."},
+        {{"--path", "12::1", "--base", "40"},
+         "A digit is empty: write every digit between the colons, such as 12:0:35:7."},
+        {{"--path", "1:2:3:4:5", "--base", "40"},
+         "'1:2:3:4:5' has 5 digits; Base 40, 4 digits "
+         "takes at most 4."},
+        {{"--path", "1", "--base", "1000001"}, "--base must be 2 to 1000000, not '1000001'."},
+        {{"--survey", "--base", "40"}, "--base must be 2 to 36, not '40'."},
+    });
+}
+
 TEST_F(NumoraProcess, BadCyclesSayWhatIsWrongInOneLine) {
     ExpectRefused({
-        {{"--cycles", "--base", "37"}, "--base must be 2 to 36, not '37'."},
+        {{"--cycles", "--base", "1000001"}, "--base must be 2 to 1000000, not '1000001'."},
+        {{"--cycles", "--base", "37", "--digits", "5"},
+         "Past base 36 the cycles take 3 or 4 digits, not 5."},
+        {{"--cycles", "--base", "200000"},
+         "Base 200000 goes up to 3 digits for its cycles, not 4."},
         {{"--cycles", "--digits", "ten"},
          "--digits must be a whole number or a range such as 5-100, not 'ten'."},
         {{"--cycles", "--digits", "9-5"},

@@ -46,7 +46,8 @@ TEST(RoutineTest, APathHasOnlyTheDigitLimit) {
         {{10, 30}, ""},
         {{36, 1000}, ""},
         {{10, 1001}, "A path takes at most 1000 digits, not 1001."},
-        {{37, 4}, "The base must be 2 to 36, not 37."},
+        {{37, 4}, ""}, // written with colons
+        {{1'000'001, 4}, "The base must be 2 to 1000000, not 1000001."},
         {{10, 0}, "The number of digits must be at least 1, not 0."},
     };
     for (const auto& [routine, problem] : cases) {
