@@ -42,19 +42,29 @@ std::size_t FixedPoints(const CycleCensus& census) {
     return ones == census.Lengths.end() ? 0 : ones->second - 1;
 }
 
+// Half of x mod an odd base, for 0 <= x < 2 base: x/2 or (x + base)/2,
+// whichever is whole; up to sign. Called for every state on a cycle, so
+// without a division.
+std::uint32_t SignedHalf(std::uint32_t base, std::uint32_t x) {
+    std::uint32_t half = x % 2 == 0 ? x / 2 : (x + base) / 2;
+    half -= half >= base ? base : 0;
+    return std::min(half, base - half);
+}
+
 } // namespace
 
 ResiduePair PairOf(int base, GapPair state) {
-    const auto half = static_cast<std::uint64_t>(base + 1) / 2; // 2's inverse
-    const std::uint64_t b = static_cast<std::uint64_t>(base);
-    const std::uint32_t r = Signed(base, (state.Outer + state.Inner) * half);
-    const std::uint32_t s = Signed(base, (state.Outer + b - state.Inner) * half);
+    const auto b = static_cast<std::uint32_t>(base);
+    const std::uint32_t r = SignedHalf(b, state.Outer + state.Inner);
+    const std::uint32_t s = SignedHalf(b, state.Outer - state.Inner);
     return {std::min(r, s), std::max(r, s)};
 }
 
 ResiduePair Doubled(int base, ResiduePair pair) {
-    const std::uint32_t r = Signed(base, 2 * std::uint64_t{pair.Low});
-    const std::uint32_t s = Signed(base, 2 * std::uint64_t{pair.High});
+    // Each class is at most (base - 1)/2, so twice it is below the base.
+    const auto b = static_cast<std::uint32_t>(base);
+    const std::uint32_t r = std::min(2 * pair.Low, b - 2 * pair.Low);
+    const std::uint32_t s = std::min(2 * pair.High, b - 2 * pair.High);
     return {std::min(r, s), std::max(r, s)};
 }
 
@@ -95,10 +105,11 @@ void CycleLabeller::Add(const std::vector<GapPair>& cycle) {
     if (base_ % 2 == 1) {
         ++labels_.Labelled;
         bool follows = true;
+        ResiduePair pair = PairOf(base_, cycle.front());
         for (std::size_t i = 0; i < length && follows; ++i) {
-            const ResiduePair pair = PairOf(base_, cycle[i]);
-            follows = pair.Low != 0 && pair.Low != pair.High &&
-                      Doubled(base_, pair) == PairOf(base_, cycle[(i + 1) % length]);
+            const ResiduePair next = PairOf(base_, cycle[(i + 1) % length]);
+            follows = pair.Low != 0 && pair.Low != pair.High && Doubled(base_, pair) == next;
+            pair = next;
         }
         // The pair's own orbit, walked on the residues alone.
         const ResiduePair first = PairOf(base_, cycle.front());
