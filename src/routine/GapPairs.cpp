@@ -80,7 +80,8 @@ public:
     void Set(std::uint64_t i, bool shared) {
         const std::uint64_t bit = std::uint64_t{1} << (i % 64);
         if (shared) {
-            std::atomic_ref<std::uint64_t>(bits_[i / 64]).fetch_or(bit, std::memory_order_relaxed);
+            // std::atomic_ref is past the page's compiler; the builtin is in both.
+            __atomic_fetch_or(&bits_[i / 64], bit, __ATOMIC_RELAXED);
         } else {
             bits_[i / 64] |= bit;
         }
@@ -113,15 +114,18 @@ template <typename Work> void Share(std::uint64_t count, unsigned threads, const
         return;
     }
     const std::uint64_t step = (count / threads + 63) / 64 * 64; // whole words each
-    std::vector<std::jthread> pool;
+    std::vector<std::thread> pool;
     for (std::uint64_t first = 0; first < count; first += step) {
         pool.emplace_back(
             [&work, first, last = std::min(count, first + step)] { work(first, last); });
     }
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
 }
 
-// Three digits have B states and tails as long as a few times log B, too
-// long for a pass each: each state's steps to its cycle are kept instead,
+// Three digits have B states and tails as long as about B/2, too long
+// for a pass each: each state's steps to its cycle are kept instead,
 // four bytes a state.
 GapPairWalk WalkByDistance(int base, const GapCycleSink& onCycle) {
     constexpr std::uint32_t Unknown = UINT32_MAX;

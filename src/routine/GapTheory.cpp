@@ -182,12 +182,13 @@ std::vector<TheoryRow> WalkTheoryRows(const std::vector<Routine>& routines, Surv
                               [watch](std::uint64_t done) { TellProgress(watch, done); });
         }
     };
-    {
-        std::vector<std::jthread> pool;
-        for (unsigned t = 1; t < threads / each; ++t) {
-            pool.emplace_back(walk);
-        }
-        walk();
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads / each; ++t) {
+        pool.emplace_back(walk);
+    }
+    walk();
+    for (std::thread& thread : pool) {
+        thread.join();
     }
     if (watch != nullptr && watch->cancelled) {
         throw SurveyCancelled();
