@@ -207,11 +207,7 @@ AtlasRow AtlasRowOf(const TheoryRow& row, bool theory) {
 }
 
 int MostFourDigitAtlasBase() {
-    int base = HighestBase;
-    while (2 * GapPairCount(base + 1, 4) <= MostCycleMarks) {
-        ++base;
-    }
-    return base;
+    return MostFourDigitPairBase();
 }
 
 std::string AtlasTableText(const std::vector<AtlasRow>& rows) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <numeric>
+#include <stdexcept>
 #include <thread>
 #include <unordered_map>
 
@@ -194,6 +195,53 @@ std::vector<TheoryRow> WalkTheoryRows(const std::vector<Routine>& routines, Surv
         throw SurveyCancelled();
     }
     return rows;
+}
+
+std::vector<std::uint64_t> PackTheoryRow(std::uint64_t job, const TheoryRow& row) {
+    const CycleCensus& c = row.Census;
+    const CycleLabels& l = row.Labels;
+    std::vector<std::uint64_t> words = {job,
+                                        static_cast<std::uint64_t>(row.Base),
+                                        static_cast<std::uint64_t>(row.Digits),
+                                        c.Cycles,
+                                        c.Members,
+                                        c.Longest,
+                                        c.WithoutLeadingZero,
+                                        c.OthersReachZero ? 1u : 0u,
+                                        static_cast<std::uint64_t>(row.Preperiod),
+                                        l.Labelled,
+                                        l.Mismatched,
+                                        l.CensusIsDoubling ? 1u : 0u,
+                                        l.Symmetric,
+                                        l.AlmostSymmetric,
+                                        l.Unexplained};
+    for (const auto& [length, cycles] : c.Lengths) {
+        words.push_back(length);
+        words.push_back(cycles);
+    }
+    return words;
+}
+
+TheoryRow UnpackTheoryRow(const std::vector<std::uint64_t>& words, std::uint64_t& job) {
+    constexpr std::size_t Fixed = 15;
+    if (words.size() < Fixed || (words.size() - Fixed) % 2 != 0) {
+        throw std::logic_error("A rank's row is not whole.");
+    }
+    job = words[0];
+    TheoryRow row;
+    row.Base = static_cast<int>(words[1]);
+    row.Digits = static_cast<int>(words[2]);
+    row.Census.Cycles = words[3];
+    row.Census.Members = words[4];
+    row.Census.Longest = words[5];
+    row.Census.WithoutLeadingZero = words[6];
+    row.Census.OthersReachZero = words[7] != 0;
+    row.Preperiod = static_cast<int>(words[8]);
+    row.Labels = {words[9], words[10], words[11] != 0, words[12], words[13], words[14]};
+    for (std::size_t i = Fixed; i < words.size(); i += 2) {
+        row.Census.Lengths[words[i]] = words[i + 1];
+    }
+    return row;
 }
 
 std::vector<ClaimCheck> CheckClaims(const std::vector<TheoryRow>& rows) {

@@ -88,6 +88,11 @@ TheoryRow WalkTheoryRow(int base, int digits, unsigned threads = 1,
 std::vector<TheoryRow> WalkTheoryRows(const std::vector<Routine>& routines,
                                       SurveyWatch* watch = nullptr);
 
+// A row as numora-mpi's ranks send it, after its job's number, and read
+// back: one home for both ends.
+std::vector<std::uint64_t> PackTheoryRow(std::uint64_t job, const TheoryRow& row);
+TheoryRow UnpackTheoryRow(const std::vector<std::uint64_t>& words, std::uint64_t& job);
+
 // A claim checked base by base: which bases it speaks of, which fail it,
 // each with the number that fails.
 struct ClaimCheck {
