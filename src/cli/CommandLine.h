@@ -78,7 +78,7 @@ struct CommandLineRequest {
     bool csv = false;
     QString bFiles;
     bool theory = false; // each three- or four-digit routine's preperiod and labels too
-    bool claims = false;    // the claims instead of the rows
+    bool claims = false; // the claims instead of the rows
     // --host-class: the live class file, the port, the one address (empty:
     // the local network's).
     QString classPath;
