@@ -28,6 +28,14 @@ std::string WideCycleProblem(const Routine& routine) {
 
 } // namespace
 
+int MostFourDigitPairBase() {
+    int base = HighestBase;
+    while (2 * GapPairCount(base + 1, 4) <= MostCycleMarks) {
+        ++base;
+    }
+    return base;
+}
+
 std::uint64_t CycleMarks(const Routine& routine) {
     return std::min(TupleCount(routine.Base, routine.Digits),
                     GapVectorCount(routine.Base, routine.Digits));

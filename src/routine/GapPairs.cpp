@@ -1,7 +1,5 @@
 #include "GapPairs.h"
 
-#include "CycleLimits.h"
-
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -222,14 +220,6 @@ std::vector<int> GapPairDifference(int base, int digits, GapPair state) {
     }
     return b > 0 ? std::vector<int>{a, b - 1, base - 1 - b, base - a}
                  : std::vector<int>{a - 1, base - 1, base - 1, base - a};
-}
-
-int MostFourDigitPairBase() {
-    int base = 36;
-    while (2 * GapPairCount(base + 1, 4) <= MostCycleMarks) {
-        ++base;
-    }
-    return base;
 }
 
 std::uint64_t GapPairWork(int base, int digits) {

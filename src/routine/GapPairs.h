@@ -36,9 +36,6 @@ inline bool WalksGapPairs(int digits) {
 }
 
 std::uint64_t GapPairCount(int base, int digits);
-// The last base whose four digits' marks, two bits a state, keep within
-// MostCycleMarks: 199,999.
-int MostFourDigitPairBase();
 // The state after one step.
 GapPair NextGapPair(int base, int digits, GapPair state);
 // The difference of a number in that state, most significant digit first.

@@ -1,6 +1,5 @@
 #include "Numeral.h"
 
-#include "Routine.h"
 #include "language/Translation.h"
 
 namespace {
@@ -33,15 +32,6 @@ std::string ReadGroup(std::string_view group, int base, int& digit) {
 }
 
 } // namespace
-
-std::string NumeralBaseProblem(int base) {
-    if (base >= LowestBase && base <= HighestNumeralBase) {
-        return {};
-    }
-    return Format(
-        Translate("Numeral", "The base must be %1 to %2, not %3."),
-        {std::to_string(LowestBase), std::to_string(HighestNumeralBase), std::to_string(base)});
-}
 
 std::string WriteNumeral(const std::vector<int>& digits, int base) {
     std::string text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Routine.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +12,7 @@
 // no alphabet reaches that far. JSON writes the digits as a list. Plain
 // C++, no Qt.
 
-inline constexpr int HighestLetterBase = 36;
-inline constexpr int HighestNumeralBase = 1'000'000;
-
-// Why `base` is past the notation ("The base must be 2 to 1000000, not
-// 1000001."), or empty.
-std::string NumeralBaseProblem(int base);
+inline constexpr int HighestLetterBase = HighestBase;
 
 std::string WriteNumeral(const std::vector<int>& digits, int base);
 // "[12, 0, 35, 7]"

@@ -1,7 +1,6 @@
 #include "Routine.h"
 
 #include "Binomials.h"
-#include "Numeral.h"
 #include "language/Translation.h"
 
 #include <limits>
@@ -82,6 +81,15 @@ std::string PathDigitsText(const std::string& digits) {
 std::string TooManyDigitsText(int base, const std::string& digits) {
     return Format(Translate("Routine", "Base %1 goes up to %2 digits in the survey, not %3."),
                   {std::to_string(base), std::to_string(MostDigits(base)), digits});
+}
+
+std::string NumeralBaseProblem(int base) {
+    if (base >= LowestBase && base <= HighestNumeralBase) {
+        return {};
+    }
+    return Format(
+        Translate("Numeral", "The base must be %1 to %2, not %3."),
+        {std::to_string(LowestBase), std::to_string(HighestNumeralBase), std::to_string(base)});
 }
 
 std::string RoutineName(const Routine& routine) {
