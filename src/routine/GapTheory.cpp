@@ -228,18 +228,19 @@ TheoryRow UnpackTheoryRow(const std::vector<std::uint64_t>& words, std::uint64_t
         throw std::logic_error("A rank's row is not whole.");
     }
     job = words[0];
+    const auto count = [&words](std::size_t i) { return static_cast<std::size_t>(words[i]); };
     TheoryRow row;
     row.Base = static_cast<int>(words[1]);
     row.Digits = static_cast<int>(words[2]);
-    row.Census.Cycles = words[3];
-    row.Census.Members = words[4];
-    row.Census.Longest = words[5];
-    row.Census.WithoutLeadingZero = words[6];
+    row.Census.Cycles = count(3);
+    row.Census.Members = count(4);
+    row.Census.Longest = count(5);
+    row.Census.WithoutLeadingZero = count(6);
     row.Census.OthersReachZero = words[7] != 0;
     row.Preperiod = static_cast<int>(words[8]);
-    row.Labels = {words[9], words[10], words[11] != 0, words[12], words[13], words[14]};
+    row.Labels = {count(9), count(10), words[11] != 0, count(12), count(13), count(14)};
     for (std::size_t i = Fixed; i < words.size(); i += 2) {
-        row.Census.Lengths[words[i]] = words[i + 1];
+        row.Census.Lengths[count(i)] = count(i + 1);
     }
     return row;
 }
