@@ -65,7 +65,7 @@ QString ReadRoutine(const QCommandLineParser& parser, bool path, Routine& routin
         return QString::fromStdString(path ? PathDigitsText(digits.toStdString())
                                            : TooManyDigitsText(routine.Base, digits.toStdString()));
     }
-    return QString::fromStdString(path ? PathLimitProblem(routine) : LimitProblem(routine));
+    return QString::fromStdString(path ? WidePathLimitProblem(routine) : LimitProblem(routine));
 }
 
 // The routine of a sheet's --base and --digits, or what is wrong with them:

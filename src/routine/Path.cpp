@@ -107,7 +107,7 @@ std::string ValueProblem(const Routine& routine, const std::string& value) {
 }
 
 Path FollowPath(const Routine& routine, const std::string& value) {
-    std::string problem = PathLimitProblem(routine);
+    std::string problem = WidePathLimitProblem(routine);
     if (problem.empty()) {
         problem = ValueProblem(routine, value);
     }

@@ -59,18 +59,23 @@ std::string LimitProblem(const Routine& routine) {
 }
 
 std::string PathLimitProblem(const Routine& routine) {
-    if (routine.Base > HighestBase) { // written with colons
-        if (std::string problem = NumeralBaseProblem(routine.Base); !problem.empty()) {
-            return problem;
-        }
-    }
-    if (routine.Base < LowestBase || routine.Digits < 1) {
+    if (routine.Base < LowestBase || routine.Base > HighestBase || routine.Digits < 1) {
         return LimitProblem(routine);
     }
     if (routine.Digits > MostDigitsInAnyBase) {
         return PathDigitsText(std::to_string(routine.Digits));
     }
     return {};
+}
+
+std::string WidePathLimitProblem(const Routine& routine) {
+    if (routine.Base <= HighestBase) {
+        return PathLimitProblem(routine);
+    }
+    if (std::string problem = NumeralBaseProblem(routine.Base); !problem.empty()) {
+        return problem;
+    }
+    return PathLimitProblem({HighestBase, routine.Digits}); // the digits' limit alone
 }
 
 std::string PathDigitsText(const std::string& digits) {

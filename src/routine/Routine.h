@@ -45,10 +45,11 @@ int MostDigits(int base);
 // to 51 digits in the survey, not 52."); empty when it can.
 std::string LimitProblem(const Routine& routine);
 
-// Why no path can be followed in the routine: a base outside 2 to
-// HighestNumeralBase (past 36 written with colons), or digits outside 1 to
-// MostDigitsInAnyBase; empty when it can.
+// Why no path can be followed in the routine: a base outside 2 to 36, or
+// digits outside 1 to MostDigitsInAnyBase; empty when it can. The command
+// line's paths go on past 36, written with colons, to HighestNumeralBase.
 std::string PathLimitProblem(const Routine& routine);
+std::string WidePathLimitProblem(const Routine& routine);
 
 // PathLimitProblem's sentence for too many digits, as they were written.
 std::string PathDigitsText(const std::string& digits);

@@ -46,14 +46,18 @@ TEST(RoutineTest, APathHasOnlyTheDigitLimit) {
         {{10, 30}, ""},
         {{36, 1000}, ""},
         {{10, 1001}, "A path takes at most 1000 digits, not 1001."},
-        {{37, 4}, ""}, // written with colons
-        {{1'000'001, 4}, "The base must be 2 to 1000000, not 1000001."},
+        {{37, 4}, "The base must be 2 to 36, not 37."},
         {{10, 0}, "The number of digits must be at least 1, not 0."},
     };
     for (const auto& [routine, problem] : cases) {
         SCOPED_TRACE(RoutineName(routine));
         EXPECT_EQ(PathLimitProblem(routine), problem);
     }
+    // The command line's go on past 36, written with colons.
+    EXPECT_EQ(WidePathLimitProblem({37, 4}), "");
+    EXPECT_EQ(WidePathLimitProblem({1'000'000, 1000}), "");
+    EXPECT_EQ(WidePathLimitProblem({1'000'001, 4}), "The base must be 2 to 1000000, not 1000001.");
+    EXPECT_EQ(WidePathLimitProblem({40, 1001}), "A path takes at most 1000 digits, not 1001.");
 }
 
 TEST(RoutineTest, CountsMultisets) {
