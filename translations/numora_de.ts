@@ -38,6 +38,54 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 symmetrisch, %2 fast symmetrisch, %3 unerklärt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%1 von %2 folgen dem Verdoppeln</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
+        <translation>Geprüft für die Basen %1 (%2 Basen): %3 erfüllen sie; Ausnahmen: %4.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
+        <translation>Vier Stellen, Basen B = 2 (mod 4) ab 10, deren Hälfte im Bereich liegt: Die Zählung der Basis B ist die der Basis B/2.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
+        <translation>Vier Stellen, Basen ab 3: höchstens ein Fixpunkt außer 0.</translation>
+    </message>
+    <message>
+        <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
+        <translation>Drei Stellen: Ein Attraktor außer 0 nimmt jeden Startwert, der keine Schnapszahl ist, auf: ein Fixpunkt in geraden Basen, ein Zyklus der Länge 2 in ungeraden.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
+        <translation>Vier Stellen, ungerade Basen über 3: Jeder Zyklus außer dem der 0 ist so lang wie die Bahn seines Restepaars unter Verdoppeln, und die Zyklen sind die des Verdoppelns auf den ungeordneten Paaren verschiedener Klassen ungleich 0 modulo ±1.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
+        <translation>Vier Stellen, ungerade Basen über 5: Der längste Zyklus ist so lang wie das kleinste m mit 2^m = ±1 (mod B).</translation>
+    </message>
+    <message>
+        <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
+        <translation>Vier Stellen, Primzahlen p über 5: Der längste Zyklus ist genau dann (p - 1)/2 lang, wenn das kleinste m mit 2^m = ±1 (mod p) gleich (p - 1)/2 ist.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
+        <translation>Vier Stellen, ungerade Basen über 3: Der längste Zyklus ist höchstens (B - 1)/2 lang, und so lang nur für eine Primzahl B.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
+        <translation>Vier Stellen, ungerade Basen über 3: Jeder Startwert, der keine Schnapszahl ist, ist nach höchstens 4 Schritten in seinem Zyklus.</translation>
+    </message>
+    <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>Basis %1, %2 Stellen: %3 Zyklen, der längste mit %4</translation>
     </message>
@@ -544,6 +592,18 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Four digits go up to base %1 in the atlas, not %2.</source>
+        <translation>Vier Stellen reichen im Atlas bis Basis %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
+        <translation>Mit --atlas: die Aussagen über drei und vier Stellen Basis für Basis prüfen und jede mit den geprüften Basen und allen Ausnahmen ausgeben.</translation>
+    </message>
+    <message>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>Mit --atlas: die Vorperiode jeder Routine mit drei und vier Stellen ergänzen (die meisten Schritte, die ein Startwert bis zu seinem Zyklus braucht) und für vier Stellen die Einordnung ihrer Zyklen: in ungeraden Basen, wie viele dem Verdoppeln auf Restepaaren folgen, in geraden, wie viele symmetrisch, fast symmetrisch oder unerklärt sind.</translation>
+    </message>
+    <message>
         <source> or </source>
         <translation> oder </translation>
     </message>
@@ -740,8 +800,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Atlas</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
-        <translation>--atlas geht nur mit --bases, --digits, --json, --csv und --bfiles.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas geht nur mit --bases, --digits, --json, --csv, --bfiles, --theory und --claims.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -834,6 +894,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>Einordnung</translation>
+    </message>
+    <message>
+        <source>Preperiod</source>
+        <translation>Vorperiode</translation>
+    </message>
     <message>
         <source>Digits</source>
         <translation>Stellen</translation>
@@ -2226,6 +2294,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
 <context>
     <name>Routine</name>
     <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>Basis %1 reicht für ihre Zyklen bis 3 Stellen, nicht 4.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>Über Basis 36 nehmen die Zyklen 3 oder 4 Stellen, nicht %1.</translation>
+    </message>
+    <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>Die Basis muss 2 bis 36 sein, nicht %1.</translation>
     </message>
@@ -2893,6 +2969,25 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Private keys (*.pem *.key)</source>
         <translation>Private Schlüssel (*.pem *.key)</translation>
+    </message>
+</context>
+<context>
+    <name>Numeral</name>
+    <message>
+        <source>The base must be %1 to %2, not %3.</source>
+        <translation>Die Basis muss %1 bis %2 sein, nicht %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
+        <translation>„%1“ ist keine Ziffer: Über Basis 36 wird jede Ziffer dezimal geschrieben, etwa 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
+        <translation>Eine Ziffer ist leer: Schreibe jede Ziffer zwischen die Doppelpunkte, etwa 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>Base %1 has no digit %2: each digit is below the base.</source>
+        <translation>Basis %1 hat keine Ziffer %2: Jede Ziffer ist kleiner als die Basis.</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,54 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 simétricos, %2 casi simétricos, %3 sin explicar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%1 de %2 siguen la duplicación</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
+        <translation>Comprobado en las bases %1 (%2 bases): %3 lo cumplen; excepciones: %4.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
+        <translation>Cuatro cifras, bases B = 2 (mod 4) desde 10 cuya mitad está en el rango: el censo de la base B es el de la base B/2.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
+        <translation>Cuatro cifras, bases desde 3: como mucho un punto fijo distinto de 0.</translation>
+    </message>
+    <message>
+        <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
+        <translation>Tres cifras: un atractor distinto de 0 recibe todo valor inicial que no sea un repdígito: un punto fijo en las bases pares y un ciclo de 2 en las impares.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
+        <translation>Cuatro cifras, bases impares mayores que 3: cada ciclo salvo el del 0 mide lo que la órbita de su par de restos al duplicar, y los ciclos son los de duplicar en los pares no ordenados de clases distintas no nulas módulo ±1.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
+        <translation>Cuatro cifras, bases impares mayores que 5: el ciclo más largo mide lo que el menor m con 2^m = ±1 (mod B).</translation>
+    </message>
+    <message>
+        <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
+        <translation>Cuatro cifras, primos p mayores que 5: el ciclo más largo mide (p - 1)/2 exactamente cuando el menor m con 2^m = ±1 (mod p) es (p - 1)/2.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
+        <translation>Cuatro cifras, bases impares mayores que 3: el ciclo más largo mide como mucho (B - 1)/2, y solo lo alcanza si B es primo.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
+        <translation>Cuatro cifras, bases impares mayores que 3: todo valor inicial que no sea un repdígito está en su ciclo tras 4 pasos como mucho.</translation>
+    </message>
+    <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>Base %1, %2 cifras: %3 ciclos, el más largo de %4</translation>
     </message>
@@ -544,6 +592,18 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Four digits go up to base %1 in the atlas, not %2.</source>
+        <translation>Cuatro cifras llegan en el atlas hasta la base %1, no %2.</translation>
+    </message>
+    <message>
+        <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
+        <translation>Con --atlas: comprobar base a base las afirmaciones sobre tres y cuatro cifras, e imprimir cada una con las bases comprobadas y todas las excepciones.</translation>
+    </message>
+    <message>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>Con --atlas: añadir el preperiodo de cada rutina de tres y cuatro cifras (los pasos que como mucho necesita un valor inicial para llegar a su ciclo) y, para cuatro cifras, las etiquetas de sus ciclos: en las bases impares cuántos siguen la duplicación de pares de restos, en las pares cuántos son simétricos, casi simétricos o sin explicar.</translation>
+    </message>
+    <message>
         <source> or </source>
         <translation> o </translation>
     </message>
@@ -740,8 +800,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Atlas</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
-        <translation>--atlas solo va con --bases, --digits, --json, --csv y --bfiles.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas solo va con --bases, --digits, --json, --csv, --bfiles, --theory y --claims.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -834,6 +894,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Preperiod</source>
+        <translation>Preperiodo</translation>
+    </message>
     <message>
         <source>Digits</source>
         <translation>Cifras</translation>
@@ -2226,6 +2294,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
 <context>
     <name>Routine</name>
     <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>La base %1 llega hasta 3 cifras para sus ciclos, no 4.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>Por encima de la base 36 los ciclos admiten 3 o 4 cifras, no %1.</translation>
+    </message>
+    <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>La base debe ser de 2 a 36, no %1.</translation>
     </message>
@@ -2893,6 +2969,25 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Private keys (*.pem *.key)</source>
         <translation>Claves privadas (*.pem *.key)</translation>
+    </message>
+</context>
+<context>
+    <name>Numeral</name>
+    <message>
+        <source>The base must be %1 to %2, not %3.</source>
+        <translation>La base debe ser de %1 a %2, no %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
+        <translation>«%1» no es una cifra: por encima de la base 36 cada cifra se escribe en decimal, como 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
+        <translation>Hay una cifra vacía: escribe cada cifra entre los dos puntos, como 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>Base %1 has no digit %2: each digit is below the base.</source>
+        <translation>La base %1 no tiene la cifra %2: cada cifra es menor que la base.</translation>
     </message>
 </context>
 </TS>

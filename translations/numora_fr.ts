@@ -38,6 +38,54 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 symétriques, %2 presque symétriques, %3 inexpliqués</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%1 sur %2 suivent le doublement</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
+        <translation>Vérifié pour les bases %1 (%2 bases) : %3 le satisfont ; exceptions : %4.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
+        <translation>Quatre chiffres, bases B = 2 (mod 4) à partir de 10 dont la moitié est dans l&apos;intervalle : le recensement de la base B est celui de la base B/2.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
+        <translation>Quatre chiffres, bases à partir de 3 : au plus un point fixe autre que 0.</translation>
+    </message>
+    <message>
+        <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
+        <translation>Trois chiffres : un attracteur autre que 0 reçoit toute valeur de départ qui n&apos;est pas un nombre à chiffres identiques : un point fixe en base paire, un cycle de 2 en base impaire.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
+        <translation>Quatre chiffres, bases impaires supérieures à 3 : chaque cycle sauf celui de 0 a la longueur de l&apos;orbite de sa paire de résidus par doublement, et les cycles sont ceux du doublement sur les paires non ordonnées de classes distinctes non nulles modulo ±1.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
+        <translation>Quatre chiffres, bases impaires supérieures à 5 : le plus long cycle a autant de termes que le plus petit m tel que 2^m = ±1 (mod B).</translation>
+    </message>
+    <message>
+        <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
+        <translation>Quatre chiffres, nombres premiers p supérieurs à 5 : le plus long cycle a (p - 1)/2 termes exactement quand le plus petit m tel que 2^m = ±1 (mod p) vaut (p - 1)/2.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
+        <translation>Quatre chiffres, bases impaires supérieures à 3 : le plus long cycle a au plus (B - 1)/2 termes, et autant seulement si B est premier.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
+        <translation>Quatre chiffres, bases impaires supérieures à 3 : toute valeur de départ qui n&apos;est pas un nombre à chiffres identiques est sur son cycle après au plus 4 étapes.</translation>
+    </message>
+    <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>Base&#xa0;%1,&#xa0;%2 chiffres&#xa0;:&#xa0;%3 cycles, le plus long de&#xa0;%4</translation>
     </message>
@@ -544,6 +592,18 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Four digits go up to base %1 in the atlas, not %2.</source>
+        <translation>Quatre chiffres vont dans l&apos;atlas jusqu&apos;à la base %1, pas %2.</translation>
+    </message>
+    <message>
+        <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
+        <translation>Avec --atlas : vérifier base par base les énoncés sur trois et quatre chiffres, et afficher chacun avec les bases vérifiées et toutes les exceptions.</translation>
+    </message>
+    <message>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>Avec --atlas : ajouter la prépériode de chaque routine à trois et quatre chiffres (le plus grand nombre d&apos;étapes qu&apos;une valeur de départ demande pour atteindre son cycle) et, pour quatre chiffres, les étiquettes de ses cycles : en base impaire combien suivent le doublement des paires de résidus, en base paire combien sont symétriques, presque symétriques ou inexpliqués.</translation>
+    </message>
+    <message>
         <source> or </source>
         <translation> ou </translation>
     </message>
@@ -740,8 +800,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Atlas</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
-        <translation>--atlas s&apos;emploie seulement avec --bases, --digits, --json, --csv et --bfiles.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas s&apos;emploie seulement avec --bases, --digits, --json, --csv, --bfiles, --theory et --claims.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -834,6 +894,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Preperiod</source>
+        <translation>Prépériode</translation>
+    </message>
     <message>
         <source>Digits</source>
         <translation>Chiffres</translation>
@@ -2226,6 +2294,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
 <context>
     <name>Routine</name>
     <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>La base %1 va jusqu&apos;à 3 chiffres pour ses cycles, pas 4.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>Au-delà de la base 36, les cycles prennent 3 ou 4 chiffres, pas %1.</translation>
+    </message>
+    <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>La base doit valoir de 2 à 36, et non %1.</translation>
     </message>
@@ -2893,6 +2969,25 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Private keys (*.pem *.key)</source>
         <translation>Clés privées (*.pem *.key)</translation>
+    </message>
+</context>
+<context>
+    <name>Numeral</name>
+    <message>
+        <source>The base must be %1 to %2, not %3.</source>
+        <translation>La base doit être comprise entre %1 et %2, pas %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
+        <translation>« %1 » n&apos;est pas un chiffre : au-delà de la base 36, chaque chiffre s&apos;écrit en décimal, comme 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
+        <translation>Un chiffre est vide : écris chaque chiffre entre les deux-points, comme 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>Base %1 has no digit %2: each digit is below the base.</source>
+        <translation>La base %1 n&apos;a pas de chiffre %2 : chaque chiffre est inférieur à la base.</translation>
     </message>
 </context>
 </TS>

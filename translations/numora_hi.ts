@@ -38,6 +38,54 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 सममित, %2 लगभग सममित, %3 अव्याख्यात</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%2 में से %1 दुगुना करने का पालन करते हैं</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message>
+        <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
+        <translation>आधार %1 के लिए जाँचा गया (%2 आधार): %3 इसे पूरा करते हैं; अपवाद: %4।</translation>
+    </message>
+    <message>
+        <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
+        <translation>चार अंक, 10 से आगे के आधार B = 2 (mod 4) जिनका आधा सीमा में है: आधार B की गणना आधार B/2 जैसी है।</translation>
+    </message>
+    <message>
+        <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
+        <translation>चार अंक, 3 से आगे के आधार: 0 के अलावा अधिकतम एक स्थिर बिंदु।</translation>
+    </message>
+    <message>
+        <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
+        <translation>तीन अंक: 0 के अलावा एक आकर्षक हर उस प्रारंभिक मान को लेता है जो सब-अंक-समान संख्या नहीं है: सम आधारों में एक स्थिर बिंदु और विषम में 2 का चक्र।</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
+        <translation>चार अंक, 3 से बड़े विषम आधार: 0 के चक्र को छोड़कर हर चक्र उतना लंबा है जितनी दुगुना करने में उसके शेषफल-युग्म की कक्षा, और चक्र वही हैं जो ±1 मॉड्यूलो भिन्न, शून्येतर वर्गों के अक्रमित युग्मों पर दुगुना करने के हैं।</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
+        <translation>चार अंक, 5 से बड़े विषम आधार: सबसे लंबा चक्र उतना लंबा है जितना 2^m = ±1 (mod B) वाला सबसे छोटा m।</translation>
+    </message>
+    <message>
+        <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
+        <translation>चार अंक, 5 से बड़े अभाज्य p: सबसे लंबा चक्र ठीक तब (p - 1)/2 लंबा है जब 2^m = ±1 (mod p) वाला सबसे छोटा m, (p - 1)/2 हो।</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
+        <translation>चार अंक, 3 से बड़े विषम आधार: सबसे लंबा चक्र अधिकतम (B - 1)/2 लंबा है, और इतना लंबा केवल अभाज्य B के लिए।</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
+        <translation>चार अंक, 3 से बड़े विषम आधार: हर प्रारंभिक मान जो सब-अंक-समान संख्या नहीं है, अधिकतम 4 चरणों के बाद अपने चक्र पर होता है।</translation>
+    </message>
+    <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>आधार %1, %2 अंक: %3 चक्र, सबसे लंबा %4 का</translation>
     </message>
@@ -544,6 +592,18 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Four digits go up to base %1 in the atlas, not %2.</source>
+        <translation>एटलस में चार अंक आधार %1 तक जाते हैं, %2 तक नहीं।</translation>
+    </message>
+    <message>
+        <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
+        <translation>--atlas के साथ: तीन और चार अंकों के दावों को आधार-दर-आधार जाँचें, और हर एक को जाँचे गए आधारों और सभी अपवादों के साथ छापें।</translation>
+    </message>
+    <message>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>--atlas के साथ: तीन और चार अंकों के हर रूटीन की पूर्वावधि जोड़ें (किसी प्रारंभिक मान को अपने चक्र तक पहुँचने में लगने वाले सबसे अधिक चरण) और चार अंकों के लिए उसके चक्रों के लेबल: विषम आधारों में कितने शेषफल-युग्मों पर दुगुना करने का पालन करते हैं, सम आधारों में कितने सममित, लगभग सममित या अव्याख्यात हैं।</translation>
+    </message>
+    <message>
         <source> or </source>
         <translation> या </translation>
     </message>
@@ -740,8 +800,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>एटलस</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
-        <translation>--atlas केवल --bases, --digits, --json, --csv और --bfiles के साथ चलता है।</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas केवल --bases, --digits, --json, --csv, --bfiles, --theory और --claims के साथ चलता है।</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -834,6 +894,14 @@ Without options, opens the window with the four-digit table.</source>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>लेबल</translation>
+    </message>
+    <message>
+        <source>Preperiod</source>
+        <translation>पूर्वावधि</translation>
+    </message>
     <message>
         <source>Digits</source>
         <translation>अंक</translation>
@@ -2226,6 +2294,14 @@ Without options, opens the window with the four-digit table.</source>
 <context>
     <name>Routine</name>
     <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>आधार %1 अपने चक्रों के लिए 3 अंकों तक जाता है, 4 तक नहीं।</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>आधार 36 के बाद चक्र 3 या 4 अंक लेते हैं, %1 नहीं।</translation>
+    </message>
+    <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>आधार 2 से 36 होना चाहिए, %1 नहीं।</translation>
     </message>
@@ -2893,6 +2969,25 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Private keys (*.pem *.key)</source>
         <translation>निजी कुंजियाँ (*.pem *.key)</translation>
+    </message>
+</context>
+<context>
+    <name>Numeral</name>
+    <message>
+        <source>The base must be %1 to %2, not %3.</source>
+        <translation>आधार %1 से %2 तक होना चाहिए, %3 नहीं।</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
+        <translation>&apos;%1&apos; अंक नहीं है: आधार 36 के बाद हर अंक दशमलव में लिखा जाता है, जैसे 12:0:35:7।</translation>
+    </message>
+    <message>
+        <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
+        <translation>एक अंक खाली है: हर अंक को कोलनों के बीच लिखें, जैसे 12:0:35:7।</translation>
+    </message>
+    <message>
+        <source>Base %1 has no digit %2: each digit is below the base.</source>
+        <translation>आधार %1 में अंक %2 नहीं है: हर अंक आधार से छोटा होता है।</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,54 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 सममित, %2 जवळजवळ सममित, %3 अस्पष्ट</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%2 पैकी %1 दुप्पट करण्याचे पालन करतात</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>एकही नाही</translation>
+    </message>
+    <message>
+        <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
+        <translation>पाया %1 साठी तपासले (%2 पाये): %3 ते पूर्ण करतात; अपवाद: %4.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
+        <translation>चार अंक, 10 पासूनचे पाये B = 2 (mod 4) ज्यांचा अर्धा श्रेणीत आहे: पाया B ची गणना पाया B/2 सारखीच असते.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
+        <translation>चार अंक, 3 पासूनचे पाये: 0 व्यतिरिक्त जास्तीत जास्त एक स्थिर बिंदू.</translation>
+    </message>
+    <message>
+        <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
+        <translation>तीन अंक: 0 व्यतिरिक्त एक आकर्षक सर्व अंक समान नसलेले प्रत्येक सुरुवातीचे मूल्य घेतो: सम पायांत एक स्थिर बिंदू आणि विषम पायांत 2 चे चक्र.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
+        <translation>चार अंक, 3 पेक्षा मोठे विषम पाया: 0 चे चक्र सोडून प्रत्येक चक्र दुप्पट करण्याखाली त्याच्या बाकी-जोडीच्या कक्षेइतके लांब असते, आणि चक्रे म्हणजे ±1 मॉड्युलो भिन्न, शून्येतर वर्गांच्या अक्रमित जोड्यांवर दुप्पट करण्याची चक्रे.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
+        <translation>चार अंक, 5 पेक्षा मोठे विषम पाया: सर्वात लांब चक्र 2^m = ±1 (mod B) असणाऱ्या सर्वात लहान m इतके लांब असते.</translation>
+    </message>
+    <message>
+        <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
+        <translation>चार अंक, 5 पेक्षा मोठ्या मूळ संख्या p: 2^m = ±1 (mod p) असणारा सर्वात लहान m (p - 1)/2 असेल तेव्हाच सर्वात लांब चक्र (p - 1)/2 लांब असते.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
+        <translation>चार अंक, 3 पेक्षा मोठे विषम पाया: सर्वात लांब चक्र जास्तीत जास्त (B - 1)/2 लांब असते, आणि इतके लांब फक्त मूळ संख्या B साठी.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
+        <translation>चार अंक, 3 पेक्षा मोठे विषम पाया: सर्व अंक समान नसलेले प्रत्येक सुरुवातीचे मूल्य जास्तीत जास्त 4 पायऱ्यांनंतर आपल्या चक्रावर असते.</translation>
+    </message>
+    <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>पाया %1, %2 अंक: %3 आवर्तने, सर्वांत लांब %4 चे</translation>
     </message>
@@ -544,6 +592,18 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Four digits go up to base %1 in the atlas, not %2.</source>
+        <translation>ॲटलासमध्ये चार अंक पाया %1 पर्यंत जातात, %2 पर्यंत नाही.</translation>
+    </message>
+    <message>
+        <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
+        <translation>--atlas सोबत: तीन आणि चार अंकांवरील विधाने पाया-दर-पाया तपासा, आणि प्रत्येक तपासलेल्या पायांसह व सर्व अपवादांसह छापा.</translation>
+    </message>
+    <message>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>--atlas सोबत: तीन आणि चार अंकांच्या प्रत्येक रूटीनचा पूर्वकाल जोडा (कोणत्याही सुरुवातीच्या मूल्याला आपल्या चक्रापर्यंत पोहोचायला लागणाऱ्या सर्वाधिक पायऱ्या) आणि चार अंकांसाठी त्याच्या चक्रांची लेबले: विषम पायांत किती बाकी-जोड्यांवरील दुप्पट करण्याचे पालन करतात, सम पायांत किती सममित, जवळजवळ सममित किंवा अस्पष्ट आहेत.</translation>
+    </message>
+    <message>
         <source> or </source>
         <translation> किंवा </translation>
     </message>
@@ -740,8 +800,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>अ‍ॅटलस</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
-        <translation>--atlas फक्त --bases, --digits, --json, --csv आणि --bfiles सोबत चालतो.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas फक्त --bases, --digits, --json, --csv, --bfiles, --theory आणि --claims सोबत चालतो.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -834,6 +894,14 @@ Without options, opens the window with the four-digit table.</source>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>लेबल</translation>
+    </message>
+    <message>
+        <source>Preperiod</source>
+        <translation>पूर्वकाल</translation>
+    </message>
     <message>
         <source>Digits</source>
         <translation>अंक</translation>
@@ -2226,6 +2294,14 @@ Without options, opens the window with the four-digit table.</source>
 <context>
     <name>Routine</name>
     <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>पाया %1 त्याच्या चक्रांसाठी 3 अंकांपर्यंत जातो, 4 पर्यंत नाही.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>पाया 36 च्या पुढे चक्रे 3 किंवा 4 अंक घेतात, %1 नाही.</translation>
+    </message>
+    <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>पाया 2 ते 36 असावा, %1 नाही.</translation>
     </message>
@@ -2893,6 +2969,25 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Private keys (*.pem *.key)</source>
         <translation>खासगी किल्ल्या (*.pem *.key)</translation>
+    </message>
+</context>
+<context>
+    <name>Numeral</name>
+    <message>
+        <source>The base must be %1 to %2, not %3.</source>
+        <translation>पाया %1 ते %2 असायला हवा, %3 नाही.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
+        <translation>&apos;%1&apos; हा अंक नाही: पाया 36 च्या पुढे प्रत्येक अंक दशांशात लिहितात, जसे 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
+        <translation>एक अंक रिकामा आहे: प्रत्येक अंक कोलनच्या मध्ये लिहा, जसे 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>Base %1 has no digit %2: each digit is below the base.</source>
+        <translation>पाया %1 मध्ये अंक %2 नाही: प्रत्येक अंक पायापेक्षा लहान असतो.</translation>
     </message>
 </context>
 </TS>

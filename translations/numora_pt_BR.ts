@@ -38,6 +38,54 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 simétricos, %2 quase simétricos, %3 sem explicação</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%1 de %2 seguem a duplicação</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
+        <translation>Verificado nas bases %1 (%2 bases): %3 o satisfazem; exceções: %4.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
+        <translation>Quatro algarismos, bases B = 2 (mod 4) a partir de 10 cuja metade está no intervalo: o censo da base B é o da base B/2.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
+        <translation>Quatro algarismos, bases a partir de 3: no máximo um ponto fixo diferente de 0.</translation>
+    </message>
+    <message>
+        <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
+        <translation>Três algarismos: um atrator diferente de 0 recebe todo valor inicial que não seja um repdígito: um ponto fixo nas bases pares e um ciclo de 2 nas ímpares.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
+        <translation>Quatro algarismos, bases ímpares maiores que 3: cada ciclo exceto o do 0 tem o comprimento da órbita do seu par de restos ao dobrar, e os ciclos são os de dobrar nos pares não ordenados de classes distintas não nulas módulo ±1.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
+        <translation>Quatro algarismos, bases ímpares maiores que 5: o ciclo mais longo tem o comprimento do menor m com 2^m = ±1 (mod B).</translation>
+    </message>
+    <message>
+        <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
+        <translation>Quatro algarismos, primos p maiores que 5: o ciclo mais longo tem (p - 1)/2 exatamente quando o menor m com 2^m = ±1 (mod p) é (p - 1)/2.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
+        <translation>Quatro algarismos, bases ímpares maiores que 3: o ciclo mais longo tem no máximo (B - 1)/2, e só chega a isso se B for primo.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
+        <translation>Quatro algarismos, bases ímpares maiores que 3: todo valor inicial que não seja um repdígito está no seu ciclo após no máximo 4 passos.</translation>
+    </message>
+    <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>Base %1, %2 algarismos: %3 ciclos, o mais longo de %4</translation>
     </message>
@@ -544,6 +592,18 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Four digits go up to base %1 in the atlas, not %2.</source>
+        <translation>Quatro algarismos vão no atlas até a base %1, não %2.</translation>
+    </message>
+    <message>
+        <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
+        <translation>Com --atlas: verificar base a base as afirmações sobre três e quatro algarismos, e imprimir cada uma com as bases verificadas e todas as exceções.</translation>
+    </message>
+    <message>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>Com --atlas: acrescentar o pré-período de cada rotina de três e quatro algarismos (o máximo de passos que um valor inicial precisa para chegar ao seu ciclo) e, para quatro algarismos, os rótulos dos seus ciclos: nas bases ímpares quantos seguem a duplicação de pares de restos, nas pares quantos são simétricos, quase simétricos ou sem explicação.</translation>
+    </message>
+    <message>
         <source> or </source>
         <translation> ou </translation>
     </message>
@@ -740,8 +800,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Atlas</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
-        <translation>--atlas só se usa com --bases, --digits, --json, --csv e --bfiles.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas só se usa com --bases, --digits, --json, --csv, --bfiles, --theory e --claims.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -834,6 +894,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>Rótulos</translation>
+    </message>
+    <message>
+        <source>Preperiod</source>
+        <translation>Pré-período</translation>
+    </message>
     <message>
         <source>Digits</source>
         <translation>Algarismos</translation>
@@ -2226,6 +2294,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
 <context>
     <name>Routine</name>
     <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>A base %1 vai até 3 algarismos para seus ciclos, não 4.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>Acima da base 36 os ciclos aceitam 3 ou 4 algarismos, não %1.</translation>
+    </message>
+    <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>A base deve ser de 2 a 36, não %1.</translation>
     </message>
@@ -2893,6 +2969,25 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Private keys (*.pem *.key)</source>
         <translation>Chaves privadas (*.pem *.key)</translation>
+    </message>
+</context>
+<context>
+    <name>Numeral</name>
+    <message>
+        <source>The base must be %1 to %2, not %3.</source>
+        <translation>A base deve ser de %1 a %2, não %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
+        <translation>“%1” não é um algarismo: acima da base 36 cada algarismo é escrito em decimal, como 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
+        <translation>Há um algarismo vazio: escreva cada algarismo entre os dois-pontos, como 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>Base %1 has no digit %2: each digit is below the base.</source>
+        <translation>A base %1 não tem o algarismo %2: cada algarismo é menor que a base.</translation>
     </message>
 </context>
 </TS>

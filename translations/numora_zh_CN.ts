@@ -38,6 +38,54 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 个对称，%2 个近对称，%3 个未解释</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%2 个中有 %1 个符合加倍</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
+        <translation>已检验进制 %1（共 %2 个进制）：%3 个成立；例外：%4。</translation>
+    </message>
+    <message>
+        <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
+        <translation>四位数，从 10 起且 B = 2 (mod 4)、其一半也在范围内的进制 B：进制 B 的循环统计与进制 B/2 相同。</translation>
+    </message>
+    <message>
+        <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
+        <translation>四位数，从 3 起的进制：除 0 外至多一个不动点。</translation>
+    </message>
+    <message>
+        <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
+        <translation>三位数：除 0 外只有一个吸引子接收每个不是各位相同数的起始值，偶数进制中是不动点，奇数进制中是长度为 2 的循环。</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
+        <translation>四位数，大于 3 的奇数进制：除 0 的循环外，每个循环的长度等于其余数对在加倍下的轨道长度，且这些循环正是加倍作用在模 ±1 的互异非零类的无序对上的循环。</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
+        <translation>四位数，大于 5 的奇数进制：最长循环的长度等于满足 2^m = ±1 (mod B) 的最小 m。</translation>
+    </message>
+    <message>
+        <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
+        <translation>四位数，大于 5 的素数 p：最长循环的长度为 (p - 1)/2，当且仅当满足 2^m = ±1 (mod p) 的最小 m 为 (p - 1)/2。</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
+        <translation>四位数，大于 3 的奇数进制：最长循环的长度至多为 (B - 1)/2，且只有 B 为素数时才取到。</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
+        <translation>四位数，大于 3 的奇数进制：每个不是各位相同数的起始值，至多 4 步后就在其循环上。</translation>
+    </message>
+    <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>%1 进制，%2 位：%3 个循环，最长为 %4</translation>
     </message>
@@ -540,6 +588,18 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Four digits go up to base %1 in the atlas, not %2.</source>
+        <translation>图册中四位数最多到进制 %1，而不是 %2。</translation>
+    </message>
+    <message>
+        <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
+        <translation>与 --atlas 一起：逐个进制检验关于三位和四位的命题，并打印每条命题、检验过的进制和全部例外。</translation>
+    </message>
+    <message>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>与 --atlas 一起：加上每个三位和四位例程的前周期（任一起始值到达其循环所需的最多步数），对四位数还加上其循环的标注：奇数进制中有多少符合余数对上的加倍，偶数进制中有多少是对称、近对称或未解释的。</translation>
+    </message>
+    <message>
         <source> or </source>
         <translation> 或 </translation>
     </message>
@@ -736,8 +796,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>图集</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
-        <translation>--atlas 只能与 --bases、--digits、--json、--csv 和 --bfiles 一起使用。</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas 只能与 --bases、--digits、--json、--csv、--bfiles、--theory 和 --claims 一起使用。</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -830,6 +890,14 @@ Without options, opens the window with the four-digit table.</source>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>标注</translation>
+    </message>
+    <message>
+        <source>Preperiod</source>
+        <translation>前周期</translation>
+    </message>
     <message>
         <source>Digits</source>
         <translation>位数</translation>
@@ -2215,6 +2283,14 @@ Without options, opens the window with the four-digit table.</source>
 <context>
     <name>Routine</name>
     <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>进制 %1 的循环最多到 3 位，而不是 4 位。</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>进制大于 36 时，循环只取 3 或 4 位，而不是 %1 位。</translation>
+    </message>
+    <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>进制必须为 2 到 36，而不是 %1。</translation>
     </message>
@@ -2876,6 +2952,25 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Private keys (*.pem *.key)</source>
         <translation>私钥 (*.pem *.key)</translation>
+    </message>
+</context>
+<context>
+    <name>Numeral</name>
+    <message>
+        <source>The base must be %1 to %2, not %3.</source>
+        <translation>进制必须是 %1 到 %2，而不是 %3。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
+        <translation>“%1”不是数字：进制大于 36 时每位数字用十进制书写，例如 12:0:35:7。</translation>
+    </message>
+    <message>
+        <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
+        <translation>有一位数字是空的：请把每位数字写在冒号之间，例如 12:0:35:7。</translation>
+    </message>
+    <message>
+        <source>Base %1 has no digit %2: each digit is below the base.</source>
+        <translation>进制 %1 中没有数字 %2：每个数字都小于进制。</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,10 @@
 #include "model/Worksheet.h"
 #include "practice/Exercise.h"
 #include "practice/RoutineSheet.h"
+#include "reports/AtlasReport.h"
 #include "routine/CycleLimits.h"
+#include "routine/GapPairs.h"
+#include "routine/Numeral.h"
 #include "routine/Path.h"
 #include "scorm/ScormPackage.h"
 
@@ -39,15 +42,17 @@ bool IsWholeNumber(const QString& text) {
 }
 
 // The base of --base, or what is wrong with it.
-QString ReadBase(const QCommandLineParser& parser, int& base) {
+QString ReadBase(const QCommandLineParser& parser, int& base, int highest = HighestBase) {
     const QString text = parser.isSet(BaseOption) ? parser.value(BaseOption) : QStringLiteral("10");
-    return QString::fromStdString(ReadBaseArgument(text.toStdString(), base));
+    return QString::fromStdString(ReadBaseArgument(text.toStdString(), base, highest));
 }
 
 // The routine of --base and --digits, or what is wrong with them: a path
 // has only the digit limit, a survey the survey's limits as well.
 QString ReadRoutine(const QCommandLineParser& parser, bool path, Routine& routine) {
-    if (const QString problem = ReadBase(parser, routine.Base); !problem.isEmpty()) {
+    if (const QString problem =
+            ReadBase(parser, routine.Base, path ? HighestNumeralBase : HighestBase);
+        !problem.isEmpty()) {
         return problem;
     }
     const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
@@ -61,7 +66,7 @@ QString ReadRoutine(const QCommandLineParser& parser, bool path, Routine& routin
         return QString::fromStdString(path ? PathDigitsText(digits.toStdString())
                                            : TooManyDigitsText(routine.Base, digits.toStdString()));
     }
-    return QString::fromStdString(path ? PathLimitProblem(routine) : LimitProblem(routine));
+    return QString::fromStdString(path ? WidePathLimitProblem(routine) : LimitProblem(routine));
 }
 
 // The routine of a sheet's --base and --digits, or what is wrong with them:
@@ -87,7 +92,8 @@ CommandLineRequest ReadCyclesRequest(const QCommandLineParser& parser) {
     CommandLineRequest request;
     request.action = CommandLineRequest::Action::Cycles;
     request.json = parser.isSet(JsonOption);
-    if (const QString problem = ReadBase(parser, request.routine.Base); !problem.isEmpty()) {
+    if (const QString problem = ReadBase(parser, request.routine.Base, HighestNumeralBase);
+        !problem.isEmpty()) {
         return BadUsage(problem);
     }
     const std::string digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption).toStdString()
@@ -136,17 +142,22 @@ CommandLineRequest ReadAtlasRequest(const QCommandLineParser& parser) {
     if (parser.isSet(BFilesOption) && request.bFiles.isEmpty()) {
         return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--bfiles needs a folder.")));
     }
+    request.theory = parser.isSet(TheoryOption);
+    request.claims = parser.isSet(ClaimsOption);
     if (parser.isSet(BasesOption)) {
         const QString bases = parser.value(BasesOption);
         if (!ReadRange(bases, LowestBase, request.bases.first, request.bases.second) ||
-            request.bases.second > HighestBase) {
+            request.bases.second > MostAtlasBase) {
             return BadUsage(
                 Tr(QT_TRANSLATE_NOOP("CommandLine", "--bases must be a base from %1 to %2 or a "
                                                     "range such as 2-36, not '%3'."))
                     .arg(LowestBase)
-                    .arg(HighestBase)
+                    .arg(MostAtlasBase)
                     .arg(bases));
         }
+    }
+    if (request.claims && !parser.isSet(DigitsOption)) {
+        request.atlasDigits = {3, 4};
     }
     if (parser.isSet(DigitsOption)) {
         const QString digits = parser.value(DigitsOption);
@@ -160,6 +171,17 @@ CommandLineRequest ReadAtlasRequest(const QCommandLineParser& parser) {
                                                     "such as 5-100, not '%1'."))
                     .arg(digits));
         }
+    }
+    // Past base 36 only the pair walk goes, and four digits keep two marks
+    // a state within the cycles' marks.
+    const int last = request.bases.second;
+    const int lastDigits = request.atlasDigits.second == 0 ? 4 : request.atlasDigits.second;
+    if (last > HighestBase && request.atlasDigits.first <= 4 && lastDigits >= 4 &&
+        2 * GapPairCount(last, 4) > MostCycleMarks) {
+        return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                             "Four digits go up to base %1 in the atlas, not %2."))
+                            .arg(MostFourDigitAtlasBase())
+                            .arg(last));
     }
     return request;
 }
@@ -177,10 +199,11 @@ QString MisplacedOption(const QCommandLineParser& parser) {
     if (parser.isSet(AtlasOption)) {
         for (const QString& option : parser.optionNames()) {
             if (option != AtlasOption && option != BasesOption && option != DigitsOption &&
-                option != JsonOption && option != CsvOption && option != BFilesOption) {
-                return Tr(QT_TRANSLATE_NOOP(
-                    "CommandLine",
-                    "--atlas goes only with --bases, --digits, --json, --csv and --bfiles."));
+                option != JsonOption && option != CsvOption && option != BFilesOption &&
+                option != TheoryOption && option != ClaimsOption) {
+                return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                            "--atlas goes only with --bases, --digits, --json, "
+                                            "--csv, --bfiles, --theory and --claims."));
             }
         }
         if (parser.isSet(JsonOption) && parser.isSet(CsvOption)) {
@@ -188,7 +211,8 @@ QString MisplacedOption(const QCommandLineParser& parser) {
         }
         return {};
     }
-    for (const QString& option : {BasesOption, CsvOption, BFilesOption}) {
+    for (const QString& option :
+         {BasesOption, CsvOption, BFilesOption, TheoryOption, ClaimsOption}) {
         if (parser.isSet(option)) {
             return Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 goes only with --atlas.")).arg(option);
         }

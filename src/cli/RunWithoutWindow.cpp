@@ -45,14 +45,18 @@ Provenance ProvenanceOfThisRun() {
             UtcTime(std::time(nullptr))};
 }
 
-// Every routine of the atlas, in order of base and digits.
+// Every routine of the atlas, in order of base and digits: past base 36,
+// only three and four digits.
 std::vector<Routine> AtlasRoutines(const CommandLineRequest& request) {
     std::vector<Routine> routines;
     for (int base = request.bases.first; base <= request.bases.second; ++base) {
-        const int first = request.atlasDigits.first;
-        const int last = std::min(request.atlasDigits.second > 0 ? request.atlasDigits.second
-                                                                 : AtlasDigits(base),
-                                  MostCensusDigits(base));
+        const bool pairsOnly = base > HighestBase;
+        const int first =
+            pairsOnly ? std::max(request.atlasDigits.first, 3) : request.atlasDigits.first;
+        const int asked =
+            request.atlasDigits.second > 0 ? request.atlasDigits.second : AtlasDigits(base);
+        const int last = pairsOnly ? std::min(request.atlasDigits.second > 0 ? asked : 4, 4)
+                                   : std::min(asked, MostCensusDigits(base));
         for (int digits = first; digits <= last; ++digits) {
             routines.push_back({base, digits});
         }
@@ -63,20 +67,45 @@ std::vector<Routine> AtlasRoutines(const CommandLineRequest& request) {
 // The atlas, found whole before anything is printed or saved.
 std::string FindRequestedAtlas(const CommandLineRequest& request) {
     const std::vector<Routine> routines = AtlasRoutines(request);
+    // Three and four digits are walked on their gaps, every core at once.
+    std::vector<Routine> pairs;
     std::uint64_t total = 0;
     for (const Routine& routine : routines) {
-        total += CycleWork(routine);
+        if (WalksGapPairs(routine.Digits)) {
+            pairs.push_back(routine);
+            total += GapPairWork(routine.Base, routine.Digits);
+        } else if (!request.claims) {
+            total += CycleWork(routine);
+        }
     }
     const Provenance provenance = ProvenanceOfThisRun();
     std::vector<AtlasRow> rows;
+    std::vector<TheoryRow> theory;
     WatchOnTerminal(Translate("CommandLine", "Atlas"), total, [&](SurveyWatch& watch) {
+        theory = WalkTheoryRows(pairs, &watch);
+        if (request.claims) {
+            return;
+        }
+        auto walked = theory.begin();
         for (const Routine& routine : routines) {
-            rows.push_back(AtlasRowOf(routine, ListCycles(routine, &watch)));
+            // Three and four digits are counted on their gaps, as numora-mpi
+            // does, not listed: their lines carry no witness.
+            rows.push_back(WalksGapPairs(routine.Digits)
+                               ? AtlasRowOf(*walked++, request.theory)
+                               : AtlasRowOf(routine, ListCycles(routine, &watch)));
         }
     });
+    if (request.claims) {
+        const std::vector<ClaimCheck> claims = CheckClaims(theory);
+        return request.json ? ClaimsJson(claims, provenance)
+                            : ClaimsText(claims) + ProvenanceText(provenance);
+    }
     if (!request.bFiles.isEmpty()) {
         QDir().mkpath(request.bFiles);
-        for (const auto& [name, text] : AtlasBFiles(rows, provenance)) {
+        // The theory's b-files go by base, each digit count's by digits.
+        const std::vector<std::pair<std::string, std::string>> files =
+            request.theory ? AtlasBaseBFiles(rows, provenance) : AtlasBFiles(rows, provenance);
+        for (const auto& [name, text] : files) {
             WriteFile(QDir(request.bFiles).filePath(QString::fromStdString(name)),
                       QByteArray::fromStdString(text));
         }

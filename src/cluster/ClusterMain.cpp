@@ -4,12 +4,14 @@
 // another has a long tail), counts slices itself on a thread of its own,
 // keeps each finished slice when asked to, and prints the survey. With
 // --cycles the jobs are the shares of the cycles' walk, which need no
-// marks, so a rank's memory stays small however many digits.
+// marks, so a rank's memory stays small however many digits. With --atlas
+// a job is one base's three or four digits, walked whole on a rank.
 
 #include "ClusterRequest.h"
 #include "SliceMessage.h"
 #include "checkpoint/SliceFolder.h"
 #include "errors/ErrorText.h"
+#include "reports/AtlasReport.h"
 #include "reports/CycleReport.h"
 #include "reports/SurveyReport.h"
 #include "routine/SliceSurvey.h"
@@ -26,6 +28,7 @@
 #include <iterator>
 #include <mpi.h>
 #include <mutex>
+#include <numeric>
 #include <set>
 #include <thread>
 
@@ -272,6 +275,53 @@ std::string CyclesOnRanks(const ClusterRequest& request, int ranks, const Proven
     return CycleRangeReport(request.routine.Base, rows, provenance, request.json);
 }
 
+// The atlas's jobs: its routines, three and four digits of each base, in
+// the order numora prints them.
+std::vector<Routine> AtlasRoutines(const ClusterRequest& request) {
+    std::vector<Routine> routines;
+    for (int base = request.bases.first; base <= request.bases.second; ++base) {
+        for (int digits = request.atlasDigits.first; digits <= request.atlasDigits.second;
+             ++digits) {
+            routines.push_back({base, digits});
+        }
+    }
+    return routines;
+}
+
+std::vector<std::uint64_t> WalkAtlasJob(const std::vector<Routine>& routines, std::uint64_t job) {
+    const Routine& routine = routines[job];
+    return PackTheoryRow(job, WalkTheoryRow(routine.Base, routine.Digits));
+}
+
+// The first rank prints what `numora --atlas` prints of the same routines.
+std::string AtlasOnRanks(const ClusterRequest& request, int ranks, const Provenance& provenance) {
+    const std::vector<Routine> routines = AtlasRoutines(request);
+    // The largest first, so that no rank is left with a long one at the end.
+    std::vector<std::uint64_t> jobs(routines.size());
+    std::iota(jobs.begin(), jobs.end(), 0);
+    std::reverse(jobs.begin(), jobs.end());
+    std::vector<TheoryRow> rows(routines.size());
+    HandOutAndGather(
+        jobs, ranks, [&](std::uint64_t job) { return WalkAtlasJob(routines, job); },
+        [&](const std::vector<std::uint64_t>& words) {
+            std::uint64_t job = 0;
+            TheoryRow row = UnpackTheoryRow(words, job);
+            rows.at(job) = std::move(row);
+        });
+    std::vector<AtlasRow> atlas;
+    for (const TheoryRow& row : rows) {
+        atlas.push_back(AtlasRowOf(row, request.theory));
+    }
+    if (!request.json) {
+        return AtlasTableText(atlas) + ProvenanceText(provenance);
+    }
+    std::string lines;
+    for (const AtlasRow& row : atlas) {
+        lines += AtlasJson(row, provenance);
+    }
+    return lines;
+}
+
 int Run(const std::vector<std::string>& arguments, int rank, int ranks) {
     const ClusterRequest request = ReadClusterRequest(arguments, ranks);
     // Every rank reads the same arguments: only the first speaks.
@@ -299,6 +349,18 @@ int Run(const std::vector<std::string>& arguments, int rank, int ranks) {
         }
         try {
             Print(stdout, CyclesOnRanks(request, ranks, ProvenanceOfThisRun(arguments, ranks)));
+        } catch (const std::exception& error) {
+            Fail(error.what());
+        }
+        return 0;
+    case ClusterRequest::Action::Atlas:
+        if (rank != First) {
+            const std::vector<Routine> routines = AtlasRoutines(request);
+            WorkWhatIsHandedOut([&](std::uint64_t job) { return WalkAtlasJob(routines, job); });
+            return 0;
+        }
+        try {
+            Print(stdout, AtlasOnRanks(request, ranks, ProvenanceOfThisRun(arguments, ranks)));
         } catch (const std::exception& error) {
             Fail(error.what());
         }

@@ -2,6 +2,8 @@
 
 #include "SurveyReport.h"
 #include "language/Translation.h"
+#include "routine/Numeral.h"
+#include "routine/RunLength.h"
 #include "routine/Sha256.h"
 #include "routine/Tuples.h"
 
@@ -75,22 +77,33 @@ std::string SmallestText(const std::map<std::size_t, std::string>& smallest) {
     return text;
 }
 
-std::string SmallestJson(const std::map<std::size_t, std::string>& smallest) {
+// A member in JSON: a string in run-length form, or past base 36 the list
+// of its digits, [12, 0, 35, 7], as every number of those bases is.
+std::string MemberJson(const std::string& member, int base) {
+    if (base <= HighestLetterBase) {
+        return JsonString(member);
+    }
+    std::vector<int> digits;
+    ReadNumeral(RunLengthDigits(member, base), base, digits);
+    return NumeralJson(digits);
+}
+
+std::string SmallestJson(const std::map<std::size_t, std::string>& smallest, int base) {
     std::string json = "{";
     for (const auto& [length, member] : smallest) {
         json.append(json.size() > 1 ? ", \"" : "\"")
             .append(std::to_string(length))
             .append("\": ")
-            .append(JsonString(member));
+            .append(MemberJson(member, base));
     }
     return json + "}";
 }
 
-// The members as JSON strings, "[\"4 3^247 2087\", …]".
-std::string MembersJson(const std::vector<std::string>& members) {
+// The members, "[\"4 3^247 2087\", …]".
+std::string MembersJson(const std::vector<std::string>& members, int base) {
     std::string json = "[";
     for (std::size_t m = 0; m < members.size(); ++m) {
-        json.append(m > 0 ? ", " : "").append(JsonString(members[m]));
+        json.append(m > 0 ? ", " : "").append(MemberJson(members[m], base));
     }
     return json + "]";
 }
@@ -139,8 +152,14 @@ std::string CyclesJson(const Routine& routine, const std::vector<Cycle>& cycles)
         json += c > 0 ? ", {\"members\": [" : "{\"members\": [";
         const std::vector<std::string>& members = cycles[c].Members;
         for (std::size_t m = 0; m < members.size(); ++m) {
-            // Digits and capital letters only: nothing to escape.
-            json += (m > 0 ? ", \"" : "\"") + members[m] + "\"";
+            json += m > 0 ? ", " : "";
+            if (routine.Base > HighestLetterBase) { // a list of digits past base 36
+                std::vector<int> digits;
+                ReadNumeral(members[m], routine.Base, digits);
+                json += NumeralJson(digits);
+            } else { // digits and capital letters only: nothing to escape
+                json += "\"" + members[m] + "\"";
+            }
         }
         json += "], \"length\": " + std::to_string(members.size()) + "}";
     }
@@ -195,6 +214,25 @@ CycleSummary ListedSummaryOf(const Routine& routine, std::vector<Cycle> cycles) 
     return row;
 }
 
+namespace {
+
+// The keys only a list of every cycle gives; null where the cycles were
+// counted without being listed (the atlas's three and four digits).
+std::string ListedJsonKeys(int base, const CycleSummary& row) {
+    if (row.Witness.Sha256.empty()) {
+        return ", \"lengths_without_leading_zero\": null, \"smallest_without_leading_zero\": null"
+               ", \"tuples\": null, \"periodic_tuples\": null, \"sha256\": null";
+    }
+    return ", \"lengths_without_leading_zero\": " + LengthsJson(row.LengthsWithoutLeadingZero) +
+           ", \"smallest_without_leading_zero\": " +
+           SmallestJson(row.SmallestWithoutLeadingZero, base) +
+           ", \"tuples\": " + std::to_string(row.Witness.Tuples) +
+           ", \"periodic_tuples\": " + std::to_string(row.Witness.PeriodicTuples) +
+           ", \"sha256\": " + JsonString(row.Witness.Sha256);
+}
+
+} // namespace
+
 std::string CensusJsonKeys(int base, const CycleSummary& row) {
     return "\"base\": " + std::to_string(base) + ", \"digits\": " + std::to_string(row.Digits) +
            ", \"cycles\": " + std::to_string(row.Cycles) +
@@ -202,11 +240,7 @@ std::string CensusJsonKeys(int base, const CycleSummary& row) {
            ", \"longest\": " + std::to_string(row.Longest) +
            ", \"lengths\": " + LengthsJson(row.Lengths) +
            ", \"without_leading_zero\": " + std::to_string(row.WithoutLeadingZero) +
-           ", \"lengths_without_leading_zero\": " + LengthsJson(row.LengthsWithoutLeadingZero) +
-           ", \"smallest_without_leading_zero\": " + SmallestJson(row.SmallestWithoutLeadingZero) +
-           ", \"tuples\": " + std::to_string(row.Witness.Tuples) +
-           ", \"periodic_tuples\": " + std::to_string(row.Witness.PeriodicTuples) +
-           ", \"sha256\": " + JsonString(row.Witness.Sha256);
+           ListedJsonKeys(base, row);
 }
 
 std::string CycleListReport(const Routine& routine, const CycleSummary& listed,
@@ -305,7 +339,7 @@ std::string CycleSummaryJson(int base, const CycleSummary& row, const Provenance
     for (std::size_t c = 0; c < row.List.size(); ++c) {
         json.append(c > 0 ? ", " : "")
             .append("{\"members\": ")
-            .append(MembersJson(row.List[c].Members))
+            .append(MembersJson(row.List[c].Members, base))
             .append(", \"length\": ")
             .append(std::to_string(row.List[c].Members.size()))
             .append("}");

@@ -1,5 +1,6 @@
 #include "RunLength.h"
 
+#include "Numeral.h"
 #include "Routine.h"
 
 #include <algorithm>
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace {
-
-// Bases past 36 write each digit in decimal, separated by colons.
-constexpr int HighestLetterBase = 36;
 
 struct Run {
     std::string Digit; // one character, or a digit's decimal in colon notation

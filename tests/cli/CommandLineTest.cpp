@@ -724,14 +724,18 @@ TEST_F(NumoraProcess, ARangeOfDigitCountsIsATableOrOneJsonObjectALine) {
 TEST_F(NumoraProcess, TheAtlasIsATableJsonLinesCsvAndBFiles) {
     ExpectRefused({
         {{"--atlas", "--bases", "1-9"},
-         "--bases must be a base from 2 to 36 or a range such as 2-36, not '1-9'."},
-        {{"--atlas", "--bases", "9-37"},
-         "--bases must be a base from 2 to 36 or a range such as 2-36, not '9-37'."},
+         "--bases must be a base from 2 to 1000000 or a range such as 2-36, not '1-9'."},
+        {{"--atlas", "--bases", "9-1000001"},
+         "--bases must be a base from 2 to 1000000 or a range such as 2-36, not '9-1000001'."},
+        {{"--atlas", "--bases", "200000"},
+         "Four digits go up to base 199999 in the atlas, not 200000."},
+        {{"--theory"}, "--theory goes only with --atlas."},
         {{"--atlas", "--digits", "5-4"},
          "--digits '5-4' runs backwards; write the smaller count first: 4-5."},
         {{"--atlas", "--json", "--csv"}, "--json and --csv go one at a time."},
         {{"--atlas", "--survey"},
-         "--atlas goes only with --bases, --digits, --json, --csv and --bfiles."},
+         "--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and "
+         "--claims."},
         {{"--bases", "2-5"}, "--bases goes only with --atlas."},
     });
 
@@ -773,9 +777,100 @@ TEST_F(NumoraProcess, TheAtlasIsATableJsonLinesCsvAndBFiles) {
     EXPECT_TRUE(bFile.endsWith("; nothing extrapolated.\n4 2\n5 11\n")) << bFile.toStdString();
 }
 
+// Asked for, the theory's columns come after today's; past base 36 only
+// three and four digits are walked; the claims are a line each; b-files by
+// base carry a header saying what they hold.
+TEST_F(NumoraProcess, TheAtlasTheoryColumnsClaimsAndBFilesByBase) {
+    ASSERT_EQ(Run({"--atlas", "--bases", "15-16", "--digits", "4", "--theory", "--json"}), 0)
+        << err.toStdString();
+    // Counted on their gaps, not listed: no witness, the keys there all the same.
+    const QString unlisted = QStringLiteral(
+        "\"lengths_without_leading_zero\": null, \"smallest_without_leading_zero\": null, "
+        "\"tuples\": null, \"periodic_tuples\": null, \"sha256\": null, ");
+    EXPECT_EQ(
+        WithoutProvenance(out),
+        QStringLiteral("{\"version\": 2, \"base\": 15, \"digits\": 4, \"cycles\": 8, "
+                       "\"members\": 22, \"longest\": 4, \"lengths\": {\"1\": 2, \"2\": 2, "
+                       "\"4\": 4}, \"without_leading_zero\": 7, ") +
+            unlisted +
+            QStringLiteral("\"single_attractor\": false, \"preperiod\": 4, \"labelled\": 7, "
+                           "\"off_doubling\": 0, \"census_is_doubling\": true}\n"
+                           "{\"version\": 2, \"base\": 16, \"digits\": 4, \"cycles\": 5, "
+                           "\"members\": 16, \"longest\": 6, \"lengths\": {\"1\": 1, \"2\": 1, "
+                           "\"3\": 1, \"4\": 1, \"6\": 1}, \"without_leading_zero\": 4, ") +
+            unlisted +
+            QStringLiteral("\"single_attractor\": false, \"preperiod\": 6, "
+                           "\"symmetric\": 0, \"almost_symmetric\": 2, \"unexplained\": 2}\n"));
+
+    ASSERT_EQ(Run({"--atlas", "--bases", "41", "--digits", "1-9", "--csv"}), 0);
+    EXPECT_EQ(out, QStringLiteral("base,digits,cycles,members,longest,without_leading_zero,"
+                                  "single_attractor,lengths\r\n"
+                                  "41,3,2,3,2,1,1,1:1;2:1\r\n"
+                                  "41,4,21,191,10,20,0,1:1;5:2;10:18\r\n"));
+
+    ASSERT_EQ(Run({"--atlas", "--bases", "2-40", "--claims", "--json"}), 0);
+    const QStringList claims = WithoutProvenance(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(claims.size(), 8);
+    EXPECT_TRUE(claims[0].startsWith(
+        QStringLiteral("{\"version\": 2, \"claim\": \"a1\", \"statement\": \"Four "
+                       "digits, odd bases over 3:")));
+    EXPECT_TRUE(claims[0].endsWith(
+        QStringLiteral("\"bases\": \"5-39\", \"checked\": 18, \"hold\": 18, \"exceptions\": []}")));
+
+    ASSERT_EQ(
+        Run({"--atlas", "--bases", "2-6", "--digits", "4", "--theory", "--bfiles", PathOf("t")}),
+        0);
+    QFile longest(PathOf("t/digits4-longest.txt"));
+    ASSERT_TRUE(longest.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = longest.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 9); // three header lines, five bases, the last line's end
+    EXPECT_TRUE(lines[0].startsWith("# a(n) = length of the longest cycle of the 4-digit Kaprekar "
+                                    "routine in base n"));
+    EXPECT_TRUE(lines[1].startsWith("# Found by Numora"));
+    EXPECT_TRUE(lines[2].startsWith("# Computed by Numora "));
+    EXPECT_EQ(lines.mid(3), (QList<QByteArray>{"2 1", "3 2", "4 2", "5 1", "6 6", ""}));
+}
+
+// Past base 36 a number is its digits in decimal with colons between: a
+// path read and written so, and the cycles of three and four digits, as
+// lists of digits in JSON.
+TEST_F(NumoraProcess, BasesPast36AreWrittenWithColons) {
+    ASSERT_EQ(Run({"--path", "24:7:31:16", "--base", "40"}), 0) << err.toStdString();
+    EXPECT_EQ(out, QString::fromUtf8("31:24:16:7 \u2212 7:16:24:31 = 24:7:31:16\n"
+                                     "Step 1 reaches the fixed point 24:7:31:16.\n"));
+    ASSERT_EQ(Run({"--cycles", "--base", "40", "--digits", "3", "--json"}), 0);
+    const QString json = WithoutProvenance(out);
+    EXPECT_TRUE(
+        json.contains(QStringLiteral("\"smallest_without_leading_zero\": {\"1\": [19, 39, 20]}")))
+        << json.toStdString();
+    EXPECT_TRUE(
+        json.endsWith(QStringLiteral("\"list\": [{\"members\": [[0, 0, 0]], \"length\": 1}, "
+                                     "{\"members\": [[19, 39, 20]], \"length\": 1}]}\n")))
+        << json.toStdString();
+    ASSERT_EQ(Run({"--cycles", "--base", "40", "--digits", "4"}), 0);
+    EXPECT_TRUE(out.startsWith(QStringLiteral("Base 40, 4 digits\n  0^4: length 1, with a leading "
+                                              "zero\n  24:7:31:16: length 1\n")))
+        << out.toStdString();
+    ExpectRefused({
+        {{"--path", "12:40:1", "--base", "40"},
+         "Base 40 has no digit 40: each digit is below the base."},
+        {{"--path", "12::1", "--base", "40"},
+         "A digit is empty: write every digit between the colons, such as 12:0:35:7."},
+        {{"--path", "1:2:3:4:5", "--base", "40"},
+         "'1:2:3:4:5' has 5 digits; Base 40, 4 digits "
+         "takes at most 4."},
+        {{"--path", "1", "--base", "1000001"}, "--base must be 2 to 1000000, not '1000001'."},
+        {{"--survey", "--base", "40"}, "--base must be 2 to 36, not '40'."},
+    });
+}
+
 TEST_F(NumoraProcess, BadCyclesSayWhatIsWrongInOneLine) {
     ExpectRefused({
-        {{"--cycles", "--base", "37"}, "--base must be 2 to 36, not '37'."},
+        {{"--cycles", "--base", "1000001"}, "--base must be 2 to 1000000, not '1000001'."},
+        {{"--cycles", "--base", "37", "--digits", "5"},
+         "Past base 36 the cycles take 3 or 4 digits, not 5."},
+        {{"--cycles", "--base", "200000"},
+         "Base 200000 goes up to 3 digits for its cycles, not 4."},
         {{"--cycles", "--digits", "ten"},
          "--digits must be a whole number or a range such as 5-100, not 'ten'."},
         {{"--cycles", "--digits", "9-5"},

@@ -277,6 +277,27 @@ TEST_F(ClusterProcess, PrintsExactlyWhatTheCyclesPrint) {
     }
 }
 
+// The atlas spread over the ranks a base a job: numora's lines, byte for
+// byte but for who ran them and when, past base 36 too; and what it does not take said in one line.
+TEST_F(ClusterProcess, PrintsExactlyWhatTheAtlasPrints) {
+    for (const std::vector<std::string>& atlas :
+         {std::vector<std::string>{"--bases", "2-45", "--digits", "3-4", "--theory", "--json"},
+          std::vector<std::string>{"--bases", "30-40", "--digits", "4"}}) {
+        SCOPED_TRACE(atlas[1]);
+        std::vector<std::string> one = {NUMORA_EXECUTABLE, "--atlas"};
+        one.insert(one.end(), atlas.begin(), atlas.end());
+        ASSERT_EQ(Run(one), 0) << err;
+        const std::string expected = out;
+        std::vector<std::string> ranks = {"--atlas"};
+        ranks.insert(ranks.end(), atlas.begin(), atlas.end());
+        ASSERT_EQ(Run(OnRanks(3, ranks)), 0) << err;
+        EXPECT_EQ(WithoutWorkersAndTime(out), WithoutWorkersAndTime(expected));
+        EXPECT_EQ(err, "");
+    }
+    ASSERT_EQ(Run(OnRanks(2, {"--atlas", "--digits", "5"})), 2);
+    EXPECT_NE(err.find("numora-mpi --atlas takes 3 and 4 digits, not '5'."), std::string::npos);
+}
+
 // Killed on the way, started again on another number of ranks with the
 // same folder: the same survey. One process's folder is taken up too.
 TEST_F(ClusterProcess, AKilledSurveyGoesOnFromItsCheckpointOnAnyNumberOfRanks) {
