@@ -8,11 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -240,16 +241,43 @@ TEST_F(ClusterProcess, PrintsExactlyWhatTheSurveyPrints) {
 }
 
 // What only the run's own provenance says: the program, its threads or
-// ranks and the time.
+// ranks and the time. (Scanned by hand: GCC 12's sanitizer builds warn
+// inside std::regex.)
 std::string WithoutWorkersAndTime(std::string text) {
-    const std::pair<const char*, const char*> rules[] = {
-        {"numora-mpi ", "numora "},
-        {"on [0-9]+ (threads|ranks), at [-0-9T:Z]+", "on W, at T"},
-        {"\"(threads|ranks)\": [0-9]+", "\"W\": 0"},
-        {"\"time\": \"[^\"]*\"", "\"time\": \"T\""}};
-    for (const auto& [pattern, replacement] : rules) {
-        text = std::regex_replace(text, std::regex(pattern), replacement);
-    }
+    const auto replaceAll = [&text](const std::string& from, const std::string& to) {
+        for (std::size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+    };
+    // `before`, digits or a time's characters, then `after`: all of it `to`.
+    const auto replaceRuns = [&text](const std::string& before, const std::string& characters,
+                                     const std::vector<std::string>& afters,
+                                     const std::string& to) {
+        for (std::size_t at = text.find(before); at != std::string::npos;
+             at = text.find(before, at + 1)) {
+            std::size_t end = at + before.size();
+            const std::size_t run = end;
+            while (end < text.size() && characters.find(text[end]) != std::string::npos) {
+                ++end;
+            }
+            if (end == run) {
+                continue;
+            }
+            for (const std::string& after : afters) {
+                if (text.compare(end, after.size(), after) == 0) {
+                    text.replace(at, end + after.size() - at, to);
+                    break;
+                }
+            }
+        }
+    };
+    replaceAll("numora-mpi ", "numora ");
+    replaceRuns("\"threads\": ", "0123456789", {""}, "\"W\": 0");
+    replaceRuns("\"ranks\": ", "0123456789", {""}, "\"W\": 0");
+    replaceRuns("on ", "0123456789", {" threads, at ", " ranks, at "}, "on W, at ");
+    replaceRuns("on W, at ", "-0123456789T:Z", {""}, "on W, at T");
+    replaceRuns("\"time\": \"", "-0123456789T:Z", {"\""}, "\"time\": \"T\"");
     return text;
 }
 
