@@ -24,7 +24,7 @@ treated as 3 or 4 digit numbers.
 </source>
         <translation>Numoras
 
-Ce programme calcule les numoras des nombres à 3 et à 4 chiffres.
+Ce programme calcule la routine de Kaprekar des nombres à 3 et à 4 chiffres.
 
 Avec 3 chiffres, les nombres de moins de 3 chiffres sont traités comme des nombres à 3 chiffres&#xa0;: les positions vides à gauche valent zéro. Par exemple, le nombre 8 est traité comme 008. Il y a %1 valeurs de départ pour les nombres à 3 chiffres.
 
@@ -39,11 +39,11 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     <name>AtlasReport</name>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
-        <translation>Base&#xa0;%1,&#xa0;%2 chiffres&#xa0;:&#xa0;%3 cycles, le plus long de&#xa0;%4</translation>
+        <translation>Base %1, %2 chiffres&#xa0;: %3 cycles, le plus long de longueur %4</translation>
     </message>
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
-        <translation>%1&#xa0;; un seul attracteur reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques</translation>
+        <translation>%1&#xa0;; un seul attracteur reçoit toutes les valeurs de départ sauf les nombres aux chiffres tous égaux</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: being found</source>
@@ -62,7 +62,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
-        <translation>Les bases vers le bas, les chiffres vers la droite&#xa0;: chaque case donne le nombre de cycles, d&apos;autant plus que sa couleur est intense&#xa0;; • marque un seul attracteur qui reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques. Choisissez une case pour explorer sa routine.</translation>
+        <translation>Les bases vers le bas, les chiffres vers la droite&#xa0;: chaque case donne le nombre de cycles, et plus sa couleur est foncée, plus il y en a&#xa0;; • marque un seul attracteur qui reçoit toutes les valeurs de départ sauf les nombres aux chiffres tous égaux. Choisissez une case pour explorer sa routine.</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -415,7 +415,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Exercises most missed</source>
-        <translation>Exercices les plus manqués</translation>
+        <translation>Exercices avec le plus d&apos;erreurs</translation>
     </message>
     <message>
         <source>New class</source>
@@ -591,11 +591,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--base doit valoir de %1 à %2, et non &apos;%3&apos;.</translation>
+        <translation>--base doit valoir de %1 à %2, et non «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>--digits must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--digits doit être un nombre entier, et non &apos;%1&apos;.</translation>
+        <translation>--digits doit être un nombre entier, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--survey and --path go one at a time.</source>
@@ -627,19 +627,19 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--count doit valoir de %1 à %2, et non &apos;%3&apos;.</translation>
+        <translation>--count doit valoir de %1 à %2, et non «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>--seed must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--seed doit être un nombre entier, et non &apos;%1&apos;.</translation>
+        <translation>--seed doit être un nombre entier, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu &apos;%1&apos;.</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--digits must be %1, not &apos;%2&apos;.</source>
-        <translation>--digits doit valoir %1, et non &apos;%2&apos;.</translation>
+        <translation>--digits doit valoir %1, et non «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>--save needs a file name.</source>
@@ -648,7 +648,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>numora: %1 See &apos;numora --help&apos;.
 </source>
-        <translation>numora&#xa0;: %1 Voir &apos;numora --help&apos;.
+        <translation>numora&#xa0;: %1 Voir «&#xa0;numora --help&#xa0;».
 </translation>
     </message>
     <message>
@@ -657,7 +657,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
-        <translation>--digits doit être un nombre entier ou un intervalle comme 5-100, et non &apos;%1&apos;.</translation>
+        <translation>--digits doit être un nombre entier ou un intervalle comme 5-100, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--cycles goes only with --base, --digits and --json.</source>
@@ -689,11 +689,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
-        <translation>--steps doit être un nombre d&apos;étapes ou un intervalle comme 5-7, et non &apos;%1&apos;.</translation>
+        <translation>--steps doit être un nombre d&apos;étapes ou un intervalle comme 5-7, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
-        <translation>--%1 doit valoir de&#xa0;%2 à&#xa0;%3, et non &apos;%4&apos;.</translation>
+        <translation>--%1 doit valoir de&#xa0;%2 à&#xa0;%3, et non «&#xa0;%4&#xa0;».</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -709,7 +709,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
-        <translation>Trouve les cycles de chaque routine de --bases et --digits, chacun un nombre ou un intervalle (par défaut&#xa0;: bases 2 à 36, chacune aussi loin que va l&apos;atlas)&#xa0;: une ligne par routine, avec les longueurs de ses cycles et si un seul attracteur reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques. Affiche le tableau et quitte.</translation>
+        <translation>Trouve les cycles de chaque routine de --bases et --digits, chacun un nombre ou un intervalle (par défaut&#xa0;: bases 2 à 36, chacune aussi loin que va l&apos;atlas)&#xa0;: une ligne par routine, avec les longueurs de ses cycles et si un seul attracteur reçoit toutes les valeurs de départ sauf les nombres aux chiffres tous égaux. Affiche le tableau et quitte.</translation>
     </message>
     <message>
         <source>With --atlas: the bases, one or a range such as 2-36.</source>
@@ -733,7 +733,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
-        <translation>--bases doit être une base de&#xa0;%1 à&#xa0;%2 ou un intervalle comme 2-36, et non &apos;%3&apos;.</translation>
+        <translation>--bases doit être une base de&#xa0;%1 à&#xa0;%2 ou un intervalle comme 2-36, et non «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -753,7 +753,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
-        <translation>--digits &apos;%1&apos; va à rebours&#xa0;; écrivez d&apos;abord le plus petit nombre&#xa0;: %2-%3.</translation>
+        <translation>--digits «&#xa0;%1&#xa0;» va à rebours&#xa0;; écrivez d&apos;abord le plus petit nombre&#xa0;: %2-%3.</translation>
     </message>
     <message>
         <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
@@ -777,11 +777,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
-        <translation>--scorm-version doit valoir 1.2 ou 2004, et non &apos;%1&apos;.</translation>
+        <translation>--scorm-version doit valoir 1.2 ou 2004, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
-        <translation>--pass doit être un pourcentage, de 0 à 100, et non &apos;%1&apos;.</translation>
+        <translation>--pass doit être un pourcentage, de 0 à 100, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
@@ -900,14 +900,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
-        <translation>Un cycle de longueur 6, d&apos;abord à&#xa0;%1 chiffres.</translation>
+        <translation>Un cycle de longueur 6 apparaît pour la première fois à %1 chiffres.</translation>
     </message>
     <message numerus="yes">
         <source>Length %1 first at %n digit</source>
         <comment>Length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffre</numerusform>
-            <numerusform>Longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffres</numerusform>
+            <numerusform>La longueur %1 apparaît pour la première fois à %n chiffre</numerusform>
+            <numerusform>La longueur %1 apparaît pour la première fois à %n chiffres</numerusform>
         </translation>
     </message>
 </context>
@@ -1087,7 +1087,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1 %2 done</source>
-        <translation>%1 %2 effectués</translation>
+        <translation>%1 %2 effectué</translation>
     </message>
     <message numerus="yes">
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
@@ -1221,7 +1221,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The numora is </source>
-        <translation>Le numora est </translation>
+        <translation>La constante de Kaprekar est </translation>
     </message>
 </context>
 <context>
@@ -1275,7 +1275,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; n&apos;est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -1450,7 +1450,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The subtraction as written</source>
-        <translation>La soustraction telle qu&apos;elle a été posée</translation>
+        <translation>La soustraction posée</translation>
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
@@ -1566,11 +1566,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
-        <translation>La plateforme d’apprentissage n’a pas pris votre dernière réponse. Elle est gardée ici et sera envoyée de nouveau avec la suivante.</translation>
+        <translation>La plateforme d&apos;apprentissage n&apos;a pas pris votre dernière réponse. Elle est gardée ici et sera envoyée de nouveau avec la suivante.</translation>
     </message>
     <message>
         <source>No learning platform was found, so your work stays in this browser.</source>
-        <translation>Aucune plateforme d’apprentissage n’a été trouvée&#xa0;: votre travail reste dans ce navigateur.</translation>
+        <translation>Aucune plateforme d&apos;apprentissage n&apos;a été trouvée&#xa0;: votre travail reste dans ce navigateur.</translation>
     </message>
     <message>
         <source>Save for SCORM 1.2</source>
@@ -1582,11 +1582,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
-        <translation>Tapez votre numéro puis appuyez sur Entrée : votre enseignant voit alors votre travail au fur et à mesure.</translation>
+        <translation>Tapez votre numéro puis appuyez sur Entrée&#xa0;: votre professeur voit alors votre travail au fur et à mesure.</translation>
     </message>
     <message>
         <source>Your teacher sees your work as you go.</source>
-        <translation>Votre enseignant voit votre travail au fur et à mesure.</translation>
+        <translation>Votre professeur voit votre travail au fur et à mesure.</translation>
     </message>
     <message>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
@@ -1720,7 +1720,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Exercise %1: the steps needed</source>
-        <translation>Exercice %1&#xa0;: le nombre d’étapes</translation>
+        <translation>Exercice %1&#xa0;: le nombre d&apos;étapes</translation>
     </message>
 </context>
 <context>
@@ -1775,11 +1775,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Largest first</source>
-        <translation>Du plus grand</translation>
+        <translation>Ordre décroissant</translation>
     </message>
     <message>
         <source>Smallest first</source>
-        <translation>Du plus petit</translation>
+        <translation>Ordre croissant</translation>
     </message>
     <message>
         <source>Right! Here is the next exercise.</source>
@@ -1799,7 +1799,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Print the summary…</source>
-        <translation>Imprimer le bilan…</translation>
+        <translation>Imprimer le récapitulatif…</translation>
     </message>
     <message>
         <source>Hand in</source>
@@ -1890,7 +1890,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Variant %1</source>
-        <translation>Variante&#xa0;%1</translation>
+        <translation>variante %1</translation>
     </message>
     <message numerus="yes">
         <source>%n step</source>
@@ -2037,7 +2037,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
-        <translation>Une autre fiche avec les mêmes étapes, pour le voisin&#xa0;: la même graine et la même variante donnent la même fiche</translation>
+        <translation>Une autre fiche avec les mêmes étapes, pour le voisin de table&#xa0;: la même graine et la même variante donnent la même fiche</translation>
     </message>
     <message>
         <source>Variants &amp;1 to %1</source>
@@ -2610,7 +2610,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
-        <translation>L&apos;ordinateur de l&apos;enseignant ne peut pas conserver le travail pour l&apos;instant : Numora réessaie de lui-même.</translation>
+        <translation>L&apos;ordinateur du professeur ne peut pas conserver le travail pour l&apos;instant&#xa0;: Numora réessaie de lui-même.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>

@@ -24,7 +24,7 @@ treated as 3 or 4 digit numbers.
 </source>
         <translation>Numoras
 
-Este programa calcula os numoras dos números de 3 e de 4 algarismos.
+Este programa calcula a rotina de Kaprekar dos números de 3 e de 4 algarismos.
 
 Com 3 algarismos, os números com menos de 3 algarismos são tratados como números de 3 algarismos: as posições vazias à esquerda valem zero. Por exemplo, o número 8 é tratado como 008. Há %1 valores iniciais para os números de 3 algarismos.
 
@@ -39,19 +39,19 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     <name>AtlasReport</name>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
-        <translation>Base %1, %2 algarismos: %3 ciclos, o mais longo de %4</translation>
+        <translation>Base %1, %2 algarismos: %3 ciclos, o mais longo de comprimento %4</translation>
     </message>
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
-        <translation>%1; um único atrator recebe todos os valores iniciais exceto os repdígitos</translation>
+        <translation>%1; um único atrator recebe todos os valores iniciais exceto os números de algarismos iguais</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: being found</source>
-        <translation>Base %1, %2 algarismos: em busca</translation>
+        <translation>Base %1, %2 algarismos: procurando…</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
-        <translation>Base %1, %2 algarismos: além do alcance desta vista; numora --atlas conta mais longe</translation>
+        <translation>Base %1, %2 algarismos: vai além do alcance desta tela; numora --atlas conta mais longe</translation>
     </message>
 </context>
 <context>
@@ -62,7 +62,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
     <message>
         <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
-        <translation>Bases para baixo, algarismos para a direita: cada célula, o número de ciclos, quanto mais forte a cor, mais; • marca um único atrator que recebe todos os valores iniciais exceto os repdígitos. Escolha uma célula para explorar sua rotina.</translation>
+        <translation>Bases para baixo, algarismos para a direita: cada célula mostra o número de ciclos, e quanto mais forte a cor, mais ciclos; • marca um único atrator que recebe todos os valores iniciais exceto os números de algarismos iguais. Escolha uma célula para explorar sua rotina.</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -332,7 +332,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
     <message>
         <source>Pupils who finished it</source>
-        <translation>Alunos que o concluíram</translation>
+        <translation>Alunos que concluíram</translation>
     </message>
     <message>
         <source>Class</source>
@@ -591,11 +591,11 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--base deve ser de %1 a %2, não &apos;%3&apos;.</translation>
+        <translation>--base deve ser de %1 a %2, não “%3”.</translation>
     </message>
     <message>
         <source>--digits must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--digits deve ser um número inteiro, não &apos;%1&apos;.</translation>
+        <translation>--digits deve ser um número inteiro, não “%1”.</translation>
     </message>
     <message>
         <source>--survey and --path go one at a time.</source>
@@ -627,19 +627,19 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--count deve ser de %1 a %2, não &apos;%3&apos;.</translation>
+        <translation>--count deve ser de %1 a %2, não “%3”.</translation>
     </message>
     <message>
         <source>--seed must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--seed deve ser um número inteiro, não &apos;%1&apos;.</translation>
+        <translation>--seed deve ser um número inteiro, não “%1”.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+        <translation>Argumento inesperado “%1”.</translation>
     </message>
     <message>
         <source>--digits must be %1, not &apos;%2&apos;.</source>
-        <translation>--digits deve ser %1, não &apos;%2&apos;.</translation>
+        <translation>--digits deve ser %1, não “%2”.</translation>
     </message>
     <message>
         <source>--save needs a file name.</source>
@@ -648,7 +648,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>numora: %1 See &apos;numora --help&apos;.
 </source>
-        <translation>numora: %1 Veja &apos;numora --help&apos;.
+        <translation>numora: %1 Veja “numora --help”.
 </translation>
     </message>
     <message>
@@ -657,7 +657,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
-        <translation>--digits deve ser um número inteiro ou um intervalo como 5-100, não &apos;%1&apos;.</translation>
+        <translation>--digits deve ser um número inteiro ou um intervalo como 5-100, não “%1”.</translation>
     </message>
     <message>
         <source>--cycles goes only with --base, --digits and --json.</source>
@@ -689,11 +689,11 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
-        <translation>--steps deve ser um número de passos ou um intervalo como 5-7, não &apos;%1&apos;.</translation>
+        <translation>--steps deve ser um número de passos ou um intervalo como 5-7, não “%1”.</translation>
     </message>
     <message>
         <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
-        <translation>--%1 deve ser de %2 a %3, não &apos;%4&apos;.</translation>
+        <translation>--%1 deve ser de %2 a %3, não “%4”.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -709,7 +709,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
-        <translation>Encontra os ciclos de cada rotina de --bases e --digits, cada um um número ou um intervalo (padrão: bases de 2 a 36, cada uma até onde o atlas alcança): uma linha por rotina, com os comprimentos de seus ciclos e se um único atrator recebe todos os valores iniciais exceto os repdígitos. Mostra a tabela e sai.</translation>
+        <translation>Encontra os ciclos de cada rotina de --bases e --digits, cada um um número ou um intervalo (padrão: bases de 2 a 36, cada uma até onde o atlas alcança): uma linha por rotina, com os comprimentos de seus ciclos e se um único atrator recebe todos os valores iniciais exceto os números de algarismos iguais. Mostra a tabela e sai.</translation>
     </message>
     <message>
         <source>With --atlas: the bases, one or a range such as 2-36.</source>
@@ -733,7 +733,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
-        <translation>--bases deve ser uma base de %1 a %2 ou um intervalo como 2-36, não &apos;%3&apos;.</translation>
+        <translation>--bases deve ser uma base de %1 a %2 ou um intervalo como 2-36, não “%3”.</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -753,7 +753,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
-        <translation>--digits &apos;%1&apos; está ao contrário; escreva primeiro o número menor: %2-%3.</translation>
+        <translation>--digits “%1” está ao contrário; escreva primeiro o número menor: %2-%3.</translation>
     </message>
     <message>
         <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
@@ -769,19 +769,19 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--scorm, --worksheet and --pdf go one at a time.</source>
-        <translation>--scorm, --worksheet e --pdf são usados um de cada vez.</translation>
+        <translation>--scorm, --worksheet e --pdf não se usam juntos.</translation>
     </message>
     <message>
         <source>--%1 goes only with --scorm.</source>
-        <translation>--%1 só é usado com --scorm.</translation>
+        <translation>--%1 só se usa com --scorm.</translation>
     </message>
     <message>
         <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
-        <translation>--scorm-version deve ser 1.2 ou 2004, não &apos;%1&apos;.</translation>
+        <translation>--scorm-version deve ser 1.2 ou 2004, não “%1”.</translation>
     </message>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
-        <translation>--pass deve ser uma porcentagem, de 0 a 100, não &apos;%1&apos;.</translation>
+        <translation>--pass deve ser uma porcentagem, de 0 a 100, não “%1”.</translation>
     </message>
     <message>
         <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
@@ -900,14 +900,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
-        <translation>Um ciclo de comprimento 6, primeiro com %1 algarismos.</translation>
+        <translation>Um ciclo de comprimento 6 aparece pela primeira vez com %1 algarismos.</translation>
     </message>
     <message numerus="yes">
         <source>Length %1 first at %n digit</source>
         <comment>Length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Comprimento %1: primeiro com %n algarismo</numerusform>
-            <numerusform>Comprimento %1: primeiro com %n algarismos</numerusform>
+            <numerusform>O comprimento %1 aparece pela primeira vez com %n algarismo</numerusform>
+            <numerusform>O comprimento %1 aparece pela primeira vez com %n algarismos</numerusform>
         </translation>
     </message>
 </context>
@@ -1221,7 +1221,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>The numora is </source>
-        <translation>O numora é </translation>
+        <translation>A constante de Kaprekar é </translation>
     </message>
 </context>
 <context>
@@ -1252,7 +1252,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
-        <translation>Seu número de chamada é um número inteiro de %1 a %2: o que o professor lhe deu.</translation>
+        <translation>Seu número de chamada é um número inteiro de %1 a %2: o número que o professor deu a você.</translation>
     </message>
     <message>
         <source>This is longer than any hand-in code.</source>
@@ -1275,7 +1275,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
+        <translation>“%1” não é um número inteiro válido</translation>
     </message>
 </context>
 <context>
@@ -1450,7 +1450,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>The subtraction as written</source>
-        <translation>A subtração como foi armada</translation>
+        <translation>A subtração armada</translation>
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
@@ -1775,11 +1775,11 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Largest first</source>
-        <translation>Maior primeiro</translation>
+        <translation>Do maior ao menor</translation>
     </message>
     <message>
         <source>Smallest first</source>
-        <translation>Menor primeiro</translation>
+        <translation>Do menor ao maior</translation>
     </message>
     <message>
         <source>Right! Here is the next exercise.</source>
@@ -1890,7 +1890,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Variant %1</source>
-        <translation>Variante %1</translation>
+        <translation>variante %1</translation>
     </message>
     <message numerus="yes">
         <source>%n step</source>

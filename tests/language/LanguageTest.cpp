@@ -208,7 +208,7 @@ TEST_F(LanguageTest, GermanFromItsCatalogue) {
     TMainForm form(FourDigits);
     form.show();
     EXPECT_EQ(form.FindButton->text(), "Suchen");
-    EXPECT_EQ(form.InfoPanel->text(), "Die Numora ist 6174");
+    EXPECT_EQ(form.InfoPanel->text(), "Die Kaprekar-Konstante ist 6174");
     EXPECT_EQ(form.DataSG->cell(CyclesNeededColumn, 0), "Schritte nötig");
     EXPECT_EQ(CutOff(&form), QStringList());
 
