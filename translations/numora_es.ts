@@ -491,7 +491,7 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
     <message>
         <source>Host this class on the network…</source>
-        <translation>Ofrecer esta clase en la red…</translation>
+        <translation>Compartir esta clase en la red…</translation>
     </message>
     <message>
         <source>Pupils open an address on their own devices, and their work shows here as they go</source>
@@ -785,7 +785,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
-        <translation>Ofrecer una clase a los dispositivos de los alumnos en la red del aula, sin ventana, hasta que se detenga.</translation>
+        <translation>Compartir una clase con los dispositivos de los alumnos en la red del aula, sin ventana, hasta que se detenga.</translation>
     </message>
     <message>
         <source>With --host-class: the live class file, gone on from if it exists.</source>
@@ -797,7 +797,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
-        <translation>Con --host-class: la única dirección en la que se ofrece; si no se indica, las direcciones de la red local.</translation>
+        <translation>Con --host-class: la única dirección en la que se comparte; si no se indica, las direcciones de la red local.</translation>
     </message>
     <message>
         <source>--host-class needs --class and a file name.</source>
@@ -813,7 +813,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
-        <translation>Con --host-class y --key: ofrecer HTTPS con este certificado (PEM).</translation>
+        <translation>Con --host-class y --key: usar HTTPS con este certificado (PEM).</translation>
     </message>
     <message>
         <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
@@ -2578,11 +2578,11 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <name>LiveHost</name>
     <message>
         <source>Cannot serve on %1, port %2.</source>
-        <translation>No se puede ofrecer en %1, puerto %2.</translation>
+        <translation>No se puede compartir en %1, puerto %2.</translation>
     </message>
     <message>
         <source>Serving the class at %1</source>
-        <translation>La clase se ofrece en %1</translation>
+        <translation>La clase se comparte en %1</translation>
     </message>
     <message>
         <source>Cannot keep the class in %1: %2</source>
@@ -2668,7 +2668,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Numora cannot serve the class on this computer&apos;s network.</source>
-        <translation>Numora no puede ofrecer la clase en la red de este ordenador.</translation>
+        <translation>Numora no puede compartir la clase en la red de este ordenador.</translation>
     </message>
     <message>
         <source>Pupils open this address, or scan it:</source>
@@ -2712,7 +2712,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Stop hosting</source>
-        <translation>Dejar de ofrecer</translation>
+        <translation>Dejar de compartir</translation>
     </message>
     <message>
         <source>%1, device %2</source>
@@ -2740,7 +2740,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
-        <translation>Este Numora no tiene página para los alumnos: instala la edición para navegador junto a él (share/numora/web).</translation>
+        <translation>Esta instalación de Numora no tiene la página de los alumnos: instala la edición para navegador junto a ella (share/numora/web).</translation>
     </message>
 </context>
 </TS>

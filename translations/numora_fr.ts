@@ -62,7 +62,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
-        <translation>Les bases vers le bas, les chiffres vers la droite&#xa0;: chaque case donne le nombre de cycles, et plus sa couleur est foncée, plus il y en a&#xa0;; • marque un seul attracteur qui reçoit toutes les valeurs de départ sauf les nombres aux chiffres tous égaux. Choisissez une case pour explorer sa routine.</translation>
+        <translation>Les bases vers le bas, les chiffres vers la droite&#xa0;: chaque case donne le nombre de cycles, et plus sa couleur est soutenue, plus il y en a&#xa0;; • marque un seul attracteur qui reçoit toutes les valeurs de départ sauf les nombres aux chiffres tous égaux. Choisissez une case pour explorer sa routine.</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -491,7 +491,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Host this class on the network…</source>
-        <translation>Servir cette classe sur le réseau…</translation>
+        <translation>Partager cette classe sur le réseau…</translation>
     </message>
     <message>
         <source>Pupils open an address on their own devices, and their work shows here as they go</source>
@@ -785,7 +785,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
-        <translation>Servir une classe aux appareils des élèves sur le réseau de la salle, sans fenêtre, jusqu&apos;à l&apos;arrêt.</translation>
+        <translation>Partager une classe avec les appareils des élèves sur le réseau de la salle, sans fenêtre, jusqu&apos;à l&apos;arrêt.</translation>
     </message>
     <message>
         <source>With --host-class: the live class file, gone on from if it exists.</source>
@@ -797,7 +797,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
-        <translation>Avec --host-class : la seule adresse servie ; par défaut, les adresses du réseau local.</translation>
+        <translation>Avec --host-class&#xa0;: la seule adresse du partage&#xa0;; par défaut, les adresses du réseau local.</translation>
     </message>
     <message>
         <source>--host-class needs --class and a file name.</source>
@@ -813,7 +813,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
-        <translation>Avec --host-class et --key : servir en HTTPS avec ce certificat (PEM).</translation>
+        <translation>Avec --host-class et --key&#xa0;: utiliser HTTPS avec ce certificat (PEM).</translation>
     </message>
     <message>
         <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
@@ -2578,11 +2578,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>LiveHost</name>
     <message>
         <source>Cannot serve on %1, port %2.</source>
-        <translation>Impossible de servir sur %1, port %2.</translation>
+        <translation>Impossible de partager sur %1, port %2.</translation>
     </message>
     <message>
         <source>Serving the class at %1</source>
-        <translation>La classe est servie à l&apos;adresse %1</translation>
+        <translation>La classe est partagée à l&apos;adresse %1</translation>
     </message>
     <message>
         <source>Cannot keep the class in %1: %2</source>
@@ -2668,7 +2668,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Numora cannot serve the class on this computer&apos;s network.</source>
-        <translation>Numora ne peut pas servir la classe sur le réseau de cet ordinateur.</translation>
+        <translation>Numora ne peut pas partager la classe sur le réseau de cet ordinateur.</translation>
     </message>
     <message>
         <source>Pupils open this address, or scan it:</source>
@@ -2712,7 +2712,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Stop hosting</source>
-        <translation>Arrêter de servir</translation>
+        <translation>Arrêter le partage</translation>
     </message>
     <message>
         <source>%1, device %2</source>
@@ -2740,7 +2740,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
-        <translation>Ce Numora n&apos;a pas de page à servir aux élèves : installez l&apos;édition pour navigateur à côté (share/numora/web).</translation>
+        <translation>Cette installation de Numora n&apos;a pas la page des élèves&#xa0;: installez l&apos;édition pour navigateur à côté (share/numora/web).</translation>
     </message>
 </context>
 </TS>

@@ -491,7 +491,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
     <message>
         <source>Host this class on the network…</source>
-        <translation>Servir esta turma na rede…</translation>
+        <translation>Compartilhar esta turma na rede…</translation>
     </message>
     <message>
         <source>Pupils open an address on their own devices, and their work shows here as they go</source>
@@ -757,7 +757,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
-        <translation>Grava os exercícios da folha em &lt;file&gt; como pacote SCORM para uma plataforma de aprendizagem: Prática, com a pontuação de cada aluno e cada passo no seu boletim de notas. Aceita as opções de --worksheet.</translation>
+        <translation>Grava os exercícios da folha em &lt;file&gt; como pacote SCORM para uma plataforma de aprendizagem: Prática, com a pontuação de cada aluno e cada passo no livro de notas. Aceita as opções de --worksheet.</translation>
     </message>
     <message>
         <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
@@ -785,7 +785,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
-        <translation>Servir uma turma aos aparelhos dos alunos na rede da sala, sem janela, até ser interrompido.</translation>
+        <translation>Compartilhar uma turma com os aparelhos dos alunos na rede da sala, sem janela, até ser interrompido.</translation>
     </message>
     <message>
         <source>With --host-class: the live class file, gone on from if it exists.</source>
@@ -797,7 +797,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
-        <translation>Com --host-class: o único endereço em que servir; se não for indicado, os endereços da rede local.</translation>
+        <translation>Com --host-class: o único endereço em que compartilhar; se não for indicado, os endereços da rede local.</translation>
     </message>
     <message>
         <source>--host-class needs --class and a file name.</source>
@@ -813,7 +813,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
-        <translation>Com --host-class e --key: servir HTTPS com este certificado (PEM).</translation>
+        <translation>Com --host-class e --key: usar HTTPS com este certificado (PEM).</translation>
     </message>
     <message>
         <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
@@ -2081,7 +2081,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
-        <translation>Prática destes exercícios como pacote SCORM, com a pontuação de cada aluno e cada passo no boletim de notas da plataforma</translation>
+        <translation>Prática destes exercícios como pacote SCORM, com a pontuação de cada aluno e cada passo no livro de notas da plataforma</translation>
     </message>
     <message>
         <source>Save for a learning platform</source>
@@ -2578,11 +2578,11 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <name>LiveHost</name>
     <message>
         <source>Cannot serve on %1, port %2.</source>
-        <translation>Não é possível servir em %1, porta %2.</translation>
+        <translation>Não é possível compartilhar em %1, porta %2.</translation>
     </message>
     <message>
         <source>Serving the class at %1</source>
-        <translation>A turma está sendo servida em %1</translation>
+        <translation>A turma está sendo compartilhada em %1</translation>
     </message>
     <message>
         <source>Cannot keep the class in %1: %2</source>
@@ -2668,7 +2668,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Numora cannot serve the class on this computer&apos;s network.</source>
-        <translation>O Numora não consegue servir a turma na rede deste computador.</translation>
+        <translation>O Numora não consegue compartilhar a turma na rede deste computador.</translation>
     </message>
     <message>
         <source>Pupils open this address, or scan it:</source>
@@ -2712,7 +2712,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Stop hosting</source>
-        <translation>Parar de servir</translation>
+        <translation>Parar de compartilhar</translation>
     </message>
     <message>
         <source>%1, device %2</source>
@@ -2740,7 +2740,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
-        <translation>Este Numora não tem página para os alunos: instale a edição para navegador ao lado dele (share/numora/web).</translation>
+        <translation>Esta instalação do Numora não tem a página dos alunos: instale a edição para navegador ao lado dela (share/numora/web).</translation>
     </message>
 </context>
 </TS>
