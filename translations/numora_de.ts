@@ -502,11 +502,11 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     <name>CodeCheck</name>
     <message>
         <source>Exercise %1: its mistake %2 cannot have happened in this exercise.</source>
-        <translation>Aufgabe %1: Ihr Fehler %2 kann in dieser Aufgabe nicht vorkommen.</translation>
+        <translation>Aufgabe %1: Der Fehler %2 kann in dieser Aufgabe nicht vorkommen.</translation>
     </message>
     <message>
         <source>Exercise %1: its mistake %2 claims step %3; the exercise has %4.</source>
-        <translation>Aufgabe %1: Ihr Fehler %2 nennt Schritt %3; die Aufgabe hat %4.</translation>
+        <translation>Aufgabe %1: Der Fehler %2 nennt Schritt %3; die Aufgabe hat aber nur %4.</translation>
     </message>
     <message>
         <source>Exercise %1 claims a mistake in column %2; its numbers have %3 digits.</source>

@@ -502,15 +502,15 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     <name>CodeCheck</name>
     <message>
         <source>Exercise %1: its mistake %2 cannot have happened in this exercise.</source>
-        <translation>Exercício %1: seu erro %2 não pode ter acontecido neste exercício.</translation>
+        <translation>Exercício %1: o erro %2 não pode ter acontecido neste exercício.</translation>
     </message>
     <message>
         <source>Exercise %1: its mistake %2 claims step %3; the exercise has %4.</source>
-        <translation>Exercício %1: seu erro %2 indica o passo %3; o exercício tem %4.</translation>
+        <translation>Exercício %1: o erro %2 indica o passo %3; o exercício tem %4.</translation>
     </message>
     <message>
         <source>Exercise %1 claims a mistake in column %2; its numbers have %3 digits.</source>
-        <translation>O exercício %1 indica um erro na coluna %2; seus números têm %3 algarismos.</translation>
+        <translation>O exercício %1 indica um erro na coluna %2; os números dele têm %3 algarismos.</translation>
     </message>
     <message>
         <source>Exercise %1 names the digit %2, which base %3 does not have.</source>
