@@ -2629,7 +2629,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <name>LiveRecord</name>
     <message>
         <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
-        <translation>%1 está dañado en la línea %2: ya no está como Numora escribe una clase en directo.</translation>
+        <translation>%1 está dañado en la línea %2: ya no es como Numora escribe una clase en directo.</translation>
     </message>
     <message>
         <source>%1 is not a Numora live class.</source>
@@ -2637,7 +2637,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
-        <translation>%1 lo escribió un Numora más reciente: actualiza Numora para continuar con él.</translation>
+        <translation>%1 lo escribió una versión más reciente de Numora: actualiza Numora para continuar con él.</translation>
     </message>
     <message>
         <source>This device has not joined the class: join it again.</source>

@@ -587,7 +587,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>Avec --worksheet : les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin ; pour une plateforme de quiz, une catégorie par variante.</translation>
+        <translation>Avec --worksheet&#xa0;: les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin ; pour une plateforme de quiz, une catégorie par variante.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -2256,11 +2256,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
-        <translation>Dans la colonne %1 en partant de la droite, %2 est plus petit que %3 : empruntez 1 à la colonne suivante au lieu de soustraire %2 de %3.</translation>
+        <translation>Dans la colonne %1 en partant de la droite, %2 est plus petit que %3&#xa0;: empruntez 1 à la colonne suivante au lieu de soustraire %2 de %3.</translation>
     </message>
     <message>
         <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
-        <translation>Dans la colonne %1 en partant de la droite, %2 moins le 1 prêté donne %3, plus petit que %4 : empruntez 1 à la colonne suivante au lieu de soustraire %3 de %4.</translation>
+        <translation>Dans la colonne %1 en partant de la droite, %2 moins le 1 prêté donne %3, plus petit que %4&#xa0;: empruntez 1 à la colonne suivante au lieu de soustraire %3 de %4.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>
@@ -2637,7 +2637,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
-        <translation>%1 a été écrit par un Numora plus récent : mettez Numora à jour pour le reprendre.</translation>
+        <translation>%1 a été écrit par une version plus récente de Numora&#xa0;: mettez Numora à jour pour le reprendre.</translation>
     </message>
     <message>
         <source>This device has not joined the class: join it again.</source>

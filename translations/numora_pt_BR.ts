@@ -954,7 +954,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2, less the 1 lent, and 1 borrowed from the next column: %3 − %4 = %5.</source>
-        <translation>Coluna %1 a partir da direita: %2, menos o 1 emprestado, e pegando 1 emprestado da coluna seguinte: %3 − %4 = %5.</translation>
+        <translation>Coluna %1 a partir da direita: %2, menos o 1 emprestado, e pegamos 1 emprestado da coluna seguinte: %3 − %4 = %5.</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
@@ -1260,7 +1260,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>A class view takes at most %1 codes at once: add them in parts.</source>
-        <translation>A visão da turma aceita no máximo %1 códigos de uma vez: adicione-os em partes.</translation>
+        <translation>A tela da turma aceita no máximo %1 códigos de uma vez: adicione-os em partes.</translation>
     </message>
     <message>
         <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
@@ -2629,7 +2629,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <name>LiveRecord</name>
     <message>
         <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
-        <translation>%1 está danificado na linha %2: não está mais como o Numora escreve uma turma ao vivo.</translation>
+        <translation>%1 está danificado na linha %2: não está mais no formato em que o Numora grava uma turma ao vivo.</translation>
     </message>
     <message>
         <source>%1 is not a Numora live class.</source>
@@ -2637,7 +2637,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
-        <translation>%1 foi escrito por um Numora mais novo: atualize o Numora para continuar com ele.</translation>
+        <translation>%1 foi gravado por uma versão mais nova do Numora: atualize o Numora para continuar com ele.</translation>
     </message>
     <message>
         <source>This device has not joined the class: join it again.</source>

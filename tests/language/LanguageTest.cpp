@@ -468,8 +468,9 @@ TEST_F(LanguageTest, TheSmallerDigitTakenFromTheLargerIsSaidInEveryLanguage) {
                "statt 2 von 6 abzuziehen."},
         {"es", "En la columna 1 desde la derecha, 2 es menor que 6: pide 1 a la columna siguiente "
                "en lugar de restar 2 de 6."},
-        {"fr", "Dans la colonne 1 en partant de la droite, 2 est plus petit que 6 : empruntez 1 à "
-               "la colonne suivante au lieu de soustraire 2 de 6."},
+        {"fr",
+         "Dans la colonne 1 en partant de la droite, 2 est plus petit que 6\u00a0: empruntez 1 à "
+         "la colonne suivante au lieu de soustraire 2 de 6."},
         {"pt_BR", "Na coluna 1 a partir da direita, 2 é menor que 6: pegue 1 emprestado da coluna "
                   "seguinte em vez de tirar 2 de 6."},
         {"hi", "दाएँ से स्तंभ 1 में 2, 6 से छोटा है: 6 में से 2 घटाने के बजाय अगले स्तंभ से 1 उधार "
