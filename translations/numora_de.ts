@@ -63,7 +63,7 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
     <message>
         <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
-        <translation>Drei Stellen: Ein Attraktor außer 0 nimmt jeden Startwert, der keine Schnapszahl ist, auf: ein Fixpunkt in geraden Basen, ein Zyklus der Länge 2 in ungeraden.</translation>
+        <translation>Drei Stellen: Ein Attraktor außer 0 nimmt jeden Startwert, der keine Zahl aus lauter gleichen Ziffern ist, auf: ein Fixpunkt in geraden Basen, ein Zyklus der Länge 2 in ungeraden.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
@@ -83,7 +83,7 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
     <message>
         <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
-        <translation>Vier Stellen, ungerade Basen über 3: Jeder Startwert, der keine Schnapszahl ist, ist nach höchstens 4 Schritten in seinem Zyklus.</translation>
+        <translation>Vier Stellen, ungerade Basen über 3: Jeder Startwert, der keine Zahl aus lauter gleichen Ziffern ist, ist nach höchstens 4 Schritten in seinem Zyklus.</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
@@ -593,7 +593,7 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     <name>CommandLine</name>
     <message>
         <source>Four digits go up to base %1 in the atlas, not %2.</source>
-        <translation>Vier Stellen reichen im Atlas bis Basis %1, nicht %2.</translation>
+        <translation>Mit vier Stellen reicht der Atlas bis Basis %1, nicht %2.</translation>
     </message>
     <message>
         <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
@@ -1014,17 +1014,17 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Without a leading zero, length %1 first at %n digit</source>
         <comment>Without a leading zero, length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Ohne führende Null: Länge %1 zuerst bei %n Stelle</numerusform>
-            <numerusform>Ohne führende Null: Länge %1 zuerst bei %n Stellen</numerusform>
+            <numerusform>Ohne führende Null: Länge %1 tritt zuerst bei %n Stelle auf</numerusform>
+            <numerusform>Ohne führende Null: Länge %1 tritt zuerst bei %n Stellen auf</numerusform>
         </translation>
     </message>
     <message>
         <source>Numora %1, commit %2, on %3 ranks, at %4</source>
-        <translation>Numora %1, Commit %2, auf %3 Rängen, um %4</translation>
+        <translation>Numora %1, Commit %2, auf %3 MPI-Prozessen, %4</translation>
     </message>
     <message>
         <source>Numora %1, commit %2, on %3 threads, at %4</source>
-        <translation>Numora %1, Commit %2, mit %3 Threads, um %4</translation>
+        <translation>Numora %1, Commit %2, mit %3 Threads, %4</translation>
     </message>
     <message>
         <source>Command: %1</source>
@@ -2257,7 +2257,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
-        <translation>Wie viel Prozent der Schritte beim ersten Versuch richtig sein müssen, damit ein Schüler in der Bewertungsübersicht der Lernplattform besteht; keine: abgeschlossen, wenn fertig</translation>
+        <translation>Wie viel Prozent der Schritte beim ersten Versuch richtig sein müssen, um in der Bewertungsübersicht der Lernplattform zu bestehen; keine: abgeschlossen, sobald fertig</translation>
     </message>
 </context>
 <context>
@@ -2299,7 +2299,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
-        <translation>Über Basis 36 nehmen die Zyklen 3 oder 4 Stellen, nicht %1.</translation>
+        <translation>Über Basis 36 gibt es die Zyklen nur mit 3 oder 4 Stellen, nicht mit %1.</translation>
     </message>
     <message>
         <source>The base must be 2 to 36, not %1.</source>
@@ -2948,7 +2948,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Serve over HTTPS…</source>
-        <translation>Über HTTPS bereitstellen…</translation>
+        <translation>Über HTTPS bereitstellen …</translation>
     </message>
     <message>
         <source>Serve with the certificate and private key the school provides (PEM files)</source>

@@ -63,7 +63,7 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
     <message>
         <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
-        <translation>Tres cifras: un atractor distinto de 0 recibe todo valor inicial que no sea un repdígito: un punto fijo en las bases pares y un ciclo de 2 en las impares.</translation>
+        <translation>Tres cifras: un atractor distinto de 0 recibe todo valor inicial que no sea un número de cifras iguales: un punto fijo en las bases pares y un ciclo de 2 en las impares.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
@@ -83,7 +83,7 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
     <message>
         <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
-        <translation>Cuatro cifras, bases impares mayores que 3: todo valor inicial que no sea un repdígito está en su ciclo tras 4 pasos como mucho.</translation>
+        <translation>Cuatro cifras, bases impares mayores que 3: todo valor inicial que no sea un número de cifras iguales está en su ciclo tras 4 pasos como mucho.</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
@@ -593,7 +593,7 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     <name>CommandLine</name>
     <message>
         <source>Four digits go up to base %1 in the atlas, not %2.</source>
-        <translation>Cuatro cifras llegan en el atlas hasta la base %1, no %2.</translation>
+        <translation>Con cuatro cifras, el atlas llega hasta la base %1, no %2.</translation>
     </message>
     <message>
         <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
@@ -1014,8 +1014,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Without a leading zero, length %1 first at %n digit</source>
         <comment>Without a leading zero, length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Sin cero a la izquierda, longitud %1: primero con %n cifra</numerusform>
-            <numerusform>Sin cero a la izquierda, longitud %1: primero con %n cifras</numerusform>
+            <numerusform>Sin cero a la izquierda, la longitud %1 aparece por primera vez con %n cifra</numerusform>
+            <numerusform>Sin cero a la izquierda, la longitud %1 aparece por primera vez con %n cifras</numerusform>
         </translation>
     </message>
     <message>
@@ -1742,7 +1742,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
-        <translation>El ordenador del docente no responde: comprueba la red y vuelve a intentarlo.</translation>
+        <translation>El ordenador de tu docente no responde: comprueba la red y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -2253,11 +2253,11 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Pass mark (per cent of steps right at the first try)</source>
-        <translation>Nota para aprobar (porcentaje de pasos correctos al primer intento)</translation>
+        <translation>Nota para aprobar (porcentaje de pasos bien a la primera)</translation>
     </message>
     <message>
         <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
-        <translation>El porcentaje de pasos correctos al primer intento que un alumno necesita para aprobar, en el libro de calificaciones de la plataforma de aprendizaje; ninguna: completado al terminar</translation>
+        <translation>El porcentaje de pasos bien a la primera que un alumno necesita para aprobar, en el libro de calificaciones de la plataforma de aprendizaje; ninguna: completado al terminar</translation>
     </message>
 </context>
 <context>
@@ -2948,11 +2948,11 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Serve over HTTPS…</source>
-        <translation>Servir por HTTPS…</translation>
+        <translation>Compartir por HTTPS…</translation>
     </message>
     <message>
         <source>Serve with the certificate and private key the school provides (PEM files)</source>
-        <translation>Servir con el certificado y la clave privada que da el centro (archivos PEM)</translation>
+        <translation>Compartir con el certificado y la clave privada que da el centro (archivos PEM)</translation>
     </message>
     <message>
         <source>The school&apos;s certificate</source>

@@ -51,39 +51,39 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
-        <translation>Vérifié pour les bases %1 (%2 bases) : %3 le satisfont ; exceptions : %4.</translation>
+        <translation>Vérifié pour les bases %1 (%2 bases)&#xa0;: %3 le satisfont&#xa0;; exceptions&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
-        <translation>Quatre chiffres, bases B = 2 (mod 4) à partir de 10 dont la moitié est dans l&apos;intervalle : le recensement de la base B est celui de la base B/2.</translation>
+        <translation>Quatre chiffres, bases B = 2 (mod 4) à partir de 10 dont la moitié est dans l&apos;intervalle&#xa0;: le recensement de la base B est celui de la base B/2.</translation>
     </message>
     <message>
         <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
-        <translation>Quatre chiffres, bases à partir de 3 : au plus un point fixe autre que 0.</translation>
+        <translation>Quatre chiffres, bases à partir de 3&#xa0;: au plus un point fixe autre que 0.</translation>
     </message>
     <message>
         <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
-        <translation>Trois chiffres : un attracteur autre que 0 reçoit toute valeur de départ qui n&apos;est pas un nombre à chiffres identiques : un point fixe en base paire, un cycle de 2 en base impaire.</translation>
+        <translation>Trois chiffres&#xa0;: un attracteur autre que 0 reçoit toute valeur de départ qui n&apos;est pas un nombre aux chiffres tous égaux&#xa0;: un point fixe en base paire, un cycle de 2 en base impaire.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
-        <translation>Quatre chiffres, bases impaires supérieures à 3 : chaque cycle sauf celui de 0 a la longueur de l&apos;orbite de sa paire de résidus par doublement, et les cycles sont ceux du doublement sur les paires non ordonnées de classes distinctes non nulles modulo ±1.</translation>
+        <translation>Quatre chiffres, bases impaires supérieures à 3&#xa0;: chaque cycle sauf celui de 0 a la longueur de l&apos;orbite de sa paire de résidus par doublement, et les cycles sont ceux du doublement sur les paires non ordonnées de classes distinctes non nulles modulo ±1.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
-        <translation>Quatre chiffres, bases impaires supérieures à 5 : le plus long cycle a autant de termes que le plus petit m tel que 2^m = ±1 (mod B).</translation>
+        <translation>Quatre chiffres, bases impaires supérieures à 5&#xa0;: le plus long cycle a autant de termes que le plus petit m tel que 2^m = ±1 (mod B).</translation>
     </message>
     <message>
         <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
-        <translation>Quatre chiffres, nombres premiers p supérieurs à 5 : le plus long cycle a (p - 1)/2 termes exactement quand le plus petit m tel que 2^m = ±1 (mod p) vaut (p - 1)/2.</translation>
+        <translation>Quatre chiffres, nombres premiers p supérieurs à 5&#xa0;: le plus long cycle a (p - 1)/2 termes exactement quand le plus petit m tel que 2^m = ±1 (mod p) vaut (p - 1)/2.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
-        <translation>Quatre chiffres, bases impaires supérieures à 3 : le plus long cycle a au plus (B - 1)/2 termes, et autant seulement si B est premier.</translation>
+        <translation>Quatre chiffres, bases impaires supérieures à 3&#xa0;: le plus long cycle a au plus (B - 1)/2 termes, et autant seulement si B est premier.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
-        <translation>Quatre chiffres, bases impaires supérieures à 3 : toute valeur de départ qui n&apos;est pas un nombre à chiffres identiques est sur son cycle après au plus 4 étapes.</translation>
+        <translation>Quatre chiffres, bases impaires supérieures à 3&#xa0;: toute valeur de départ qui n&apos;est pas un nombre aux chiffres tous égaux est sur son cycle après au plus 4 étapes.</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
@@ -593,15 +593,15 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     <name>CommandLine</name>
     <message>
         <source>Four digits go up to base %1 in the atlas, not %2.</source>
-        <translation>Quatre chiffres vont dans l&apos;atlas jusqu&apos;à la base %1, pas %2.</translation>
+        <translation>Avec quatre chiffres, l&apos;atlas va jusqu&apos;à la base %1, et non %2.</translation>
     </message>
     <message>
         <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
-        <translation>Avec --atlas : vérifier base par base les énoncés sur trois et quatre chiffres, et afficher chacun avec les bases vérifiées et toutes les exceptions.</translation>
+        <translation>Avec --atlas&#xa0;: vérifier base par base les énoncés sur trois et quatre chiffres, et afficher chacun avec les bases vérifiées et toutes les exceptions.</translation>
     </message>
     <message>
         <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
-        <translation>Avec --atlas : ajouter la prépériode de chaque routine à trois et quatre chiffres (le plus grand nombre d&apos;étapes qu&apos;une valeur de départ demande pour atteindre son cycle) et, pour quatre chiffres, les étiquettes de ses cycles : en base impaire combien suivent le doublement des paires de résidus, en base paire combien sont symétriques, presque symétriques ou inexpliqués.</translation>
+        <translation>Avec --atlas&#xa0;: ajouter la prépériode de chaque routine à trois et quatre chiffres (le plus grand nombre d&apos;étapes qu&apos;une valeur de départ demande pour atteindre son cycle) et, pour quatre chiffres, les étiquettes de ses cycles&#xa0;: en base impaire combien suivent le doublement des paires de résidus, en base paire combien sont symétriques, presque symétriques ou inexpliqués.</translation>
     </message>
     <message>
         <source> or </source>
@@ -646,10 +646,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Avec --worksheet&#xa0;: sans le corrigé.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>Avec --worksheet&#xa0;: les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin ; pour une plateforme de quiz, une catégorie par variante.</translation>
         <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
-        <translation>Avec --worksheet : les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin ; pour une plateforme de quiz, une catégorie par variante. Avec --host-class&#xa0;: chaque élève la sienne selon son numéro.</translation>
+        <translation>Avec --worksheet&#xa0;: les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin&#xa0;; pour une plateforme de quiz, une catégorie par variante. Avec --host-class&#xa0;: chaque élève la sienne selon son numéro.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -1016,8 +1014,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Without a leading zero, length %1 first at %n digit</source>
         <comment>Without a leading zero, length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Sans zéro à gauche, longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffre</numerusform>
-            <numerusform>Sans zéro à gauche, longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffres</numerusform>
+            <numerusform>Sans zéro à gauche, la longueur %1 apparaît pour la première fois à %n chiffre</numerusform>
+            <numerusform>Sans zéro à gauche, la longueur %1 apparaît pour la première fois à %n chiffres</numerusform>
         </translation>
     </message>
     <message>
@@ -1744,7 +1742,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
-        <translation>L&apos;ordinateur de l&apos;enseignant ne répond pas&#xa0;: vérifiez le réseau et réessayez.</translation>
+        <translation>L&apos;ordinateur du professeur ne répond pas&#xa0;: vérifiez le réseau et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -2297,11 +2295,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>Routine</name>
     <message>
         <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
-        <translation>La base %1 va jusqu&apos;à 3 chiffres pour ses cycles, pas 4.</translation>
+        <translation>La base %1 va jusqu&apos;à 3 chiffres pour ses cycles, et non 4.</translation>
     </message>
     <message>
         <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
-        <translation>Au-delà de la base 36, les cycles prennent 3 ou 4 chiffres, pas %1.</translation>
+        <translation>Au-delà de la base 36, les cycles prennent 3 ou 4 chiffres, et non %1.</translation>
     </message>
     <message>
         <source>The base must be 2 to 36, not %1.</source>
@@ -2950,11 +2948,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Serve over HTTPS…</source>
-        <translation>Servir en HTTPS…</translation>
+        <translation>Partager en HTTPS…</translation>
     </message>
     <message>
         <source>Serve with the certificate and private key the school provides (PEM files)</source>
-        <translation>Servir avec le certificat et la clé privée fournis par l&apos;établissement (fichiers PEM)</translation>
+        <translation>Partager avec le certificat et la clé privée fournis par l&apos;établissement (fichiers PEM)</translation>
     </message>
     <message>
         <source>The school&apos;s certificate</source>
@@ -2977,19 +2975,19 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>Numeral</name>
     <message>
         <source>The base must be %1 to %2, not %3.</source>
-        <translation>La base doit être comprise entre %1 et %2, pas %3.</translation>
+        <translation>La base doit valoir de %1 à %2, et non %3.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
-        <translation>« %1 » n&apos;est pas un chiffre : au-delà de la base 36, chaque chiffre s&apos;écrit en décimal, comme 12:0:35:7.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un chiffre&#xa0;: au-delà de la base 36, chaque chiffre s&apos;écrit en décimal, comme 12:0:35:7.</translation>
     </message>
     <message>
         <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
-        <translation>Un chiffre est vide : écris chaque chiffre entre les deux-points, comme 12:0:35:7.</translation>
+        <translation>Un chiffre est vide&#xa0;: écrivez chaque chiffre entre les deux-points, comme 12:0:35:7.</translation>
     </message>
     <message>
         <source>Base %1 has no digit %2: each digit is below the base.</source>
-        <translation>La base %1 n&apos;a pas de chiffre %2 : chaque chiffre est inférieur à la base.</translation>
+        <translation>La base %1 n&apos;a pas de chiffre %2&#xa0;: chaque chiffre est inférieur à la base.</translation>
     </message>
 </context>
 </TS>

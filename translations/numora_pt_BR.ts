@@ -63,7 +63,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
     <message>
         <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
-        <translation>Três algarismos: um atrator diferente de 0 recebe todo valor inicial que não seja um repdígito: um ponto fixo nas bases pares e um ciclo de 2 nas ímpares.</translation>
+        <translation>Três algarismos: um atrator diferente de 0 recebe todo valor inicial que não seja um número de algarismos iguais: um ponto fixo nas bases pares e um ciclo de 2 nas ímpares.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
@@ -83,7 +83,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
     <message>
         <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
-        <translation>Quatro algarismos, bases ímpares maiores que 3: todo valor inicial que não seja um repdígito está no seu ciclo após no máximo 4 passos.</translation>
+        <translation>Quatro algarismos, bases ímpares maiores que 3: todo valor inicial que não seja um número de algarismos iguais está no seu ciclo após no máximo 4 passos.</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
@@ -593,7 +593,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     <name>CommandLine</name>
     <message>
         <source>Four digits go up to base %1 in the atlas, not %2.</source>
-        <translation>Quatro algarismos vão no atlas até a base %1, não %2.</translation>
+        <translation>Com quatro algarismos, o atlas vai até a base %1, não %2.</translation>
     </message>
     <message>
         <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
@@ -1014,8 +1014,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Without a leading zero, length %1 first at %n digit</source>
         <comment>Without a leading zero, length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Sem zero à esquerda, comprimento %1: primeiro com %n algarismo</numerusform>
-            <numerusform>Sem zero à esquerda, comprimento %1: primeiro com %n algarismos</numerusform>
+            <numerusform>Sem zero à esquerda, o comprimento %1 aparece pela primeira vez com %n algarismo</numerusform>
+            <numerusform>Sem zero à esquerda, o comprimento %1 aparece pela primeira vez com %n algarismos</numerusform>
         </translation>
     </message>
     <message>
@@ -2257,7 +2257,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
-        <translation>A porcentagem de passos certos na primeira tentativa de que um aluno precisa para ser aprovado, no boletim de notas da plataforma de aprendizagem; nenhuma: concluído ao terminar</translation>
+        <translation>A porcentagem de passos certos na primeira tentativa de que um aluno precisa para ser aprovado, no livro de notas da plataforma de aprendizagem; nenhuma: concluído ao terminar</translation>
     </message>
 </context>
 <context>
@@ -2948,11 +2948,11 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Serve over HTTPS…</source>
-        <translation>Servir por HTTPS…</translation>
+        <translation>Compartilhar por HTTPS…</translation>
     </message>
     <message>
         <source>Serve with the certificate and private key the school provides (PEM files)</source>
-        <translation>Servir com o certificado e a chave privada que a escola fornece (arquivos PEM)</translation>
+        <translation>Compartilhar com o certificado e a chave privada que a escola fornece (arquivos PEM)</translation>
     </message>
     <message>
         <source>The school&apos;s certificate</source>
