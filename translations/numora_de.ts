@@ -24,7 +24,7 @@ treated as 3 or 4 digit numbers.
 </source>
         <translation>Numoras
 
-Dieses Programm berechnet die Numoras für drei- und vierstellige Zahlen.
+Dieses Programm rechnet die Kaprekar-Routine für drei- und vierstellige Zahlen durch.
 
 Bei drei Stellen werden Zahlen mit weniger als drei Stellen als dreistellige Zahlen behandelt; die leeren Stellen vorn gelten als Nullen. So wird zum Beispiel die Zahl 8 als 008 behandelt. Für dreistellige Zahlen gibt es %1 Startwerte.
 
@@ -63,7 +63,7 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
     <message>
         <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
-        <translation>Drei Stellen: Ein Attraktor außer 0 nimmt jeden Startwert, der keine Schnapszahl ist, auf: ein Fixpunkt in geraden Basen, ein Zyklus der Länge 2 in ungeraden.</translation>
+        <translation>Drei Stellen: Ein Attraktor außer 0 nimmt jeden Startwert, der keine Zahl aus lauter gleichen Ziffern ist, auf: ein Fixpunkt in geraden Basen, ein Zyklus der Länge 2 in ungeraden.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
@@ -83,15 +83,15 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
     <message>
         <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
-        <translation>Vier Stellen, ungerade Basen über 3: Jeder Startwert, der keine Schnapszahl ist, ist nach höchstens 4 Schritten in seinem Zyklus.</translation>
+        <translation>Vier Stellen, ungerade Basen über 3: Jeder Startwert, der keine Zahl aus lauter gleichen Ziffern ist, ist nach höchstens 4 Schritten in seinem Zyklus.</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
-        <translation>Basis %1, %2 Stellen: %3 Zyklen, der längste mit %4</translation>
+        <translation>Basis %1, %2 Stellen: %3 Zyklen, der längste der Länge %4</translation>
     </message>
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
-        <translation>%1; ein einziger Attraktor nimmt jeden Startwert außer den Schnapszahlen auf</translation>
+        <translation>%1; ein einziger Attraktor nimmt jeden Startwert außer den Zahlen aus lauter gleichen Ziffern auf</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: being found</source>
@@ -110,7 +110,7 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     </message>
     <message>
         <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
-        <translation>Basen nach unten, Stellen nach rechts: jede Zelle die Zahl der Zyklen, je kräftiger die Farbe, desto mehr; • zeigt einen einzigen Attraktor, der jeden Startwert außer den Schnapszahlen aufnimmt. Eine Zelle wählen, um ihre Routine zu erkunden.</translation>
+        <translation>Basen nach unten, Stellen nach rechts: Jede Zelle zeigt die Zahl der Zyklen, je kräftiger die Farbe, desto mehr; • markiert einen einzigen Attraktor, der jeden Startwert außer den Zahlen aus lauter gleichen Ziffern aufnimmt. Wähle eine Zelle, um ihre Routine zu erkunden.</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -550,11 +550,11 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     <name>CodeCheck</name>
     <message>
         <source>Exercise %1: its mistake %2 cannot have happened in this exercise.</source>
-        <translation>Aufgabe %1: Ihr Fehler %2 kann in dieser Aufgabe nicht vorkommen.</translation>
+        <translation>Aufgabe %1: Der Fehler %2 kann in dieser Aufgabe nicht vorkommen.</translation>
     </message>
     <message>
         <source>Exercise %1: its mistake %2 claims step %3; the exercise has %4.</source>
-        <translation>Aufgabe %1: Ihr Fehler %2 nennt Schritt %3; die Aufgabe hat %4.</translation>
+        <translation>Aufgabe %1: Der Fehler %2 nennt Schritt %3; die Aufgabe hat aber nur %4.</translation>
     </message>
     <message>
         <source>Exercise %1 claims a mistake in column %2; its numbers have %3 digits.</source>
@@ -593,7 +593,7 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
     <name>CommandLine</name>
     <message>
         <source>Four digits go up to base %1 in the atlas, not %2.</source>
-        <translation>Vier Stellen reichen im Atlas bis Basis %1, nicht %2.</translation>
+        <translation>Mit vier Stellen reicht der Atlas bis Basis %1, nicht %2.</translation>
     </message>
     <message>
         <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
@@ -651,11 +651,11 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--base muss %1 bis %2 sein, nicht &apos;%3&apos;.</translation>
+        <translation>--base muss %1 bis %2 sein, nicht „%3“.</translation>
     </message>
     <message>
         <source>--digits must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--digits muss eine ganze Zahl sein, nicht &apos;%1&apos;.</translation>
+        <translation>--digits muss eine ganze Zahl sein, nicht „%1“.</translation>
     </message>
     <message>
         <source>--survey and --path go one at a time.</source>
@@ -687,19 +687,19 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--count muss %1 bis %2 sein, nicht &apos;%3&apos;.</translation>
+        <translation>--count muss %1 bis %2 sein, nicht „%3“.</translation>
     </message>
     <message>
         <source>--seed must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--seed muss eine ganze Zahl sein, nicht &apos;%1&apos;.</translation>
+        <translation>--seed muss eine ganze Zahl sein, nicht „%1“.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>--digits must be %1, not &apos;%2&apos;.</source>
-        <translation>--digits muss %1 sein, nicht &apos;%2&apos;.</translation>
+        <translation>--digits muss %1 sein, nicht „%2“.</translation>
     </message>
     <message>
         <source>--save needs a file name.</source>
@@ -708,7 +708,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>numora: %1 See &apos;numora --help&apos;.
 </source>
-        <translation>numora: %1 Siehe &apos;numora --help&apos;.
+        <translation>numora: %1 Siehe „numora --help“.
 </translation>
     </message>
     <message>
@@ -717,7 +717,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
-        <translation>--digits muss eine ganze Zahl oder ein Bereich wie 5-100 sein, nicht &apos;%1&apos;.</translation>
+        <translation>--digits muss eine ganze Zahl oder ein Bereich wie 5-100 sein, nicht „%1“.</translation>
     </message>
     <message>
         <source>--cycles goes only with --base, --digits and --json.</source>
@@ -749,11 +749,11 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
-        <translation>--steps muss eine Anzahl Schritte oder ein Bereich wie 5-7 sein, nicht &apos;%1&apos;.</translation>
+        <translation>--steps muss eine Anzahl Schritte oder ein Bereich wie 5-7 sein, nicht „%1“.</translation>
     </message>
     <message>
         <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
-        <translation>--%1 muss %2 bis %3 sein, nicht &apos;%4&apos;.</translation>
+        <translation>--%1 muss %2 bis %3 sein, nicht „%4“.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -769,7 +769,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
-        <translation>Findet die Zyklen jeder Routine zu --bases und --digits, je eine Zahl oder ein Bereich (Vorgabe: Basen 2 bis 36, jede so weit, wie der Atlas reicht): eine Zeile je Routine, mit den Längen ihrer Zyklen und ob ein einziger Attraktor jeden Startwert außer den Schnapszahlen aufnimmt. Gibt die Tabelle aus und endet.</translation>
+        <translation>Findet die Zyklen jeder Routine zu --bases und --digits, je eine Zahl oder ein Bereich (Vorgabe: Basen 2 bis 36, jede so weit, wie der Atlas reicht): eine Zeile je Routine, mit den Längen ihrer Zyklen und ob ein einziger Attraktor jeden Startwert außer den Zahlen aus lauter gleichen Ziffern aufnimmt. Gibt die Tabelle aus und endet.</translation>
     </message>
     <message>
         <source>With --atlas: the bases, one or a range such as 2-36.</source>
@@ -793,7 +793,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
-        <translation>--bases muss eine Basis von %1 bis %2 oder ein Bereich wie 2-36 sein, nicht &apos;%3&apos;.</translation>
+        <translation>--bases muss eine Basis von %1 bis %2 oder ein Bereich wie 2-36 sein, nicht „%3“.</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -813,11 +813,11 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
-        <translation>--digits &apos;%1&apos; läuft rückwärts; die kleinere Zahl kommt zuerst: %2-%3.</translation>
+        <translation>--digits „%1“ läuft rückwärts; die kleinere Zahl kommt zuerst: %2-%3.</translation>
     </message>
     <message>
         <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
-        <translation>Schreibt die Aufgaben des Arbeitsblatts in &lt;file&gt; als SCORM-Paket für eine Lernplattform: Üben, mit der Punktzahl jedes Schülers und jedem Schritt in ihrer Bewertungsübersicht. Nimmt die Optionen von --worksheet.</translation>
+        <translation>Schreibt die Aufgaben des Arbeitsblatts in &lt;file&gt; als SCORM-Paket für eine Lernplattform: Üben, mit den Punktzahlen der Lernenden und jedem Schritt in der Bewertungsübersicht der Plattform. Die Optionen von --worksheet gelten auch hier.</translation>
     </message>
     <message>
         <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
@@ -825,7 +825,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
-        <translation>Mit --scorm: wie viel Prozent der Schritte beim ersten Versuch richtig sein müssen, damit ein Schüler besteht (Vorgabe: keine; abgeschlossen, wenn fertig).</translation>
+        <translation>Mit --scorm: wie viel Prozent der Schritte beim ersten Versuch richtig sein müssen, um zu bestehen (Vorgabe: keine Grenze; abgeschlossen, sobald fertig).</translation>
     </message>
     <message>
         <source>--scorm, --worksheet and --pdf go one at a time.</source>
@@ -837,11 +837,11 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
-        <translation>--scorm-version muss 1.2 oder 2004 sein, nicht &apos;%1&apos;.</translation>
+        <translation>--scorm-version muss 1.2 oder 2004 sein, nicht „%1“.</translation>
     </message>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
-        <translation>--pass muss eine Prozentzahl von 0 bis 100 sein, nicht &apos;%1&apos;.</translation>
+        <translation>--pass muss eine Prozentzahl von 0 bis 100 sein, nicht „%1“.</translation>
     </message>
     <message>
         <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
@@ -940,7 +940,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Single attractor</source>
-        <translation>Ein Attraktor</translation>
+        <translation>Einziger Attraktor</translation>
     </message>
     <message>
         <source>Lengths</source>
@@ -968,14 +968,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
-        <translation>Ein Zyklus der Länge 6 zuerst bei %1 Stellen.</translation>
+        <translation>Ein Zyklus der Länge 6 tritt zuerst bei %1 Stellen auf.</translation>
     </message>
     <message numerus="yes">
         <source>Length %1 first at %n digit</source>
         <comment>Length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Länge %1 zuerst bei %n Stelle</numerusform>
-            <numerusform>Länge %1 zuerst bei %n Stellen</numerusform>
+            <numerusform>Länge %1 tritt zuerst bei %n Stelle auf</numerusform>
+            <numerusform>Länge %1 tritt zuerst bei %n Stellen auf</numerusform>
         </translation>
     </message>
     <message>
@@ -1014,17 +1014,17 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Without a leading zero, length %1 first at %n digit</source>
         <comment>Without a leading zero, length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Ohne führende Null: Länge %1 zuerst bei %n Stelle</numerusform>
-            <numerusform>Ohne führende Null: Länge %1 zuerst bei %n Stellen</numerusform>
+            <numerusform>Ohne führende Null: Länge %1 tritt zuerst bei %n Stelle auf</numerusform>
+            <numerusform>Ohne führende Null: Länge %1 tritt zuerst bei %n Stellen auf</numerusform>
         </translation>
     </message>
     <message>
         <source>Numora %1, commit %2, on %3 ranks, at %4</source>
-        <translation>Numora %1, Commit %2, auf %3 Rängen, um %4</translation>
+        <translation>Numora %1, Commit %2, auf %3 MPI-Prozessen, %4</translation>
     </message>
     <message>
         <source>Numora %1, commit %2, on %3 threads, at %4</source>
-        <translation>Numora %1, Commit %2, mit %3 Threads, um %4</translation>
+        <translation>Numora %1, Commit %2, mit %3 Threads, %4</translation>
     </message>
     <message>
         <source>Command: %1</source>
@@ -1341,7 +1341,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>The numora is </source>
-        <translation>Die Numora ist </translation>
+        <translation>Die Kaprekar-Konstante ist </translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1570,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>The subtraction as written</source>
-        <translation>Die Subtraktion, wie sie geschrieben wurde</translation>
+        <translation>Die schriftliche Subtraktion</translation>
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
@@ -1590,7 +1590,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Read hand-in codes with the camera, which is asked for only now</source>
-        <translation>Abgabecodes mit der Kamera lesen; die Kamera wird erst jetzt angefragt</translation>
+        <translation>Abgabecodes mit der Kamera lesen; erst jetzt fragt der Browser, ob er die Kamera benutzen darf</translation>
     </message>
     <message>
         <source>Stop scanning</source>
@@ -1606,7 +1606,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>The camera cannot be used here: %1 Codes can still be typed, pasted or read from pictures.</source>
-        <translation>Die Kamera kann hier nicht benutzt werden: %1 Codes lassen sich weiterhin tippen, einfügen oder aus Bildern lesen.</translation>
+        <translation>Die Kamera lässt sich hier nicht benutzen: %1 Codes kannst du weiterhin tippen, einfügen oder aus Bildern lesen.</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -2137,7 +2137,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Cannot print on %1</source>
-        <translation>Kann nicht auf %1 drucken</translation>
+        <translation>Drucken auf %1 nicht möglich</translation>
     </message>
     <message>
         <source>P&amp;ractise these</source>
@@ -2189,7 +2189,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
-        <translation>Ein anderes Blatt mit denselben Schritten, für den Nachbarn: dieselbe Kennzahl und dieselbe Variante ergeben dasselbe Blatt</translation>
+        <translation>Ein anderes Blatt mit denselben Schritten, für den Platz daneben: Dieselbe Kennzahl und dieselbe Variante ergeben dasselbe Blatt</translation>
     </message>
     <message>
         <source>Variants &amp;1 to %1</source>
@@ -2233,7 +2233,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
-        <translation>Üben mit diesen Aufgaben als SCORM-Paket, mit der Punktzahl jedes Schülers und jedem Schritt in der Bewertungsübersicht der Plattform</translation>
+        <translation>Üben mit diesen Aufgaben als SCORM-Paket, mit den Punktzahlen der Lernenden und jedem Schritt in der Bewertungsübersicht der Plattform</translation>
     </message>
     <message>
         <source>Save for a learning platform</source>
@@ -2257,7 +2257,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
-        <translation>Wie viel Prozent der Schritte beim ersten Versuch richtig sein müssen, damit ein Schüler in der Bewertungsübersicht der Lernplattform besteht; keine: abgeschlossen, wenn fertig</translation>
+        <translation>Wie viel Prozent der Schritte beim ersten Versuch richtig sein müssen, um in der Bewertungsübersicht der Lernplattform zu bestehen; keine: abgeschlossen, sobald fertig</translation>
     </message>
 </context>
 <context>
@@ -2299,7 +2299,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
-        <translation>Über Basis 36 nehmen die Zyklen 3 oder 4 Stellen, nicht %1.</translation>
+        <translation>Über Basis 36 gibt es die Zyklen nur mit 3 oder 4 Stellen, nicht mit %1.</translation>
     </message>
     <message>
         <source>The base must be 2 to 36, not %1.</source>
@@ -2491,7 +2491,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Most steps</source>
-        <translation>Meiste Schritte</translation>
+        <translation>Höchste Schrittzahl</translation>
     </message>
     <message numerus="yes">
         <source>%n starting value</source>
@@ -2692,7 +2692,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
-        <translation>Ordne die Ziffern einmal von der größten zur kleinsten und einmal von der kleinsten zur größten, ziehe ab und wiederhole das mit der Differenz. Nullen am Anfang bleiben stehen.</translation>
+        <translation>Ordne die Ziffern einmal von der größten zur kleinsten und einmal von der kleinsten zur größten, ziehe ab und wiederhole das mit der Differenz. Führende Nullen bleiben stehen.</translation>
     </message>
     <message>
         <source>A variant is 1 to %1, not %2.</source>
@@ -2774,7 +2774,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>This is not the class&apos;s address: scan or type it again from the board.</source>
-        <translation>Das ist nicht die Adresse der Klasse: scanne oder tippe sie noch einmal von der Tafel ab.</translation>
+        <translation>Das ist nicht die Adresse der Klasse: Scanne sie oder tippe sie noch einmal von der Tafel ab.</translation>
     </message>
     <message>
         <source>Too many at once: Numora tries again by itself.</source>
@@ -2825,7 +2825,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
-        <translation>%1 wurde von einem neueren Numora geschrieben: Aktualisiere Numora, um damit weiterzumachen.</translation>
+        <translation>%1 wurde von einer neueren Version von Numora geschrieben: Aktualisiere Numora, um damit weiterzumachen.</translation>
     </message>
     <message>
         <source>This device has not joined the class: join it again.</source>
@@ -2932,7 +2932,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
-        <translation>Dieses Numora hat keine Seite für die Lernenden: Installiere die Browser-Ausgabe daneben (share/numora/web).</translation>
+        <translation>Diese Numora-Installation hat keine Seite für die Lernenden: Installiere die Browser-Ausgabe daneben (share/numora/web).</translation>
     </message>
     <message>
         <source>Typed the address by hand? The class word: %1</source>
@@ -2948,7 +2948,7 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     </message>
     <message>
         <source>Serve over HTTPS…</source>
-        <translation>Über HTTPS bereitstellen…</translation>
+        <translation>Über HTTPS bereitstellen …</translation>
     </message>
     <message>
         <source>Serve with the certificate and private key the school provides (PEM files)</source>

@@ -24,7 +24,7 @@ treated as 3 or 4 digit numbers.
 </source>
         <translation>Numoras
 
-Este programa calcula los numoras de los números de 3 y 4 cifras.
+Este programa calcula la rutina de Kaprekar de los números de 3 y 4 cifras.
 
 Con 3 cifras, los números de menos de 3 cifras se tratan como números de 3 cifras: las posiciones vacías de la izquierda cuentan como ceros. Por ejemplo, el número 8 se trata como 008. Hay %1 valores iniciales para los números de 3 cifras.
 
@@ -63,7 +63,7 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
     <message>
         <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
-        <translation>Tres cifras: un atractor distinto de 0 recibe todo valor inicial que no sea un repdígito: un punto fijo en las bases pares y un ciclo de 2 en las impares.</translation>
+        <translation>Tres cifras: un atractor distinto de 0 recibe todo valor inicial que no sea un número de cifras iguales: un punto fijo en las bases pares y un ciclo de 2 en las impares.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
@@ -83,19 +83,19 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
     <message>
         <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
-        <translation>Cuatro cifras, bases impares mayores que 3: todo valor inicial que no sea un repdígito está en su ciclo tras 4 pasos como mucho.</translation>
+        <translation>Cuatro cifras, bases impares mayores que 3: todo valor inicial que no sea un número de cifras iguales está en su ciclo tras 4 pasos como mucho.</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
-        <translation>Base %1, %2 cifras: %3 ciclos, el más largo de %4</translation>
+        <translation>Base %1, %2 cifras: %3 ciclos, el más largo de longitud %4</translation>
     </message>
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
-        <translation>%1; un único atractor recibe todos los valores iniciales salvo los repdígitos</translation>
+        <translation>%1; un único atractor recibe todos los valores iniciales salvo los números de cifras iguales</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: being found</source>
-        <translation>Base %1, %2 cifras: buscándose</translation>
+        <translation>Base %1, %2 cifras: buscando…</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
@@ -110,7 +110,7 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
     <message>
         <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
-        <translation>Bases hacia abajo, cifras hacia la derecha: cada celda, el número de ciclos, cuanto más intenso el color, más; • marca un único atractor que recibe todos los valores iniciales salvo los repdígitos. Elige una celda para explorar su rutina.</translation>
+        <translation>Bases hacia abajo, cifras hacia la derecha: cada celda indica el número de ciclos (cuanto más intenso es su color, más ciclos hay); • marca un único atractor que recibe todos los valores iniciales salvo los números de cifras iguales. Elige una celda para explorar su rutina.</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -539,7 +539,7 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     </message>
     <message>
         <source>Host this class on the network…</source>
-        <translation>Ofrecer esta clase en la red…</translation>
+        <translation>Compartir esta clase en la red…</translation>
     </message>
     <message>
         <source>Pupils open an address on their own devices, and their work shows here as they go</source>
@@ -593,7 +593,7 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
     <name>CommandLine</name>
     <message>
         <source>Four digits go up to base %1 in the atlas, not %2.</source>
-        <translation>Cuatro cifras llegan en el atlas hasta la base %1, no %2.</translation>
+        <translation>Con cuatro cifras, el atlas llega hasta la base %1, no %2.</translation>
     </message>
     <message>
         <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
@@ -651,11 +651,11 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--base debe ser de %1 a %2, no &apos;%3&apos;.</translation>
+        <translation>--base debe ser de %1 a %2, no «%3».</translation>
     </message>
     <message>
         <source>--digits must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--digits debe ser un número entero, no &apos;%1&apos;.</translation>
+        <translation>--digits debe ser un número entero, no «%1».</translation>
     </message>
     <message>
         <source>--survey and --path go one at a time.</source>
@@ -687,19 +687,19 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--count debe ser de %1 a %2, no &apos;%3&apos;.</translation>
+        <translation>--count debe ser de %1 a %2, no «%3».</translation>
     </message>
     <message>
         <source>--seed must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--seed debe ser un número entero, no &apos;%1&apos;.</translation>
+        <translation>--seed debe ser un número entero, no «%1».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+        <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
         <source>--digits must be %1, not &apos;%2&apos;.</source>
-        <translation>--digits debe ser %1, no &apos;%2&apos;.</translation>
+        <translation>--digits debe ser %1, no «%2».</translation>
     </message>
     <message>
         <source>--save needs a file name.</source>
@@ -708,7 +708,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>numora: %1 See &apos;numora --help&apos;.
 </source>
-        <translation>numora: %1 Véase &apos;numora --help&apos;.
+        <translation>numora: %1 Véase «numora --help».
 </translation>
     </message>
     <message>
@@ -717,7 +717,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
-        <translation>--digits debe ser un número entero o un intervalo como 5-100, no &apos;%1&apos;.</translation>
+        <translation>--digits debe ser un número entero o un intervalo como 5-100, no «%1».</translation>
     </message>
     <message>
         <source>--cycles goes only with --base, --digits and --json.</source>
@@ -749,11 +749,11 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
-        <translation>--steps debe ser un número de pasos o un intervalo como 5-7, no &apos;%1&apos;.</translation>
+        <translation>--steps debe ser un número de pasos o un intervalo como 5-7, no «%1».</translation>
     </message>
     <message>
         <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
-        <translation>--%1 debe ser de %2 a %3, no &apos;%4&apos;.</translation>
+        <translation>--%1 debe ser de %2 a %3, no «%4».</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -769,7 +769,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
-        <translation>Busca los ciclos de cada rutina de --bases y --digits, cada uno un número o un intervalo (por omisión: bases de 2 a 36, cada una hasta donde llega el atlas): una línea por rutina, con las longitudes de sus ciclos y si un único atractor recibe todos los valores iniciales salvo los repdígitos. Muestra la tabla y termina.</translation>
+        <translation>Busca los ciclos de cada rutina de --bases y --digits, cada uno un número o un intervalo (por omisión: bases de 2 a 36, cada una hasta donde llega el atlas): una línea por rutina, con las longitudes de sus ciclos y si un único atractor recibe todos los valores iniciales salvo los números de cifras iguales. Muestra la tabla y termina.</translation>
     </message>
     <message>
         <source>With --atlas: the bases, one or a range such as 2-36.</source>
@@ -793,7 +793,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
-        <translation>--bases debe ser una base de %1 a %2 o un intervalo como 2-36, no &apos;%3&apos;.</translation>
+        <translation>--bases debe ser una base de %1 a %2 o un intervalo como 2-36, no «%3».</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -813,7 +813,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
-        <translation>--digits &apos;%1&apos; va hacia atrás; escribe primero el número menor: %2-%3.</translation>
+        <translation>--digits «%1» va hacia atrás; escribe primero el número menor: %2-%3.</translation>
     </message>
     <message>
         <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
@@ -821,31 +821,31 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
-        <translation>Con --scorm: 1.2 (la predeterminada, que toda plataforma reproduce) o 2004.</translation>
+        <translation>Con --scorm: 1.2 (por omisión, la que toda plataforma reproduce) o 2004.</translation>
     </message>
     <message>
         <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
-        <translation>Con --scorm: el porcentaje de pasos correctos al primer intento que un alumno necesita para aprobar (predeterminado: ninguno; completado al terminar).</translation>
+        <translation>Con --scorm: el porcentaje de pasos bien a la primera que un alumno necesita para aprobar (por omisión: ninguno; completado al terminar).</translation>
     </message>
     <message>
         <source>--scorm, --worksheet and --pdf go one at a time.</source>
-        <translation>--scorm, --worksheet y --pdf se usan de uno en uno.</translation>
+        <translation>--scorm, --worksheet y --pdf van por separado.</translation>
     </message>
     <message>
         <source>--%1 goes only with --scorm.</source>
-        <translation>--%1 solo se usa con --scorm.</translation>
+        <translation>--%1 solo va con --scorm.</translation>
     </message>
     <message>
         <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
-        <translation>--scorm-version debe ser 1.2 o 2004, no &apos;%1&apos;.</translation>
+        <translation>--scorm-version debe ser 1.2 o 2004, no «%1».</translation>
     </message>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
-        <translation>--pass debe ser un porcentaje, de 0 a 100, no &apos;%1&apos;.</translation>
+        <translation>--pass debe ser un porcentaje, de 0 a 100, no «%1».</translation>
     </message>
     <message>
         <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
-        <translation>Ofrecer una clase a los dispositivos de los alumnos en la red del aula, sin ventana, hasta que se detenga.</translation>
+        <translation>Compartir una clase con los dispositivos de los alumnos en la red del aula, sin ventana, hasta que se detenga.</translation>
     </message>
     <message>
         <source>With --host-class: the live class file, gone on from if it exists.</source>
@@ -857,7 +857,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
-        <translation>Con --host-class: la única dirección en la que se ofrece; si no se indica, las direcciones de la red local.</translation>
+        <translation>Con --host-class: la única dirección en la que se comparte; si no se indica, las direcciones de la red local.</translation>
     </message>
     <message>
         <source>--host-class needs --class and a file name.</source>
@@ -873,7 +873,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
-        <translation>Con --host-class y --key: ofrecer HTTPS con este certificado (PEM).</translation>
+        <translation>Con --host-class y --key: usar HTTPS con este certificado (PEM).</translation>
     </message>
     <message>
         <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
@@ -968,14 +968,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
-        <translation>Un ciclo de longitud 6, primero con %1 cifras.</translation>
+        <translation>Un ciclo de longitud 6 aparece por primera vez con %1 cifras.</translation>
     </message>
     <message numerus="yes">
         <source>Length %1 first at %n digit</source>
         <comment>Length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Longitud %1: primero con %n cifra</numerusform>
-            <numerusform>Longitud %1: primero con %n cifras</numerusform>
+            <numerusform>La longitud %1 aparece por primera vez con %n cifra</numerusform>
+            <numerusform>La longitud %1 aparece por primera vez con %n cifras</numerusform>
         </translation>
     </message>
     <message>
@@ -1014,8 +1014,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Without a leading zero, length %1 first at %n digit</source>
         <comment>Without a leading zero, length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Sin cero a la izquierda, longitud %1: primero con %n cifra</numerusform>
-            <numerusform>Sin cero a la izquierda, longitud %1: primero con %n cifras</numerusform>
+            <numerusform>Sin cero a la izquierda, la longitud %1 aparece por primera vez con %n cifra</numerusform>
+            <numerusform>Sin cero a la izquierda, la longitud %1 aparece por primera vez con %n cifras</numerusform>
         </translation>
     </message>
     <message>
@@ -1341,7 +1341,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>The numora is </source>
-        <translation>El numora es </translation>
+        <translation>La constante de Kaprekar es </translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1395,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; no es un número entero válido</translation>
+        <translation>«%1» no es un número entero válido</translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1570,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>The subtraction as written</source>
-        <translation>La resta tal como se escribió</translation>
+        <translation>La resta en columna</translation>
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
@@ -1590,7 +1590,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Read hand-in codes with the camera, which is asked for only now</source>
-        <translation>Leer códigos de entrega con la cámara, que solo se pide ahora</translation>
+        <translation>Leer códigos de entrega con la cámara (el permiso para usarla se pide solo al pulsar aquí)</translation>
     </message>
     <message>
         <source>Stop scanning</source>
@@ -1742,7 +1742,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
-        <translation>El ordenador del docente no responde: comprueba la red y vuelve a intentarlo.</translation>
+        <translation>El ordenador de tu docente no responde: comprueba la red y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -1844,15 +1844,15 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>a borrow not taken off</source>
-        <translation>una llevada sin restar</translation>
+        <translation>un préstamo sin descontar</translation>
     </message>
     <message>
         <source>a borrow taken off twice</source>
-        <translation>una llevada restada dos veces</translation>
+        <translation>un préstamo descontado dos veces</translation>
     </message>
     <message>
         <source>a 1 taken off that was not borrowed</source>
-        <translation>un 1 restado que no se llevaba</translation>
+        <translation>un 1 descontado sin haberlo prestado</translation>
     </message>
     <message>
         <source>the smaller digit taken from the larger</source>
@@ -2042,7 +2042,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Variant %1</source>
-        <translation>Variante %1</translation>
+        <translation>variante %1</translation>
     </message>
     <message numerus="yes">
         <source>%n step</source>
@@ -2253,11 +2253,11 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Pass mark (per cent of steps right at the first try)</source>
-        <translation>Nota para aprobar (porcentaje de pasos correctos al primer intento)</translation>
+        <translation>Nota para aprobar (porcentaje de pasos bien a la primera)</translation>
     </message>
     <message>
         <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
-        <translation>El porcentaje de pasos correctos al primer intento que un alumno necesita para aprobar, en el libro de calificaciones de la plataforma de aprendizaje; ninguna: completado al terminar</translation>
+        <translation>El porcentaje de pasos bien a la primera que un alumno necesita para aprobar, en el libro de calificaciones de la plataforma de aprendizaje; ninguna: completado al terminar</translation>
     </message>
 </context>
 <context>
@@ -2388,11 +2388,11 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Column %1 from the right: the 1 borrowed by the column to its right was taken off twice.</source>
-        <translation>En la columna %1 desde la derecha, el 1 que se llevó la columna de su derecha se restó dos veces.</translation>
+        <translation>En la columna %1 desde la derecha, el 1 que prestó a la columna de su derecha se descontó dos veces.</translation>
     </message>
     <message>
         <source>Column %1 from the right: the 1 borrowed by the column to its right was not taken off.</source>
-        <translation>En la columna %1 desde la derecha, no se restó el 1 que se llevó la columna de su derecha.</translation>
+        <translation>En la columna %1 desde la derecha, no se descontó el 1 que prestó a la columna de su derecha.</translation>
     </message>
     <message>
         <source>Keep every zero: the numbers here have %1 digits, leading zeros included.</source>
@@ -2424,11 +2424,11 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Column %1 from the right is 1 too large: the 1 borrowed by the column to its right was not taken off.</source>
-        <translation>La columna %1 desde la derecha tiene 1 de más: no se restó el 1 que se llevó la columna de su derecha.</translation>
+        <translation>La columna %1 desde la derecha tiene 1 de más: no se descontó el 1 que prestó a la columna de su derecha.</translation>
     </message>
     <message>
         <source>Column %1 from the right is 1 too small: a 1 was taken off that was not borrowed.</source>
-        <translation>La columna %1 desde la derecha tiene 1 de menos: se restó un 1 que no se llevaba.</translation>
+        <translation>La columna %1 desde la derecha tiene 1 de menos: se descontó un 1 que no había prestado.</translation>
     </message>
     <message>
         <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
@@ -2739,7 +2739,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>the workbook could not be created</source>
-        <translation>no se pudo crear el libro</translation>
+        <translation>no se pudo crear el libro de cálculo</translation>
     </message>
     <message>
         <source>the worksheet %1 could not be created</source>
@@ -2747,18 +2747,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>the workbook could not be written whole</source>
-        <translation>no se pudo escribir el libro completo</translation>
+        <translation>no se pudo escribir entero el libro de cálculo</translation>
     </message>
 </context>
 <context>
     <name>LiveHost</name>
     <message>
         <source>Cannot serve on %1, port %2.</source>
-        <translation>No se puede ofrecer en %1, puerto %2.</translation>
+        <translation>No se puede compartir en %1, puerto %2.</translation>
     </message>
     <message>
         <source>Serving the class at %1</source>
-        <translation>La clase se ofrece en %1</translation>
+        <translation>La clase se comparte en %1</translation>
     </message>
     <message>
         <source>Cannot keep the class in %1: %2</source>
@@ -2817,7 +2817,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <name>LiveRecord</name>
     <message>
         <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
-        <translation>%1 está dañado en la línea %2: ya no está como Numora escribe una clase en directo.</translation>
+        <translation>%1 está dañado en la línea %2: ya no es como Numora escribe una clase en directo.</translation>
     </message>
     <message>
         <source>%1 is not a Numora live class.</source>
@@ -2825,7 +2825,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
-        <translation>%1 lo escribió un Numora más reciente: actualiza Numora para continuar con él.</translation>
+        <translation>%1 lo escribió una versión más reciente de Numora: actualiza Numora para continuar con él.</translation>
     </message>
     <message>
         <source>This device has not joined the class: join it again.</source>
@@ -2860,7 +2860,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Numora cannot serve the class on this computer&apos;s network.</source>
-        <translation>Numora no puede ofrecer la clase en la red de este ordenador.</translation>
+        <translation>Numora no puede compartir la clase en la red de este ordenador.</translation>
     </message>
     <message>
         <source>Pupils open this address, or scan it:</source>
@@ -2904,7 +2904,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Stop hosting</source>
-        <translation>Dejar de ofrecer</translation>
+        <translation>Dejar de compartir</translation>
     </message>
     <message>
         <source>%1, device %2</source>
@@ -2924,7 +2924,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Steps right at the first try</source>
-        <translation>Pasos bien al primer intento</translation>
+        <translation>Pasos bien a la primera</translation>
     </message>
     <message>
         <source>Mistakes</source>
@@ -2932,7 +2932,7 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
-        <translation>Este Numora no tiene página para los alumnos: instala la edición para navegador junto a él (share/numora/web).</translation>
+        <translation>Esta instalación de Numora no tiene la página de los alumnos: instala la edición para navegador junto a ella (share/numora/web).</translation>
     </message>
     <message>
         <source>Typed the address by hand? The class word: %1</source>
@@ -2948,11 +2948,11 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     </message>
     <message>
         <source>Serve over HTTPS…</source>
-        <translation>Servir por HTTPS…</translation>
+        <translation>Compartir por HTTPS…</translation>
     </message>
     <message>
         <source>Serve with the certificate and private key the school provides (PEM files)</source>
-        <translation>Servir con el certificado y la clave privada que da el centro (archivos PEM)</translation>
+        <translation>Compartir con el certificado y la clave privada que da el centro (archivos PEM)</translation>
     </message>
     <message>
         <source>The school&apos;s certificate</source>

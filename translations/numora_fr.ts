@@ -24,7 +24,7 @@ treated as 3 or 4 digit numbers.
 </source>
         <translation>Numoras
 
-Ce programme calcule les numoras des nombres à 3 et à 4 chiffres.
+Ce programme calcule la routine de Kaprekar des nombres à 3 et à 4 chiffres.
 
 Avec 3 chiffres, les nombres de moins de 3 chiffres sont traités comme des nombres à 3 chiffres&#xa0;: les positions vides à gauche valent zéro. Par exemple, le nombre 8 est traité comme 008. Il y a %1 valeurs de départ pour les nombres à 3 chiffres.
 
@@ -51,47 +51,47 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
-        <translation>Vérifié pour les bases %1 (%2 bases) : %3 le satisfont ; exceptions : %4.</translation>
+        <translation>Vérifié pour les bases %1 (%2 bases)&#xa0;: %3 le satisfont&#xa0;; exceptions&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
-        <translation>Quatre chiffres, bases B = 2 (mod 4) à partir de 10 dont la moitié est dans l&apos;intervalle : le recensement de la base B est celui de la base B/2.</translation>
+        <translation>Quatre chiffres, bases B = 2 (mod 4) à partir de 10 dont la moitié est dans l&apos;intervalle&#xa0;: le recensement de la base B est celui de la base B/2.</translation>
     </message>
     <message>
         <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
-        <translation>Quatre chiffres, bases à partir de 3 : au plus un point fixe autre que 0.</translation>
+        <translation>Quatre chiffres, bases à partir de 3&#xa0;: au plus un point fixe autre que 0.</translation>
     </message>
     <message>
         <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
-        <translation>Trois chiffres : un attracteur autre que 0 reçoit toute valeur de départ qui n&apos;est pas un nombre à chiffres identiques : un point fixe en base paire, un cycle de 2 en base impaire.</translation>
+        <translation>Trois chiffres&#xa0;: un attracteur autre que 0 reçoit toute valeur de départ qui n&apos;est pas un nombre aux chiffres tous égaux&#xa0;: un point fixe en base paire, un cycle de 2 en base impaire.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
-        <translation>Quatre chiffres, bases impaires supérieures à 3 : chaque cycle sauf celui de 0 a la longueur de l&apos;orbite de sa paire de résidus par doublement, et les cycles sont ceux du doublement sur les paires non ordonnées de classes distinctes non nulles modulo ±1.</translation>
+        <translation>Quatre chiffres, bases impaires supérieures à 3&#xa0;: chaque cycle sauf celui de 0 a la longueur de l&apos;orbite de sa paire de résidus par doublement, et les cycles sont ceux du doublement sur les paires non ordonnées de classes distinctes non nulles modulo ±1.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
-        <translation>Quatre chiffres, bases impaires supérieures à 5 : le plus long cycle a autant de termes que le plus petit m tel que 2^m = ±1 (mod B).</translation>
+        <translation>Quatre chiffres, bases impaires supérieures à 5&#xa0;: le plus long cycle a autant de termes que le plus petit m tel que 2^m = ±1 (mod B).</translation>
     </message>
     <message>
         <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
-        <translation>Quatre chiffres, nombres premiers p supérieurs à 5 : le plus long cycle a (p - 1)/2 termes exactement quand le plus petit m tel que 2^m = ±1 (mod p) vaut (p - 1)/2.</translation>
+        <translation>Quatre chiffres, nombres premiers p supérieurs à 5&#xa0;: le plus long cycle a (p - 1)/2 termes exactement quand le plus petit m tel que 2^m = ±1 (mod p) vaut (p - 1)/2.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
-        <translation>Quatre chiffres, bases impaires supérieures à 3 : le plus long cycle a au plus (B - 1)/2 termes, et autant seulement si B est premier.</translation>
+        <translation>Quatre chiffres, bases impaires supérieures à 3&#xa0;: le plus long cycle a au plus (B - 1)/2 termes, et autant seulement si B est premier.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
-        <translation>Quatre chiffres, bases impaires supérieures à 3 : toute valeur de départ qui n&apos;est pas un nombre à chiffres identiques est sur son cycle après au plus 4 étapes.</translation>
+        <translation>Quatre chiffres, bases impaires supérieures à 3&#xa0;: toute valeur de départ qui n&apos;est pas un nombre aux chiffres tous égaux est sur son cycle après au plus 4 étapes.</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
-        <translation>Base&#xa0;%1,&#xa0;%2 chiffres&#xa0;:&#xa0;%3 cycles, le plus long de&#xa0;%4</translation>
+        <translation>Base %1, %2 chiffres&#xa0;: %3 cycles, le plus long de longueur %4</translation>
     </message>
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
-        <translation>%1&#xa0;; un seul attracteur reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques</translation>
+        <translation>%1&#xa0;; un seul attracteur reçoit toutes les valeurs de départ sauf les nombres aux chiffres tous égaux</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: being found</source>
@@ -110,7 +110,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
-        <translation>Les bases vers le bas, les chiffres vers la droite&#xa0;: chaque case donne le nombre de cycles, d&apos;autant plus que sa couleur est intense&#xa0;; • marque un seul attracteur qui reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques. Choisissez une case pour explorer sa routine.</translation>
+        <translation>Les bases vers le bas, les chiffres vers la droite&#xa0;: chaque case donne le nombre de cycles, et plus sa couleur est soutenue, plus il y en a&#xa0;; • marque un seul attracteur qui reçoit toutes les valeurs de départ sauf les nombres aux chiffres tous égaux. Choisissez une case pour explorer sa routine.</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -463,7 +463,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Exercises most missed</source>
-        <translation>Exercices les plus manqués</translation>
+        <translation>Exercices avec le plus d&apos;erreurs</translation>
     </message>
     <message>
         <source>New class</source>
@@ -539,7 +539,7 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     </message>
     <message>
         <source>Host this class on the network…</source>
-        <translation>Servir cette classe sur le réseau…</translation>
+        <translation>Partager cette classe sur le réseau…</translation>
     </message>
     <message>
         <source>Pupils open an address on their own devices, and their work shows here as they go</source>
@@ -593,15 +593,15 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
     <name>CommandLine</name>
     <message>
         <source>Four digits go up to base %1 in the atlas, not %2.</source>
-        <translation>Quatre chiffres vont dans l&apos;atlas jusqu&apos;à la base %1, pas %2.</translation>
+        <translation>Avec quatre chiffres, l&apos;atlas va jusqu&apos;à la base %1, et non %2.</translation>
     </message>
     <message>
         <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
-        <translation>Avec --atlas : vérifier base par base les énoncés sur trois et quatre chiffres, et afficher chacun avec les bases vérifiées et toutes les exceptions.</translation>
+        <translation>Avec --atlas&#xa0;: vérifier base par base les énoncés sur trois et quatre chiffres, et afficher chacun avec les bases vérifiées et toutes les exceptions.</translation>
     </message>
     <message>
         <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
-        <translation>Avec --atlas : ajouter la prépériode de chaque routine à trois et quatre chiffres (le plus grand nombre d&apos;étapes qu&apos;une valeur de départ demande pour atteindre son cycle) et, pour quatre chiffres, les étiquettes de ses cycles : en base impaire combien suivent le doublement des paires de résidus, en base paire combien sont symétriques, presque symétriques ou inexpliqués.</translation>
+        <translation>Avec --atlas&#xa0;: ajouter la prépériode de chaque routine à trois et quatre chiffres (le plus grand nombre d&apos;étapes qu&apos;une valeur de départ demande pour atteindre son cycle) et, pour quatre chiffres, les étiquettes de ses cycles&#xa0;: en base impaire combien suivent le doublement des paires de résidus, en base paire combien sont symétriques, presque symétriques ou inexpliqués.</translation>
     </message>
     <message>
         <source> or </source>
@@ -647,15 +647,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
-        <translation>Avec --worksheet : les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin ; pour une plateforme de quiz, une catégorie par variante. Avec --host-class&#xa0;: chaque élève la sienne selon son numéro.</translation>
+        <translation>Avec --worksheet&#xa0;: les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin&#xa0;; pour une plateforme de quiz, une catégorie par variante. Avec --host-class&#xa0;: chaque élève la sienne selon son numéro.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--base doit valoir de %1 à %2, et non &apos;%3&apos;.</translation>
+        <translation>--base doit valoir de %1 à %2, et non «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>--digits must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--digits doit être un nombre entier, et non &apos;%1&apos;.</translation>
+        <translation>--digits doit être un nombre entier, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--survey and --path go one at a time.</source>
@@ -687,19 +687,19 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--count doit valoir de %1 à %2, et non &apos;%3&apos;.</translation>
+        <translation>--count doit valoir de %1 à %2, et non «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>--seed must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--seed doit être un nombre entier, et non &apos;%1&apos;.</translation>
+        <translation>--seed doit être un nombre entier, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu &apos;%1&apos;.</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--digits must be %1, not &apos;%2&apos;.</source>
-        <translation>--digits doit valoir %1, et non &apos;%2&apos;.</translation>
+        <translation>--digits doit valoir %1, et non «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>--save needs a file name.</source>
@@ -708,7 +708,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>numora: %1 See &apos;numora --help&apos;.
 </source>
-        <translation>numora&#xa0;: %1 Voir &apos;numora --help&apos;.
+        <translation>numora&#xa0;: %1 Voir «&#xa0;numora --help&#xa0;».
 </translation>
     </message>
     <message>
@@ -717,7 +717,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
-        <translation>--digits doit être un nombre entier ou un intervalle comme 5-100, et non &apos;%1&apos;.</translation>
+        <translation>--digits doit être un nombre entier ou un intervalle comme 5-100, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--cycles goes only with --base, --digits and --json.</source>
@@ -749,11 +749,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
-        <translation>--steps doit être un nombre d&apos;étapes ou un intervalle comme 5-7, et non &apos;%1&apos;.</translation>
+        <translation>--steps doit être un nombre d&apos;étapes ou un intervalle comme 5-7, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
-        <translation>--%1 doit valoir de&#xa0;%2 à&#xa0;%3, et non &apos;%4&apos;.</translation>
+        <translation>--%1 doit valoir de&#xa0;%2 à&#xa0;%3, et non «&#xa0;%4&#xa0;».</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -769,7 +769,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
-        <translation>Trouve les cycles de chaque routine de --bases et --digits, chacun un nombre ou un intervalle (par défaut&#xa0;: bases 2 à 36, chacune aussi loin que va l&apos;atlas)&#xa0;: une ligne par routine, avec les longueurs de ses cycles et si un seul attracteur reçoit toutes les valeurs de départ sauf les nombres à chiffres identiques. Affiche le tableau et quitte.</translation>
+        <translation>Trouve les cycles de chaque routine de --bases et --digits, chacun un nombre ou un intervalle (par défaut&#xa0;: bases 2 à 36, chacune aussi loin que va l&apos;atlas)&#xa0;: une ligne par routine, avec les longueurs de ses cycles et si un seul attracteur reçoit toutes les valeurs de départ sauf les nombres aux chiffres tous égaux. Affiche le tableau et quitte.</translation>
     </message>
     <message>
         <source>With --atlas: the bases, one or a range such as 2-36.</source>
@@ -793,7 +793,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
-        <translation>--bases doit être une base de&#xa0;%1 à&#xa0;%2 ou un intervalle comme 2-36, et non &apos;%3&apos;.</translation>
+        <translation>--bases doit être une base de&#xa0;%1 à&#xa0;%2 ou un intervalle comme 2-36, et non «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -813,7 +813,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
-        <translation>--digits &apos;%1&apos; va à rebours&#xa0;; écrivez d&apos;abord le plus petit nombre&#xa0;: %2-%3.</translation>
+        <translation>--digits «&#xa0;%1&#xa0;» va à rebours&#xa0;; écrivez d&apos;abord le plus petit nombre&#xa0;: %2-%3.</translation>
     </message>
     <message>
         <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
@@ -837,15 +837,15 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
-        <translation>--scorm-version doit valoir 1.2 ou 2004, et non &apos;%1&apos;.</translation>
+        <translation>--scorm-version doit valoir 1.2 ou 2004, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
-        <translation>--pass doit être un pourcentage, de 0 à 100, et non &apos;%1&apos;.</translation>
+        <translation>--pass doit être un pourcentage, de 0 à 100, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
-        <translation>Servir une classe aux appareils des élèves sur le réseau de la salle, sans fenêtre, jusqu&apos;à l&apos;arrêt.</translation>
+        <translation>Partager une classe avec les appareils des élèves sur le réseau de la salle, sans fenêtre, jusqu&apos;à l&apos;arrêt.</translation>
     </message>
     <message>
         <source>With --host-class: the live class file, gone on from if it exists.</source>
@@ -857,7 +857,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
-        <translation>Avec --host-class : la seule adresse servie ; par défaut, les adresses du réseau local.</translation>
+        <translation>Avec --host-class&#xa0;: la seule adresse du partage&#xa0;; par défaut, les adresses du réseau local.</translation>
     </message>
     <message>
         <source>--host-class needs --class and a file name.</source>
@@ -873,7 +873,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
-        <translation>Avec --host-class et --key : servir en HTTPS avec ce certificat (PEM).</translation>
+        <translation>Avec --host-class et --key&#xa0;: utiliser HTTPS avec ce certificat (PEM).</translation>
     </message>
     <message>
         <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
@@ -968,14 +968,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
-        <translation>Un cycle de longueur 6, d&apos;abord à&#xa0;%1 chiffres.</translation>
+        <translation>Un cycle de longueur 6 apparaît pour la première fois à %1 chiffres.</translation>
     </message>
     <message numerus="yes">
         <source>Length %1 first at %n digit</source>
         <comment>Length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffre</numerusform>
-            <numerusform>Longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffres</numerusform>
+            <numerusform>La longueur %1 apparaît pour la première fois à %n chiffre</numerusform>
+            <numerusform>La longueur %1 apparaît pour la première fois à %n chiffres</numerusform>
         </translation>
     </message>
     <message>
@@ -1014,8 +1014,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Without a leading zero, length %1 first at %n digit</source>
         <comment>Without a leading zero, length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Sans zéro à gauche, longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffre</numerusform>
-            <numerusform>Sans zéro à gauche, longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffres</numerusform>
+            <numerusform>Sans zéro à gauche, la longueur %1 apparaît pour la première fois à %n chiffre</numerusform>
+            <numerusform>Sans zéro à gauche, la longueur %1 apparaît pour la première fois à %n chiffres</numerusform>
         </translation>
     </message>
     <message>
@@ -1207,7 +1207,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1 %2 done</source>
-        <translation>%1 %2 effectués</translation>
+        <translation>%1 %2 effectué</translation>
     </message>
     <message numerus="yes">
         <source>Rows: the first digits; columns: the last %n. Click a square, or press Enter on it, to find it.</source>
@@ -1341,7 +1341,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The numora is </source>
-        <translation>Le numora est </translation>
+        <translation>La constante de Kaprekar est </translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1395,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; n&apos;est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1570,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The subtraction as written</source>
-        <translation>La soustraction telle qu&apos;elle a été posée</translation>
+        <translation>La soustraction posée</translation>
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
@@ -1686,11 +1686,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
-        <translation>La plateforme d’apprentissage n’a pas pris votre dernière réponse. Elle est gardée ici et sera envoyée de nouveau avec la suivante.</translation>
+        <translation>La plateforme d&apos;apprentissage n&apos;a pas pris votre dernière réponse. Elle est gardée ici et sera envoyée de nouveau avec la suivante.</translation>
     </message>
     <message>
         <source>No learning platform was found, so your work stays in this browser.</source>
-        <translation>Aucune plateforme d’apprentissage n’a été trouvée&#xa0;: votre travail reste dans ce navigateur.</translation>
+        <translation>Aucune plateforme d&apos;apprentissage n&apos;a été trouvée&#xa0;: votre travail reste dans ce navigateur.</translation>
     </message>
     <message>
         <source>Save for SCORM 1.2</source>
@@ -1702,11 +1702,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
-        <translation>Tapez votre numéro puis appuyez sur Entrée : votre enseignant voit alors votre travail au fur et à mesure.</translation>
+        <translation>Tapez votre numéro puis appuyez sur Entrée&#xa0;: votre professeur voit alors votre travail au fur et à mesure.</translation>
     </message>
     <message>
         <source>Your teacher sees your work as you go.</source>
-        <translation>Votre enseignant voit votre travail au fur et à mesure.</translation>
+        <translation>Votre professeur voit votre travail au fur et à mesure.</translation>
     </message>
     <message>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
@@ -1742,7 +1742,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
-        <translation>L&apos;ordinateur de l&apos;enseignant ne répond pas&#xa0;: vérifiez le réseau et réessayez.</translation>
+        <translation>L&apos;ordinateur du professeur ne répond pas&#xa0;: vérifiez le réseau et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1872,7 +1872,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Exercise %1: the steps needed</source>
-        <translation>Exercice %1&#xa0;: le nombre d’étapes</translation>
+        <translation>Exercice %1&#xa0;: le nombre d&apos;étapes</translation>
     </message>
 </context>
 <context>
@@ -1927,11 +1927,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Largest first</source>
-        <translation>Du plus grand</translation>
+        <translation>Ordre décroissant</translation>
     </message>
     <message>
         <source>Smallest first</source>
-        <translation>Du plus petit</translation>
+        <translation>Ordre croissant</translation>
     </message>
     <message>
         <source>Right! Here is the next exercise.</source>
@@ -1951,7 +1951,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Print the summary…</source>
-        <translation>Imprimer le bilan…</translation>
+        <translation>Imprimer le récapitulatif…</translation>
     </message>
     <message>
         <source>Hand in</source>
@@ -2042,7 +2042,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Variant %1</source>
-        <translation>Variante&#xa0;%1</translation>
+        <translation>variante %1</translation>
     </message>
     <message numerus="yes">
         <source>%n step</source>
@@ -2189,7 +2189,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Another sheet with the same steps, for a neighbour: the same seed and variant give the same sheet</source>
-        <translation>Une autre fiche avec les mêmes étapes, pour le voisin&#xa0;: la même graine et la même variante donnent la même fiche</translation>
+        <translation>Une autre fiche avec les mêmes étapes, pour le voisin de table&#xa0;: la même graine et la même variante donnent la même fiche</translation>
     </message>
     <message>
         <source>Variants &amp;1 to %1</source>
@@ -2295,11 +2295,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>Routine</name>
     <message>
         <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
-        <translation>La base %1 va jusqu&apos;à 3 chiffres pour ses cycles, pas 4.</translation>
+        <translation>La base %1 va jusqu&apos;à 3 chiffres pour ses cycles, et non 4.</translation>
     </message>
     <message>
         <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
-        <translation>Au-delà de la base 36, les cycles prennent 3 ou 4 chiffres, pas %1.</translation>
+        <translation>Au-delà de la base 36, les cycles prennent 3 ou 4 chiffres, et non %1.</translation>
     </message>
     <message>
         <source>The base must be 2 to 36, not %1.</source>
@@ -2432,11 +2432,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
-        <translation>Dans la colonne %1 en partant de la droite, %2 est plus petit que %3 : empruntez 1 à la colonne suivante au lieu de soustraire %2 de %3.</translation>
+        <translation>Dans la colonne %1 en partant de la droite, %2 est plus petit que %3&#xa0;: empruntez 1 à la colonne suivante au lieu de soustraire %2 de %3.</translation>
     </message>
     <message>
         <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
-        <translation>Dans la colonne %1 en partant de la droite, %2 moins le 1 prêté donne %3, plus petit que %4 : empruntez 1 à la colonne suivante au lieu de soustraire %3 de %4.</translation>
+        <translation>Dans la colonne %1 en partant de la droite, %2 moins le 1 prêté donne %3, plus petit que %4&#xa0;: empruntez 1 à la colonne suivante au lieu de soustraire %3 de %4.</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>
@@ -2754,11 +2754,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>LiveHost</name>
     <message>
         <source>Cannot serve on %1, port %2.</source>
-        <translation>Impossible de servir sur %1, port %2.</translation>
+        <translation>Impossible de partager sur %1, port %2.</translation>
     </message>
     <message>
         <source>Serving the class at %1</source>
-        <translation>La classe est servie à l&apos;adresse %1</translation>
+        <translation>La classe est partagée à l&apos;adresse %1</translation>
     </message>
     <message>
         <source>Cannot keep the class in %1: %2</source>
@@ -2786,7 +2786,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
-        <translation>L&apos;ordinateur de l&apos;enseignant ne peut pas conserver le travail pour l&apos;instant : Numora réessaie de lui-même.</translation>
+        <translation>L&apos;ordinateur du professeur ne peut pas conserver le travail pour l&apos;instant&#xa0;: Numora réessaie de lui-même.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
@@ -2825,7 +2825,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
-        <translation>%1 a été écrit par un Numora plus récent : mettez Numora à jour pour le reprendre.</translation>
+        <translation>%1 a été écrit par une version plus récente de Numora&#xa0;: mettez Numora à jour pour le reprendre.</translation>
     </message>
     <message>
         <source>This device has not joined the class: join it again.</source>
@@ -2860,7 +2860,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Numora cannot serve the class on this computer&apos;s network.</source>
-        <translation>Numora ne peut pas servir la classe sur le réseau de cet ordinateur.</translation>
+        <translation>Numora ne peut pas partager la classe sur le réseau de cet ordinateur.</translation>
     </message>
     <message>
         <source>Pupils open this address, or scan it:</source>
@@ -2904,7 +2904,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Stop hosting</source>
-        <translation>Arrêter de servir</translation>
+        <translation>Arrêter le partage</translation>
     </message>
     <message>
         <source>%1, device %2</source>
@@ -2932,7 +2932,7 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
-        <translation>Ce Numora n&apos;a pas de page à servir aux élèves : installez l&apos;édition pour navigateur à côté (share/numora/web).</translation>
+        <translation>Cette installation de Numora n&apos;a pas la page des élèves&#xa0;: installez l&apos;édition pour navigateur à côté (share/numora/web).</translation>
     </message>
     <message>
         <source>Typed the address by hand? The class word: %1</source>
@@ -2948,11 +2948,11 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     </message>
     <message>
         <source>Serve over HTTPS…</source>
-        <translation>Servir en HTTPS…</translation>
+        <translation>Partager en HTTPS…</translation>
     </message>
     <message>
         <source>Serve with the certificate and private key the school provides (PEM files)</source>
-        <translation>Servir avec le certificat et la clé privée fournis par l&apos;établissement (fichiers PEM)</translation>
+        <translation>Partager avec le certificat et la clé privée fournis par l&apos;établissement (fichiers PEM)</translation>
     </message>
     <message>
         <source>The school&apos;s certificate</source>
@@ -2975,19 +2975,19 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <name>Numeral</name>
     <message>
         <source>The base must be %1 to %2, not %3.</source>
-        <translation>La base doit être comprise entre %1 et %2, pas %3.</translation>
+        <translation>La base doit valoir de %1 à %2, et non %3.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
-        <translation>« %1 » n&apos;est pas un chiffre : au-delà de la base 36, chaque chiffre s&apos;écrit en décimal, comme 12:0:35:7.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un chiffre&#xa0;: au-delà de la base 36, chaque chiffre s&apos;écrit en décimal, comme 12:0:35:7.</translation>
     </message>
     <message>
         <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
-        <translation>Un chiffre est vide : écris chaque chiffre entre les deux-points, comme 12:0:35:7.</translation>
+        <translation>Un chiffre est vide&#xa0;: écrivez chaque chiffre entre les deux-points, comme 12:0:35:7.</translation>
     </message>
     <message>
         <source>Base %1 has no digit %2: each digit is below the base.</source>
-        <translation>La base %1 n&apos;a pas de chiffre %2 : chaque chiffre est inférieur à la base.</translation>
+        <translation>La base %1 n&apos;a pas de chiffre %2&#xa0;: chaque chiffre est inférieur à la base.</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,7 @@ treated as 3 or 4 digit numbers.
 </source>
         <translation>Numoras
 
-Este programa calcula os numoras dos números de 3 e de 4 algarismos.
+Este programa calcula a rotina de Kaprekar dos números de 3 e de 4 algarismos.
 
 Com 3 algarismos, os números com menos de 3 algarismos são tratados como números de 3 algarismos: as posições vazias à esquerda valem zero. Por exemplo, o número 8 é tratado como 008. Há %1 valores iniciais para os números de 3 algarismos.
 
@@ -63,7 +63,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
     <message>
         <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
-        <translation>Três algarismos: um atrator diferente de 0 recebe todo valor inicial que não seja um repdígito: um ponto fixo nas bases pares e um ciclo de 2 nas ímpares.</translation>
+        <translation>Três algarismos: um atrator diferente de 0 recebe todo valor inicial que não seja um número de algarismos iguais: um ponto fixo nas bases pares e um ciclo de 2 nas ímpares.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
@@ -83,23 +83,23 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
     <message>
         <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
-        <translation>Quatro algarismos, bases ímpares maiores que 3: todo valor inicial que não seja um repdígito está no seu ciclo após no máximo 4 passos.</translation>
+        <translation>Quatro algarismos, bases ímpares maiores que 3: todo valor inicial que não seja um número de algarismos iguais está no seu ciclo após no máximo 4 passos.</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
-        <translation>Base %1, %2 algarismos: %3 ciclos, o mais longo de %4</translation>
+        <translation>Base %1, %2 algarismos: %3 ciclos, o mais longo de comprimento %4</translation>
     </message>
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
-        <translation>%1; um único atrator recebe todos os valores iniciais exceto os repdígitos</translation>
+        <translation>%1; um único atrator recebe todos os valores iniciais exceto os números de algarismos iguais</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: being found</source>
-        <translation>Base %1, %2 algarismos: em busca</translation>
+        <translation>Base %1, %2 algarismos: procurando…</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: past the view&apos;s reach; numora --atlas counts further</source>
-        <translation>Base %1, %2 algarismos: além do alcance desta vista; numora --atlas conta mais longe</translation>
+        <translation>Base %1, %2 algarismos: vai além do alcance desta tela; numora --atlas conta mais longe</translation>
     </message>
 </context>
 <context>
@@ -110,7 +110,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
     <message>
         <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
-        <translation>Bases para baixo, algarismos para a direita: cada célula, o número de ciclos, quanto mais forte a cor, mais; • marca um único atrator que recebe todos os valores iniciais exceto os repdígitos. Escolha uma célula para explorar sua rotina.</translation>
+        <translation>Bases para baixo, algarismos para a direita: cada célula mostra o número de ciclos, e quanto mais forte a cor, mais ciclos; • marca um único atrator que recebe todos os valores iniciais exceto os números de algarismos iguais. Escolha uma célula para explorar sua rotina.</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -380,7 +380,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
     <message>
         <source>Pupils who finished it</source>
-        <translation>Alunos que o concluíram</translation>
+        <translation>Alunos que concluíram</translation>
     </message>
     <message>
         <source>Class</source>
@@ -539,7 +539,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     </message>
     <message>
         <source>Host this class on the network…</source>
-        <translation>Servir esta turma na rede…</translation>
+        <translation>Compartilhar esta turma na rede…</translation>
     </message>
     <message>
         <source>Pupils open an address on their own devices, and their work shows here as they go</source>
@@ -550,15 +550,15 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     <name>CodeCheck</name>
     <message>
         <source>Exercise %1: its mistake %2 cannot have happened in this exercise.</source>
-        <translation>Exercício %1: seu erro %2 não pode ter acontecido neste exercício.</translation>
+        <translation>Exercício %1: o erro %2 não pode ter acontecido neste exercício.</translation>
     </message>
     <message>
         <source>Exercise %1: its mistake %2 claims step %3; the exercise has %4.</source>
-        <translation>Exercício %1: seu erro %2 indica o passo %3; o exercício tem %4.</translation>
+        <translation>Exercício %1: o erro %2 indica o passo %3; o exercício tem %4.</translation>
     </message>
     <message>
         <source>Exercise %1 claims a mistake in column %2; its numbers have %3 digits.</source>
-        <translation>O exercício %1 indica um erro na coluna %2; seus números têm %3 algarismos.</translation>
+        <translation>O exercício %1 indica um erro na coluna %2; os números dele têm %3 algarismos.</translation>
     </message>
     <message>
         <source>Exercise %1 names the digit %2, which base %3 does not have.</source>
@@ -593,7 +593,7 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
     <name>CommandLine</name>
     <message>
         <source>Four digits go up to base %1 in the atlas, not %2.</source>
-        <translation>Quatro algarismos vão no atlas até a base %1, não %2.</translation>
+        <translation>Com quatro algarismos, o atlas vai até a base %1, não %2.</translation>
     </message>
     <message>
         <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
@@ -651,11 +651,11 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--base deve ser de %1 a %2, não &apos;%3&apos;.</translation>
+        <translation>--base deve ser de %1 a %2, não “%3”.</translation>
     </message>
     <message>
         <source>--digits must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--digits deve ser um número inteiro, não &apos;%1&apos;.</translation>
+        <translation>--digits deve ser um número inteiro, não “%1”.</translation>
     </message>
     <message>
         <source>--survey and --path go one at a time.</source>
@@ -687,19 +687,19 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--count deve ser de %1 a %2, não &apos;%3&apos;.</translation>
+        <translation>--count deve ser de %1 a %2, não “%3”.</translation>
     </message>
     <message>
         <source>--seed must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--seed deve ser um número inteiro, não &apos;%1&apos;.</translation>
+        <translation>--seed deve ser um número inteiro, não “%1”.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+        <translation>Argumento inesperado “%1”.</translation>
     </message>
     <message>
         <source>--digits must be %1, not &apos;%2&apos;.</source>
-        <translation>--digits deve ser %1, não &apos;%2&apos;.</translation>
+        <translation>--digits deve ser %1, não “%2”.</translation>
     </message>
     <message>
         <source>--save needs a file name.</source>
@@ -708,7 +708,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>numora: %1 See &apos;numora --help&apos;.
 </source>
-        <translation>numora: %1 Veja &apos;numora --help&apos;.
+        <translation>numora: %1 Veja “numora --help”.
 </translation>
     </message>
     <message>
@@ -717,7 +717,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
-        <translation>--digits deve ser um número inteiro ou um intervalo como 5-100, não &apos;%1&apos;.</translation>
+        <translation>--digits deve ser um número inteiro ou um intervalo como 5-100, não “%1”.</translation>
     </message>
     <message>
         <source>--cycles goes only with --base, --digits and --json.</source>
@@ -749,11 +749,11 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
-        <translation>--steps deve ser um número de passos ou um intervalo como 5-7, não &apos;%1&apos;.</translation>
+        <translation>--steps deve ser um número de passos ou um intervalo como 5-7, não “%1”.</translation>
     </message>
     <message>
         <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
-        <translation>--%1 deve ser de %2 a %3, não &apos;%4&apos;.</translation>
+        <translation>--%1 deve ser de %2 a %3, não “%4”.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -769,7 +769,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
-        <translation>Encontra os ciclos de cada rotina de --bases e --digits, cada um um número ou um intervalo (padrão: bases de 2 a 36, cada uma até onde o atlas alcança): uma linha por rotina, com os comprimentos de seus ciclos e se um único atrator recebe todos os valores iniciais exceto os repdígitos. Mostra a tabela e sai.</translation>
+        <translation>Encontra os ciclos de cada rotina de --bases e --digits, cada um um número ou um intervalo (padrão: bases de 2 a 36, cada uma até onde o atlas alcança): uma linha por rotina, com os comprimentos de seus ciclos e se um único atrator recebe todos os valores iniciais exceto os números de algarismos iguais. Mostra a tabela e sai.</translation>
     </message>
     <message>
         <source>With --atlas: the bases, one or a range such as 2-36.</source>
@@ -793,7 +793,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
-        <translation>--bases deve ser uma base de %1 a %2 ou um intervalo como 2-36, não &apos;%3&apos;.</translation>
+        <translation>--bases deve ser uma base de %1 a %2 ou um intervalo como 2-36, não “%3”.</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -813,11 +813,11 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
-        <translation>--digits &apos;%1&apos; está ao contrário; escreva primeiro o número menor: %2-%3.</translation>
+        <translation>--digits “%1” está ao contrário; escreva primeiro o número menor: %2-%3.</translation>
     </message>
     <message>
         <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
-        <translation>Grava os exercícios da folha em &lt;file&gt; como pacote SCORM para uma plataforma de aprendizagem: Prática, com a pontuação de cada aluno e cada passo no seu boletim de notas. Aceita as opções de --worksheet.</translation>
+        <translation>Grava os exercícios da folha em &lt;file&gt; como pacote SCORM para uma plataforma de aprendizagem: Prática, com a pontuação de cada aluno e cada passo no livro de notas. Aceita as opções de --worksheet.</translation>
     </message>
     <message>
         <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
@@ -829,23 +829,23 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>--scorm, --worksheet and --pdf go one at a time.</source>
-        <translation>--scorm, --worksheet e --pdf são usados um de cada vez.</translation>
+        <translation>--scorm, --worksheet e --pdf não se usam juntos.</translation>
     </message>
     <message>
         <source>--%1 goes only with --scorm.</source>
-        <translation>--%1 só é usado com --scorm.</translation>
+        <translation>--%1 só se usa com --scorm.</translation>
     </message>
     <message>
         <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
-        <translation>--scorm-version deve ser 1.2 ou 2004, não &apos;%1&apos;.</translation>
+        <translation>--scorm-version deve ser 1.2 ou 2004, não “%1”.</translation>
     </message>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
-        <translation>--pass deve ser uma porcentagem, de 0 a 100, não &apos;%1&apos;.</translation>
+        <translation>--pass deve ser uma porcentagem, de 0 a 100, não “%1”.</translation>
     </message>
     <message>
         <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
-        <translation>Servir uma turma aos aparelhos dos alunos na rede da sala, sem janela, até ser interrompido.</translation>
+        <translation>Compartilhar uma turma com os aparelhos dos alunos na rede da sala, sem janela, até ser interrompido.</translation>
     </message>
     <message>
         <source>With --host-class: the live class file, gone on from if it exists.</source>
@@ -857,7 +857,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
-        <translation>Com --host-class: o único endereço em que servir; se não for indicado, os endereços da rede local.</translation>
+        <translation>Com --host-class: o único endereço em que compartilhar; se não for indicado, os endereços da rede local.</translation>
     </message>
     <message>
         <source>--host-class needs --class and a file name.</source>
@@ -873,7 +873,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
-        <translation>Com --host-class e --key: servir HTTPS com este certificado (PEM).</translation>
+        <translation>Com --host-class e --key: usar HTTPS com este certificado (PEM).</translation>
     </message>
     <message>
         <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
@@ -968,14 +968,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
-        <translation>Um ciclo de comprimento 6, primeiro com %1 algarismos.</translation>
+        <translation>Um ciclo de comprimento 6 aparece pela primeira vez com %1 algarismos.</translation>
     </message>
     <message numerus="yes">
         <source>Length %1 first at %n digit</source>
         <comment>Length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Comprimento %1: primeiro com %n algarismo</numerusform>
-            <numerusform>Comprimento %1: primeiro com %n algarismos</numerusform>
+            <numerusform>O comprimento %1 aparece pela primeira vez com %n algarismo</numerusform>
+            <numerusform>O comprimento %1 aparece pela primeira vez com %n algarismos</numerusform>
         </translation>
     </message>
     <message>
@@ -1014,8 +1014,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Without a leading zero, length %1 first at %n digit</source>
         <comment>Without a leading zero, length %1 first at %n digits</comment>
         <translation>
-            <numerusform>Sem zero à esquerda, comprimento %1: primeiro com %n algarismo</numerusform>
-            <numerusform>Sem zero à esquerda, comprimento %1: primeiro com %n algarismos</numerusform>
+            <numerusform>Sem zero à esquerda, o comprimento %1 aparece pela primeira vez com %n algarismo</numerusform>
+            <numerusform>Sem zero à esquerda, o comprimento %1 aparece pela primeira vez com %n algarismos</numerusform>
         </translation>
     </message>
     <message>
@@ -1074,7 +1074,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2, less the 1 lent, and 1 borrowed from the next column: %3 − %4 = %5.</source>
-        <translation>Coluna %1 a partir da direita: %2, menos o 1 emprestado, e pegando 1 emprestado da coluna seguinte: %3 − %4 = %5.</translation>
+        <translation>Coluna %1 a partir da direita: %2, menos o 1 emprestado, e pegamos 1 emprestado da coluna seguinte: %3 − %4 = %5.</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
@@ -1341,7 +1341,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>The numora is </source>
-        <translation>O numora é </translation>
+        <translation>A constante de Kaprekar é </translation>
     </message>
 </context>
 <context>
@@ -1372,7 +1372,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Your number is a whole number from %1 to %2: the one your teacher gave you.</source>
-        <translation>Seu número de chamada é um número inteiro de %1 a %2: o que o professor lhe deu.</translation>
+        <translation>Seu número de chamada é um número inteiro de %1 a %2: o número que o professor deu a você.</translation>
     </message>
     <message>
         <source>This is longer than any hand-in code.</source>
@@ -1380,7 +1380,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>A class view takes at most %1 codes at once: add them in parts.</source>
-        <translation>A visão da turma aceita no máximo %1 códigos de uma vez: adicione-os em partes.</translation>
+        <translation>A tela da turma aceita no máximo %1 códigos de uma vez: adicione-os em partes.</translation>
     </message>
     <message>
         <source>Lines %1 to %2 seem to be one code across lines; read together: %3</source>
@@ -1395,7 +1395,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
+        <translation>“%1” não é um número inteiro válido</translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1570,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>The subtraction as written</source>
-        <translation>A subtração como foi armada</translation>
+        <translation>A subtração armada</translation>
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
@@ -1927,11 +1927,11 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Largest first</source>
-        <translation>Maior primeiro</translation>
+        <translation>Do maior ao menor</translation>
     </message>
     <message>
         <source>Smallest first</source>
-        <translation>Menor primeiro</translation>
+        <translation>Do menor ao maior</translation>
     </message>
     <message>
         <source>Right! Here is the next exercise.</source>
@@ -2042,7 +2042,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Variant %1</source>
-        <translation>Variante %1</translation>
+        <translation>variante %1</translation>
     </message>
     <message numerus="yes">
         <source>%n step</source>
@@ -2233,7 +2233,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
-        <translation>Prática destes exercícios como pacote SCORM, com a pontuação de cada aluno e cada passo no boletim de notas da plataforma</translation>
+        <translation>Prática destes exercícios como pacote SCORM, com a pontuação de cada aluno e cada passo no livro de notas da plataforma</translation>
     </message>
     <message>
         <source>Save for a learning platform</source>
@@ -2257,7 +2257,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
-        <translation>A porcentagem de passos certos na primeira tentativa de que um aluno precisa para ser aprovado, no boletim de notas da plataforma de aprendizagem; nenhuma: concluído ao terminar</translation>
+        <translation>A porcentagem de passos certos na primeira tentativa de que um aluno precisa para ser aprovado, no livro de notas da plataforma de aprendizagem; nenhuma: concluído ao terminar</translation>
     </message>
 </context>
 <context>
@@ -2754,11 +2754,11 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <name>LiveHost</name>
     <message>
         <source>Cannot serve on %1, port %2.</source>
-        <translation>Não é possível servir em %1, porta %2.</translation>
+        <translation>Não é possível compartilhar em %1, porta %2.</translation>
     </message>
     <message>
         <source>Serving the class at %1</source>
-        <translation>A turma está sendo servida em %1</translation>
+        <translation>A turma está sendo compartilhada em %1</translation>
     </message>
     <message>
         <source>Cannot keep the class in %1: %2</source>
@@ -2817,7 +2817,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <name>LiveRecord</name>
     <message>
         <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
-        <translation>%1 está danificado na linha %2: não está mais como o Numora escreve uma turma ao vivo.</translation>
+        <translation>%1 está danificado na linha %2: não está mais no formato em que o Numora grava uma turma ao vivo.</translation>
     </message>
     <message>
         <source>%1 is not a Numora live class.</source>
@@ -2825,7 +2825,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
-        <translation>%1 foi escrito por um Numora mais novo: atualize o Numora para continuar com ele.</translation>
+        <translation>%1 foi gravado por uma versão mais nova do Numora: atualize o Numora para continuar com ele.</translation>
     </message>
     <message>
         <source>This device has not joined the class: join it again.</source>
@@ -2860,7 +2860,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Numora cannot serve the class on this computer&apos;s network.</source>
-        <translation>O Numora não consegue servir a turma na rede deste computador.</translation>
+        <translation>O Numora não consegue compartilhar a turma na rede deste computador.</translation>
     </message>
     <message>
         <source>Pupils open this address, or scan it:</source>
@@ -2904,7 +2904,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Stop hosting</source>
-        <translation>Parar de servir</translation>
+        <translation>Parar de compartilhar</translation>
     </message>
     <message>
         <source>%1, device %2</source>
@@ -2932,7 +2932,7 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
-        <translation>Este Numora não tem página para os alunos: instale a edição para navegador ao lado dele (share/numora/web).</translation>
+        <translation>Esta instalação do Numora não tem a página dos alunos: instale a edição para navegador ao lado dela (share/numora/web).</translation>
     </message>
     <message>
         <source>Typed the address by hand? The class word: %1</source>
@@ -2948,11 +2948,11 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     </message>
     <message>
         <source>Serve over HTTPS…</source>
-        <translation>Servir por HTTPS…</translation>
+        <translation>Compartilhar por HTTPS…</translation>
     </message>
     <message>
         <source>Serve with the certificate and private key the school provides (PEM files)</source>
-        <translation>Servir com o certificado e a chave privada que a escola fornece (arquivos PEM)</translation>
+        <translation>Compartilhar com o certificado e a chave privada que a escola fornece (arquivos PEM)</translation>
     </message>
     <message>
         <source>The school&apos;s certificate</source>

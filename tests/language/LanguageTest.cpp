@@ -148,6 +148,112 @@ TEST(ShortcutTest, NoTwoControlsOfAWindowShareAnAltLetterInAnyLanguage) {
     }
 }
 
+// The texts of every catalogue, each under its context and English source.
+std::map<std::pair<QString, QString>, QString> CatalogueTexts(const QString& name) {
+    std::map<std::pair<QString, QString>, QString> texts;
+    for (const CatalogueText& text : ReadCatalogue(QStringLiteral(NUMORA_TS_DIR "/") + name)) {
+        texts[{text.context, text.source}] = text.translation;
+    }
+    return texts;
+}
+
+// Each language quotes with its own marks, as CLDR gives them and as its
+// glossary says: never ASCII ones around a placeholder, a command or a word,
+// never another language's, each opened one closed (French spaced inside).
+TEST(CatalogueTest, EachLanguageQuotesWithItsOwnMarks) {
+    const std::map<QString, std::pair<QString, QString>> marks = {
+        {"de", {"„", "“"}},    {"es", {"«", "»"}}, {"fr", {"«\u00a0", "\u00a0»"}},
+        {"pt_BR", {"“", "”"}}, {"hi", {"“", "”"}}, {"mr", {"“", "”"}},
+        {"zh_CN", {"“", "”"}},
+    };
+    const QString quoteMarks = QStringLiteral("„“”«»‹›「」『』");
+    // An ASCII quote opens after a space and closes before one or before
+    // punctuation (Chinese and Devanagari stops too); an apostrophe inside a
+    // word (French "l'étape") does neither.
+    static const QRegularExpression ascii(QStringLiteral(
+        R"((?:^|[\s(\x{ff08}])(['"])\S(?:[^'"]*\S)?\1(?=$|[\s.,;:!?)\x{3001}\x{3002}\x{ff09}-\x{ff1f}\x{964}]))"));
+    const QStringList catalogues =
+        QDir(QStringLiteral(NUMORA_TS_DIR)).entryList({QStringLiteral("numora_*.ts")});
+    ASSERT_EQ(catalogues.size(), 7);
+    for (const QString& name : catalogues) {
+        const QString language = name.mid(7).chopped(3);
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_TRUE(marks.contains(language));
+        const auto& [open, close] = marks.at(language);
+        const QString own = QString(open + close).remove(QChar(0x00a0));
+        for (const auto& [where, translation] : CatalogueTexts(name)) {
+            SCOPED_TRACE(where.second.toStdString() + " -> " + translation.toStdString());
+            EXPECT_FALSE(ascii.match(translation).hasMatch());
+            for (const QChar mark : quoteMarks) {
+                EXPECT_TRUE(own.contains(mark) || !translation.contains(mark))
+                    << QString(mark).toStdString();
+            }
+            const qsizetype opened = translation.count(open.trimmed());
+            EXPECT_EQ(translation.count(open), opened);
+            EXPECT_EQ(translation.count(close), translation.count(close.trimmed()));
+            EXPECT_EQ(translation.count(close), opened);
+        }
+    }
+}
+
+// A text without its Alt letter ("&Base:", "基数(&B)：") and its colon: what
+// the control says, whichever face shows it.
+QString ControlWords(QString text) {
+    static const QRegularExpression mnemonic(QStringLiteral(R"(\s*\(&[^)]\))"));
+    text = text.remove(mnemonic).remove(QLatin1Char('&')).trimmed();
+    if (text.endsWith(':') || text.endsWith(QChar(0xff1a))) {
+        text.chop(1);
+    }
+    return text.trimmed();
+}
+
+// Where the page labels a control with a text of its own, it says in every
+// language what the desktop's control of the same field says.
+TEST(CatalogueTest, ThePageAndTheDesktopNameOneControlAlike) {
+    const struct {
+        const char* pageContext;
+        const char* page;
+        const char* desktopContext;
+        const char* desktop;
+    } pairs[] = {
+        {"Page", "Steps from:", "PrintWindow", "Steps &from:"},
+        {"Page", "Steps to:", "PrintWindow", "Steps &to:"},
+        {"PrintWindow", "Steps from", "PrintWindow", "Steps &from:"},
+        {"PrintWindow", "Steps to", "PrintWindow", "Steps &to:"},
+        {"Page", "Variant:", "PrintWindow", "&Variant:"},
+        {"PrintWindow", "Variant", "PrintWindow", "&Variant:"},
+        {"Page", "Variants 1 to %1", "PrintWindow", "Variants &1 to %1"},
+        {"Page", "Exercises:", "PrintWindow", "&Exercises:"},
+        {"Page", "Seed:", "PrintWindow", "&Seed:"},
+        {"Page", "Document:", "PrintWindow", "&Document:"},
+        {"Page", "Answer key", "PrintWindow", "Answer &key"},
+        {"Page", "Print…", "PrintWindow", "&Print…"},
+        {"Page", "Practise these", "PrintWindow", "P&ractise these"},
+        {"Page", "Base:", "PrintWindow", "&Base:"},
+        {"Page", "Base:", "ExploreWindow", "&Base:"},
+        {"Page", "Digits:", "PrintWindow", "Di&gits:"},
+        {"Page", "Digits:", "ExploreWindow", "&Digits:"},
+        {"Page", "Follow:", "ExploreWindow", "&Follow:"},
+        {"Page", "Colour by:", "ExploreWindow", "&Colour by:"},
+    };
+    const QStringList catalogues =
+        QDir(QStringLiteral(NUMORA_TS_DIR)).entryList({QStringLiteral("numora_*.ts")});
+    ASSERT_EQ(catalogues.size(), 7);
+    for (const QString& name : catalogues) {
+        SCOPED_TRACE(name.toStdString());
+        const auto texts = CatalogueTexts(name);
+        for (const auto& pair : pairs) {
+            SCOPED_TRACE(pair.page);
+            const auto page = texts.find({pair.pageContext, QString::fromUtf8(pair.page)});
+            const auto desktop = texts.find({pair.desktopContext, QString::fromUtf8(pair.desktop)});
+            ASSERT_NE(page, texts.end());
+            ASSERT_NE(desktop, texts.end());
+            EXPECT_EQ(ControlWords(page->second).toStdString(),
+                      ControlWords(desktop->second).toStdString());
+        }
+    }
+}
+
 class LanguageTest : public ::testing::Test {
 protected:
     void TearDown() override { LoadLanguage({QStringLiteral("en")}, QString()); }
@@ -208,7 +314,7 @@ TEST_F(LanguageTest, GermanFromItsCatalogue) {
     TMainForm form(FourDigits);
     form.show();
     EXPECT_EQ(form.FindButton->text(), "Suchen");
-    EXPECT_EQ(form.InfoPanel->text(), "Die Numora ist 6174");
+    EXPECT_EQ(form.InfoPanel->text(), "Die Kaprekar-Konstante ist 6174");
     EXPECT_EQ(form.DataSG->cell(CyclesNeededColumn, 0), "Schritte nötig");
     EXPECT_EQ(CutOff(&form), QStringList());
 
@@ -362,8 +468,9 @@ TEST_F(LanguageTest, TheSmallerDigitTakenFromTheLargerIsSaidInEveryLanguage) {
                "statt 2 von 6 abzuziehen."},
         {"es", "En la columna 1 desde la derecha, 2 es menor que 6: pide 1 a la columna siguiente "
                "en lugar de restar 2 de 6."},
-        {"fr", "Dans la colonne 1 en partant de la droite, 2 est plus petit que 6 : empruntez 1 à "
-               "la colonne suivante au lieu de soustraire 2 de 6."},
+        {"fr",
+         "Dans la colonne 1 en partant de la droite, 2 est plus petit que 6\u00a0: empruntez 1 à "
+         "la colonne suivante au lieu de soustraire 2 de 6."},
         {"pt_BR", "Na coluna 1 a partir da direita, 2 é menor que 6: pegue 1 emprestado da coluna "
                   "seguinte em vez de tirar 2 de 6."},
         {"hi", "दाएँ से स्तंभ 1 में 2, 6 से छोटा है: 6 में से 2 घटाने के बजाय अगले स्तंभ से 1 उधार "

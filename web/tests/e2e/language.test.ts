@@ -76,7 +76,7 @@ describe('languages', () => {
   it('speaks German from the desktop’s catalogue: the table, Find’s message and a worksheet', async () => {
     const [context, page] = await Open('#lang=de');
     expect(await page.evaluate(() => document.documentElement.lang)).toBe('de');
-    expect(await page.getByRole('status').textContent()).toBe('Die Numora ist 6174');
+    expect(await page.getByRole('status').textContent()).toBe('Die Kaprekar-Konstante ist 6174');
     await page.getByRole('textbox', { name: 'Startwert' }).fill('12.5');
     await page.getByRole('button', { name: 'Suchen' }).click();
     expect(await page.getByRole('alertdialog').textContent()).toContain('„12.5“ ist keine gültige ganze Zahl.');
