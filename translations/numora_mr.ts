@@ -24,7 +24,7 @@ treated as 3 or 4 digit numbers.
 </source>
         <translation>Numoras
 
-हा प्रोग्राम 3 आणि 4 अंकी संख्यांचे numora काढतो.
+हा प्रोग्राम 3 आणि 4 अंकी संख्यांवर कापरेकर प्रक्रिया करतो, जी कापरेकर स्थिरांकापर्यंत पोहोचते.
 
 3 अंकांच्या स्थितीत, 3 पेक्षा कमी अंकांच्या संख्या 3 अंकी संख्या म्हणून घेतल्या जातात, आणि डावीकडील रिकाम्या जागा शून्य मानल्या जातात. उदाहरणार्थ, 8 ही संख्या 008 म्हणून घेतली जाते. 3 अंकी संख्यांसाठी %1 सुरुवातीच्या संख्या आहेत.
 
@@ -39,7 +39,7 @@ treated as 3 or 4 digit numbers.
     <name>AtlasReport</name>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
-        <translation>पाया %1, %2 अंक: %3 आवर्तने, सर्वांत लांब %4 चे</translation>
+        <translation>पाया %1, %2 अंक: %3 आवर्तने, सर्वांत लांब आवर्तनाची लांबी %4</translation>
     </message>
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
@@ -300,7 +300,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>none</source>
-        <translation>नाही</translation>
+        <translation>कोणताही नाही</translation>
     </message>
     <message>
         <source>Variant</source>
@@ -583,19 +583,19 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
-        <translation>--worksheet सोबत: उत्तरसूची वगळा.</translation>
+        <translation>--worksheet सोबत: उत्तरसूची वगळतो.</translation>
     </message>
     <message>
         <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; क्विझ प्लॅटफॉर्मसाठी प्रत्येक प्रकाराची एक श्रेणी.</translation>
+        <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; प्रश्नमंजुषा मंचासाठी प्रत्येक प्रकाराची एक श्रेणी.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--base %1 ते %2 असावा, &apos;%3&apos; नाही.</translation>
+        <translation>--base %1 ते %2 असावा, “%3” नाही.</translation>
     </message>
     <message>
         <source>--digits must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--digits पूर्ण संख्या असावी, &apos;%1&apos; नाही.</translation>
+        <translation>--digits पूर्ण संख्या असावी, “%1” नाही.</translation>
     </message>
     <message>
         <source>--survey and --path go one at a time.</source>
@@ -627,19 +627,19 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--count %1 ते %2 असावा, &apos;%3&apos; नाही.</translation>
+        <translation>--count %1 ते %2 असावा, “%3” नाही.</translation>
     </message>
     <message>
         <source>--seed must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--seed पूर्ण संख्या असावी, &apos;%1&apos; नाही.</translation>
+        <translation>--seed पूर्ण संख्या असावी, “%1” नाही.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>&apos;%1&apos; येथे अपेक्षित नाही.</translation>
+        <translation>“%1” येथे अपेक्षित नाही.</translation>
     </message>
     <message>
         <source>--digits must be %1, not &apos;%2&apos;.</source>
-        <translation>--digits %1 असावा, &apos;%2&apos; नाही.</translation>
+        <translation>--digits %1 असावा, “%2” नाही.</translation>
     </message>
     <message>
         <source>--save needs a file name.</source>
@@ -648,7 +648,7 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>numora: %1 See &apos;numora --help&apos;.
 </source>
-        <translation>numora: %1 &apos;numora --help&apos; पाहा.
+        <translation>numora: %1 “numora --help” पाहा.
 </translation>
     </message>
     <message>
@@ -657,7 +657,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
-        <translation>--digits पूर्ण संख्या किंवा 5-100 सारखी श्रेणी असावी, &apos;%1&apos; नाही.</translation>
+        <translation>--digits पूर्ण संख्या किंवा 5-100 सारखी श्रेणी असावी, “%1” नाही.</translation>
     </message>
     <message>
         <source>--cycles goes only with --base, --digits and --json.</source>
@@ -689,11 +689,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
-        <translation>--steps ही पायऱ्यांची संख्या किंवा 5-7 सारखी श्रेणी असावी, &apos;%1&apos; नाही.</translation>
+        <translation>--steps ही पायऱ्यांची संख्या किंवा 5-7 सारखी श्रेणी असावी, “%1” नाही.</translation>
     </message>
     <message>
         <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
-        <translation>--%1 %2 ते %3 असावा, &apos;%4&apos; नाही.</translation>
+        <translation>--%1 %2 ते %3 असावा, “%4” नाही.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -717,15 +717,15 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --atlas: print CSV instead of the table.</source>
-        <translation>--atlas सोबत: सारणीऐवजी CSV छापा.</translation>
+        <translation>--atlas सोबत: सारणीऐवजी CSV छापतो.</translation>
     </message>
     <message>
         <source>With --atlas: also write an OEIS-style b-file for each base and column into the folder &lt;dir&gt;.</source>
-        <translation>--atlas सोबत: प्रत्येक पाया आणि स्तंभासाठी OEIS सारखी b-फाइल &lt;dir&gt; फोल्डरमध्येही लिहा.</translation>
+        <translation>--atlas सोबत: प्रत्येक पाया आणि स्तंभासाठी OEIS सारखी b-फाइल &lt;dir&gt; फोल्डरमध्येही लिहितो.</translation>
     </message>
     <message>
         <source>With --survey, --cycles or --atlas: print JSON instead of the report.</source>
-        <translation>--survey, --cycles किंवा --atlas सोबत: अहवालाऐवजी JSON छापा.</translation>
+        <translation>--survey, --cycles किंवा --atlas सोबत: अहवालाऐवजी JSON छापतो.</translation>
     </message>
     <message>
         <source>--bfiles needs a folder.</source>
@@ -733,7 +733,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
-        <translation>--bases हा %1 ते %2 मधील पाया किंवा 2-36 सारखी श्रेणी असावा, &apos;%3&apos; नाही.</translation>
+        <translation>--bases हा %1 ते %2 मधील पाया किंवा 2-36 सारखी श्रेणी असावा, “%3” नाही.</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -753,19 +753,19 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
-        <translation>--digits &apos;%1&apos; उलटी आहे; लहान संख्या आधी लिहा: %2-%3.</translation>
+        <translation>--digits “%1” उलटी आहे; लहान संख्या आधी लिहा: %2-%3.</translation>
     </message>
     <message>
         <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
-        <translation>वर्कशीटमधील प्रश्न &lt;file&gt; मध्ये लर्निंग प्लॅटफॉर्मसाठी SCORM पॅकेज म्हणून लिहितो: सराव, प्रत्येक विद्यार्थ्याचे गुण आणि प्रत्येक पायरी त्याच्या ग्रेडबुकमध्ये. --worksheet चे पर्याय घेतो.</translation>
+        <translation>सरावपत्रिकेतील प्रश्न &lt;file&gt; मध्ये लर्निंग प्लॅटफॉर्मसाठी SCORM पॅकेज म्हणून लिहितो: “सराव”, आणि प्रत्येक विद्यार्थ्याचे गुण व प्रत्येक पायरी प्लॅटफॉर्मच्या गुणपत्रकात. --worksheet चे पर्याय घेतो.</translation>
     </message>
     <message>
         <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
-        <translation>--scorm सोबत: 1.2 (डीफॉल्ट, जे प्रत्येक प्लॅटफॉर्म चालवतो) किंवा 2004.</translation>
+        <translation>--scorm सोबत: 1.2 (मूळ, जे प्रत्येक प्लॅटफॉर्म चालवतो) किंवा 2004.</translation>
     </message>
     <message>
         <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
-        <translation>--scorm सोबत: पहिल्या प्रयत्नात बरोबर आलेल्या पायऱ्यांची टक्केवारी जी विद्यार्थ्याला उत्तीर्ण होण्यासाठी लागते (डीफॉल्ट: काहीही नाही; संपल्यावर पूर्ण).</translation>
+        <translation>--scorm सोबत: उत्तीर्ण होण्यासाठी विद्यार्थ्याला पहिल्या प्रयत्नात बरोबर आलेल्या पायऱ्यांची किती टक्केवारी लागते ती (मूळ: कोणतीही नाही; सर्व प्रश्न संपल्यावर पूर्ण).</translation>
     </message>
     <message>
         <source>--scorm, --worksheet and --pdf go one at a time.</source>
@@ -777,15 +777,15 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
-        <translation>--scorm-version 1.2 किंवा 2004 असावे, &apos;%1&apos; नाही.</translation>
+        <translation>--scorm-version 1.2 किंवा 2004 असावे, “%1” नाही.</translation>
     </message>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
-        <translation>--pass 0 ते 100 मधील टक्केवारी असावी, &apos;%1&apos; नाही.</translation>
+        <translation>--pass 0 ते 100 मधील टक्केवारी असावी, “%1” नाही.</translation>
     </message>
     <message>
         <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
-        <translation>वर्गाच्या नेटवर्कवर विद्यार्थ्यांच्या उपकरणांना वर्ग पुरवा, विंडोशिवाय, थांबवेपर्यंत.</translation>
+        <translation>वर्गाच्या नेटवर्कवर विद्यार्थ्यांच्या उपकरणांसाठी वर्ग चालवतो, खिडकीशिवाय, थांबवेपर्यंत.</translation>
     </message>
     <message>
         <source>With --host-class: the live class file, gone on from if it exists.</source>
@@ -797,7 +797,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
-        <translation>--host-class सोबत: ज्या एका पत्त्यावर पुरवायचे तो पत्ता; न दिल्यास स्थानिक नेटवर्कचे पत्ते.</translation>
+        <translation>--host-class सोबत: ज्या एका पत्त्यावर वर्ग चालवायचा तो पत्ता; न दिल्यास स्थानिक नेटवर्कचे पत्ते.</translation>
     </message>
     <message>
         <source>--host-class needs --class and a file name.</source>
@@ -805,15 +805,15 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
-        <translation>--port 1 ते 65535 असावा, &apos;%1&apos; नाही.</translation>
+        <translation>--port 1 ते 65535 असावा, “%1” नाही.</translation>
     </message>
     <message>
         <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
-        <translation>--bind 127.0.0.1 सारखा पत्ता असावा, &apos;%1&apos; नाही.</translation>
+        <translation>--bind 127.0.0.1 सारखा पत्ता असावा, “%1” नाही.</translation>
     </message>
     <message>
         <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
-        <translation>--host-class आणि --key सोबत: या प्रमाणपत्राने (PEM) HTTPS वर पुरवा.</translation>
+        <translation>--host-class आणि --key सोबत: या प्रमाणपत्राने (PEM) HTTPS वर वर्ग चालवतो.</translation>
     </message>
     <message>
         <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
@@ -900,14 +900,14 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
-        <translation>लांबी 6 चे आवर्तन प्रथम %1 अंकांवर.</translation>
+        <translation>लांबी 6 चे आवर्तन प्रथम %1 अंकी संख्यांमध्ये दिसते.</translation>
     </message>
     <message numerus="yes">
         <source>Length %1 first at %n digit</source>
         <comment>Length %1 first at %n digits</comment>
         <translation>
-            <numerusform>लांबी %1 प्रथम %n अंकावर</numerusform>
-            <numerusform>लांबी %1 प्रथम %n अंकांवर</numerusform>
+            <numerusform>लांबी %1 चे आवर्तन प्रथम %n अंकी संख्यांमध्ये दिसते</numerusform>
+            <numerusform>लांबी %1 चे आवर्तन प्रथम %n अंकी संख्यांमध्ये दिसते</numerusform>
         </translation>
     </message>
 </context>
@@ -986,7 +986,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The difference, %1, is the next number.</source>
-        <translation>फरक, %1, ही पुढची संख्या आहे.</translation>
+        <translation>फरक %1 हीच पुढची संख्या आहे.</translation>
     </message>
     <message>
         <source>%1: the routine ends here, after %2.</source>
@@ -1055,7 +1055,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>and %1 more in the table</source>
-        <translation>आणि आणखी %1 कोष्टकात</translation>
+        <translation>कोष्टकात आणखी %1</translation>
     </message>
     <message>
         <source>%1: no starting value of the table, they go to 0</source>
@@ -1150,7 +1150,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Stop the survey (Escape)</source>
-        <translation>सर्वेक्षण थांबवा (Escape)</translation>
+        <translation>सर्वेक्षण थांबवा (Esc)</translation>
     </message>
     <message>
         <source>Attractors</source>
@@ -1202,7 +1202,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Every base and digit count at a glance: how many cycles each routine has, and where one attractor takes every starting value</source>
-        <translation>प्रत्येक पाया आणि अंकसंख्या एका दृष्टिक्षेपात: प्रत्येक प्रक्रियेत किती आवर्तने आहेत, आणि कुठे एकच आकर्षक प्रत्येक सुरुवातीची संख्या घेतो</translation>
+        <translation>प्रत्येक पाया आणि अंकसंख्या एका दृष्टिक्षेपात: प्रत्येक प्रक्रियेत किती आवर्तने आहेत, आणि कुठे प्रत्येक सुरुवातीची संख्या एकाच आकर्षकाकडे जाते</translation>
     </message>
 </context>
 <context>
@@ -1221,7 +1221,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The numora is </source>
-        <translation>numora: </translation>
+        <translation>कापरेकर स्थिरांक: </translation>
     </message>
 </context>
 <context>
@@ -1275,7 +1275,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; ही वैध पूर्णांक संख्या नाही.</translation>
+        <translation>“%1” ही वैध पूर्णांक संख्या नाही.</translation>
     </message>
 </context>
 <context>
@@ -1450,7 +1450,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The subtraction as written</source>
-        <translation>लिहिल्याप्रमाणे वजाबाकी</translation>
+        <translation>मांडलेली वजाबाकी</translation>
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
@@ -1514,11 +1514,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Steps from:</source>
-        <translation>पायऱ्या पासून:</translation>
+        <translation>किमान पायऱ्या:</translation>
     </message>
     <message>
         <source>Steps to:</source>
-        <translation>पायऱ्या पर्यंत:</translation>
+        <translation>जास्तीत जास्त पायऱ्या:</translation>
     </message>
     <message>
         <source>Variant:</source>
@@ -1530,7 +1530,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Only starting values that need this many steps; empty: any</source>
-        <translation>फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या; रिकामे: कोणतेही</translation>
+        <translation>फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या; रिकामे: कितीही</translation>
     </message>
     <message>
         <source>Download the class file, with every code: it opens on another computer, on the page or on the desktop</source>
@@ -1743,11 +1743,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Digits largest first</source>
-        <translation>अंक, सर्वांत मोठा आधी</translation>
+        <translation>अंक मोठ्याकडून लहानाकडे</translation>
     </message>
     <message>
         <source>Digits smallest first</source>
-        <translation>अंक, सर्वांत लहान आधी</translation>
+        <translation>अंक लहानाकडून मोठ्याकडे</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -1775,11 +1775,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Largest first</source>
-        <translation>मोठा आधी</translation>
+        <translation>मोठ्याकडून लहानाकडे</translation>
     </message>
     <message>
         <source>Smallest first</source>
-        <translation>लहान आधी</translation>
+        <translation>लहानाकडून मोठ्याकडे</translation>
     </message>
     <message>
         <source>Right! Here is the next exercise.</source>
@@ -1965,7 +1965,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation>छापा… (&amp;P)</translation>
+        <translation>छापा (&amp;P)…</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1997,7 +1997,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Save for a &amp;quiz…</source>
-        <translation>प्रश्नमंजुषेसाठी जतन करा… (&amp;Q)</translation>
+        <translation>प्रश्नमंजुषेसाठी जतन करा (&amp;Q)…</translation>
     </message>
     <message>
         <source>The exercises and their answers as Moodle XML or GIFT, for the school&apos;s quiz platform</source>
@@ -2029,7 +2029,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>none</source>
-        <translation>नाही</translation>
+        <translation>कोणताही नाही</translation>
     </message>
     <message>
         <source>Variant</source>
@@ -2077,11 +2077,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Save for a &amp;learning platform…</source>
-        <translation>लर्निंग प्लॅटफॉर्मसाठी जतन करा… (&amp;L)</translation>
+        <translation>लर्निंग प्लॅटफॉर्मसाठी जतन करा (&amp;L)…</translation>
     </message>
     <message>
         <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
-        <translation>या प्रश्नांचा सराव SCORM पॅकेज म्हणून, प्रत्येक विद्यार्थ्याचे गुण आणि प्रत्येक पायरी प्लॅटफॉर्मच्या ग्रेडबुकमध्ये</translation>
+        <translation>या प्रश्नांचा “सराव” SCORM पॅकेज म्हणून, प्रत्येक विद्यार्थ्याचे गुण आणि प्रत्येक पायरी प्लॅटफॉर्मच्या गुणपत्रकात</translation>
     </message>
     <message>
         <source>Save for a learning platform</source>
@@ -2236,7 +2236,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The digit %1 is written more often than %2 has it.</source>
-        <translation>अंक %1, %2 मध्ये जितक्या वेळा आहे त्यापेक्षा जास्त वेळा लिहिला आहे.</translation>
+        <translation>%2 मध्ये अंक %1 जितक्या वेळा आहे त्यापेक्षा जास्त वेळा लिहिला आहे.</translation>
     </message>
     <message>
         <source>These are the digits of %1, but not from the largest to the smallest.</source>
@@ -2578,11 +2578,11 @@ Without options, opens the window with the four-digit table.</source>
     <name>LiveHost</name>
     <message>
         <source>Cannot serve on %1, port %2.</source>
-        <translation>%1, पोर्ट %2 वर पुरवता येत नाही.</translation>
+        <translation>%1, पोर्ट %2 वर वर्ग चालवता येत नाही.</translation>
     </message>
     <message>
         <source>Serving the class at %1</source>
-        <translation>वर्ग %1 वर पुरवला जात आहे</translation>
+        <translation>वर्ग %1 वर चालू आहे</translation>
     </message>
     <message>
         <source>Cannot keep the class in %1: %2</source>
