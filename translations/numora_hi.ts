@@ -919,11 +919,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Start:</source>
-        <translation>आरंभ:</translation>
+        <translation>आरंभिक मान:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>आरंभ</translation>
+        <translation>आरंभिक मान</translation>
     </message>
     <message>
         <source>What comes next?</source>
@@ -2637,7 +2637,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
-        <translation>%1 किसी नए Numora ने लिखा है: इसे आगे बढ़ाने के लिए Numora को अपडेट करें।</translation>
+        <translation>%1 को Numora के नए संस्करण ने लिखा है: इसे आगे बढ़ाने के लिए Numora को अपडेट करें।</translation>
     </message>
     <message>
         <source>This device has not joined the class: join it again.</source>
@@ -2645,7 +2645,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>This work is numbered out of order.</source>
-        <translation>इस काम की संख्या क्रम से बाहर है।</translation>
+        <translation>इस काम का क्रमांक क्रम से बाहर है।</translation>
     </message>
     <message>
         <source>This work is not a code Numora reads.</source>

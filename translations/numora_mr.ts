@@ -919,11 +919,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Start:</source>
-        <translation>सुरुवात:</translation>
+        <translation>सुरुवातीची संख्या:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>सुरुवात</translation>
+        <translation>सुरुवातीची संख्या</translation>
     </message>
     <message>
         <source>What comes next?</source>
@@ -2637,7 +2637,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
-        <translation>%1 नव्या Numora ने लिहिला आहे: तो पुढे चालवण्यासाठी Numora अद्ययावत करा.</translation>
+        <translation>%1 Numora च्या नवीन आवृत्तीने लिहिला आहे: तो पुढे चालवण्यासाठी Numora अद्ययावत करा.</translation>
     </message>
     <message>
         <source>This device has not joined the class: join it again.</source>
