@@ -2245,11 +2245,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
-        <translation>从右数第 %1 位：%2 比 %3 小，应向前一位借 1，而不是用 %3 减 %2。</translation>
+        <translation>从右数第 %1 位：%2 不够减 %3，应向前一位借 1，而不是用 %3 减 %2。</translation>
     </message>
     <message>
         <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
-        <translation>从右数第 %1 位：%2 减去借出的 1 是 %3，比 %4 小，应向前一位借 1，而不是用 %4 减 %3。</translation>
+        <translation>从右数第 %1 位：%2 减去借出的 1 是 %3，%3 不够减 %4，应向前一位借 1，而不是用 %4 减 %3。</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>

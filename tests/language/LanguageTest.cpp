@@ -370,7 +370,7 @@ TEST_F(LanguageTest, TheSmallerDigitTakenFromTheLargerIsSaidInEveryLanguage) {
                "से 1 उधार लें।"},
         {"mr", "उजवीकडून स्तंभ 1 मध्ये 2 हा 6 पेक्षा लहान आहे: 6 मधून 2 वजा करण्याऐवजी पुढच्या "
                "स्तंभाकडून हातचा 1 घ्या."},
-        {"zh_CN", "从右数第 1 位：2 比 6 小，应向前一位借 1，而不是用 6 减 2。"},
+        {"zh_CN", "从右数第 1 位：2 不够减 6，应向前一位借 1，而不是用 6 减 2。"},
     };
     const Routine routine{10, 4};
     const RightStep right = StepFrom(routine, "6642");
