@@ -1592,6 +1592,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>Noch nicht gesendet: %1. Numora sendet sie, sobald das Netz wieder da ist; rechne einfach weiter.</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

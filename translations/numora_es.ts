@@ -1592,6 +1592,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>Pendientes de enviar: %1. Numora los envía cuando vuelva la red; sigue trabajando.</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -1592,6 +1592,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>En attente d&apos;envoi : %1. Numora les envoie dès que le réseau revient ; continuez à travailler.</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

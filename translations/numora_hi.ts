@@ -1592,6 +1592,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>भेजे जाने की प्रतीक्षा में: %1। नेटवर्क लौटते ही Numora इन्हें भेज देगा; काम जारी रखें।</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>शुरू करें</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -1592,6 +1592,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>पाठवायचे बाकी: %1. नेटवर्क परत येताच Numora ते पाठवेल; काम चालू ठेवा.</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>सुरू करा</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -1592,6 +1592,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>Aguardando envio: %1. O Numora envia quando a rede voltar; continue trabalhando.</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>

@@ -1583,6 +1583,10 @@ Without options, opens the window with the four-digit table.</source>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>等待发送：%1。网络恢复后 Numora 会自动发送；请继续做题。</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
 </context>
 <context>
     <name>Path</name>
