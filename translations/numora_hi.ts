@@ -2178,7 +2178,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
-        <translation>लर्निंग प्लेटफ़ॉर्म के लिए अभ्यास %1 में इंस्टॉल नहीं है: scripts/build-web.sh उसे वहाँ बनाता है।</translation>
+        <translation>लर्निंग प्लेटफ़ॉर्म के लिए “अभ्यास” %1 में स्थापित नहीं है: scripts/build-web.sh उसे वहाँ बनाता है।</translation>
     </message>
 </context>
 <context>

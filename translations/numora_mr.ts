@@ -514,7 +514,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Exercise %1 names the digit %2, which base %3 does not have.</source>
-        <translation>प्रश्न %1 अंक %2 सांगतो, जो आधार %3 मध्ये नसतो.</translation>
+        <translation>प्रश्न %1 अंक %2 सांगतो, जो पाया %3 मध्ये नसतो.</translation>
     </message>
     <message>
         <source>Exercise %1 claims %2 steps; it has %3.</source>
@@ -653,7 +653,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Find every cycle of the routine of --base and --digits, far past the survey&apos;s limits, without counting starting values; --digits may be a range such as 5-100, for a table of one line per digit count. Prints a report and exits.</source>
-        <translation>--base आणि --digits च्या प्रक्रियेचे प्रत्येक आवर्तन शोधतो, सर्वेक्षणाच्या मर्यादांच्या खूप पलीकडे, सुरुवातीच्या संख्या न मोजता; --digits हे 5-100 सारखी श्रेणीही असू शकते, तेव्हा प्रत्येक अंकसंख्येसाठी एक ओळ असलेली सारणी मिळते. अहवाल छापून बंद होतो.</translation>
+        <translation>--base आणि --digits च्या प्रक्रियेचे प्रत्येक आवर्तन शोधतो, सर्वेक्षणाच्या मर्यादांच्या खूप पलीकडे, सुरुवातीच्या संख्या न मोजता; --digits हे 5-100 सारखी श्रेणीही असू शकते, तेव्हा प्रत्येक अंकसंख्येसाठी एक ओळ असलेली कोष्टक मिळते. अहवाल छापून बंद होतो.</translation>
     </message>
     <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
@@ -709,7 +709,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
-        <translation>--bases आणि --digits च्या प्रत्येक प्रक्रियेची आवर्तने शोधतो, दोन्ही एक संख्या किंवा श्रेणी (मूळ: पाया 2 ते 36, प्रत्येक अ‍ॅटलस जिथपर्यंत पोहोचतो तिथपर्यंत): प्रत्येक प्रक्रियेची एक ओळ, तिच्या आवर्तनांच्या लांबीसह, आणि सर्व अंक सारखे असलेल्या संख्या सोडून प्रत्येक सुरुवातीची संख्या एकाच आकर्षकाकडे जाते का. सारणी छापून बंद होतो.</translation>
+        <translation>--bases आणि --digits च्या प्रत्येक प्रक्रियेची आवर्तने शोधतो, दोन्ही एक संख्या किंवा श्रेणी (मूळ: पाया 2 ते 36, प्रत्येक अ‍ॅटलस जिथपर्यंत पोहोचतो तिथपर्यंत): प्रत्येक प्रक्रियेची एक ओळ, तिच्या आवर्तनांच्या लांबीसह, आणि सर्व अंक सारखे असलेल्या संख्या सोडून प्रत्येक सुरुवातीची संख्या एकाच आकर्षकाकडे जाते का. कोष्टक छापून बंद होतो.</translation>
     </message>
     <message>
         <source>With --atlas: the bases, one or a range such as 2-36.</source>
@@ -717,7 +717,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --atlas: print CSV instead of the table.</source>
-        <translation>--atlas सोबत: सारणीऐवजी CSV छापतो.</translation>
+        <translation>--atlas सोबत: कोष्टकाऐवजी CSV छापतो.</translation>
     </message>
     <message>
         <source>With --atlas: also write an OEIS-style b-file for each base and column into the folder &lt;dir&gt;.</source>
@@ -954,7 +954,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Column %1 from the right: %2, less the 1 lent, and 1 borrowed from the next column: %3 − %4 = %5.</source>
-        <translation>उजवीकडून स्तंभ %1: %2 मधून दिलेला हातचा 1 वजा करून, आणि पुढच्या स्तंभाकडून हातचा 1 घेऊन: %3 − %4 = %5.</translation>
+        <translation>उजवीकडून स्तंभ %1: %2 मधून दिलेला हातचा 1 वजा करा आणि पुढच्या स्तंभाकडून हातचा 1 घ्या: %3 − %4 = %5.</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
@@ -962,7 +962,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Column %1 from the right: %2, less the 1 lent, is %3: %3 − %4 = %5.</source>
-        <translation>उजवीकडून स्तंभ %1: %2 मधून दिलेला हातचा 1 वजा केल्यावर %3: %3 − %4 = %5.</translation>
+        <translation>उजवीकडून स्तंभ %1: %2 मधून दिलेला हातचा 1 वजा केल्यावर बाकी %3: %3 − %4 = %5.</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2 − %3 = %4.</source>
@@ -2178,7 +2178,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
-        <translation>लर्निंग प्लॅटफॉर्मसाठी सराव %1 मध्ये इंस्टॉल केलेला नाही: scripts/build-web.sh तो तिथे तयार करतो.</translation>
+        <translation>लर्निंग प्लॅटफॉर्मसाठीचा सराव %1 मध्ये स्थापित केलेला नाही: scripts/build-web.sh तो तिथे तयार करतो.</translation>
     </message>
 </context>
 <context>
@@ -2736,7 +2736,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Steps right at the first try</source>
-        <translation>पहिल्याच प्रयत्नात बरोबर पायऱ्या</translation>
+        <translation>पहिल्या प्रयत्नात बरोबर पायऱ्या</translation>
     </message>
     <message>
         <source>Mistakes</source>

@@ -721,7 +721,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --survey, --cycles or --atlas: print JSON instead of the report.</source>
-        <translation>与 --survey、--cycles 或 --atlas 一起时：打印 JSON 而不是报告。</translation>
+        <translation>与 --survey、--cycles 或 --atlas 一起使用：打印 JSON 而不是报告。</translation>
     </message>
     <message>
         <source>--bfiles needs a folder.</source>
@@ -753,7 +753,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
-        <translation>把练习单的题目作为学习平台的 SCORM 包写入 &lt;file&gt;：练习，每个学生的得分和每一步都进入平台的成绩册。接受 --worksheet 的选项。</translation>
+        <translation>把练习单的题目作为学习平台的 SCORM 包写入 &lt;file&gt;：其中有“练习”，每个学生的得分和每一步都记入平台的成绩册。接受 --worksheet 的选项。</translation>
     </message>
     <message>
         <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
@@ -2167,7 +2167,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
-        <translation>学习平台用的练习没有安装在 %1：scripts/build-web.sh 会在那里构建它。</translation>
+        <translation>学习平台用的“练习”没有安装在 %1：scripts/build-web.sh 会在那里构建它。</translation>
     </message>
 </context>
 <context>
@@ -2590,7 +2590,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Too many at once: Numora tries again by itself.</source>
-        <translation>一次太多：Numora 会自己再试。</translation>
+        <translation>同时请求太多：Numora 会自动重试。</translation>
     </message>
     <message>
         <source>The class is full.</source>
@@ -2598,7 +2598,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
-        <translation>老师的电脑暂时无法保存作业：Numora 会自己再试。</translation>
+        <translation>老师的电脑暂时无法保存作业：Numora 会自动重试。</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
@@ -2617,7 +2617,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>LiveRecord</name>
     <message>
         <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
-        <translation>%1 在第 %2 行已损坏：已不是 Numora 写实时班级的样子。</translation>
+        <translation>%1 在第 %2 行已损坏：不再是 Numora 写入实时班级的格式。</translation>
     </message>
     <message>
         <source>%1 is not a Numora live class.</source>
