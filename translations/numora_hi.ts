@@ -22,7 +22,7 @@ numbers may generate intermmediate numbers with less digits, but they are still
 treated as 3 or 4 digit numbers.  
 
 </source>
-        <translation>Numoras
+        <translation>कापरेकर स्थिरांक
 
 यह प्रोग्राम 3 और 4 अंकों वाली संख्याओं पर कापरेकर प्रक्रिया चलाता है, जो कापरेकर स्थिरांक तक पहुँचती है।
 

@@ -22,7 +22,7 @@ numbers may generate intermmediate numbers with less digits, but they are still
 treated as 3 or 4 digit numbers.  
 
 </source>
-        <translation>Numoras
+        <translation>कापरेकर स्थिरांक
 
 हा प्रोग्राम 3 आणि 4 अंकी संख्यांवर कापरेकर प्रक्रिया करतो, जी कापरेकर स्थिरांकापर्यंत पोहोचते.
 

@@ -22,7 +22,7 @@ numbers may generate intermmediate numbers with less digits, but they are still
 treated as 3 or 4 digit numbers.  
 
 </source>
-        <translation>Numoras
+        <translation>卡布列克常数
 
 本程序对三位数和四位数进行卡布列克运算。
 
