@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it as Debian and the desktop would:
 # the desktop entry, the metainfo, lintian (failing on errors), then runs the
-# unpacked program without a display: --version and a --save.
+# unpacked program without a display: --version and a --save, and a class
+# served with the browser edition the package carries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,4 +45,21 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     "$root"/usr/bin/numora --pdf "$root/table.pdf" --digits 3
 [[ "$(pdftotext "$root/table.pdf" -)" == *"Kaprekar routine, three digits: 990 starting values"* ]]
 [ -s "$root/usr/lib/numora/plugins/libnumora-print.so" ]
+# A learning platform's package, packed from the Practice page the package carries.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$root"/usr/bin/numora --scorm "$root/sheet.zip" --digits 4 --count 5 --seed 7
+[[ "$(python3 -c "import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).namelist())" "$root/sheet.zip")" == *imsmanifest.xml* ]]
+# The pupils' page, served by the installed program from beside itself.
+[ -s "$root/usr/share/numora/web/index.html" ]
+port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root"/usr/bin/numora --host-class \
+    --class "$root/check.live" --bind 127.0.0.1 --port "$port" >"$root/host.out" &
+host=$!
+for _ in $(seq 50); do
+    grep -q "Serving the class" "$root/host.out" 2>/dev/null && break
+    sleep 0.1
+done
+page="$(python3 -c "import urllib.request; print(urllib.request.urlopen('http://127.0.0.1:$port/').read().decode())")"
+kill "$host"
+[[ "$page" == *'<meta name="numora-live-class"'* ]]
 echo "The package is sound."

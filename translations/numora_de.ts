@@ -38,6 +38,54 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 symmetrisch, %2 fast symmetrisch, %3 unerklärt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%1 von %2 folgen dem Verdoppeln</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
+        <translation>Geprüft für die Basen %1 (%2 Basen): %3 erfüllen sie; Ausnahmen: %4.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
+        <translation>Vier Stellen, Basen B = 2 (mod 4) ab 10, deren Hälfte im Bereich liegt: Die Zählung der Basis B ist die der Basis B/2.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
+        <translation>Vier Stellen, Basen ab 3: höchstens ein Fixpunkt außer 0.</translation>
+    </message>
+    <message>
+        <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
+        <translation>Drei Stellen: Ein Attraktor außer 0 nimmt jeden Startwert, der keine Schnapszahl ist, auf: ein Fixpunkt in geraden Basen, ein Zyklus der Länge 2 in ungeraden.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
+        <translation>Vier Stellen, ungerade Basen über 3: Jeder Zyklus außer dem der 0 ist so lang wie die Bahn seines Restepaars unter Verdoppeln, und die Zyklen sind die des Verdoppelns auf den ungeordneten Paaren verschiedener Klassen ungleich 0 modulo ±1.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
+        <translation>Vier Stellen, ungerade Basen über 5: Der längste Zyklus ist so lang wie das kleinste m mit 2^m = ±1 (mod B).</translation>
+    </message>
+    <message>
+        <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
+        <translation>Vier Stellen, Primzahlen p über 5: Der längste Zyklus ist genau dann (p - 1)/2 lang, wenn das kleinste m mit 2^m = ±1 (mod p) gleich (p - 1)/2 ist.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
+        <translation>Vier Stellen, ungerade Basen über 3: Der längste Zyklus ist höchstens (B - 1)/2 lang, und so lang nur für eine Primzahl B.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
+        <translation>Vier Stellen, ungerade Basen über 3: Jeder Startwert, der keine Schnapszahl ist, ist nach höchstens 4 Schritten in seinem Zyklus.</translation>
+    </message>
+    <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>Basis %1, %2 Stellen: %3 Zyklen, der längste mit %4</translation>
     </message>
@@ -544,6 +592,18 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Four digits go up to base %1 in the atlas, not %2.</source>
+        <translation>Vier Stellen reichen im Atlas bis Basis %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
+        <translation>Mit --atlas: die Aussagen über drei und vier Stellen Basis für Basis prüfen und jede mit den geprüften Basen und allen Ausnahmen ausgeben.</translation>
+    </message>
+    <message>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>Mit --atlas: die Vorperiode jeder Routine mit drei und vier Stellen ergänzen (die meisten Schritte, die ein Startwert bis zu seinem Zyklus braucht) und für vier Stellen die Einordnung ihrer Zyklen: in ungeraden Basen, wie viele dem Verdoppeln auf Restepaaren folgen, in geraden, wie viele symmetrisch, fast symmetrisch oder unerklärt sind.</translation>
+    </message>
+    <message>
         <source> or </source>
         <translation> oder </translation>
     </message>
@@ -586,8 +646,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Mit --worksheet: die Lösungen weglassen.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>Mit --worksheet: die Varianten 1 bis n in einer Datei, ein Blatt je Variante und alle Lösungen am Ende; für eine Quiz-Plattform je eine Kategorie.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>Mit --worksheet: die Varianten 1 bis n in einer Datei, ein Blatt je Variante und alle Lösungen am Ende; für eine Quiz-Plattform je eine Kategorie. Mit --host-class: für jedes Kind nach seiner Nummer.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +740,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Schreibt ein Arbeitsblatt für eine Klasse in &lt;file&gt;: als PDF, die Aufgaben mit den Lösungen auf eigenen Seiten; oder, für einen Namen auf .xml oder .gift, die Aufgaben mit ihren Lösungen als Moodle-XML oder GIFT für eine Lernplattform.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Mit --worksheet: nur Startwerte, die so viele Schritte brauchen, z. B. 5 oder 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Mit --worksheet oder --host-class: nur Startwerte, die so viele Schritte brauchen, z. B. 5 oder 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -740,8 +800,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Atlas</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
-        <translation>--atlas geht nur mit --bases, --digits, --json, --csv und --bfiles.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas geht nur mit --bases, --digits, --json, --csv, --bfiles, --theory und --claims.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -820,8 +880,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <translation>Mit --host-class und --cert: der private Schlüssel des Zertifikats (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class geht nur mit --class, --port, --bind, --cert, --key und den Angaben des Arbeitsblatts --base, --digits, --count und --seed.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class geht nur mit --class, --port, --bind, --cert, --key und den Angaben des Arbeitsblatts --base, --digits, --count, --seed, --steps und --variants.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -834,6 +894,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>Einordnung</translation>
+    </message>
+    <message>
+        <source>Preperiod</source>
+        <translation>Vorperiode</translation>
+    </message>
     <message>
         <source>Digits</source>
         <translation>Stellen</translation>
@@ -909,6 +977,58 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
             <numerusform>Länge %1 zuerst bei %n Stelle</numerusform>
             <numerusform>Länge %1 zuerst bei %n Stellen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Tuples</source>
+        <translation>Tupel</translation>
+    </message>
+    <message>
+        <source>Periodic tuples</source>
+        <translation>Periodische Tupel</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero</source>
+        <translation>Längen ohne führende Null</translation>
+    </message>
+    <message>
+        <source>Smallest of each length</source>
+        <translation>Kleinstes Glied jeder Länge</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero: %1</source>
+        <translation>Längen ohne führende Null: %1</translation>
+    </message>
+    <message>
+        <source>Smallest of each length without a leading zero: %1</source>
+        <translation>Kleinstes Glied jeder Länge ohne führende Null: %1</translation>
+    </message>
+    <message>
+        <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
+        <translation>Tupel: %1, periodische Tupel: %2, SHA-256: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without a leading zero, length %1 first at %n digit</source>
+        <comment>Without a leading zero, length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>Ohne führende Null: Länge %1 zuerst bei %n Stelle</numerusform>
+            <numerusform>Ohne führende Null: Länge %1 zuerst bei %n Stellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 ranks, at %4</source>
+        <translation>Numora %1, Commit %2, auf %3 Rängen, um %4</translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 threads, at %4</source>
+        <translation>Numora %1, Commit %2, mit %3 Threads, um %4</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>Befehl: %1</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1715,36 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Start</source>
         <translation>Starten</translation>
+        <source>Pass mark:</source>
+        <translation>Bestehensgrenze:</translation>
+    </message>
+    <message>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>Gib zuerst deine Nummer ein: Deine Aufgaben hängen davon ab.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>Der Klasse beitreten</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>Das Klassenwort an der Tafel:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>Das ist nicht das Klassenwort: Schau an die Tafel und tippe es noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Zu viele falsche Wörter: Warte eine Minute und tippe das Wort dann noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>Der Computer der Lehrkraft antwortet nicht: Prüfe das Netzwerk und versuche es noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -2099,6 +2249,18 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>SCORM 2004 package (*.zip)</source>
         <translation>SCORM-2004-Paket (*.zip)</translation>
     </message>
+    <message>
+        <source>Pass &amp;mark:</source>
+        <translation>Bestehens&amp;grenze:</translation>
+    </message>
+    <message>
+        <source>Pass mark (per cent of steps right at the first try)</source>
+        <translation>Bestehensgrenze (Prozent der Schritte, die beim ersten Versuch richtig sind)</translation>
+    </message>
+    <message>
+        <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
+        <translation>Wie viel Prozent der Schritte beim ersten Versuch richtig sein müssen, damit ein Schüler in der Bewertungsübersicht der Lernplattform besteht; keine: abgeschlossen, wenn fertig</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2133,6 +2295,14 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
 </context>
 <context>
     <name>Routine</name>
+    <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>Basis %1 reicht für ihre Zyklen bis 3 Stellen, nicht 4.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>Über Basis 36 nehmen die Zyklen 3 oder 4 Stellen, nicht %1.</translation>
+    </message>
     <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>Die Basis muss 2 bis 36 sein, nicht %1.</translation>
@@ -2179,6 +2349,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
         <translation>Üben für eine Lernplattform ist nicht in %1 installiert: scripts/build-web.sh baut es dort.</translation>
+    </message>
+    <message>
+        <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
+        <translation>Die Bestehensgrenze muss eine ganze Prozentzahl von 0 bis 100 sein, nicht „%1“.</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2802,18 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 ist kein privater Schlüssel im PEM-Format (RSA oder EC, nicht verschlüsselt).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>Das Klassenwort: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Zu viele falsche Wörter: Warte eine Minute und tippe das Wort dann noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>Das ist nicht das Wort der Klasse: Schau an die Tafel und tippe es noch einmal ein.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2662,6 +2848,10 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Diese Arbeit gehört zu einer anderen Nummer als der, die beigetreten ist.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>Diese Arbeit gehört zu einer anderen Variante als der, die die Nummer des Kindes ergibt.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2935,61 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>Dieses Numora hat keine Seite für die Lernenden: Installiere die Browser-Ausgabe daneben (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>Adresse von Hand eingetippt? Das Klassenwort: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>Varianten 1 bis %1, für jedes Kind nach seiner Nummer: Nummer 1 rechnet Variante 1, Nummer 2 Variante 2 und so weiter, nach %1 wieder von vorn.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (Variante %2)</translation>
+    </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>Über HTTPS bereitstellen…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>Mit dem Zertifikat und dem privaten Schlüssel der Schule bereitstellen (PEM-Dateien)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>Das Zertifikat der Schule</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>Zertifikate (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>Sein privater Schlüssel</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>Private Schlüssel (*.pem *.key)</translation>
+    </message>
+</context>
+<context>
+    <name>Numeral</name>
+    <message>
+        <source>The base must be %1 to %2, not %3.</source>
+        <translation>Die Basis muss %1 bis %2 sein, nicht %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
+        <translation>„%1“ ist keine Ziffer: Über Basis 36 wird jede Ziffer dezimal geschrieben, etwa 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
+        <translation>Eine Ziffer ist leer: Schreibe jede Ziffer zwischen die Doppelpunkte, etwa 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>Base %1 has no digit %2: each digit is below the base.</source>
+        <translation>Basis %1 hat keine Ziffer %2: Jede Ziffer ist kleiner als die Basis.</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,54 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 simétricos, %2 casi simétricos, %3 sin explicar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%1 de %2 siguen la duplicación</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
+        <translation>Comprobado en las bases %1 (%2 bases): %3 lo cumplen; excepciones: %4.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
+        <translation>Cuatro cifras, bases B = 2 (mod 4) desde 10 cuya mitad está en el rango: el censo de la base B es el de la base B/2.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
+        <translation>Cuatro cifras, bases desde 3: como mucho un punto fijo distinto de 0.</translation>
+    </message>
+    <message>
+        <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
+        <translation>Tres cifras: un atractor distinto de 0 recibe todo valor inicial que no sea un repdígito: un punto fijo en las bases pares y un ciclo de 2 en las impares.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
+        <translation>Cuatro cifras, bases impares mayores que 3: cada ciclo salvo el del 0 mide lo que la órbita de su par de restos al duplicar, y los ciclos son los de duplicar en los pares no ordenados de clases distintas no nulas módulo ±1.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
+        <translation>Cuatro cifras, bases impares mayores que 5: el ciclo más largo mide lo que el menor m con 2^m = ±1 (mod B).</translation>
+    </message>
+    <message>
+        <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
+        <translation>Cuatro cifras, primos p mayores que 5: el ciclo más largo mide (p - 1)/2 exactamente cuando el menor m con 2^m = ±1 (mod p) es (p - 1)/2.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
+        <translation>Cuatro cifras, bases impares mayores que 3: el ciclo más largo mide como mucho (B - 1)/2, y solo lo alcanza si B es primo.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
+        <translation>Cuatro cifras, bases impares mayores que 3: todo valor inicial que no sea un repdígito está en su ciclo tras 4 pasos como mucho.</translation>
+    </message>
+    <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>Base %1, %2 cifras: %3 ciclos, el más largo de %4</translation>
     </message>
@@ -544,6 +592,18 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Four digits go up to base %1 in the atlas, not %2.</source>
+        <translation>Cuatro cifras llegan en el atlas hasta la base %1, no %2.</translation>
+    </message>
+    <message>
+        <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
+        <translation>Con --atlas: comprobar base a base las afirmaciones sobre tres y cuatro cifras, e imprimir cada una con las bases comprobadas y todas las excepciones.</translation>
+    </message>
+    <message>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>Con --atlas: añadir el preperiodo de cada rutina de tres y cuatro cifras (los pasos que como mucho necesita un valor inicial para llegar a su ciclo) y, para cuatro cifras, las etiquetas de sus ciclos: en las bases impares cuántos siguen la duplicación de pares de restos, en las pares cuántos son simétricos, casi simétricos o sin explicar.</translation>
+    </message>
+    <message>
         <source> or </source>
         <translation> o </translation>
     </message>
@@ -586,8 +646,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Con --worksheet: sin las soluciones.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>Con --worksheet: las variantes 1 a n en un solo archivo, una hoja por variante y todas las soluciones al final; para una plataforma de cuestionarios, una categoría por variante.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>Con --worksheet: las variantes 1 a n en un solo archivo, una hoja por variante y todas las soluciones al final; para una plataforma de cuestionarios, una categoría por variante. Con --host-class: cada alumno la suya según su número.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +740,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Escribe una hoja de ejercicios para una clase en &lt;file&gt;: un PDF, los ejercicios con las soluciones en páginas aparte; o, para un nombre terminado en .xml o .gift, los ejercicios y sus respuestas en Moodle XML o GIFT para una plataforma de cuestionarios.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Con --worksheet: solo valores iniciales que necesiten ese número de pasos, p. ej. 5 o 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Con --worksheet o --host-class: solo valores iniciales que necesiten ese número de pasos, p. ej. 5 o 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -740,8 +800,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Atlas</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
-        <translation>--atlas solo va con --bases, --digits, --json, --csv y --bfiles.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas solo va con --bases, --digits, --json, --csv, --bfiles, --theory y --claims.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -820,8 +880,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Con --host-class y --cert: la clave privada del certificado (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class solo va con --class, --port, --bind, --cert, --key y las opciones de la hoja --base, --digits, --count y --seed.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class solo va con --class, --port, --bind, --cert, --key y las opciones de la hoja --base, --digits, --count, --seed, --steps y --variants.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -834,6 +894,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Preperiod</source>
+        <translation>Preperiodo</translation>
+    </message>
     <message>
         <source>Digits</source>
         <translation>Cifras</translation>
@@ -909,6 +977,58 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
             <numerusform>Longitud %1: primero con %n cifra</numerusform>
             <numerusform>Longitud %1: primero con %n cifras</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Tuples</source>
+        <translation>Tuplas</translation>
+    </message>
+    <message>
+        <source>Periodic tuples</source>
+        <translation>Tuplas periódicas</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero</source>
+        <translation>Longitudes sin cero a la izquierda</translation>
+    </message>
+    <message>
+        <source>Smallest of each length</source>
+        <translation>Menor elemento de cada longitud</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero: %1</source>
+        <translation>Longitudes sin cero a la izquierda: %1</translation>
+    </message>
+    <message>
+        <source>Smallest of each length without a leading zero: %1</source>
+        <translation>Menor elemento de cada longitud sin cero a la izquierda: %1</translation>
+    </message>
+    <message>
+        <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
+        <translation>Tuplas: %1, tuplas periódicas: %2, SHA-256: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without a leading zero, length %1 first at %n digit</source>
+        <comment>Without a leading zero, length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>Sin cero a la izquierda, longitud %1: primero con %n cifra</numerusform>
+            <numerusform>Sin cero a la izquierda, longitud %1: primero con %n cifras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 ranks, at %4</source>
+        <translation>Numora %1, commit %2, en %3 procesos MPI, el %4</translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 threads, at %4</source>
+        <translation>Numora %1, commit %2, con %3 hilos, el %4</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>Orden: %1</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1715,36 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Start</source>
         <translation>Empezar</translation>
+        <source>Pass mark:</source>
+        <translation>Nota para aprobar:</translation>
+    </message>
+    <message>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>Escribe primero tu número: tus ejercicios dependen de él.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>Unirse a la clase</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>La palabra de la clase en la pizarra:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>Esa no es la palabra de la clase: mira la pizarra y vuelve a escribirla.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Demasiadas palabras equivocadas: espera un minuto y vuelve a escribir la palabra.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>El ordenador del docente no responde: comprueba la red y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -2099,6 +2249,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>SCORM 2004 package (*.zip)</source>
         <translation>Paquete SCORM 2004 (*.zip)</translation>
     </message>
+    <message>
+        <source>Pass &amp;mark:</source>
+        <translation>&amp;Nota para aprobar:</translation>
+    </message>
+    <message>
+        <source>Pass mark (per cent of steps right at the first try)</source>
+        <translation>Nota para aprobar (porcentaje de pasos correctos al primer intento)</translation>
+    </message>
+    <message>
+        <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
+        <translation>El porcentaje de pasos correctos al primer intento que un alumno necesita para aprobar, en el libro de calificaciones de la plataforma de aprendizaje; ninguna: completado al terminar</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2133,6 +2295,14 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
 </context>
 <context>
     <name>Routine</name>
+    <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>La base %1 llega hasta 3 cifras para sus ciclos, no 4.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>Por encima de la base 36 los ciclos admiten 3 o 4 cifras, no %1.</translation>
+    </message>
     <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>La base debe ser de 2 a 36, no %1.</translation>
@@ -2179,6 +2349,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
         <translation>Práctica para una plataforma de aprendizaje no está instalada en %1: scripts/build-web.sh la construye allí.</translation>
+    </message>
+    <message>
+        <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
+        <translation>La nota para aprobar debe ser un porcentaje entero de 0 a 100, no «%1».</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2802,18 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 no es una clave privada en formato PEM (RSA o EC, sin cifrar).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>La palabra de la clase: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Demasiadas palabras equivocadas: espera un minuto y vuelve a escribir la palabra.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>Esta no es la palabra de la clase: mira la pizarra y vuelve a escribirla.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2662,6 +2848,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Este trabajo es de otro alumno, no del que se unió.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>Este trabajo es de otra variante distinta de la que corresponde al número del alumno.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2935,61 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>Este Numora no tiene página para los alumnos: instala la edición para navegador junto a él (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>¿Escribiste la dirección a mano? La palabra de la clase: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>Variantes 1 a %1, cada alumno la suya según su número: el alumno 1 hace la variante 1, el 2 la variante 2, y así sucesivamente, volviendo a empezar después de %1.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (variante %2)</translation>
+    </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>Servir por HTTPS…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>Servir con el certificado y la clave privada que da el centro (archivos PEM)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>El certificado del centro</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>Certificados (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>Su clave privada</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>Claves privadas (*.pem *.key)</translation>
+    </message>
+</context>
+<context>
+    <name>Numeral</name>
+    <message>
+        <source>The base must be %1 to %2, not %3.</source>
+        <translation>La base debe ser de %1 a %2, no %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
+        <translation>«%1» no es una cifra: por encima de la base 36 cada cifra se escribe en decimal, como 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
+        <translation>Hay una cifra vacía: escribe cada cifra entre los dos puntos, como 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>Base %1 has no digit %2: each digit is below the base.</source>
+        <translation>La base %1 no tiene la cifra %2: cada cifra es menor que la base.</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,54 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 symétriques, %2 presque symétriques, %3 inexpliqués</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%1 sur %2 suivent le doublement</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
+        <translation>Vérifié pour les bases %1 (%2 bases) : %3 le satisfont ; exceptions : %4.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
+        <translation>Quatre chiffres, bases B = 2 (mod 4) à partir de 10 dont la moitié est dans l&apos;intervalle : le recensement de la base B est celui de la base B/2.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
+        <translation>Quatre chiffres, bases à partir de 3 : au plus un point fixe autre que 0.</translation>
+    </message>
+    <message>
+        <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
+        <translation>Trois chiffres : un attracteur autre que 0 reçoit toute valeur de départ qui n&apos;est pas un nombre à chiffres identiques : un point fixe en base paire, un cycle de 2 en base impaire.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
+        <translation>Quatre chiffres, bases impaires supérieures à 3 : chaque cycle sauf celui de 0 a la longueur de l&apos;orbite de sa paire de résidus par doublement, et les cycles sont ceux du doublement sur les paires non ordonnées de classes distinctes non nulles modulo ±1.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
+        <translation>Quatre chiffres, bases impaires supérieures à 5 : le plus long cycle a autant de termes que le plus petit m tel que 2^m = ±1 (mod B).</translation>
+    </message>
+    <message>
+        <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
+        <translation>Quatre chiffres, nombres premiers p supérieurs à 5 : le plus long cycle a (p - 1)/2 termes exactement quand le plus petit m tel que 2^m = ±1 (mod p) vaut (p - 1)/2.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
+        <translation>Quatre chiffres, bases impaires supérieures à 3 : le plus long cycle a au plus (B - 1)/2 termes, et autant seulement si B est premier.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
+        <translation>Quatre chiffres, bases impaires supérieures à 3 : toute valeur de départ qui n&apos;est pas un nombre à chiffres identiques est sur son cycle après au plus 4 étapes.</translation>
+    </message>
+    <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>Base&#xa0;%1,&#xa0;%2 chiffres&#xa0;:&#xa0;%3 cycles, le plus long de&#xa0;%4</translation>
     </message>
@@ -544,6 +592,18 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Four digits go up to base %1 in the atlas, not %2.</source>
+        <translation>Quatre chiffres vont dans l&apos;atlas jusqu&apos;à la base %1, pas %2.</translation>
+    </message>
+    <message>
+        <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
+        <translation>Avec --atlas : vérifier base par base les énoncés sur trois et quatre chiffres, et afficher chacun avec les bases vérifiées et toutes les exceptions.</translation>
+    </message>
+    <message>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>Avec --atlas : ajouter la prépériode de chaque routine à trois et quatre chiffres (le plus grand nombre d&apos;étapes qu&apos;une valeur de départ demande pour atteindre son cycle) et, pour quatre chiffres, les étiquettes de ses cycles : en base impaire combien suivent le doublement des paires de résidus, en base paire combien sont symétriques, presque symétriques ou inexpliqués.</translation>
+    </message>
+    <message>
         <source> or </source>
         <translation> ou </translation>
     </message>
@@ -586,8 +646,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Avec --worksheet&#xa0;: sans le corrigé.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>Avec --worksheet : les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin ; pour une plateforme de quiz, une catégorie par variante.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>Avec --worksheet : les variantes 1 à n dans un seul fichier, une fiche par variante et tous les corrigés à la fin ; pour une plateforme de quiz, une catégorie par variante. Avec --host-class&#xa0;: chaque élève la sienne selon son numéro.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +740,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Écrit une fiche d&apos;exercices pour une classe dans &lt;file&gt;&#xa0;: un PDF, les exercices et le corrigé sur des pages à part&#xa0;; ou, pour un nom finissant par .xml ou .gift, les exercices et leurs réponses en Moodle XML ou GIFT pour une plateforme de tests.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Avec --worksheet&#xa0;: seulement les valeurs de départ qui demandent ce nombre d&apos;étapes, par ex. 5 ou 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Avec --worksheet ou --host-class&#xa0;: seulement les valeurs de départ qui demandent ce nombre d&apos;étapes, par ex. 5 ou 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -740,8 +800,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Atlas</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
-        <translation>--atlas s&apos;emploie seulement avec --bases, --digits, --json, --csv et --bfiles.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas s&apos;emploie seulement avec --bases, --digits, --json, --csv, --bfiles, --theory et --claims.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -820,8 +880,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>Avec --host-class et --cert : la clé privée du certificat (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class ne va qu&apos;avec --class, --port, --bind, --cert, --key et les options de la fiche --base, --digits, --count et --seed.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class ne va qu&apos;avec --class, --port, --bind, --cert, --key et les options de la fiche --base, --digits, --count, --seed, --steps et --variants.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -834,6 +894,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Preperiod</source>
+        <translation>Prépériode</translation>
+    </message>
     <message>
         <source>Digits</source>
         <translation>Chiffres</translation>
@@ -909,6 +977,58 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
             <numerusform>Longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffre</numerusform>
             <numerusform>Longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Tuples</source>
+        <translation>Tuples</translation>
+    </message>
+    <message>
+        <source>Periodic tuples</source>
+        <translation>Tuples périodiques</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero</source>
+        <translation>Longueurs sans zéro à gauche</translation>
+    </message>
+    <message>
+        <source>Smallest of each length</source>
+        <translation>Plus petit élément de chaque longueur</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero: %1</source>
+        <translation>Longueurs sans zéro à gauche&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Smallest of each length without a leading zero: %1</source>
+        <translation>Plus petit élément de chaque longueur sans zéro à gauche&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
+        <translation>Tuples&#xa0;: %1, tuples périodiques&#xa0;: %2, SHA-256&#xa0;: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without a leading zero, length %1 first at %n digit</source>
+        <comment>Without a leading zero, length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>Sans zéro à gauche, longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffre</numerusform>
+            <numerusform>Sans zéro à gauche, longueur&#xa0;%1&#xa0;: d&apos;abord à&#xa0;%n chiffres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 ranks, at %4</source>
+        <translation>Numora %1, commit %2, sur %3 rangs MPI, le %4</translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 threads, at %4</source>
+        <translation>Numora %1, commit %2, sur %3 fils d&apos;exécution, le %4</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>Commande&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1715,36 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Start</source>
         <translation>Commencer</translation>
+        <source>Pass mark:</source>
+        <translation>Note minimale&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>Tapez d&apos;abord votre numéro&#xa0;: vos exercices en dépendent.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>Rejoindre la classe</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>Le mot de la classe au tableau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>Ce n&apos;est pas le mot de la classe&#xa0;: regardez le tableau et tapez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Trop de mots erronés&#xa0;: attendez une minute, puis tapez de nouveau le mot.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>L&apos;ordinateur de l&apos;enseignant ne répond pas&#xa0;: vérifiez le réseau et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -2099,6 +2249,18 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>SCORM 2004 package (*.zip)</source>
         <translation>Paquet SCORM 2004 (*.zip)</translation>
     </message>
+    <message>
+        <source>Pass &amp;mark:</source>
+        <translation>Note &amp;minimale&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pass mark (per cent of steps right at the first try)</source>
+        <translation>Note minimale (pourcentage d&apos;étapes justes du premier coup)</translation>
+    </message>
+    <message>
+        <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
+        <translation>Le pourcentage d&apos;étapes justes du premier coup qu&apos;un élève doit atteindre pour réussir, dans le carnet de notes de la plateforme d&apos;apprentissage&#xa0;; aucune&#xa0;: terminé une fois fini</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2133,6 +2295,14 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
 </context>
 <context>
     <name>Routine</name>
+    <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>La base %1 va jusqu&apos;à 3 chiffres pour ses cycles, pas 4.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>Au-delà de la base 36, les cycles prennent 3 ou 4 chiffres, pas %1.</translation>
+    </message>
     <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>La base doit valoir de 2 à 36, et non %1.</translation>
@@ -2179,6 +2349,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
         <translation>L&apos;entraînement pour une plateforme d&apos;apprentissage n&apos;est pas installé dans %1&#xa0;: scripts/build-web.sh l&apos;y construit.</translation>
+    </message>
+    <message>
+        <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
+        <translation>La note minimale doit être un pourcentage entier de 0 à 100, et non «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2802,18 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 n&apos;est pas une clé privée au format PEM (RSA ou EC, non chiffrée).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>Le mot de la classe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Trop de mots erronés&#xa0;: attendez une minute, puis tapez de nouveau le mot.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>Ce n&apos;est pas le mot de la classe&#xa0;: regardez le tableau et tapez-le de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2662,6 +2848,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Ce travail est celui d&apos;un autre élève que celui qui a rejoint la classe.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>Ce travail porte sur une autre variante que celle que donne le numéro de l&apos;élève.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2935,61 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>Ce Numora n&apos;a pas de page à servir aux élèves : installez l&apos;édition pour navigateur à côté (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>Adresse tapée à la main&#xa0;? Le mot de la classe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>Variantes 1 à %1, chaque élève la sienne selon son numéro&#xa0;: l&apos;élève 1 fait la variante 1, l&apos;élève 2 la variante 2, et ainsi de suite, en recommençant après %1.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (variante %2)</translation>
+    </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>Servir en HTTPS…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>Servir avec le certificat et la clé privée fournis par l&apos;établissement (fichiers PEM)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>Le certificat de l&apos;établissement</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>Certificats (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>Sa clé privée</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>Clés privées (*.pem *.key)</translation>
+    </message>
+</context>
+<context>
+    <name>Numeral</name>
+    <message>
+        <source>The base must be %1 to %2, not %3.</source>
+        <translation>La base doit être comprise entre %1 et %2, pas %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
+        <translation>« %1 » n&apos;est pas un chiffre : au-delà de la base 36, chaque chiffre s&apos;écrit en décimal, comme 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
+        <translation>Un chiffre est vide : écris chaque chiffre entre les deux-points, comme 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>Base %1 has no digit %2: each digit is below the base.</source>
+        <translation>La base %1 n&apos;a pas de chiffre %2 : chaque chiffre est inférieur à la base.</translation>
     </message>
 </context>
 </TS>

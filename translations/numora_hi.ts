@@ -38,6 +38,54 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 सममित, %2 लगभग सममित, %3 अव्याख्यात</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%2 में से %1 दुगुना करने का पालन करते हैं</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message>
+        <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
+        <translation>आधार %1 के लिए जाँचा गया (%2 आधार): %3 इसे पूरा करते हैं; अपवाद: %4।</translation>
+    </message>
+    <message>
+        <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
+        <translation>चार अंक, 10 से आगे के आधार B = 2 (mod 4) जिनका आधा सीमा में है: आधार B की गणना आधार B/2 जैसी है।</translation>
+    </message>
+    <message>
+        <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
+        <translation>चार अंक, 3 से आगे के आधार: 0 के अलावा अधिकतम एक स्थिर बिंदु।</translation>
+    </message>
+    <message>
+        <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
+        <translation>तीन अंक: 0 के अलावा एक आकर्षक हर उस प्रारंभिक मान को लेता है जो सब-अंक-समान संख्या नहीं है: सम आधारों में एक स्थिर बिंदु और विषम में 2 का चक्र।</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
+        <translation>चार अंक, 3 से बड़े विषम आधार: 0 के चक्र को छोड़कर हर चक्र उतना लंबा है जितनी दुगुना करने में उसके शेषफल-युग्म की कक्षा, और चक्र वही हैं जो ±1 मॉड्यूलो भिन्न, शून्येतर वर्गों के अक्रमित युग्मों पर दुगुना करने के हैं।</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
+        <translation>चार अंक, 5 से बड़े विषम आधार: सबसे लंबा चक्र उतना लंबा है जितना 2^m = ±1 (mod B) वाला सबसे छोटा m।</translation>
+    </message>
+    <message>
+        <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
+        <translation>चार अंक, 5 से बड़े अभाज्य p: सबसे लंबा चक्र ठीक तब (p - 1)/2 लंबा है जब 2^m = ±1 (mod p) वाला सबसे छोटा m, (p - 1)/2 हो।</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
+        <translation>चार अंक, 3 से बड़े विषम आधार: सबसे लंबा चक्र अधिकतम (B - 1)/2 लंबा है, और इतना लंबा केवल अभाज्य B के लिए।</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
+        <translation>चार अंक, 3 से बड़े विषम आधार: हर प्रारंभिक मान जो सब-अंक-समान संख्या नहीं है, अधिकतम 4 चरणों के बाद अपने चक्र पर होता है।</translation>
+    </message>
+    <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>आधार %1, %2 अंक: %3 चक्र, सबसे लंबे चक्र की लंबाई %4</translation>
     </message>
@@ -544,6 +592,18 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Four digits go up to base %1 in the atlas, not %2.</source>
+        <translation>एटलस में चार अंक आधार %1 तक जाते हैं, %2 तक नहीं।</translation>
+    </message>
+    <message>
+        <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
+        <translation>--atlas के साथ: तीन और चार अंकों के दावों को आधार-दर-आधार जाँचें, और हर एक को जाँचे गए आधारों और सभी अपवादों के साथ छापें।</translation>
+    </message>
+    <message>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>--atlas के साथ: तीन और चार अंकों के हर रूटीन की पूर्वावधि जोड़ें (किसी प्रारंभिक मान को अपने चक्र तक पहुँचने में लगने वाले सबसे अधिक चरण) और चार अंकों के लिए उसके चक्रों के लेबल: विषम आधारों में कितने शेषफल-युग्मों पर दुगुना करने का पालन करते हैं, सम आधारों में कितने सममित, लगभग सममित या अव्याख्यात हैं।</translation>
+    </message>
+    <message>
         <source> or </source>
         <translation> या </translation>
     </message>
@@ -586,8 +646,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--worksheet के साथ: उत्तर-कुंजी छोड़ देता है।</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>--worksheet के साथ: रूप 1 से n तक एक ही फ़ाइल में, हर रूप का एक पत्र और अंत में सारी उत्तर-कुंजियाँ; क्विज़ प्लेटफ़ॉर्म के लिए हर रूप की एक श्रेणी।</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>--worksheet के साथ: रूप 1 से n तक एक ही फ़ाइल में, हर रूप का एक पत्र और अंत में सारी उत्तर-कुंजियाँ; क्विज़ प्लेटफ़ॉर्म के लिए हर रूप की एक श्रेणी। --host-class के साथ: हर विद्यार्थी का रूप उसके क्रमांक से।</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +740,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>कक्षा के लिए अभ्यास-पत्र &lt;file&gt; में लिखता है: PDF, प्रश्न और अलग पन्नों पर उत्तर-कुंजी; या, .xml या .gift पर खत्म होने वाले नाम के लिए, प्रश्न और उनके उत्तर क्विज़ प्लेटफ़ॉर्म के लिए Moodle XML या GIFT में।</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>--worksheet के साथ: केवल वे आरंभिक मान जिन्हें इतने चरण लगते हैं, जैसे 5 या 5-7।</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>--worksheet या --host-class के साथ: केवल वे आरंभिक मान जिन्हें इतने चरण लगते हैं, जैसे 5 या 5-7।</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -740,8 +800,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>एटलस</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
-        <translation>--atlas केवल --bases, --digits, --json, --csv और --bfiles के साथ चलता है।</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas केवल --bases, --digits, --json, --csv, --bfiles, --theory और --claims के साथ चलता है।</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -820,8 +880,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--host-class और --cert के साथ: प्रमाणपत्र की निजी कुंजी (PEM)।</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class केवल --class, --port, --bind, --cert, --key और अभ्यास-पत्र के --base, --digits, --count और --seed के साथ चलता है।</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class केवल --class, --port, --bind, --cert, --key और अभ्यास-पत्र के --base, --digits, --count, --seed, --steps और --variants के साथ चलता है।</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -834,6 +894,14 @@ Without options, opens the window with the four-digit table.</source>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>लेबल</translation>
+    </message>
+    <message>
+        <source>Preperiod</source>
+        <translation>पूर्वावधि</translation>
+    </message>
     <message>
         <source>Digits</source>
         <translation>अंक</translation>
@@ -909,6 +977,58 @@ Without options, opens the window with the four-digit table.</source>
             <numerusform>लंबाई %1 का चक्र पहली बार %n अंक वाली संख्याओं में दिखाई देता है</numerusform>
             <numerusform>लंबाई %1 का चक्र पहली बार %n अंकों वाली संख्याओं में दिखाई देता है</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Tuples</source>
+        <translation>टपल</translation>
+    </message>
+    <message>
+        <source>Periodic tuples</source>
+        <translation>आवर्ती टपल</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero</source>
+        <translation>आगे के शून्य के बिना लंबाइयाँ</translation>
+    </message>
+    <message>
+        <source>Smallest of each length</source>
+        <translation>हर लंबाई का सबसे छोटा सदस्य</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero: %1</source>
+        <translation>आगे के शून्य के बिना लंबाइयाँ: %1</translation>
+    </message>
+    <message>
+        <source>Smallest of each length without a leading zero: %1</source>
+        <translation>आगे के शून्य के बिना हर लंबाई का सबसे छोटा सदस्य: %1</translation>
+    </message>
+    <message>
+        <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
+        <translation>टपल: %1, आवर्ती टपल: %2, SHA-256: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without a leading zero, length %1 first at %n digit</source>
+        <comment>Without a leading zero, length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>आगे के शून्य के बिना, लंबाई %1 पहली बार %n अंक पर</numerusform>
+            <numerusform>आगे के शून्य के बिना, लंबाई %1 पहली बार %n अंकों पर</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 ranks, at %4</source>
+        <translation>Numora %1, कमिट %2, %3 MPI रैंक पर, %4</translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 threads, at %4</source>
+        <translation>Numora %1, कमिट %2, %3 थ्रेड पर, %4</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>आदेश: %1</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1715,36 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Start</source>
         <translation>शुरू करें</translation>
+        <source>Pass mark:</source>
+        <translation>उत्तीर्ण अंक:</translation>
+    </message>
+    <message>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>पहले अपना क्रमांक लिखें: आपके प्रश्न उसी पर निर्भर हैं।</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>कक्षा से जुड़ें</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>बोर्ड पर लिखा कक्षा का शब्द:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>जुड़ें</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>यह कक्षा का शब्द नहीं है: बोर्ड देखें और इसे दोबारा लिखें।</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>बहुत अधिक गलत शब्द: एक मिनट रुकें, फिर शब्द दोबारा लिखें।</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>शिक्षक का कंप्यूटर उत्तर नहीं दे रहा: नेटवर्क जाँचें और फिर से कोशिश करें।</translation>
     </message>
 </context>
 <context>
@@ -2099,6 +2249,18 @@ Without options, opens the window with the four-digit table.</source>
         <source>SCORM 2004 package (*.zip)</source>
         <translation>SCORM 2004 पैकेज (*.zip)</translation>
     </message>
+    <message>
+        <source>Pass &amp;mark:</source>
+        <translation>उत्तीर्ण अंक (&amp;M):</translation>
+    </message>
+    <message>
+        <source>Pass mark (per cent of steps right at the first try)</source>
+        <translation>उत्तीर्ण अंक (पहली कोशिश में सही चरणों का प्रतिशत)</translation>
+    </message>
+    <message>
+        <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
+        <translation>पहली कोशिश में सही चरणों का वह प्रतिशत जो विद्यार्थी को लर्निंग प्लेटफ़ॉर्म की ग्रेडबुक में पास होने के लिए चाहिए; कोई नहीं: पूरा होने पर पूर्ण</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2133,6 +2295,14 @@ Without options, opens the window with the four-digit table.</source>
 </context>
 <context>
     <name>Routine</name>
+    <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>आधार %1 अपने चक्रों के लिए 3 अंकों तक जाता है, 4 तक नहीं।</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>आधार 36 के बाद चक्र 3 या 4 अंक लेते हैं, %1 नहीं।</translation>
+    </message>
     <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>आधार 2 से 36 होना चाहिए, %1 नहीं।</translation>
@@ -2179,6 +2349,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
         <translation>लर्निंग प्लेटफ़ॉर्म के लिए “अभ्यास” %1 में स्थापित नहीं है: scripts/build-web.sh उसे वहाँ बनाता है।</translation>
+    </message>
+    <message>
+        <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
+        <translation>उत्तीर्ण अंक 0 से 100 तक का पूरा प्रतिशत होना चाहिए, “%1” नहीं।</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2802,18 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 PEM रूप में निजी कुंजी नहीं है (RSA या EC, बिना एन्क्रिप्शन)।</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>कक्षा का शब्द: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>बहुत अधिक गलत शब्द: एक मिनट रुकें, फिर शब्द दोबारा लिखें।</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>यह कक्षा का शब्द नहीं है: बोर्ड देखें और इसे दोबारा लिखें।</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2662,6 +2848,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>यह काम शामिल हुए विद्यार्थी का नहीं, किसी दूसरे विद्यार्थी का है।</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>यह काम उस रूप का नहीं है जो विद्यार्थी के क्रमांक से मिलता है।</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2935,61 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>इस Numora के पास विद्यार्थियों का पेज नहीं है: इसके साथ ब्राउज़र संस्करण स्थापित करें (share/numora/web)।</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>पता हाथ से लिखा? कक्षा का शब्द: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>रूप 1 से %1, हर विद्यार्थी का उसके क्रमांक से: विद्यार्थी 1 रूप 1 करता है, विद्यार्थी 2 रूप 2, और इसी तरह आगे, %1 के बाद फिर से शुरू से।</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (रूप %2)</translation>
+    </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>HTTPS पर परोसें…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>विद्यालय के दिए प्रमाणपत्र और निजी कुंजी से परोसें (PEM फ़ाइलें)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>विद्यालय का प्रमाणपत्र</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>प्रमाणपत्र (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>उसकी निजी कुंजी</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>निजी कुंजियाँ (*.pem *.key)</translation>
+    </message>
+</context>
+<context>
+    <name>Numeral</name>
+    <message>
+        <source>The base must be %1 to %2, not %3.</source>
+        <translation>आधार %1 से %2 तक होना चाहिए, %3 नहीं।</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
+        <translation>&apos;%1&apos; अंक नहीं है: आधार 36 के बाद हर अंक दशमलव में लिखा जाता है, जैसे 12:0:35:7।</translation>
+    </message>
+    <message>
+        <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
+        <translation>एक अंक खाली है: हर अंक को कोलनों के बीच लिखें, जैसे 12:0:35:7।</translation>
+    </message>
+    <message>
+        <source>Base %1 has no digit %2: each digit is below the base.</source>
+        <translation>आधार %1 में अंक %2 नहीं है: हर अंक आधार से छोटा होता है।</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,54 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 सममित, %2 जवळजवळ सममित, %3 अस्पष्ट</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%2 पैकी %1 दुप्पट करण्याचे पालन करतात</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>एकही नाही</translation>
+    </message>
+    <message>
+        <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
+        <translation>पाया %1 साठी तपासले (%2 पाये): %3 ते पूर्ण करतात; अपवाद: %4.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
+        <translation>चार अंक, 10 पासूनचे पाये B = 2 (mod 4) ज्यांचा अर्धा श्रेणीत आहे: पाया B ची गणना पाया B/2 सारखीच असते.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
+        <translation>चार अंक, 3 पासूनचे पाये: 0 व्यतिरिक्त जास्तीत जास्त एक स्थिर बिंदू.</translation>
+    </message>
+    <message>
+        <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
+        <translation>तीन अंक: 0 व्यतिरिक्त एक आकर्षक सर्व अंक समान नसलेले प्रत्येक सुरुवातीचे मूल्य घेतो: सम पायांत एक स्थिर बिंदू आणि विषम पायांत 2 चे चक्र.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
+        <translation>चार अंक, 3 पेक्षा मोठे विषम पाया: 0 चे चक्र सोडून प्रत्येक चक्र दुप्पट करण्याखाली त्याच्या बाकी-जोडीच्या कक्षेइतके लांब असते, आणि चक्रे म्हणजे ±1 मॉड्युलो भिन्न, शून्येतर वर्गांच्या अक्रमित जोड्यांवर दुप्पट करण्याची चक्रे.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
+        <translation>चार अंक, 5 पेक्षा मोठे विषम पाया: सर्वात लांब चक्र 2^m = ±1 (mod B) असणाऱ्या सर्वात लहान m इतके लांब असते.</translation>
+    </message>
+    <message>
+        <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
+        <translation>चार अंक, 5 पेक्षा मोठ्या मूळ संख्या p: 2^m = ±1 (mod p) असणारा सर्वात लहान m (p - 1)/2 असेल तेव्हाच सर्वात लांब चक्र (p - 1)/2 लांब असते.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
+        <translation>चार अंक, 3 पेक्षा मोठे विषम पाया: सर्वात लांब चक्र जास्तीत जास्त (B - 1)/2 लांब असते, आणि इतके लांब फक्त मूळ संख्या B साठी.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
+        <translation>चार अंक, 3 पेक्षा मोठे विषम पाया: सर्व अंक समान नसलेले प्रत्येक सुरुवातीचे मूल्य जास्तीत जास्त 4 पायऱ्यांनंतर आपल्या चक्रावर असते.</translation>
+    </message>
+    <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>पाया %1, %2 अंक: %3 आवर्तने, सर्वांत लांब आवर्तनाची लांबी %4</translation>
     </message>
@@ -544,6 +592,18 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Four digits go up to base %1 in the atlas, not %2.</source>
+        <translation>ॲटलासमध्ये चार अंक पाया %1 पर्यंत जातात, %2 पर्यंत नाही.</translation>
+    </message>
+    <message>
+        <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
+        <translation>--atlas सोबत: तीन आणि चार अंकांवरील विधाने पाया-दर-पाया तपासा, आणि प्रत्येक तपासलेल्या पायांसह व सर्व अपवादांसह छापा.</translation>
+    </message>
+    <message>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>--atlas सोबत: तीन आणि चार अंकांच्या प्रत्येक रूटीनचा पूर्वकाल जोडा (कोणत्याही सुरुवातीच्या मूल्याला आपल्या चक्रापर्यंत पोहोचायला लागणाऱ्या सर्वाधिक पायऱ्या) आणि चार अंकांसाठी त्याच्या चक्रांची लेबले: विषम पायांत किती बाकी-जोड्यांवरील दुप्पट करण्याचे पालन करतात, सम पायांत किती सममित, जवळजवळ सममित किंवा अस्पष्ट आहेत.</translation>
+    </message>
+    <message>
         <source> or </source>
         <translation> किंवा </translation>
     </message>
@@ -588,6 +648,8 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
         <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; प्रश्नमंजुषा मंचासाठी प्रत्येक प्रकाराची एक श्रेणी.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; क्विझ प्लॅटफॉर्मसाठी प्रत्येक प्रकाराची एक श्रेणी. --host-class सोबत: प्रत्येक विद्यार्थ्याचा प्रकार त्याच्या क्रमांकानुसार.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +742,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>वर्गासाठी सरावपत्रिका &lt;file&gt; मध्ये लिहितो: PDF, प्रश्न आणि स्वतंत्र पानांवर उत्तरसूची; किंवा, .xml किंवा .gift ने संपणाऱ्या नावासाठी, प्रश्न आणि त्यांची उत्तरे प्रश्नमंजुषा मंचासाठी Moodle XML किंवा GIFT मध्ये.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>--worksheet सोबत: फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या, उदा. 5 किंवा 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>--worksheet किंवा --host-class सोबत: फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या, उदा. 5 किंवा 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -740,8 +802,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>अ‍ॅटलस</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
-        <translation>--atlas फक्त --bases, --digits, --json, --csv आणि --bfiles सोबत चालतो.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas फक्त --bases, --digits, --json, --csv, --bfiles, --theory आणि --claims सोबत चालतो.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -820,8 +882,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--host-class आणि --cert सोबत: प्रमाणपत्राची खाजगी किल्ली (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class फक्त --class, --port, --bind, --cert, --key आणि सरावपत्रिकेच्या --base, --digits, --count आणि --seed सोबत चालतो.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class फक्त --class, --port, --bind, --cert, --key आणि सरावपत्रिकेच्या --base, --digits, --count, --seed, --steps आणि --variants सोबत चालतो.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -834,6 +896,14 @@ Without options, opens the window with the four-digit table.</source>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>लेबल</translation>
+    </message>
+    <message>
+        <source>Preperiod</source>
+        <translation>पूर्वकाल</translation>
+    </message>
     <message>
         <source>Digits</source>
         <translation>अंक</translation>
@@ -909,6 +979,58 @@ Without options, opens the window with the four-digit table.</source>
             <numerusform>लांबी %1 चे आवर्तन प्रथम %n अंकी संख्यांमध्ये दिसते</numerusform>
             <numerusform>लांबी %1 चे आवर्तन प्रथम %n अंकी संख्यांमध्ये दिसते</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Tuples</source>
+        <translation>टपल</translation>
+    </message>
+    <message>
+        <source>Periodic tuples</source>
+        <translation>आवर्ती टपल</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero</source>
+        <translation>सुरुवातीच्या शून्याशिवाय लांबी</translation>
+    </message>
+    <message>
+        <source>Smallest of each length</source>
+        <translation>प्रत्येक लांबीचा सर्वात लहान सदस्य</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero: %1</source>
+        <translation>सुरुवातीच्या शून्याशिवाय लांबी: %1</translation>
+    </message>
+    <message>
+        <source>Smallest of each length without a leading zero: %1</source>
+        <translation>सुरुवातीच्या शून्याशिवाय प्रत्येक लांबीचा सर्वात लहान सदस्य: %1</translation>
+    </message>
+    <message>
+        <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
+        <translation>टपल: %1, आवर्ती टपल: %2, SHA-256: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without a leading zero, length %1 first at %n digit</source>
+        <comment>Without a leading zero, length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>सुरुवातीच्या शून्याशिवाय, लांबी %1 प्रथम %n अंकावर</numerusform>
+            <numerusform>सुरुवातीच्या शून्याशिवाय, लांबी %1 प्रथम %n अंकांवर</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 ranks, at %4</source>
+        <translation>Numora %1, कमिट %2, %3 MPI रँकवर, %4</translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 threads, at %4</source>
+        <translation>Numora %1, कमिट %2, %3 थ्रेडवर, %4</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>आदेश: %1</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1717,36 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Start</source>
         <translation>सुरू करा</translation>
+        <source>Pass mark:</source>
+        <translation>उत्तीर्ण गुण:</translation>
+    </message>
+    <message>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>आधी तुमचा क्रमांक लिहा: तुमची उदाहरणे त्यावर अवलंबून आहेत.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>वर्गात सामील व्हा</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>फळ्यावरील वर्गाचा शब्द:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>सामील व्हा</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>हा वर्गाचा शब्द नाही: फळ्याकडे पाहा आणि तो पुन्हा लिहा.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>खूप चुकीचे शब्द: एक मिनिट थांबा, मग शब्द पुन्हा लिहा.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>शिक्षकांचा संगणक उत्तर देत नाही: नेटवर्क तपासा आणि पुन्हा प्रयत्न करा.</translation>
     </message>
 </context>
 <context>
@@ -2099,6 +2251,18 @@ Without options, opens the window with the four-digit table.</source>
         <source>SCORM 2004 package (*.zip)</source>
         <translation>SCORM 2004 पॅकेज (*.zip)</translation>
     </message>
+    <message>
+        <source>Pass &amp;mark:</source>
+        <translation>उत्तीर्ण गुण (&amp;M):</translation>
+    </message>
+    <message>
+        <source>Pass mark (per cent of steps right at the first try)</source>
+        <translation>उत्तीर्ण गुण (पहिल्या प्रयत्नात बरोबर आलेल्या पायऱ्यांची टक्केवारी)</translation>
+    </message>
+    <message>
+        <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
+        <translation>पहिल्या प्रयत्नात बरोबर आलेल्या पायऱ्यांची टक्केवारी जी विद्यार्थ्याला लर्निंग प्लॅटफॉर्मच्या ग्रेडबुकमध्ये उत्तीर्ण होण्यासाठी लागते; नाही: संपल्यावर पूर्ण</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2133,6 +2297,14 @@ Without options, opens the window with the four-digit table.</source>
 </context>
 <context>
     <name>Routine</name>
+    <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>पाया %1 त्याच्या चक्रांसाठी 3 अंकांपर्यंत जातो, 4 पर्यंत नाही.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>पाया 36 च्या पुढे चक्रे 3 किंवा 4 अंक घेतात, %1 नाही.</translation>
+    </message>
     <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>पाया 2 ते 36 असावा, %1 नाही.</translation>
@@ -2179,6 +2351,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
         <translation>लर्निंग प्लॅटफॉर्मसाठीचा सराव %1 मध्ये स्थापित केलेला नाही: scripts/build-web.sh तो तिथे तयार करतो.</translation>
+    </message>
+    <message>
+        <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
+        <translation>उत्तीर्ण गुण 0 ते 100 मधील पूर्ण टक्केवारी असावेत, “%1” नाही.</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2804,18 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 ही PEM स्वरूपातील खाजगी किल्ली नाही (RSA किंवा EC, कूटबद्ध नसलेली).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>वर्गाचा शब्द: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>खूप चुकीचे शब्द: एक मिनिट थांबा, मग शब्द पुन्हा लिहा.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>हा वर्गाचा शब्द नाही: फळ्याकडे पाहा आणि तो पुन्हा लिहा.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2662,6 +2850,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>हे काम सामील झालेल्या विद्यार्थ्याचे नाही, दुसऱ्या विद्यार्थ्याचे आहे.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>हे काम विद्यार्थ्याच्या क्रमांकानुसार येणाऱ्या प्रकाराचे नाही.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2937,61 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>या Numora कडे विद्यार्थ्यांसाठी पान नाही: त्याच्यासोबत ब्राउझर आवृत्ती स्थापित करा (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>पत्ता हाताने लिहिला? वर्गाचा शब्द: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>प्रकार 1 ते %1, प्रत्येक विद्यार्थ्याचा त्याच्या क्रमांकानुसार: विद्यार्थी 1 प्रकार 1 सोडवतो, विद्यार्थी 2 प्रकार 2, असेच पुढे, %1 नंतर पुन्हा सुरुवातीपासून.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (प्रकार %2)</translation>
+    </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>HTTPS वर पुरवा…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>शाळेने दिलेले प्रमाणपत्र आणि खासगी किल्ली वापरून पुरवा (PEM फाइल्स)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>शाळेचे प्रमाणपत्र</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>प्रमाणपत्रे (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>त्याची खासगी किल्ली</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>खासगी किल्ल्या (*.pem *.key)</translation>
+    </message>
+</context>
+<context>
+    <name>Numeral</name>
+    <message>
+        <source>The base must be %1 to %2, not %3.</source>
+        <translation>पाया %1 ते %2 असायला हवा, %3 नाही.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
+        <translation>&apos;%1&apos; हा अंक नाही: पाया 36 च्या पुढे प्रत्येक अंक दशांशात लिहितात, जसे 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
+        <translation>एक अंक रिकामा आहे: प्रत्येक अंक कोलनच्या मध्ये लिहा, जसे 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>Base %1 has no digit %2: each digit is below the base.</source>
+        <translation>पाया %1 मध्ये अंक %2 नाही: प्रत्येक अंक पायापेक्षा लहान असतो.</translation>
     </message>
 </context>
 </TS>

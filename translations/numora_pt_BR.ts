@@ -38,6 +38,54 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 simétricos, %2 quase simétricos, %3 sem explicação</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%1 de %2 seguem a duplicação</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
+        <translation>Verificado nas bases %1 (%2 bases): %3 o satisfazem; exceções: %4.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
+        <translation>Quatro algarismos, bases B = 2 (mod 4) a partir de 10 cuja metade está no intervalo: o censo da base B é o da base B/2.</translation>
+    </message>
+    <message>
+        <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
+        <translation>Quatro algarismos, bases a partir de 3: no máximo um ponto fixo diferente de 0.</translation>
+    </message>
+    <message>
+        <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
+        <translation>Três algarismos: um atrator diferente de 0 recebe todo valor inicial que não seja um repdígito: um ponto fixo nas bases pares e um ciclo de 2 nas ímpares.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
+        <translation>Quatro algarismos, bases ímpares maiores que 3: cada ciclo exceto o do 0 tem o comprimento da órbita do seu par de restos ao dobrar, e os ciclos são os de dobrar nos pares não ordenados de classes distintas não nulas módulo ±1.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
+        <translation>Quatro algarismos, bases ímpares maiores que 5: o ciclo mais longo tem o comprimento do menor m com 2^m = ±1 (mod B).</translation>
+    </message>
+    <message>
+        <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
+        <translation>Quatro algarismos, primos p maiores que 5: o ciclo mais longo tem (p - 1)/2 exatamente quando o menor m com 2^m = ±1 (mod p) é (p - 1)/2.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
+        <translation>Quatro algarismos, bases ímpares maiores que 3: o ciclo mais longo tem no máximo (B - 1)/2, e só chega a isso se B for primo.</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
+        <translation>Quatro algarismos, bases ímpares maiores que 3: todo valor inicial que não seja um repdígito está no seu ciclo após no máximo 4 passos.</translation>
+    </message>
+    <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>Base %1, %2 algarismos: %3 ciclos, o mais longo de %4</translation>
     </message>
@@ -544,6 +592,18 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Four digits go up to base %1 in the atlas, not %2.</source>
+        <translation>Quatro algarismos vão no atlas até a base %1, não %2.</translation>
+    </message>
+    <message>
+        <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
+        <translation>Com --atlas: verificar base a base as afirmações sobre três e quatro algarismos, e imprimir cada uma com as bases verificadas e todas as exceções.</translation>
+    </message>
+    <message>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>Com --atlas: acrescentar o pré-período de cada rotina de três e quatro algarismos (o máximo de passos que um valor inicial precisa para chegar ao seu ciclo) e, para quatro algarismos, os rótulos dos seus ciclos: nas bases ímpares quantos seguem a duplicação de pares de restos, nas pares quantos são simétricos, quase simétricos ou sem explicação.</translation>
+    </message>
+    <message>
         <source> or </source>
         <translation> ou </translation>
     </message>
@@ -586,8 +646,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Com --worksheet: sem o gabarito.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>Com --worksheet: as variantes 1 a n em um só arquivo, uma folha por variante e todos os gabaritos no fim; para uma plataforma de questionários, uma categoria por variante.</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>Com --worksheet: as variantes 1 a n em um só arquivo, uma folha por variante e todos os gabaritos no fim; para uma plataforma de questionários, uma categoria por variante. Com --host-class: cada aluno a sua pelo número.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -680,8 +740,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Grava uma folha de exercícios para uma turma em &lt;file&gt;: um PDF, os exercícios com o gabarito em páginas à parte; ou, para um nome terminado em .xml ou .gift, os exercícios e suas respostas em Moodle XML ou GIFT para uma plataforma de questionários.</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>Com --worksheet: só valores iniciais que precisam deste número de passos, p. ex. 5 ou 5-7.</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>Com --worksheet ou --host-class: só valores iniciais que precisam deste número de passos, p. ex. 5 ou 5-7.</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -740,8 +800,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Atlas</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
-        <translation>--atlas só se usa com --bases, --digits, --json, --csv e --bfiles.</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas só se usa com --bases, --digits, --json, --csv, --bfiles, --theory e --claims.</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -820,8 +880,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Com --host-class e --cert: a chave privada do certificado (PEM).</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class só vai com --class, --port, --bind, --cert, --key e as opções da folha --base, --digits, --count e --seed.</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class só vai com --class, --port, --bind, --cert, --key e as opções da folha --base, --digits, --count, --seed, --steps e --variants.</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -834,6 +894,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>Rótulos</translation>
+    </message>
+    <message>
+        <source>Preperiod</source>
+        <translation>Pré-período</translation>
+    </message>
     <message>
         <source>Digits</source>
         <translation>Algarismos</translation>
@@ -909,6 +977,58 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
             <numerusform>Comprimento %1: primeiro com %n algarismo</numerusform>
             <numerusform>Comprimento %1: primeiro com %n algarismos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Tuples</source>
+        <translation>Tuplas</translation>
+    </message>
+    <message>
+        <source>Periodic tuples</source>
+        <translation>Tuplas periódicas</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero</source>
+        <translation>Comprimentos sem zero à esquerda</translation>
+    </message>
+    <message>
+        <source>Smallest of each length</source>
+        <translation>Menor elemento de cada comprimento</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero: %1</source>
+        <translation>Comprimentos sem zero à esquerda: %1</translation>
+    </message>
+    <message>
+        <source>Smallest of each length without a leading zero: %1</source>
+        <translation>Menor elemento de cada comprimento sem zero à esquerda: %1</translation>
+    </message>
+    <message>
+        <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
+        <translation>Tuplas: %1, tuplas periódicas: %2, SHA-256: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without a leading zero, length %1 first at %n digit</source>
+        <comment>Without a leading zero, length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>Sem zero à esquerda, comprimento %1: primeiro com %n algarismo</numerusform>
+            <numerusform>Sem zero à esquerda, comprimento %1: primeiro com %n algarismos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 ranks, at %4</source>
+        <translation>Numora %1, commit %2, em %3 processos MPI, em %4</translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 threads, at %4</source>
+        <translation>Numora %1, commit %2, com %3 threads, em %4</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>Comando: %1</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1715,36 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Start</source>
         <translation>Começar</translation>
+        <source>Pass mark:</source>
+        <translation>Nota para aprovação:</translation>
+    </message>
+    <message>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>Digite primeiro seu número: seus exercícios dependem dele.</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>Entrar na turma</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>A palavra da turma no quadro:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>Essa não é a palavra da turma: olhe o quadro e digite-a de novo.</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Palavras erradas demais: espere um minuto e digite a palavra de novo.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>O computador do professor não responde: verifique a rede e tente de novo.</translation>
     </message>
 </context>
 <context>
@@ -2099,6 +2249,18 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>SCORM 2004 package (*.zip)</source>
         <translation>Pacote SCORM 2004 (*.zip)</translation>
     </message>
+    <message>
+        <source>Pass &amp;mark:</source>
+        <translation>Nota para ap&amp;rovação:</translation>
+    </message>
+    <message>
+        <source>Pass mark (per cent of steps right at the first try)</source>
+        <translation>Nota para aprovação (porcentagem de passos certos na primeira tentativa)</translation>
+    </message>
+    <message>
+        <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
+        <translation>A porcentagem de passos certos na primeira tentativa de que um aluno precisa para ser aprovado, no boletim de notas da plataforma de aprendizagem; nenhuma: concluído ao terminar</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2133,6 +2295,14 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
 </context>
 <context>
     <name>Routine</name>
+    <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>A base %1 vai até 3 algarismos para seus ciclos, não 4.</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>Acima da base 36 os ciclos aceitam 3 ou 4 algarismos, não %1.</translation>
+    </message>
     <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>A base deve ser de 2 a 36, não %1.</translation>
@@ -2179,6 +2349,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
         <translation>Prática para uma plataforma de aprendizagem não está instalada em %1: scripts/build-web.sh a constrói lá.</translation>
+    </message>
+    <message>
+        <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
+        <translation>A nota para aprovação deve ser uma porcentagem inteira de 0 a 100, não “%1”.</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2802,18 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 não é uma chave privada no formato PEM (RSA ou EC, sem criptografia).</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>A palavra da turma: %1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>Palavras erradas demais: espere um minuto e digite a palavra de novo.</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>Esta não é a palavra da turma: olhe o quadro e digite-a de novo.</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2662,6 +2848,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>Este trabalho é de outro aluno, não do que entrou.</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>Este trabalho é de outra variante, não da que o número do aluno indica.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2935,61 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>Este Numora não tem página para os alunos: instale a edição para navegador ao lado dele (share/numora/web).</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>Digitou o endereço à mão? A palavra da turma: %1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>Variantes 1 a %1, cada aluno a sua pelo número: o aluno 1 faz a variante 1, o aluno 2 a variante 2, e assim por diante, recomeçando depois de %1.</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1 (variante %2)</translation>
+    </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>Servir por HTTPS…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>Servir com o certificado e a chave privada que a escola fornece (arquivos PEM)</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>O certificado da escola</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>Certificados (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>A chave privada dele</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>Chaves privadas (*.pem *.key)</translation>
+    </message>
+</context>
+<context>
+    <name>Numeral</name>
+    <message>
+        <source>The base must be %1 to %2, not %3.</source>
+        <translation>A base deve ser de %1 a %2, não %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
+        <translation>“%1” não é um algarismo: acima da base 36 cada algarismo é escrito em decimal, como 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
+        <translation>Há um algarismo vazio: escreva cada algarismo entre os dois-pontos, como 12:0:35:7.</translation>
+    </message>
+    <message>
+        <source>Base %1 has no digit %2: each digit is below the base.</source>
+        <translation>A base %1 não tem o algarismo %2: cada algarismo é menor que a base.</translation>
     </message>
 </context>
 </TS>

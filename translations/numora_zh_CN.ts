@@ -38,6 +38,54 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>AtlasReport</name>
     <message>
+        <source>%1 symmetric, %2 almost symmetric, %3 unexplained</source>
+        <translation>%1 个对称，%2 个近对称，%3 个未解释</translation>
+    </message>
+    <message>
+        <source>%1 of %2 follow doubling</source>
+        <translation>%2 个中有 %1 个符合加倍</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Checked for bases %1 (%2 bases): %3 hold it; exceptions: %4.</source>
+        <translation>已检验进制 %1（共 %2 个进制）：%3 个成立；例外：%4。</translation>
+    </message>
+    <message>
+        <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
+        <translation>四位数，从 10 起且 B = 2 (mod 4)、其一半也在范围内的进制 B：进制 B 的循环统计与进制 B/2 相同。</translation>
+    </message>
+    <message>
+        <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
+        <translation>四位数，从 3 起的进制：除 0 外至多一个不动点。</translation>
+    </message>
+    <message>
+        <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
+        <translation>三位数：除 0 外只有一个吸引子接收每个不是各位相同数的起始值，偶数进制中是不动点，奇数进制中是长度为 2 的循环。</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
+        <translation>四位数，大于 3 的奇数进制：除 0 的循环外，每个循环的长度等于其余数对在加倍下的轨道长度，且这些循环正是加倍作用在模 ±1 的互异非零类的无序对上的循环。</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
+        <translation>四位数，大于 5 的奇数进制：最长循环的长度等于满足 2^m = ±1 (mod B) 的最小 m。</translation>
+    </message>
+    <message>
+        <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
+        <translation>四位数，大于 5 的素数 p：最长循环的长度为 (p - 1)/2，当且仅当满足 2^m = ±1 (mod p) 的最小 m 为 (p - 1)/2。</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
+        <translation>四位数，大于 3 的奇数进制：最长循环的长度至多为 (B - 1)/2，且只有 B 为素数时才取到。</translation>
+    </message>
+    <message>
+        <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
+        <translation>四位数，大于 3 的奇数进制：每个不是各位相同数的起始值，至多 4 步后就在其循环上。</translation>
+    </message>
+    <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
         <translation>%1 进制，%2 位：%3 个循环，最长的长度为 %4</translation>
     </message>
@@ -540,6 +588,18 @@ treated as 3 or 4 digit numbers.
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Four digits go up to base %1 in the atlas, not %2.</source>
+        <translation>图册中四位数最多到进制 %1，而不是 %2。</translation>
+    </message>
+    <message>
+        <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
+        <translation>与 --atlas 一起：逐个进制检验关于三位和四位的命题，并打印每条命题、检验过的进制和全部例外。</translation>
+    </message>
+    <message>
+        <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
+        <translation>与 --atlas 一起：加上每个三位和四位例程的前周期（任一起始值到达其循环所需的最多步数），对四位数还加上其循环的标注：奇数进制中有多少符合余数对上的加倍，偶数进制中有多少是对称、近对称或未解释的。</translation>
+    </message>
+    <message>
         <source> or </source>
         <translation> 或 </translation>
     </message>
@@ -584,6 +644,8 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
         <translation>与 --worksheet 一起使用：第 1 至 n 套写进一个文件，每套一张练习单，所有答案放在最后；用于测验平台时，每套一个类别。</translation>
+        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
+        <translation>与 --worksheet 一起：第 1 至 n 套写进一个文件，每套一张练习单，所有答案放在最后；用于测验平台时，每套一个类别。与 --host-class 同用时：按学号分给每位学生。</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -678,6 +740,8 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
         <translation>与 --worksheet 一起使用：只取需要这么多步的起始值，例如 5 或 5-7。</translation>
+        <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
+        <translation>与 --worksheet 或 --host-class 同用：只取需要这么多步的起始值，例如 5 或 5-7。</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -736,8 +800,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>图集</translation>
     </message>
     <message>
-        <source>--atlas goes only with --bases, --digits, --json, --csv and --bfiles.</source>
-        <translation>--atlas 只能与 --bases、--digits、--json、--csv 和 --bfiles 一起使用。</translation>
+        <source>--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and --claims.</source>
+        <translation>--atlas 只能与 --bases、--digits、--json、--csv、--bfiles、--theory 和 --claims 一起使用。</translation>
     </message>
     <message>
         <source>--json and --csv go one at a time.</source>
@@ -816,8 +880,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>与 --host-class 和 --cert 一起使用：证书的私钥（PEM）。</translation>
     </message>
     <message>
-        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count and --seed.</source>
-        <translation>--host-class 只能与 --class、--port、--bind、--cert、--key 以及练习单的 --base、--digits、--count 和 --seed 一起使用。</translation>
+        <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
+        <translation>--host-class 只能与 --class、--port、--bind、--cert、--key 以及练习单的 --base、--digits、--count、--seed、--steps 和 --variants 一起使用。</translation>
     </message>
     <message>
         <source>--class, --port, --bind, --cert and --key go only with --host-class.</source>
@@ -830,6 +894,14 @@ Without options, opens the window with the four-digit table.</source>
 </context>
 <context>
     <name>CycleReport</name>
+    <message>
+        <source>Labels</source>
+        <translation>标注</translation>
+    </message>
+    <message>
+        <source>Preperiod</source>
+        <translation>前周期</translation>
+    </message>
     <message>
         <source>Digits</source>
         <translation>位数</translation>
@@ -904,6 +976,57 @@ Without options, opens the window with the four-digit table.</source>
         <translation>
             <numerusform>长度为 %1 的循环最早出现在 %n 位数中</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Tuples</source>
+        <translation>元组</translation>
+    </message>
+    <message>
+        <source>Periodic tuples</source>
+        <translation>周期元组</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero</source>
+        <translation>无开头的零的长度</translation>
+    </message>
+    <message>
+        <source>Smallest of each length</source>
+        <translation>每种长度的最小成员</translation>
+    </message>
+    <message>
+        <source>Lengths without a leading zero: %1</source>
+        <translation>无开头的零的长度：%1</translation>
+    </message>
+    <message>
+        <source>Smallest of each length without a leading zero: %1</source>
+        <translation>无开头的零时每种长度的最小成员：%1</translation>
+    </message>
+    <message>
+        <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
+        <translation>元组：%1，周期元组：%2，SHA-256：%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without a leading zero, length %1 first at %n digit</source>
+        <comment>Without a leading zero, length %1 first at %n digits</comment>
+        <translation>
+            <numerusform>无开头的零时，长度 %1 最早出现在 %n 位</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 ranks, at %4</source>
+        <translation>Numora %1，提交 %2，%3 个 MPI 进程，%4</translation>
+    </message>
+    <message>
+        <source>Numora %1, commit %2, on %3 threads, at %4</source>
+        <translation>Numora %1，提交 %2，%3 个线程，%4</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>命令：%1</translation>
     </message>
 </context>
 <context>
@@ -1586,6 +1709,36 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Start</source>
         <translation>开始</translation>
+        <source>Pass mark:</source>
+        <translation>及格线：</translation>
+    </message>
+    <message>
+        <source>Type your number first: your exercises depend on it.</source>
+        <translation>请先输入学号：你的题目由学号决定。</translation>
+    </message>
+    <message>
+        <source>Join the class</source>
+        <translation>加入班级</translation>
+    </message>
+    <message>
+        <source>The class word on the board:</source>
+        <translation>黑板上的班级口令：</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>That is not the class word: look at the board and type it again.</source>
+        <translation>这不是班级口令：请看黑板，重新输入。</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>错误的口令太多：请等一分钟，再重新输入口令。</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s computer does not answer: check the network and try again.</source>
+        <translation>老师的电脑没有响应：请检查网络后再试。</translation>
     </message>
 </context>
 <context>
@@ -2089,6 +2242,18 @@ Without options, opens the window with the four-digit table.</source>
         <source>SCORM 2004 package (*.zip)</source>
         <translation>SCORM 2004 包 (*.zip)</translation>
     </message>
+    <message>
+        <source>Pass &amp;mark:</source>
+        <translation>及格线(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Pass mark (per cent of steps right at the first try)</source>
+        <translation>及格线（第一次就做对的步骤所占百分比）</translation>
+    </message>
+    <message>
+        <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
+        <translation>学生在学习平台的成绩册中及格所需的第一次就做对的步骤百分比；无：做完即为完成</translation>
+    </message>
 </context>
 <context>
     <name>QuizFiles</name>
@@ -2123,6 +2288,14 @@ Without options, opens the window with the four-digit table.</source>
 </context>
 <context>
     <name>Routine</name>
+    <message>
+        <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
+        <translation>进制 %1 的循环最多到 3 位，而不是 4 位。</translation>
+    </message>
+    <message>
+        <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
+        <translation>进制大于 36 时，循环只取 3 或 4 位，而不是 %1 位。</translation>
+    </message>
     <message>
         <source>The base must be 2 to 36, not %1.</source>
         <translation>进制必须为 2 到 36，而不是 %1。</translation>
@@ -2168,6 +2341,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
         <translation>学习平台用的“练习”没有安装在 %1：scripts/build-web.sh 会在那里构建它。</translation>
+    </message>
+    <message>
+        <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
+        <translation>及格线必须是 0 到 100 的整数百分比，而不是“%1”。</translation>
     </message>
 </context>
 <context>
@@ -2612,6 +2789,18 @@ Without options, opens the window with the four-digit table.</source>
         <source>%1 is no private key in PEM form (RSA or EC, not encrypted).</source>
         <translation>%1 不是 PEM 格式的私钥（RSA 或 EC，未加密）。</translation>
     </message>
+    <message>
+        <source>The class word: %1</source>
+        <translation>班级口令：%1</translation>
+    </message>
+    <message>
+        <source>Too many wrong words: wait a minute, then type the word again.</source>
+        <translation>错误的口令太多：请等一分钟，再重新输入口令。</translation>
+    </message>
+    <message>
+        <source>This is not the class&apos;s word: look at the board and type it again.</source>
+        <translation>这不是班级口令：请看黑板，重新输入。</translation>
+    </message>
 </context>
 <context>
     <name>LiveRecord</name>
@@ -2646,6 +2835,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This work is of another pupil than the one who joined.</source>
         <translation>这份作业属于另一名学生，不是加入班级的学生。</translation>
+    </message>
+    <message>
+        <source>This work is of another variant than the pupil&apos;s number gives.</source>
+        <translation>这份作业不是该学号对应的那一套。</translation>
     </message>
 </context>
 <context>
@@ -2729,6 +2922,61 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>This Numora has no pupils&apos; page to serve: install the browser edition beside it (share/numora/web).</source>
         <translation>这个 Numora 没有可提供给学生的页面：请在旁边安装浏览器版（share/numora/web）。</translation>
+    </message>
+    <message>
+        <source>Typed the address by hand? The class word: %1</source>
+        <translation>手动输入了地址？班级口令：%1</translation>
+    </message>
+    <message>
+        <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
+        <translation>第 1 至 %1 套，按学号分给每位学生：1 号做第 1 套，2 号做第 2 套，依此类推，过了 %1 号再从头开始。</translation>
+    </message>
+    <message>
+        <source>%1 (variant %2)</source>
+        <translation>%1（第 %2 套）</translation>
+    </message>
+    <message>
+        <source>Serve over HTTPS…</source>
+        <translation>通过 HTTPS 提供…</translation>
+    </message>
+    <message>
+        <source>Serve with the certificate and private key the school provides (PEM files)</source>
+        <translation>使用学校提供的证书和私钥提供（PEM 文件）</translation>
+    </message>
+    <message>
+        <source>The school&apos;s certificate</source>
+        <translation>学校的证书</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt)</source>
+        <translation>证书 (*.pem *.crt)</translation>
+    </message>
+    <message>
+        <source>Its private key</source>
+        <translation>它的私钥</translation>
+    </message>
+    <message>
+        <source>Private keys (*.pem *.key)</source>
+        <translation>私钥 (*.pem *.key)</translation>
+    </message>
+</context>
+<context>
+    <name>Numeral</name>
+    <message>
+        <source>The base must be %1 to %2, not %3.</source>
+        <translation>进制必须是 %1 到 %2，而不是 %3。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
+        <translation>“%1”不是数字：进制大于 36 时每位数字用十进制书写，例如 12:0:35:7。</translation>
+    </message>
+    <message>
+        <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
+        <translation>有一位数字是空的：请把每位数字写在冒号之间，例如 12:0:35:7。</translation>
+    </message>
+    <message>
+        <source>Base %1 has no digit %2: each digit is below the base.</source>
+        <translation>进制 %1 中没有数字 %2：每个数字都小于进制。</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@ import { defineConfig, type Plugin } from 'vite';
 import { VitePWA } from 'vite-plugin-pwa';
 import { ReadCatalogue } from './scripts/catalogue.mjs';
 import { FirstPaint } from './scripts/firstPaint.ts';
+import { SharedMarkup } from './scripts/sharedMarkup.ts';
 
 // The build's name: the version, or what NUMORA_BUILD says.
 const build =
@@ -104,11 +105,14 @@ function QrReaderOwnCopy(): Plugin {
   };
 }
 
-// The style sheet in each page itself, not a file of its own: a page from
+// The style sheets in each page itself, not files of their own: a page from
 // the cache paints as soon as it is read, with no second file to wait for.
 // The policy allows that one style by its hash, and still no style
-// attribute or other style in markup. Practice alone (scorm.html) is served
-// by a learning platform, with no web app manifest of its own.
+// attribute or other style in markup; a view's own sheet, loaded with the
+// view, comes from the page's origin as its scripts do. Practice alone
+// (scorm.html) takes Practice's sheet in its style too, after the page's
+// own as the full page loads it, and is served by a learning platform with
+// no web app manifest of its own.
 function StyleInPage(): Plugin {
   return {
     name: 'numora-style-in-page',
@@ -118,26 +122,42 @@ function StyleInPage(): Plugin {
         const sheets = new Set<string>();
         for (const name of ['index.html', 'scorm.html']) {
           const page = bundle[name];
-          const link =
-            page?.type === 'asset'
-              ? /<link rel="stylesheet"[^>]*\bhref="\.\/(assets\/[^"]+\.css)"[^>]*>/.exec(String(page.source))
-              : null;
-          const sheet = link === null ? undefined : bundle[link[1]];
-          if (page?.type !== 'asset' || link === null || sheet?.type !== 'asset') {
+          if (page?.type !== 'asset') {
             continue;
           }
-          const css = String(sheet.source);
-          const hash = createHash('sha256').update(css).digest('base64');
-          page.source = String(page.source)
-            .replace(link[0], () => `<style>${css}</style>`)
-            .replace("style-src 'self'", `style-src 'self' 'sha256-${hash}'`);
-          if (name === 'scorm.html') {
-            page.source = page.source.replace(/\s*<link rel="manifest"[^>]*>/, '');
+          const links = [
+            ...String(page.source).matchAll(/<link rel="stylesheet"[^>]*\bhref="\.\/(assets\/[^"]+\.css)"[^>]*>/g),
+          ];
+          if (links.length === 0 || links.some((link) => bundle[link[1]]?.type !== 'asset')) {
+            continue;
           }
-          sheets.add(link[1]);
+          const entry = Object.values(bundle).find(
+            (file) => file.type === 'chunk' && file.isEntry && file.facadeModuleId?.endsWith(`/${name}`),
+          );
+          const own = entry?.type === 'chunk' ? entry.viteMetadata?.importedCss : undefined;
+          const ordered = [...links].sort((a, b) => Number(!own?.has(a[1])) - Number(!own?.has(b[1])));
+          const css = ordered
+            .map((link) => String((bundle[link[1]] as { source: string | Uint8Array }).source))
+            .join('\n');
+          const hash = createHash('sha256').update(css).digest('base64');
+          let html = String(page.source).replace(links[0][0], () => `<style>${css}</style>`);
+          for (const link of links.slice(1)) {
+            html = html.replace(link[0], '');
+          }
+          html = html.replace("style-src 'self'", `style-src 'self' 'sha256-${hash}'`);
+          if (name === 'scorm.html') {
+            html = html.replace(/\s*<link rel="manifest"[^>]*>/, '');
+          }
+          page.source = html;
+          links.forEach((link) => sheets.add(link[1]));
         }
+        // A sheet a view loads later on the full page stays a file (its
+        // loader names it beside itself, without the folder).
+        const code = Object.values(bundle).map((file) => (file.type === 'chunk' ? file.code : ''));
         for (const sheet of sheets) {
-          delete bundle[sheet];
+          if (!code.some((text) => text.includes(`./${sheet.slice('assets/'.length)}`))) {
+            delete bundle[sheet];
+          }
         }
       },
     },
@@ -193,6 +213,7 @@ export default defineConfig({
     rollupOptions: { input: { index: 'index.html', scorm: 'scorm.html' } },
   },
   plugins: [
+    SharedMarkup(),
     FirstPaint(),
     PreloadWasm(),
     ScriptAfterRows(),
@@ -232,6 +253,7 @@ export default defineConfig({
           '**/reader-*.js',
           '**/numora-class-*',
           '**/classView-*.js',
+          '**/classView-*.css',
         ],
         navigateFallback: 'index.html',
         importScripts: ['sw-start.js'],
@@ -244,7 +266,7 @@ export default defineConfig({
             options: { cacheName: 'numora-languages', expiration: { maxEntries: 16 } },
           },
           {
-            urlPattern: /\/assets\/((zxing_)?reader|numora-class|classView)-[\w-]+\.(js|wasm)$/,
+            urlPattern: /\/assets\/((zxing_)?reader|numora-class|classView)-[\w-]+\.(js|wasm|css)$/,
             handler: 'CacheFirst',
             options: { cacheName: 'numora-class-view', expiration: { maxEntries: 12 } },
           },

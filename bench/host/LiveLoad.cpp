@@ -2,9 +2,11 @@
 // join within the same second, then each makes a step every interval (a
 // right one, now and then a wrong one, as pupils do), one request a step.
 // Prints the joins, the answers' times, the host's memory from start to
-// end, and whether every event acknowledged is in the class's journal.
+// end, and whether every event acknowledged is in the class's journal;
+// with SENT_FILE, each event's time of sending too, one a line
+// ("TOKEN<tab>NUMBER<tab>MICROSECONDS"), for the live view's lag.
 //
-//   live_load PORT KEY JOURNAL HOST_PID [DEVICES] [INTERVAL_MS] [SECONDS]
+//   live_load PORT KEY JOURNAL HOST_PID [DEVICES] [INTERVAL_MS] [SECONDS] [SENT_FILE]
 #include "practice/LiveRecord.h"
 #include "routine/Path.h"
 
@@ -19,6 +21,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -84,7 +87,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() < 5) {
-        std::fputs("live_load PORT KEY JOURNAL HOST_PID [DEVICES] [INTERVAL_MS] [SECONDS]\n",
+        std::fputs("live_load PORT KEY JOURNAL HOST_PID [DEVICES] [INTERVAL_MS] [SECONDS] "
+                   "[SENT_FILE]\n",
                    stderr);
         return 2;
     }
@@ -95,6 +99,8 @@ int main(int argc, char* argv[]) {
     const int deviceCount = arguments.value(5, "60").toInt();
     const int interval = arguments.value(6, "2000").toInt();
     const int seconds = arguments.value(7, "600").toInt();
+    const QString sentFile = arguments.value(8);
+    QString sentLines;
 
     // One connection a device, as each pupil's browser has its own: a
     // single manager would queue them all through six.
@@ -147,6 +153,14 @@ int main(int argc, char* argv[]) {
             QString::fromStdString(HandInCode(HandInOf(*device.Set, device.Pupil)));
         const int number = ++device.Sent;
         device.Waiting = true;
+        if (!sentFile.isEmpty()) {
+            sentLines += QStringLiteral("%1\t%2\t%3\n")
+                             .arg(device.Token)
+                             .arg(number)
+                             .arg(std::chrono::duration_cast<std::chrono::microseconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count());
+        }
         post(device.Pupil - 1, "/live/events",
              {{"key", key},
               {"token", device.Token},
@@ -177,6 +191,12 @@ int main(int argc, char* argv[]) {
     application.exec();
 
     const double endMiB = RssMiB(hostPid);
+    if (!sentFile.isEmpty()) {
+        QFile sent(sentFile);
+        if (!sent.open(QIODevice::WriteOnly) || sent.write(sentLines.toUtf8()) < 0) {
+            std::fputs("cannot write the times of sending\n", stderr);
+        }
+    }
     int sent = 0;
     int acknowledged = 0;
     for (const Device& device : devices) {

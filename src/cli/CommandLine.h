@@ -19,8 +19,10 @@
 //                                  every cycle of a routine, or a table of
 //                                  them for a range of digit counts
 //   numora --atlas [--bases B | B-C] [--digits N | N-M] [--json | --csv]
-//                  [--bfiles DIR]  the census of every base and digit count
-//                                  asked, and b-files for each in DIR
+//                  [--bfiles DIR] [--theory] [--claims]
+//                                  the census of every base and digit count
+//                                  asked, and b-files for each in DIR; or
+//                                  the claims checked on three and four digits
 //   numora --path VALUE [--base B] [--digits N]
 //                                  prints one starting value's path
 //   numora --pdf FILE [--digits N]  writes the table as a PDF file
@@ -30,7 +32,7 @@
 //                                  quiz platform's file (.xml, .gift)
 //   numora --host-class --class FILE [--port N] [--bind ADDRESS]
 //                       [--base B] [--digits N] [--count N] [--seed S]
-//                       [--cert FILE --key FILE]
+//                       [--steps N-M] [--variants N] [--cert FILE --key FILE]
 //                                  serves a class on the classroom network
 //   numora --help | --version
 inline constexpr int DefaultHostPort = 8765;
@@ -75,6 +77,8 @@ struct CommandLineRequest {
     std::pair<int, int> atlasDigits{1, 0};
     bool csv = false;
     QString bFiles;
+    bool theory = false; // each three- or four-digit routine's preperiod and labels too
+    bool claims = false; // the claims instead of the rows
     // --host-class: the live class file, the port, the one address (empty:
     // the local network's).
     QString classPath;

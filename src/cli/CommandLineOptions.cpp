@@ -129,6 +129,19 @@ void DescribeOptions(QCommandLineParser& parser) {
          Tr(QT_TRANSLATE_NOOP("CommandLine", "With --atlas: also write an OEIS-style b-file for "
                                              "each base and column into the folder <dir>.")),
          QStringLiteral("dir")});
+    parser.addOption({TheoryOption,
+                      Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                           "With --atlas: add each three- and four-digit routine's "
+                                           "preperiod (the most steps any starting value needs "
+                                           "to reach its cycle) and, for four digits, its "
+                                           "cycles' labels: in odd bases how many follow "
+                                           "doubling on residue pairs, in even bases how many "
+                                           "are symmetric, almost symmetric or unexplained."))});
+    parser.addOption(
+        {ClaimsOption,
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --atlas: check the claims on three and four "
+                                             "digits base by base, and print each with the bases "
+                                             "checked and every exception."))});
     parser.addOption(
         {JsonOption,
          Tr(QT_TRANSLATE_NOOP("CommandLine", "With --survey, --cycles or --atlas: print JSON "
@@ -192,8 +205,8 @@ void DescribeOptions(QCommandLineParser& parser) {
                       QStringLiteral("s")});
     parser.addOption(
         {StepsOption,
-         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet: only starting values that need "
-                                             "this many steps, e.g. 5 or 5-7.")),
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet or --host-class: only starting "
+                                             "values that need this many steps, e.g. 5 or 5-7.")),
          QStringLiteral("n-m")});
     parser.addOption(
         {VariantOption,
@@ -207,7 +220,8 @@ void DescribeOptions(QCommandLineParser& parser) {
         {VariantsOption,
          Tr(QT_TRANSLATE_NOOP("CommandLine", "With --worksheet: variants 1 to n in one file, a "
                                              "sheet each and every answer key at the end; for a "
-                                             "quiz platform, a category each.")),
+                                             "quiz platform, a category each. With --host-class: "
+                                             "each pupil's by number.")),
          QStringLiteral("n")});
     parser.addOption(
         {NoKeyOption,

@@ -13,7 +13,11 @@ int HostClass(const CommandLineRequest& request) {
     const QString pages = LivePageFolder();
     // A fresh seed when none is asked for; short, since people copy it.
     const std::uint64_t seed = request.seed.value_or(std::random_device()() % FreshSeeds);
-    LiveHost host(request.classPath, {request.routine, request.count, seed, {}},
+    // With --variants every variant is the one class, each pupil's by number.
+    SheetMeasure measure = request.measure;
+    measure.Variant = 0;
+    LiveHost host(request.classPath, {request.routine, request.count, seed, measure},
+                  request.everyVariant ? request.measure.Variant : 0,
                   pages.isEmpty() ? QMap<QString, QByteArray>{} : PagesOfFolder(pages));
     if (!request.certificate.isEmpty()) {
         host.UseCertificate(request.certificate, request.privateKey);
@@ -43,5 +47,8 @@ int HostClass(const CommandLineRequest& request) {
     if (served == 0) {
         return 1;
     }
+    // For the board, where an address typed by hand loses its key.
+    Print(stdout,
+          Format(Translate("LiveHost", "The class word: %1"), {host.Word().toStdString()}) + '\n');
     return QCoreApplication::exec();
 }

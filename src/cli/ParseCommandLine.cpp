@@ -4,8 +4,12 @@
 #include "model/Worksheet.h"
 #include "practice/Exercise.h"
 #include "practice/RoutineSheet.h"
+#include "reports/AtlasReport.h"
 #include "routine/CycleLimits.h"
+#include "routine/GapPairs.h"
+#include "routine/Numeral.h"
 #include "routine/Path.h"
+#include "scorm/ScormPackage.h"
 
 #include <QCommandLineParser>
 #include <QHostAddress>
@@ -38,15 +42,17 @@ bool IsWholeNumber(const QString& text) {
 }
 
 // The base of --base, or what is wrong with it.
-QString ReadBase(const QCommandLineParser& parser, int& base) {
+QString ReadBase(const QCommandLineParser& parser, int& base, int highest = HighestBase) {
     const QString text = parser.isSet(BaseOption) ? parser.value(BaseOption) : QStringLiteral("10");
-    return QString::fromStdString(ReadBaseArgument(text.toStdString(), base));
+    return QString::fromStdString(ReadBaseArgument(text.toStdString(), base, highest));
 }
 
 // The routine of --base and --digits, or what is wrong with them: a path
 // has only the digit limit, a survey the survey's limits as well.
 QString ReadRoutine(const QCommandLineParser& parser, bool path, Routine& routine) {
-    if (const QString problem = ReadBase(parser, routine.Base); !problem.isEmpty()) {
+    if (const QString problem =
+            ReadBase(parser, routine.Base, path ? HighestNumeralBase : HighestBase);
+        !problem.isEmpty()) {
         return problem;
     }
     const QString digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption)
@@ -60,7 +66,7 @@ QString ReadRoutine(const QCommandLineParser& parser, bool path, Routine& routin
         return QString::fromStdString(path ? PathDigitsText(digits.toStdString())
                                            : TooManyDigitsText(routine.Base, digits.toStdString()));
     }
-    return QString::fromStdString(path ? PathLimitProblem(routine) : LimitProblem(routine));
+    return QString::fromStdString(path ? WidePathLimitProblem(routine) : LimitProblem(routine));
 }
 
 // The routine of a sheet's --base and --digits, or what is wrong with them:
@@ -86,23 +92,23 @@ CommandLineRequest ReadCyclesRequest(const QCommandLineParser& parser) {
     CommandLineRequest request;
     request.action = CommandLineRequest::Action::Cycles;
     request.json = parser.isSet(JsonOption);
-    if (const QString problem = ReadBase(parser, request.routine.Base); !problem.isEmpty()) {
+    if (const QString problem = ReadBase(parser, request.routine.Base, HighestNumeralBase);
+        !problem.isEmpty()) {
         return BadUsage(problem);
     }
     const std::string digits = parser.isSet(DigitsOption) ? parser.value(DigitsOption).toStdString()
                                                           : std::to_string(DefaultMode.DigitCount);
-    // One digit count lists its cycles; a range counts them, far further.
+    // One digit count lists its cycles, and a range each of its own, as far
+    // as a census goes.
     const int base = request.routine.Base;
     int last = 0;
     bool census = false;
-    const std::string problem = ReadDigitsRange(
-        digits, request.routine.Digits, last, census,
-        [base](int count, const std::string& written, bool fits, bool range) {
-            const Routine routine{base, count};
-            return fits    ? (range ? CensusLimitProblem(routine) : CycleLimitProblem(routine))
-                   : range ? TooManyCensusDigitsText(base, written)
-                           : TooManyCycleDigitsText(base, written);
-        });
+    const std::string problem =
+        ReadDigitsRange(digits, request.routine.Digits, last, census,
+                        [base](int count, const std::string& written, bool fits, bool) {
+                            return fits ? CensusLimitProblem({base, count})
+                                        : TooManyCensusDigitsText(base, written);
+                        });
     if (!problem.empty()) {
         return BadUsage(QString::fromStdString(problem));
     }
@@ -136,17 +142,22 @@ CommandLineRequest ReadAtlasRequest(const QCommandLineParser& parser) {
     if (parser.isSet(BFilesOption) && request.bFiles.isEmpty()) {
         return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--bfiles needs a folder.")));
     }
+    request.theory = parser.isSet(TheoryOption);
+    request.claims = parser.isSet(ClaimsOption);
     if (parser.isSet(BasesOption)) {
         const QString bases = parser.value(BasesOption);
         if (!ReadRange(bases, LowestBase, request.bases.first, request.bases.second) ||
-            request.bases.second > HighestBase) {
+            request.bases.second > MostAtlasBase) {
             return BadUsage(
                 Tr(QT_TRANSLATE_NOOP("CommandLine", "--bases must be a base from %1 to %2 or a "
                                                     "range such as 2-36, not '%3'."))
                     .arg(LowestBase)
-                    .arg(HighestBase)
+                    .arg(MostAtlasBase)
                     .arg(bases));
         }
+    }
+    if (request.claims && !parser.isSet(DigitsOption)) {
+        request.atlasDigits = {3, 4};
     }
     if (parser.isSet(DigitsOption)) {
         const QString digits = parser.value(DigitsOption);
@@ -160,6 +171,17 @@ CommandLineRequest ReadAtlasRequest(const QCommandLineParser& parser) {
                                                     "such as 5-100, not '%1'."))
                     .arg(digits));
         }
+    }
+    // Past base 36 only the pair walk goes, and four digits keep two marks
+    // a state within the cycles' marks.
+    const int last = request.bases.second;
+    const int lastDigits = request.atlasDigits.second == 0 ? 4 : request.atlasDigits.second;
+    if (last > HighestBase && request.atlasDigits.first <= 4 && lastDigits >= 4 &&
+        2 * GapPairCount(last, 4) > MostCycleMarks) {
+        return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                             "Four digits go up to base %1 in the atlas, not %2."))
+                            .arg(MostFourDigitAtlasBase())
+                            .arg(last));
     }
     return request;
 }
@@ -177,10 +199,11 @@ QString MisplacedOption(const QCommandLineParser& parser) {
     if (parser.isSet(AtlasOption)) {
         for (const QString& option : parser.optionNames()) {
             if (option != AtlasOption && option != BasesOption && option != DigitsOption &&
-                option != JsonOption && option != CsvOption && option != BFilesOption) {
-                return Tr(QT_TRANSLATE_NOOP(
-                    "CommandLine",
-                    "--atlas goes only with --bases, --digits, --json, --csv and --bfiles."));
+                option != JsonOption && option != CsvOption && option != BFilesOption &&
+                option != TheoryOption && option != ClaimsOption) {
+                return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                            "--atlas goes only with --bases, --digits, --json, "
+                                            "--csv, --bfiles, --theory and --claims."));
             }
         }
         if (parser.isSet(JsonOption) && parser.isSet(CsvOption)) {
@@ -188,7 +211,8 @@ QString MisplacedOption(const QCommandLineParser& parser) {
         }
         return {};
     }
-    for (const QString& option : {BasesOption, CsvOption, BFilesOption}) {
+    for (const QString& option :
+         {BasesOption, CsvOption, BFilesOption, TheoryOption, ClaimsOption}) {
         if (parser.isSet(option)) {
             return Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 goes only with --atlas.")).arg(option);
         }
@@ -275,6 +299,57 @@ QString ReadCountAndSeed(const QCommandLineParser& parser, CommandLineRequest& r
     return {};
 }
 
+// A sheet's options, as --worksheet, --scorm and --host-class all take
+// them: --count, --seed, --steps and --variant or --variants, into
+// `request` (its routine read already); what is wrong, if anything. A
+// routine or measure no sheet meets is said now, as bad input, not as a
+// failed save.
+QString ReadSheetOptions(const QCommandLineParser& parser, CommandLineRequest& request) {
+    if (const QString problem = ReadCountAndSeed(parser, request); !problem.isEmpty()) {
+        return problem;
+    }
+    if (parser.isSet(StepsOption)) {
+        const QString steps = parser.value(StepsOption);
+        const QRegularExpressionMatch range =
+            QRegularExpression(QStringLiteral("^(\\d{1,2})(?:-(\\d{1,2}))?$")).match(steps);
+        if (!range.hasMatch()) {
+            return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                        "--steps must be a number of steps or a range "
+                                        "such as 5-7, not '%1'."))
+                .arg(steps);
+        }
+        request.measure.StepsFrom = range.captured(1).toInt();
+        request.measure.StepsTo =
+            range.hasCaptured(2) ? range.captured(2).toInt() : request.measure.StepsFrom;
+    }
+    if (parser.isSet(VariantOption) && parser.isSet(VariantsOption)) {
+        return Tr(QT_TRANSLATE_NOOP("CommandLine", "--variant and --variants go one at a time."));
+    }
+    request.everyVariant = parser.isSet(VariantsOption);
+    if (parser.isSet(VariantOption) || request.everyVariant) {
+        const QString option = request.everyVariant ? VariantsOption : VariantOption;
+        const QString variant = parser.value(option);
+        request.measure.Variant =
+            IsWholeNumber(variant) && variant.size() <= 2 ? variant.toInt() : 0;
+        if (request.measure.Variant < 1 || request.measure.Variant > MostVariants) {
+            return Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 must be %2 to %3, not '%4'."))
+                .arg(option)
+                .arg(1)
+                .arg(MostVariants)
+                .arg(variant);
+        }
+    }
+    const bool tableRoutine = TableMode(request.routine.Base, request.routine.Digits) != nullptr;
+    if (request.measure.Given() || !tableRoutine) {
+        try {
+            MakeRoutineWorksheet(request.routine, request.count, 0, false, request.measure);
+        } catch (const std::invalid_argument& problem) {
+            return QString::fromStdString(problem.what());
+        }
+    }
+    return {};
+}
+
 // --pdf or --worksheet, with the table's --digits already read into
 // `request`; a worksheet's routine, any Practice takes, is read here.
 CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineRequest request) {
@@ -300,56 +375,16 @@ CommandLineRequest ReadPdfRequest(const QCommandLineParser& parser, CommandLineR
     }
     if (scorm && parser.isSet(PassOption)) {
         const QString pass = parser.value(PassOption);
-        request.pass = IsWholeNumber(pass) && pass.size() <= 3 ? pass.toInt() : -1;
-        if (*request.pass < 0 || *request.pass > 100) {
+        request.pass = ScormPassOfText(pass.toStdString());
+        if (!request.pass) {
             return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine",
                                                  "--pass must be a per cent, 0 to 100, not '%1'."))
                                 .arg(pass));
         }
     }
-    if (const QString problem = ReadCountAndSeed(parser, request); !problem.isEmpty()) {
+    if (const QString problem = worksheet ? ReadSheetOptions(parser, request) : QString();
+        !problem.isEmpty()) {
         return BadUsage(problem);
-    }
-    if (parser.isSet(StepsOption)) {
-        const QString steps = parser.value(StepsOption);
-        const QRegularExpressionMatch range =
-            QRegularExpression(QStringLiteral("^(\\d{1,2})(?:-(\\d{1,2}))?$")).match(steps);
-        if (!range.hasMatch()) {
-            return BadUsage(
-                Tr(QT_TRANSLATE_NOOP("CommandLine", "--steps must be a number of steps or a range "
-                                                    "such as 5-7, not '%1'."))
-                    .arg(steps));
-        }
-        request.measure.StepsFrom = range.captured(1).toInt();
-        request.measure.StepsTo =
-            range.hasCaptured(2) ? range.captured(2).toInt() : request.measure.StepsFrom;
-    }
-    if (parser.isSet(VariantOption) && parser.isSet(VariantsOption)) {
-        return BadUsage(
-            Tr(QT_TRANSLATE_NOOP("CommandLine", "--variant and --variants go one at a time.")));
-    }
-    request.everyVariant = parser.isSet(VariantsOption);
-    if (parser.isSet(VariantOption) || request.everyVariant) {
-        const QString variant = parser.value(request.everyVariant ? VariantsOption : VariantOption);
-        request.measure.Variant =
-            IsWholeNumber(variant) && variant.size() <= 2 ? variant.toInt() : 0;
-        if (request.measure.Variant < 1 || request.measure.Variant > MostVariants) {
-            return BadUsage(Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 must be %2 to %3, not '%4'."))
-                                .arg(request.everyVariant ? VariantsOption : VariantOption)
-                                .arg(1)
-                                .arg(MostVariants)
-                                .arg(variant));
-        }
-    }
-    const bool tableRoutine = TableMode(request.routine.Base, request.routine.Digits) != nullptr;
-    if (worksheet && (request.measure.Given() || !tableRoutine)) {
-        // A routine or measure no sheet meets is said now, as bad input,
-        // not as a failed save.
-        try {
-            MakeRoutineWorksheet(request.routine, request.count, 0, false, request.measure);
-        } catch (const std::invalid_argument& problem) {
-            return BadUsage(QString::fromStdString(problem.what()));
-        }
     }
     request.answerKey = !parser.isSet(NoKeyOption);
     return request;
@@ -361,10 +396,11 @@ CommandLineRequest ReadHostRequest(const QCommandLineParser& parser) {
         if (option != HostClassOption && option != ClassOption && option != PortOption &&
             option != BindOption && option != CertOption && option != KeyOption &&
             option != BaseOption && option != DigitsOption && option != CountOption &&
-            option != SeedOption) {
+            option != SeedOption && option != StepsOption && option != VariantsOption) {
             return BadUsage(Tr(QT_TRANSLATE_NOOP(
                 "CommandLine", "--host-class goes only with --class, --port, --bind, --cert, "
-                               "--key and the sheet's --base, --digits, --count and --seed.")));
+                               "--key and the sheet's --base, --digits, --count, --seed, --steps "
+                               "and --variants.")));
         }
     }
     if (!parser.isSet(HostClassOption)) {
@@ -384,7 +420,7 @@ CommandLineRequest ReadHostRequest(const QCommandLineParser& parser) {
     if (const QString problem = ReadSheetRoutine(parser, request.routine); !problem.isEmpty()) {
         return BadUsage(problem);
     }
-    if (const QString problem = ReadCountAndSeed(parser, request); !problem.isEmpty()) {
+    if (const QString problem = ReadSheetOptions(parser, request); !problem.isEmpty()) {
         return BadUsage(problem);
     }
     if (parser.isSet(PortOption)) {

@@ -14,25 +14,49 @@
 #include "reports/AtlasReport.h"
 #include "reports/CycleReport.h"
 #include "reports/SurveyReport.h"
+#include "routine/Threads.h"
 #include "scorm/ScormPackage.h"
 
+#include <NumoraBuild.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <limits>
 #include <random>
 
 namespace {
 
-// Every routine of the atlas, in order of base and digits.
+// This run as its tables and JSON lines name it: the threads are the most a
+// walk takes on this machine.
+Provenance ProvenanceOfThisRun() {
+    std::string command = "numora";
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        command.append(" ").append(arguments[i].toStdString());
+    }
+    return {NUMORA_BUILD_VERSION,
+            NUMORA_BUILD_COMMIT,
+            command,
+            false,
+            CountingThreads(std::numeric_limits<std::uint64_t>::max(), 0),
+            UtcTime(std::time(nullptr))};
+}
+
+// Every routine of the atlas, in order of base and digits: past base 36,
+// only three and four digits.
 std::vector<Routine> AtlasRoutines(const CommandLineRequest& request) {
     std::vector<Routine> routines;
     for (int base = request.bases.first; base <= request.bases.second; ++base) {
-        const int first = request.atlasDigits.first;
-        const int last = std::min(request.atlasDigits.second > 0 ? request.atlasDigits.second
-                                                                 : AtlasDigits(base),
-                                  MostCensusDigits(base));
+        const bool pairsOnly = base > HighestBase;
+        const int first =
+            pairsOnly ? std::max(request.atlasDigits.first, 3) : request.atlasDigits.first;
+        const int asked =
+            request.atlasDigits.second > 0 ? request.atlasDigits.second : AtlasDigits(base);
+        const int last = pairsOnly ? std::min(request.atlasDigits.second > 0 ? asked : 4, 4)
+                                   : std::min(asked, MostCensusDigits(base));
         for (int digits = first; digits <= last; ++digits) {
             routines.push_back({base, digits});
         }
@@ -43,19 +67,45 @@ std::vector<Routine> AtlasRoutines(const CommandLineRequest& request) {
 // The atlas, found whole before anything is printed or saved.
 std::string FindRequestedAtlas(const CommandLineRequest& request) {
     const std::vector<Routine> routines = AtlasRoutines(request);
+    // Three and four digits are walked on their gaps, every core at once.
+    std::vector<Routine> pairs;
     std::uint64_t total = 0;
     for (const Routine& routine : routines) {
-        total += CycleWork(routine);
+        if (WalksGapPairs(routine.Digits)) {
+            pairs.push_back(routine);
+            total += GapPairWork(routine.Base, routine.Digits);
+        } else if (!request.claims) {
+            total += CycleWork(routine);
+        }
     }
+    const Provenance provenance = ProvenanceOfThisRun();
     std::vector<AtlasRow> rows;
+    std::vector<TheoryRow> theory;
     WatchOnTerminal(Translate("CommandLine", "Atlas"), total, [&](SurveyWatch& watch) {
+        theory = WalkTheoryRows(pairs, &watch);
+        if (request.claims) {
+            return;
+        }
+        auto walked = theory.begin();
         for (const Routine& routine : routines) {
-            rows.push_back(AtlasRowOf(routine, CountCycles(routine, &watch)));
+            // Three and four digits are counted on their gaps, as numora-mpi
+            // does, not listed: their lines carry no witness.
+            rows.push_back(WalksGapPairs(routine.Digits)
+                               ? AtlasRowOf(*walked++, request.theory)
+                               : AtlasRowOf(routine, ListCycles(routine, &watch)));
         }
     });
+    if (request.claims) {
+        const std::vector<ClaimCheck> claims = CheckClaims(theory);
+        return request.json ? ClaimsJson(claims, provenance)
+                            : ClaimsText(claims) + ProvenanceText(provenance);
+    }
     if (!request.bFiles.isEmpty()) {
         QDir().mkpath(request.bFiles);
-        for (const auto& [name, text] : AtlasBFiles(rows)) {
+        // The theory's b-files go by base, each digit count's by digits.
+        const std::vector<std::pair<std::string, std::string>> files =
+            request.theory ? AtlasBaseBFiles(rows, provenance) : AtlasBFiles(rows, provenance);
+        for (const auto& [name, text] : files) {
             WriteFile(QDir(request.bFiles).filePath(QString::fromStdString(name)),
                       QByteArray::fromStdString(text));
         }
@@ -64,11 +114,11 @@ std::string FindRequestedAtlas(const CommandLineRequest& request) {
         return AtlasCsv(rows);
     }
     if (!request.json) {
-        return AtlasTableText(rows);
+        return AtlasTableText(rows) + ProvenanceText(provenance);
     }
     std::string lines;
     for (const AtlasRow& row : rows) {
-        lines += AtlasJson(row);
+        lines += AtlasJson(row, provenance);
     }
     return lines;
 }
@@ -77,12 +127,14 @@ std::string FindRequestedAtlas(const CommandLineRequest& request) {
 // all is found, so an interrupted run prints nothing.
 std::string FindRequestedCycles(const CommandLineRequest& request) {
     const int base = request.routine.Base;
+    const Provenance provenance = ProvenanceOfThisRun();
     if (request.lastDigits == 0) {
-        std::vector<Cycle> cycles;
+        CycleSearch listed;
         WatchOnTerminal(RoutineName(request.routine), CycleWork(request.routine),
-                        [&](SurveyWatch& watch) { cycles = FindCycles(request.routine, &watch); });
-        return request.json ? CyclesJson(request.routine, cycles)
-                            : CyclesText(request.routine, cycles);
+                        [&](SurveyWatch& watch) { listed = ListCycles(request.routine, &watch); });
+        return CycleListReport(request.routine,
+                               ListedSummaryOf(request.routine, std::move(listed.Cycles)),
+                               provenance, request.json);
     }
     const std::string range =
         std::to_string(request.routine.Digits) + "-" + std::to_string(request.lastDigits);
@@ -95,10 +147,11 @@ std::string FindRequestedCycles(const CommandLineRequest& request) {
         Format(Translate("Routine", "Base %1, %2 digits"), {std::to_string(base), range}), total,
         [&](SurveyWatch& watch) {
             for (int digits = request.routine.Digits; digits <= request.lastDigits; ++digits) {
-                rows.push_back(SummaryOf(digits, CountCycles({base, digits}, &watch)));
+                rows.push_back(
+                    ListedSummaryOf({base, digits}, ListCycles({base, digits}, &watch).Cycles));
             }
         });
-    return CycleRangeReport(base, rows, request.json);
+    return CycleRangeReport(base, rows, provenance, request.json);
 }
 
 void WriteRequestedPdf(const CommandLineRequest& request) {

@@ -4,26 +4,31 @@
 // another has a long tail), counts slices itself on a thread of its own,
 // keeps each finished slice when asked to, and prints the survey. With
 // --cycles the jobs are the shares of the cycles' walk, which need no
-// marks, so a rank's memory stays small however many digits.
+// marks, so a rank's memory stays small however many digits. With --atlas
+// a job is one base's three or four digits, walked whole on a rank.
 
 #include "ClusterRequest.h"
 #include "SliceMessage.h"
 #include "checkpoint/SliceFolder.h"
 #include "errors/ErrorText.h"
+#include "reports/AtlasReport.h"
 #include "reports/CycleReport.h"
 #include "reports/SurveyReport.h"
 #include "routine/SliceSurvey.h"
 
+#include <NumoraBuild.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <iterator>
 #include <mpi.h>
 #include <mutex>
+#include <numeric>
 #include <set>
 #include <thread>
 
@@ -226,39 +231,95 @@ private:
     std::vector<std::uint64_t> m_starts; // each digit count's first job
 };
 
-std::vector<std::uint64_t> WalkShare(const CycleJobs& jobs, std::uint64_t job, bool write) {
+// Every share writes its cycles in run-length form, for the list and its witness.
+std::vector<std::uint64_t> WalkShare(const CycleJobs& jobs, std::uint64_t job) {
     const int digits = jobs.DigitsOf(job);
-    return PackShare(job, CyclesOfShare({jobs.Base(), digits}, job - jobs.Start(digits), write));
+    return PackShare(job,
+                     CyclesOfShare({jobs.Base(), digits}, job - jobs.Start(digits), true, true));
+}
+
+// This run as its tables and JSON lines name it.
+Provenance ProvenanceOfThisRun(const std::vector<std::string>& arguments, int ranks) {
+    std::string command = "numora-mpi";
+    for (const std::string& argument : arguments) {
+        command.append(" ").append(argument);
+    }
+    return {NUMORA_BUILD_VERSION,         NUMORA_BUILD_COMMIT,        command, true,
+            static_cast<unsigned>(ranks), UtcTime(std::time(nullptr))};
 }
 
 // The first rank prints what `numora --cycles` prints: one digit count's
-// cycles, from its smallest member and by their smallest, or a range's
-// census.
-std::string CyclesOnRanks(const ClusterRequest& request, int ranks) {
+// cycles, or a range's each, from their smallest members and by them.
+std::string CyclesOnRanks(const ClusterRequest& request, int ranks, const Provenance& provenance) {
     const CycleJobs jobs(request);
-    const bool write = request.lastDigits == 0;
-    std::vector<Cycle> cycles;
-    std::vector<CycleCensus> censuses(static_cast<std::size_t>(
-        std::max(request.lastDigits, request.routine.Digits) - request.routine.Digits + 1));
+    const int first = request.routine.Digits;
+    std::vector<std::vector<Cycle>> cycles(
+        static_cast<std::size_t>(std::max(request.lastDigits, first) - first + 1));
     HandOutAndGather(
-        jobs.All(), ranks, [&](std::uint64_t job) { return WalkShare(jobs, job, write); },
+        jobs.All(), ranks, [&](std::uint64_t job) { return WalkShare(jobs, job); },
         [&](const std::vector<std::uint64_t>& words) {
             std::uint64_t job = 0;
             ShareCycles share = UnpackShare(words, job);
-            censuses[static_cast<std::size_t>(jobs.DigitsOf(job) - request.routine.Digits)].Add(
-                share.Census);
-            std::move(share.Cycles.begin(), share.Cycles.end(), std::back_inserter(cycles));
+            std::vector<Cycle>& of = cycles[static_cast<std::size_t>(jobs.DigitsOf(job) - first)];
+            std::move(share.Cycles.begin(), share.Cycles.end(), std::back_inserter(of));
         });
-    if (write) {
-        SortBySmallestMember(cycles);
-        return request.json ? CyclesJson(request.routine, cycles)
-                            : CyclesText(request.routine, cycles);
-    }
     std::vector<CycleSummary> rows;
-    for (std::size_t i = 0; i < censuses.size(); ++i) {
-        rows.push_back(SummaryOf(request.routine.Digits + static_cast<int>(i), censuses[i]));
+    for (std::size_t i = 0; i < cycles.size(); ++i) {
+        const Routine routine{request.routine.Base, first + static_cast<int>(i)};
+        SortRunLengthCycles(cycles[i], routine.Base);
+        rows.push_back(ListedSummaryOf(routine, std::move(cycles[i])));
     }
-    return CycleRangeReport(request.routine.Base, rows, request.json);
+    if (request.lastDigits == 0) {
+        return CycleListReport(request.routine, rows.front(), provenance, request.json);
+    }
+    return CycleRangeReport(request.routine.Base, rows, provenance, request.json);
+}
+
+// The atlas's jobs: its routines, three and four digits of each base, in
+// the order numora prints them.
+std::vector<Routine> AtlasRoutines(const ClusterRequest& request) {
+    std::vector<Routine> routines;
+    for (int base = request.bases.first; base <= request.bases.second; ++base) {
+        for (int digits = request.atlasDigits.first; digits <= request.atlasDigits.second;
+             ++digits) {
+            routines.push_back({base, digits});
+        }
+    }
+    return routines;
+}
+
+std::vector<std::uint64_t> WalkAtlasJob(const std::vector<Routine>& routines, std::uint64_t job) {
+    const Routine& routine = routines[job];
+    return PackTheoryRow(job, WalkTheoryRow(routine.Base, routine.Digits));
+}
+
+// The first rank prints what `numora --atlas` prints of the same routines.
+std::string AtlasOnRanks(const ClusterRequest& request, int ranks, const Provenance& provenance) {
+    const std::vector<Routine> routines = AtlasRoutines(request);
+    // The largest first, so that no rank is left with a long one at the end.
+    std::vector<std::uint64_t> jobs(routines.size());
+    std::iota(jobs.begin(), jobs.end(), 0);
+    std::reverse(jobs.begin(), jobs.end());
+    std::vector<TheoryRow> rows(routines.size());
+    HandOutAndGather(
+        jobs, ranks, [&](std::uint64_t job) { return WalkAtlasJob(routines, job); },
+        [&](const std::vector<std::uint64_t>& words) {
+            std::uint64_t job = 0;
+            TheoryRow row = UnpackTheoryRow(words, job);
+            rows.at(job) = std::move(row);
+        });
+    std::vector<AtlasRow> atlas;
+    for (const TheoryRow& row : rows) {
+        atlas.push_back(AtlasRowOf(row, request.theory));
+    }
+    if (!request.json) {
+        return AtlasTableText(atlas) + ProvenanceText(provenance);
+    }
+    std::string lines;
+    for (const AtlasRow& row : atlas) {
+        lines += AtlasJson(row, provenance);
+    }
+    return lines;
 }
 
 int Run(const std::vector<std::string>& arguments, int rank, int ranks) {
@@ -283,12 +344,23 @@ int Run(const std::vector<std::string>& arguments, int rank, int ranks) {
     case ClusterRequest::Action::Cycles:
         if (rank != First) {
             const CycleJobs jobs(request);
-            const bool write = request.lastDigits == 0;
-            WorkWhatIsHandedOut([&](std::uint64_t job) { return WalkShare(jobs, job, write); });
+            WorkWhatIsHandedOut([&](std::uint64_t job) { return WalkShare(jobs, job); });
             return 0;
         }
         try {
-            Print(stdout, CyclesOnRanks(request, ranks));
+            Print(stdout, CyclesOnRanks(request, ranks, ProvenanceOfThisRun(arguments, ranks)));
+        } catch (const std::exception& error) {
+            Fail(error.what());
+        }
+        return 0;
+    case ClusterRequest::Action::Atlas:
+        if (rank != First) {
+            const std::vector<Routine> routines = AtlasRoutines(request);
+            WorkWhatIsHandedOut([&](std::uint64_t job) { return WalkAtlasJob(routines, job); });
+            return 0;
+        }
+        try {
+            Print(stdout, AtlasOnRanks(request, ranks, ProvenanceOfThisRun(arguments, ranks)));
         } catch (const std::exception& error) {
             Fail(error.what());
         }

@@ -4,6 +4,8 @@
 #include "language/Translation.h"
 #include "routine/Cycles.h"
 #include "routine/GapMap.h"
+#include "routine/GapPairs.h"
+#include "routine/Numeral.h"
 
 #include <algorithm>
 #include <climits>
@@ -51,25 +53,56 @@ std::string TooManyCensusText(int base, int ranks, const std::string& digits) {
                    std::to_string(ranks), digits});
 }
 
-// --cycles: one digit count lists the cycles, as numora's does, within its
-// limits; a range counts them, within the cluster's.
+// --cycles: one digit count lists its cycles, and a range each of its own,
+// within the cluster's limits.
 ClusterRequest ReadCycleDigits(ClusterRequest request, const std::string& digits, int ranks) {
     const int base = request.routine.Base;
     int last = 0;
     bool census = false;
-    if (const std::string problem = ReadDigitsRange(
-            digits, request.routine.Digits, last, census,
-            [base, ranks](int count, const std::string& written, bool fits, bool range) {
-                const Routine routine{base, count};
-                return fits    ? (range ? ClusterCensusLimitProblem(routine, ranks)
-                                        : CycleLimitProblem(routine))
-                       : range ? TooManyCensusText(base, ranks, written)
-                               : TooManyCycleDigitsText(base, written);
-            });
+    if (const std::string problem =
+            ReadDigitsRange(digits, request.routine.Digits, last, census,
+                            [base, ranks](int count, const std::string& written, bool fits, bool) {
+                                return fits ? ClusterCensusLimitProblem({base, count}, ranks)
+                                            : TooManyCensusText(base, ranks, written);
+                            });
         !problem.empty()) {
         return BadUsage(problem);
     }
     request.lastDigits = census ? last : 0;
+    return request;
+}
+
+// "N" or "N-M" going up, each from `lowest` to `highest`; false otherwise.
+bool ReadEnds(const std::string& text, int lowest, int highest, std::pair<int, int>& ends) {
+    const std::size_t dash = text.find('-');
+    const std::string first = text.substr(0, dash);
+    const std::string last = dash == std::string::npos ? first : text.substr(dash + 1);
+    if (!IsWholeNumber(first) || !IsWholeNumber(last) || first.size() > 7 || last.size() > 7) {
+        return false;
+    }
+    ends = {std::stoi(first), std::stoi(last)};
+    return ends.first >= lowest && ends.second >= ends.first && ends.second <= highest;
+}
+
+// --atlas: bases as numora's, three and four digits; four as far as a rank's
+// marks go, which are one machine's: a rank walks a base whole.
+ClusterRequest ReadAtlas(ClusterRequest request, const std::string& bases,
+                         const std::string& digits) {
+    request.action = ClusterRequest::Action::Atlas;
+    if (!bases.empty() && !ReadEnds(bases, LowestBase, HighestNumeralBase, request.bases)) {
+        return BadUsage(
+            Format("--bases must be a base from %1 to %2 or a range such as 2-36, "
+                   "not '%3'.",
+                   {std::to_string(LowestBase), std::to_string(HighestNumeralBase), bases}));
+    }
+    if (!ReadEnds(digits, 3, 4, request.atlasDigits)) {
+        return BadUsage(Format("numora-mpi --atlas takes 3 and 4 digits, not '%1'.", {digits}));
+    }
+    if (request.atlasDigits.second == 4 && request.bases.second > MostFourDigitPairBase()) {
+        return BadUsage(Format(
+            "Four digits go up to base %1 in the atlas, not %2.",
+            {std::to_string(MostFourDigitPairBase()), std::to_string(request.bases.second)}));
+    }
     return request;
 }
 
@@ -112,6 +145,9 @@ ClusterRequest ReadClusterRequest(const std::vector<std::string>& arguments, int
     std::string digits = "4";
     bool survey = false;
     bool cycles = false;
+    bool atlas = false;
+    bool digitsGiven = false;
+    std::string bases;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
         std::string value;
@@ -137,13 +173,23 @@ ClusterRequest ReadClusterRequest(const std::vector<std::string>& arguments, int
             request.action = ClusterRequest::Action::ShowVersion;
             return request;
         }
-        if (name == "--survey" || name == "--json" || name == "--cycles") {
+        if (name == "--survey" || name == "--json" || name == "--cycles" || name == "--atlas" ||
+            name == "--theory") {
             if (hasValue) {
                 return BadUsage(Format("Unexpected value after '%1'.", {name}));
             }
             request.json = request.json || name == "--json";
             survey = survey || name == "--survey";
             cycles = cycles || name == "--cycles";
+            atlas = atlas || name == "--atlas";
+            request.theory = request.theory || name == "--theory";
+            continue;
+        }
+        if (name == "--bases") {
+            if (!takeValue()) {
+                return BadUsage(Format("Missing value after '%1'.", {name}));
+            }
+            bases = value;
             continue;
         }
         if (name == "--base" || name == "--digits" || name == "--checkpoint") {
@@ -151,6 +197,7 @@ ClusterRequest ReadClusterRequest(const std::vector<std::string>& arguments, int
                 return BadUsage(Format("Missing value after '%1'.", {name}));
             }
             (name == "--base" ? base : name == "--digits" ? digits : request.checkpoint) = value;
+            digitsGiven = digitsGiven || name == "--digits";
             if (name == "--checkpoint" && value.empty()) {
                 return BadUsage("--checkpoint needs a folder.");
             }
@@ -159,6 +206,15 @@ ClusterRequest ReadClusterRequest(const std::vector<std::string>& arguments, int
         return BadUsage(Format("Unknown option '%1'.", {name}));
     }
 
+    if (atlas) {
+        if (survey || cycles || !request.checkpoint.empty() || base != "10") {
+            return BadUsage("--atlas goes only with --bases, --digits, --theory and --json.");
+        }
+        return ReadAtlas(std::move(request), bases, digitsGiven ? digits : "3-4");
+    }
+    if ((!bases.empty() || request.theory) && !atlas) {
+        return BadUsage("--bases and --theory go only with --atlas.");
+    }
     if (cycles && (survey || !request.checkpoint.empty())) {
         return BadUsage("--cycles goes only with --base, --digits and --json.");
     }
@@ -202,6 +258,11 @@ std::string ClusterHelpText() {
            "  --cycles          Find every cycle of the routine; with a range of digits\n"
            "                    (--digits 1-500), count them: how many of each length.\n"
            "                    Each rank walks up to 4 * 10^9 sums of gaps for a census.\n"
+           "  --atlas           Walk three and four digits of every base of --bases\n"
+           "                    (--bases 2-30000, to 1000000; four digits to 199999),\n"
+           "                    a base to a rank at a time, and print what\n"
+           "                    'numora --atlas' prints; --digits 3, 4 or 3-4.\n"
+           "  --theory          With --atlas: the preperiod and labels, as numora's.\n"
            "  --survey          Accepted, for the same command as numora's.\n"
            "  -h, --help        Displays this help.\n"
            "  -v, --version     Displays version information.\n";

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What numora-mpi is asked to do, read from its arguments: the options of
@@ -23,13 +24,18 @@ inline constexpr std::uint64_t MostCycleWorkPerRank = 4'000'000'000;
 inline constexpr std::uint64_t MostClusterCycleWorkInAll = 10'000'000'000'000'000;
 
 struct ClusterRequest {
-    enum class Action { Survey, Cycles, ShowHelp, ShowVersion, BadUsage };
+    enum class Action { Survey, Cycles, Atlas, ShowHelp, ShowVersion, BadUsage };
     Action action = Action::Survey;
     Routine routine{10, 4};
     int lastDigits = 0; // --cycles of a range: its last digit count; else 0
     bool json = false;
     std::string checkpoint;
     std::string problem; // for BadUsage: one sentence
+    // --atlas: three and four digits of every base asked, a base a job, as
+    // `numora --atlas` prints them (with --theory, its columns too).
+    std::pair<int, int> bases{2, 36};
+    std::pair<int, int> atlasDigits{3, 4};
+    bool theory = false;
 };
 
 ClusterRequest ReadClusterRequest(const std::vector<std::string>& arguments, int ranks);

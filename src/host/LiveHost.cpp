@@ -2,6 +2,7 @@
 
 #include "files/WholeFile.h"
 #include "language/Translation.h"
+#include "practice/HandIn.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -71,6 +72,15 @@ QString RandomHex() {
     return hex;
 }
 
+std::string RandomWord() {
+    std::string word;
+    for (int i = 0; i < LiveWordLength; ++i) {
+        word += HandInAlphabet[QRandomGenerator::system()->bounded(
+            static_cast<quint32>(sizeof HandInAlphabet - 1))];
+    }
+    return word;
+}
+
 QMap<QString, QByteArray> PagesOfFolder(const QString& folder) {
     QMap<QString, QByteArray> pages;
     QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
@@ -113,9 +123,10 @@ QList<QHostAddress> LocalNetworkAddresses() {
     return local;
 }
 
-LiveHost::LiveHost(const QString& journalPath, const ClassSet& set, QMap<QString, QByteArray> pages,
-                   QObject* parent)
-    : QObject(parent), m_record(std::string(), set), m_server(std::make_unique<QHttpServer>()) {
+LiveHost::LiveHost(const QString& journalPath, const ClassSet& set, int variants,
+                   QMap<QString, QByteArray> pages, QObject* parent)
+    : QObject(parent), m_record(std::string(), set), m_staged(m_record), m_syncingRecord(m_record),
+      m_server(std::make_unique<QHttpServer>()) {
     m_clock.start();
     const std::string path = journalPath.toStdString();
     QFile existing(journalPath);
@@ -136,19 +147,31 @@ LiveHost::LiveHost(const QString& journalPath, const ClassSet& set, QMap<QString
             throw std::runtime_error(CannotKeep(journalPath, errno));
         }
     } else {
-        m_record = LiveRecord(RandomHex().toStdString(), set);
+        m_record = LiveRecord(RandomHex().toStdString(), set, variants, RandomWord());
         WriteWholeFile(path, m_record.HeaderLine());
     }
     m_key = QString::fromStdString(m_record.Key());
+    m_staged = m_record;
     m_journal = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (m_journal < 0) {
         throw std::runtime_error(CannotKeep(journalPath, errno));
     }
 
     m_server->route("/live/join", QHttpServerRequest::Method::Post,
-                    [this](const QHttpServerRequest& request) { return Join(request); });
+                    [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                        Join(request, std::move(responder));
+                    });
     m_server->route("/live/events", QHttpServerRequest::Method::Post,
-                    [this](const QHttpServerRequest& request) { return Events(request); });
+                    [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                        Events(request, std::move(responder));
+                    });
+    m_server->route("/live/word", QHttpServerRequest::Method::Post,
+                    [this](const QHttpServerRequest& request) { return Word(request); });
+    // The page one types by hand says it is a class's, so it asks for the word.
+    if (pages.contains("/")) {
+        pages["/"].replace("<head>", QByteArray("<head><meta name=\"") + LiveClassMeta +
+                                         "\" content=\"word\">");
+    }
     for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
         const QByteArray bytes = page.value();
         const QByteArray type = TypeOf(page.key());
@@ -164,6 +187,7 @@ LiveHost::LiveHost(const QString& journalPath, const ClassSet& set, QMap<QString
 
 LiveHost::~LiveHost() {
     Close();
+    WaitForSync();
     if (m_journal >= 0) {
         ::close(m_journal);
     }
@@ -202,11 +226,16 @@ quint16 LiveHost::Listen(const QHostAddress& address, quint16 port) {
 }
 
 void LiveHost::Close() {
+    // Those still waiting are not told: their pages send again, and what
+    // the sync kept meanwhile is counted once.
+    m_waiting.clear();
+    m_syncing.clear();
     m_server.reset();
 }
 
 QString LiveHost::JoinAddress(const QString& origin) const {
     const ClassSet& set = m_record.Set();
+    const int variants = m_record.Variants();
     QString address = origin + QStringLiteral("/#practice");
     if (set.Of.Base != 10) {
         address += QStringLiteral("&base=%1").arg(set.Of.Base);
@@ -221,6 +250,9 @@ QString LiveHost::JoinAddress(const QString& origin) const {
                        : QStringLiteral("&steps=%1-%2")
                              .arg(set.Measure.StepsFrom)
                              .arg(set.Measure.StepsTo);
+    }
+    if (variants > 0) {
+        address += QStringLiteral("&variants=%1").arg(variants);
     }
     return address + QStringLiteral("&live=") + m_key;
 }
@@ -267,72 +299,188 @@ bool LiveHost::ClassMayJoin() {
     return Take(m_joins, JoinsASecond, JoinsASecond);
 }
 
-void LiveHost::Append(const std::string& lines) {
-    // A write cut short is taken back, so the journal's last line is whole.
-    const off_t before = ::lseek(m_journal, 0, SEEK_END);
+namespace {
+
+// The journal's new lines written and synced; 0, or the error. A write cut
+// short is taken back, so the journal's last line is whole.
+int AppendAndSync(int journal, const std::string& lines) {
+    const off_t before = ::lseek(journal, 0, SEEK_END);
     const auto fail = [&](int error) {
         if (before >= 0) {
-            [[maybe_unused]] const int ignored = ::ftruncate(m_journal, before);
+            [[maybe_unused]] const int ignored = ::ftruncate(journal, before);
         }
-        throw std::runtime_error(ReasonOf(error));
+        return error;
     };
     std::size_t written = 0;
     while (written < lines.size()) {
-        const ssize_t now = ::write(m_journal, lines.data() + written, lines.size() - written);
+        const ssize_t now = ::write(journal, lines.data() + written, lines.size() - written);
         if (now < 0 && errno == EINTR) {
             continue;
         }
         if (now <= 0) {
-            fail(errno);
+            return fail(now < 0 ? errno : EIO);
         }
         written += static_cast<std::size_t>(now);
     }
-    if (::fdatasync(m_journal) != 0) {
-        fail(errno);
+    return ::fdatasync(journal) == 0 ? 0 : fail(errno);
+}
+
+QHttpServerResponse CannotKeepNow() {
+    return Refusal(Status::ServiceUnavailable,
+                   Translate("LiveHost", "The teacher's computer cannot keep work just now: "
+                                         "Numora tries again by itself."));
+}
+
+QHttpServerResponse NotOneNumoraSends() {
+    return Refusal(Status::BadRequest,
+                   Translate("LiveHost", "This request is not one Numora sends."));
+}
+
+void Answer(QHttpServerResponder&& responder, const QHttpServerResponse& response) {
+    // As afterRequest does for the pages, which are answered at once.
+    QHttpServerResponse answer(response.mimeType(), response.data(), response.statusCode());
+    answer.setHeader("Cache-Control", "no-store");
+    answer.setHeader("X-Content-Type-Options", "nosniff");
+    answer.write(std::move(responder));
+}
+
+} // namespace
+
+void LiveHost::Keep(std::string lines, QHttpServerResponder&& responder,
+                    std::function<QHttpServerResponse()> answer) {
+    QPointer<QTcpSocket> socket(responder.socket());
+    m_unsynced += lines;
+    if (m_unsynced.empty() && !m_syncer.joinable()) {
+        // Nothing new, nothing on its way: what it acknowledges is on disk.
+        Answer(std::move(responder), answer());
+        return;
+    }
+    m_waiting.push_back({std::move(responder), socket, std::move(answer)});
+    Sync();
+}
+
+void LiveHost::Sync() {
+    if (m_syncer.joinable() || m_unsynced.empty()) {
+        return;
+    }
+    m_syncing = std::exchange(m_waiting, {});
+    m_syncingRecord = m_staged;
+    m_syncer = std::thread([this, lines = std::exchange(m_unsynced, {}), journal = m_journal] {
+        const int error = AppendAndSync(journal, lines);
+        QMetaObject::invokeMethod(
+            this, [this, error] { Synced(error); }, Qt::QueuedConnection);
+    });
+}
+
+void LiveHost::Synced(int error) {
+    m_syncer.join();
+    std::vector<Waiting> answered = std::exchange(m_syncing, {});
+    if (error == 0) {
+        m_record = std::move(m_syncingRecord);
+    } else {
+        // What was staged since was checked against lines that are not
+        // kept: every waiting request is refused, and each page sends again.
+        m_staged = m_record;
+        m_unsynced.clear();
+        for (Waiting& waiting : m_waiting) {
+            answered.push_back(std::move(waiting));
+        }
+        m_waiting.clear();
+        for (Waiting& waiting : answered) {
+            waiting.Answer = CannotKeepNow;
+        }
+    }
+    if (m_unsynced.empty()) {
+        // Those waiting only for what was on its way: all of it is kept now.
+        for (Waiting& waiting : m_waiting) {
+            answered.push_back(std::move(waiting));
+        }
+        m_waiting.clear();
+    }
+    for (Waiting& waiting : answered) {
+        if (waiting.Socket && m_server) {
+            Answer(std::move(waiting.Responder), waiting.Answer());
+        }
+    }
+    if (error == 0) {
+        emit Changed();
+    }
+    Sync();
+}
+
+void LiveHost::WaitForSync() {
+    if (m_syncer.joinable()) {
+        m_syncer.join();
     }
 }
 
-QHttpServerResponse LiveHost::Join(const QHttpServerRequest& request) {
+QHttpServerResponse LiveHost::Word(const QHttpServerRequest& request) {
+    if (request.body().size() > MostRequestBytes) {
+        return Refusal(Status::PayloadTooLarge,
+                       Translate("LiveHost", "This request is too large for the class."));
+    }
+    const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
+    if (!body.value("word").isString()) {
+        return NotOneNumoraSends();
+    }
+    // Spent on wrong words: none is checked until the bucket refills.
+    Bucket& wrong = m_wrongWords;
+    if (!Take(wrong, WrongWordsASecond, WrongWordsABurst)) {
+        return Refusal(Status::TooManyRequests,
+                       Translate("LiveHost", "Too many wrong words: wait a minute, then type "
+                                             "the word again."));
+    }
+    if (LiveWordOfText(body.value("word").toString().toStdString()) != m_record.Word() ||
+        m_record.Word().empty()) {
+        return Refusal(Status::Forbidden,
+                       Translate("LiveHost", "This is not the class's word: look at the board "
+                                             "and type it again."));
+    }
+    wrong.Tokens =
+        std::min<double>(WrongWordsABurst, wrong.Tokens + 1); // the right word costs nothing
+    return QHttpServerResponse(QJsonObject{{"address", JoinAddress(QString()).mid(1)}});
+}
+
+void LiveHost::Join(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
     auto checked = Checked(request);
     if (auto* refused = std::get_if<QHttpServerResponse>(&checked)) {
-        return std::move(*refused);
+        return Answer(std::move(responder), *refused);
     }
     const QJsonObject body = std::get<QJsonObject>(checked);
     const QJsonValue pupil = body.value("pupil");
     const int number = pupil.toInt(0);
     if (!pupil.isDouble() || pupil.toDouble() != number || number < FewestPupil ||
         number > MostPupil) {
-        return Refusal(Status::BadRequest, PupilNumberRule());
+        return Answer(std::move(responder), Refusal(Status::BadRequest, PupilNumberRule()));
     }
     if (!ClassMayJoin()) {
-        return Refusal(Status::TooManyRequests,
-                       Translate("LiveHost", "Too many at once: Numora tries again by itself."));
+        return Answer(std::move(responder),
+                      Refusal(Status::TooManyRequests,
+                              Translate("LiveHost", "Too many at once: Numora tries again by "
+                                                    "itself.")));
     }
     const QString token = RandomHex();
     const qint64 at = Now();
-    if (m_record.Devices().size() >= MostLiveDevices) {
-        return Refusal(Status::Forbidden, Translate("LiveHost", "The class is full."));
+    if (!m_staged.Join(token.toStdString(), number, at)) {
+        return Answer(std::move(responder),
+                      Refusal(Status::Forbidden, Translate("LiveHost", "The class is full.")));
     }
-    try {
-        Append(LiveRecord::JoinLine(token.toStdString(), number, at));
-    } catch (const std::runtime_error&) {
-        return Refusal(Status::ServiceUnavailable,
-                       Translate("LiveHost", "The teacher's computer cannot keep work just now: "
-                                             "Numora tries again by itself."));
-    }
-    m_record.Join(token.toStdString(), number, at);
-    emit Changed();
-    return QHttpServerResponse(QJsonObject{{"token", token}});
+    Keep(LiveRecord::JoinLine(token.toStdString(), number, at), std::move(responder), [token] {
+        return QHttpServerResponse(QJsonObject{{"token", token}});
+    });
 }
 
-QHttpServerResponse LiveHost::Events(const QHttpServerRequest& request) {
+// The request's events taken on the staged record, and their journal's
+// lines; else the refusal, the staged record as it was.
+std::variant<LiveHost::Lines, QHttpServerResponse>
+LiveHost::Staged(const QHttpServerRequest& request) {
     auto checked = Checked(request);
     if (auto* refused = std::get_if<QHttpServerResponse>(&checked)) {
         return std::move(*refused);
     }
     const QJsonObject body = std::get<QJsonObject>(checked);
     const std::string token = body.value("token").toString().toStdString();
-    if (m_record.DeviceOf(token) == nullptr) {
+    if (m_staged.DeviceOf(token) == nullptr) {
         return Refusal(Status::Forbidden, LiveVerdictSentence(LiveVerdict::UnknownDevice));
     }
     if (!DeviceMayRequest(QString::fromStdString(token))) {
@@ -341,8 +489,7 @@ QHttpServerResponse LiveHost::Events(const QHttpServerRequest& request) {
     }
     const QJsonValue events = body.value("events");
     if (!events.isArray() || events.toArray().size() > MostEventsARequest) {
-        return Refusal(Status::BadRequest,
-                       Translate("LiveHost", "This request is not one Numora sends."));
+        return NotOneNumoraSends();
     }
     // Every event's shape first, so that a malformed one changes nothing.
     std::vector<LiveEvent> read;
@@ -353,14 +500,11 @@ QHttpServerResponse LiveHost::Events(const QHttpServerRequest& request) {
         const auto kind = LiveKindOfName(event.value("kind").toString().toStdString());
         if (!value.isObject() || !number.isDouble() || number.toDouble() != number.toInt() ||
             !kind || !event.value("code").isString()) {
-            return Refusal(Status::BadRequest,
-                           Translate("LiveHost", "This request is not one Numora sends."));
+            return NotOneNumoraSends();
         }
         read.push_back({number.toInt(), *kind, event.value("code").toString().toStdString(), at});
     }
-    // Accepted on a copy and kept before the record takes them: a failed
-    // write leaves the record as the journal has it.
-    LiveRecord after = m_record;
+    LiveRecord after = m_staged;
     std::string lines;
     for (const LiveEvent& event : read) {
         const LiveVerdict verdict = after.Accept(token, event);
@@ -371,16 +515,20 @@ QHttpServerResponse LiveHost::Events(const QHttpServerRequest& request) {
         }
     }
     if (!lines.empty()) {
-        try {
-            Append(lines);
-        } catch (const std::runtime_error&) {
-            return Refusal(Status::ServiceUnavailable,
-                           Translate("LiveHost", "The teacher's computer cannot keep work just "
-                                                 "now: Numora tries again by itself."));
-        }
-        m_record = std::move(after);
-        emit Changed();
+        m_staged = std::move(after);
     }
-    return QHttpServerResponse(
-        QJsonObject{{"acknowledged", m_record.DeviceOf(token)->Acknowledged}});
+    return Lines{token, lines};
+}
+
+void LiveHost::Events(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+    auto staged = Staged(request);
+    if (auto* refused = std::get_if<QHttpServerResponse>(&staged)) {
+        return Answer(std::move(responder), *refused);
+    }
+    Lines lines = std::get<Lines>(std::move(staged));
+    Keep(std::move(lines.Text), std::move(responder), [this, token = lines.Token] {
+        const LiveDevice* device = m_record.DeviceOf(token);
+        return QHttpServerResponse(
+            QJsonObject{{"acknowledged", device == nullptr ? 0 : device->Acknowledged}});
+    });
 }

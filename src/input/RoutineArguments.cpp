@@ -11,11 +11,11 @@ bool IsWholeNumber(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string ReadBaseArgument(const std::string& text, int& base) {
-    base = IsWholeNumber(text) && text.size() <= 2 ? std::stoi(text) : 0;
-    if (base < LowestBase || base > HighestBase) {
+std::string ReadBaseArgument(const std::string& text, int& base, int highest) {
+    base = IsWholeNumber(text) && text.size() <= 7 ? std::stoi(text) : 0;
+    if (base < LowestBase || base > highest) {
         return Format(Translate("CommandLine", "--base must be %1 to %2, not '%3'."),
-                      {std::to_string(LowestBase), std::to_string(HighestBase), text});
+                      {std::to_string(LowestBase), std::to_string(highest), text});
     }
     return {};
 }

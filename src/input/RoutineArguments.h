@@ -11,9 +11,10 @@
 // Digits 0-9 only: no sign, space or point.
 bool IsWholeNumber(std::string_view text);
 
-// Reads the base written as `text` into `base`; what is wrong with it, or
-// empty.
-std::string ReadBaseArgument(const std::string& text, int& base);
+// Reads the base written as `text` into `base`, 2 to `highest` (the
+// survey's 36, or the colon notation's reach for --cycles and --path);
+// what is wrong with it, or empty.
+std::string ReadBaseArgument(const std::string& text, int& base, int highest = 36);
 
 // Reads the digit count written as `text` into `digits`; what is wrong with
 // it, or empty. A whole number too large for an int leaves `fits` false and

@@ -1,5 +1,6 @@
 #include "HandIn.h"
 
+#include "CodeSymbols.h"
 #include "language/Translation.h"
 #include "model/Worksheet.h"
 #include "routine/Hash.h"
@@ -296,208 +297,6 @@ std::vector<bool> BitsOf(const HandIn& handIn, int version) {
     return out.Bits();
 }
 
-// The bits as one number in base 31 (a leading 1 keeps their length), its
-// digits most significant first. Both ways are schoolbook arithmetic on
-// 32-bit limbs: a code holds a few hundred bits.
-constexpr std::uint32_t Radix = 31;
-
-std::vector<int> SymbolsOf(const std::vector<bool>& bits) {
-    std::vector<std::uint32_t> limbs{1}; // most significant first
-    for (const bool bit : bits) {
-        std::uint32_t carry = bit ? 1 : 0;
-        for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) {
-            const std::uint64_t value = (std::uint64_t{*limb} << 1) | carry;
-            *limb = static_cast<std::uint32_t>(value);
-            carry = static_cast<std::uint32_t>(value >> 32);
-        }
-        if (carry != 0) {
-            limbs.insert(limbs.begin(), carry);
-        }
-    }
-    std::vector<int> symbols;
-    while (!limbs.empty()) {
-        std::uint64_t rest = 0;
-        for (std::uint32_t& limb : limbs) {
-            const std::uint64_t value = (rest << 32) | limb;
-            limb = static_cast<std::uint32_t>(value / Radix);
-            rest = value % Radix;
-        }
-        symbols.push_back(static_cast<int>(rest));
-        while (!limbs.empty() && limbs.front() == 0) {
-            limbs.erase(limbs.begin());
-        }
-    }
-    std::reverse(symbols.begin(), symbols.end());
-    return symbols;
-}
-
-// Reading is the other way, and a long text must not take the square of
-// its length: the symbols' value is made from halves joined by a power of
-// 31, so that the work is a few large products, each multiplied by
-// Karatsuba's split (three half-size products, not four).
-using Limbs = std::vector<std::uint32_t>; // least significant first, no zero at the top
-
-void Trim(Limbs& a) {
-    while (!a.empty() && a.back() == 0) {
-        a.pop_back();
-    }
-}
-
-// to += a · 2^(32·shift)
-void AddAt(Limbs& to, const Limbs& a, std::size_t shift) {
-    if (to.size() < a.size() + shift + 1) {
-        to.resize(a.size() + shift + 1, 0);
-    }
-    std::uint64_t carry = 0;
-    std::size_t i = 0;
-    for (; i < a.size(); ++i) {
-        const std::uint64_t sum = std::uint64_t{to[shift + i]} + a[i] + carry;
-        to[shift + i] = static_cast<std::uint32_t>(sum);
-        carry = sum >> 32;
-    }
-    for (std::size_t at = shift + i; carry != 0; ++at) {
-        if (at == to.size()) {
-            to.push_back(0);
-        }
-        const std::uint64_t sum = std::uint64_t{to[at]} + carry;
-        to[at] = static_cast<std::uint32_t>(sum);
-        carry = sum >> 32;
-    }
-}
-
-// a -= b, where a >= b
-void SubtractFrom(Limbs& a, const Limbs& b) {
-    std::int64_t borrow = 0;
-    for (std::size_t i = 0; i < a.size() && (i < b.size() || borrow != 0); ++i) {
-        std::int64_t difference = std::int64_t{a[i]} - (i < b.size() ? b[i] : 0) - borrow;
-        borrow = difference < 0 ? 1 : 0;
-        difference += borrow << 32;
-        a[i] = static_cast<std::uint32_t>(difference);
-    }
-    Trim(a);
-}
-
-Limbs Schoolbook(const Limbs& a, const Limbs& b) {
-    if (a.empty() || b.empty()) {
-        return {};
-    }
-    Limbs product(a.size() + b.size(), 0);
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        std::uint64_t carry = 0;
-        for (std::size_t j = 0; j < b.size(); ++j) {
-            const std::uint64_t value = std::uint64_t{a[i]} * b[j] + product[i + j] + carry;
-            product[i + j] = static_cast<std::uint32_t>(value);
-            carry = value >> 32;
-        }
-        product[i + b.size()] = static_cast<std::uint32_t>(carry);
-    }
-    Trim(product);
-    return product;
-}
-
-Limbs Part(const Limbs& a, std::size_t from, std::size_t to) {
-    Limbs part(a.begin() + static_cast<std::ptrdiff_t>(std::min(from, a.size())),
-               a.begin() + static_cast<std::ptrdiff_t>(std::min(to, a.size())));
-    Trim(part);
-    return part;
-}
-
-Limbs Multiply(const Limbs& a, const Limbs& b) {
-    if (a.size() < b.size()) {
-        return Multiply(b, a);
-    }
-    constexpr std::size_t SchoolbookBelow = 40; // limbs, where the split stops paying
-    if (b.size() < SchoolbookBelow) {
-        return Schoolbook(a, b);
-    }
-    const std::size_t half = a.size() / 2;
-    const Limbs a0 = Part(a, 0, half);
-    const Limbs a1 = Part(a, half, a.size());
-    if (b.size() <= half) { // one long, one short: the long one's halves apart
-        Limbs product = Multiply(a0, b);
-        AddAt(product, Multiply(a1, b), half);
-        Trim(product);
-        return product;
-    }
-    const Limbs b0 = Part(b, 0, half);
-    const Limbs b1 = Part(b, half, b.size());
-    const Limbs low = Multiply(a0, b0);
-    const Limbs high = Multiply(a1, b1);
-    Limbs aSum = a0;
-    AddAt(aSum, a1, 0);
-    Trim(aSum);
-    Limbs bSum = b0;
-    AddAt(bSum, b1, 0);
-    Trim(bSum);
-    Limbs middle = Multiply(aSum, bSum);
-    SubtractFrom(middle, low);
-    SubtractFrom(middle, high);
-    Limbs product = low;
-    AddAt(product, middle, half);
-    AddAt(product, high, 2 * half);
-    Trim(product);
-    return product;
-}
-
-// Symbols in a leaf are added up one by one; above, the value of `count`
-// symbols is the first part's times 31^(LeafSymbols·2^k), plus the last
-// LeafSymbols·2^k symbols' (powers[k]).
-constexpr std::size_t LeafSymbols = 64;
-
-Limbs ValueOf(const int* symbols, std::size_t count, const std::vector<Limbs>& powers) {
-    if (count <= LeafSymbols) {
-        Limbs limbs;
-        for (std::size_t s = 0; s < count; ++s) {
-            auto carry = static_cast<std::uint64_t>(symbols[s]);
-            for (std::uint32_t& limb : limbs) {
-                const std::uint64_t value = std::uint64_t{limb} * Radix + carry;
-                limb = static_cast<std::uint32_t>(value);
-                carry = value >> 32;
-            }
-            if (carry != 0) {
-                limbs.push_back(static_cast<std::uint32_t>(carry));
-            }
-        }
-        return limbs;
-    }
-    std::size_t k = 0;
-    while ((LeafSymbols << (k + 1)) < count) {
-        ++k;
-    }
-    const std::size_t lowCount = LeafSymbols << k;
-    Limbs value = Multiply(ValueOf(symbols, count - lowCount, powers), powers[k]);
-    AddAt(value, ValueOf(symbols + (count - lowCount), lowCount, powers), 0);
-    Trim(value);
-    return value;
-}
-
-std::optional<std::vector<bool>> BitsOfSymbols(const std::vector<int>& symbols) {
-    Limbs leafPower{1}; // 31^LeafSymbols
-    for (std::size_t s = 0; s < LeafSymbols; ++s) {
-        leafPower = Schoolbook(leafPower, {Radix});
-    }
-    std::vector<Limbs> powers{leafPower};
-    while ((LeafSymbols << powers.size()) < symbols.size()) {
-        powers.push_back(Multiply(powers.back(), powers.back()));
-    }
-    const Limbs limbs = ValueOf(symbols.data(), symbols.size(), powers);
-    std::vector<bool> bits;
-    for (const std::uint32_t limb : limbs) {
-        for (int b = 0; b < 32; ++b) {
-            bits.push_back(((limb >> b) & 1u) != 0);
-        }
-    }
-    while (!bits.empty() && !bits.back()) {
-        bits.pop_back();
-    }
-    if (bits.empty()) {
-        return std::nullopt; // no leading 1
-    }
-    bits.pop_back();
-    std::reverse(bits.begin(), bits.end());
-    return bits;
-}
-
 // A group's check: its characters weighted 1, 2, 3, 4 and its place,
 // modulo 31. As 31 is prime, any one character changed, and any two
 // neighbours swapped, change the sum; so does a group moved elsewhere. The
@@ -507,7 +306,7 @@ int CheckOf(const int* symbols, std::size_t count, std::size_t group, bool last)
     for (std::size_t i = 0; i < count; ++i) {
         sum += (i + 1) * static_cast<std::size_t>(symbols[i]);
     }
-    return static_cast<int>(sum % Radix);
+    return static_cast<int>(sum % CodeRadix);
 }
 
 std::optional<int> SymbolOf(char c) {
@@ -515,182 +314,11 @@ std::optional<int> SymbolOf(char c) {
     return at == nullptr ? std::nullopt : std::optional<int>(static_cast<int>(at - HandInAlphabet));
 }
 
-// One character of a text in UTF-8: its code point and its bytes. A byte
-// that begins no well-formed character is one on its own, U+FFFD.
-struct TextCharacter {
-    char32_t Value = 0;
-    std::size_t Length = 1;
-};
-
-TextCharacter CharacterAt(const std::string& text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80                   ? 1
-                               : lead >= 0xC2 && lead < 0xE0 ? 2
-                               : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                             : 0;
-    constexpr TextCharacter broken{0xFFFD, 1};
-    if (length == 0 || at + length > text.size()) {
-        return broken;
-    }
-    char32_t value = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) {
-            return broken;
-        }
-        value = (value << 6) | (next & 0x3Fu);
-    }
-    constexpr char32_t fewest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (value < fewest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        return broken;
-    }
-    return {value, length};
-}
-
 // Unicode's space separators (general category Zs), the hyphen, and line
 // breaks: what people and input methods put between groups.
 bool IsSeparator(char32_t c) {
     return c == ' ' || c == '-' || c == '\t' || c == '\n' || c == '\r' || c == 0x00A0 ||
            c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-// The characters that show nothing, or not themselves, by their Unicode
-// names (for controls, their aliases): a sentence that names one says
-// something a teacher can see.
-struct NamedCharacter {
-    char32_t First;
-    char32_t Last;    // a range is named by one name and a number,
-    const char* Name; // none for a range without one
-    int FirstNumber = 0;
-};
-
-constexpr NamedCharacter InvisibleCharacters[] = {
-    {0x0000, 0x0000, "NULL"},
-    {0x0001, 0x0001, "START OF HEADING"},
-    {0x0002, 0x0002, "START OF TEXT"},
-    {0x0003, 0x0003, "END OF TEXT"},
-    {0x0004, 0x0004, "END OF TRANSMISSION"},
-    {0x0005, 0x0005, "ENQUIRY"},
-    {0x0006, 0x0006, "ACKNOWLEDGE"},
-    {0x0007, 0x0007, "ALERT"},
-    {0x0008, 0x0008, "BACKSPACE"},
-    {0x0009, 0x0009, "CHARACTER TABULATION"},
-    {0x000A, 0x000A, "LINE FEED"},
-    {0x000B, 0x000B, "LINE TABULATION"},
-    {0x000C, 0x000C, "FORM FEED"},
-    {0x000D, 0x000D, "CARRIAGE RETURN"},
-    {0x000E, 0x000E, "SHIFT OUT"},
-    {0x000F, 0x000F, "SHIFT IN"},
-    {0x0010, 0x0010, "DATA LINK ESCAPE"},
-    {0x0011, 0x0011, "DEVICE CONTROL ONE"},
-    {0x0012, 0x0012, "DEVICE CONTROL TWO"},
-    {0x0013, 0x0013, "DEVICE CONTROL THREE"},
-    {0x0014, 0x0014, "DEVICE CONTROL FOUR"},
-    {0x0015, 0x0015, "NEGATIVE ACKNOWLEDGE"},
-    {0x0016, 0x0016, "SYNCHRONOUS IDLE"},
-    {0x0017, 0x0017, "END OF TRANSMISSION BLOCK"},
-    {0x0018, 0x0018, "CANCEL"},
-    {0x0019, 0x0019, "END OF MEDIUM"},
-    {0x001A, 0x001A, "SUBSTITUTE"},
-    {0x001B, 0x001B, "ESCAPE"},
-    {0x001C, 0x001C, "INFORMATION SEPARATOR FOUR"},
-    {0x001D, 0x001D, "INFORMATION SEPARATOR THREE"},
-    {0x001E, 0x001E, "INFORMATION SEPARATOR TWO"},
-    {0x001F, 0x001F, "INFORMATION SEPARATOR ONE"},
-    {0x007F, 0x007F, "DELETE"},
-    {0x0080, 0x0080, "PADDING CHARACTER"},
-    {0x0081, 0x0081, "HIGH OCTET PRESET"},
-    {0x0082, 0x0082, "BREAK PERMITTED HERE"},
-    {0x0083, 0x0083, "NO BREAK HERE"},
-    {0x0084, 0x0084, "INDEX"},
-    {0x0085, 0x0085, "NEXT LINE"},
-    {0x0086, 0x0086, "START OF SELECTED AREA"},
-    {0x0087, 0x0087, "END OF SELECTED AREA"},
-    {0x0088, 0x0088, "CHARACTER TABULATION SET"},
-    {0x0089, 0x0089, "CHARACTER TABULATION WITH JUSTIFICATION"},
-    {0x008A, 0x008A, "LINE TABULATION SET"},
-    {0x008B, 0x008B, "PARTIAL LINE FORWARD"},
-    {0x008C, 0x008C, "PARTIAL LINE BACKWARD"},
-    {0x008D, 0x008D, "REVERSE LINE FEED"},
-    {0x008E, 0x008E, "SINGLE SHIFT TWO"},
-    {0x008F, 0x008F, "SINGLE SHIFT THREE"},
-    {0x0090, 0x0090, "DEVICE CONTROL STRING"},
-    {0x0091, 0x0091, "PRIVATE USE ONE"},
-    {0x0092, 0x0092, "PRIVATE USE TWO"},
-    {0x0093, 0x0093, "SET TRANSMIT STATE"},
-    {0x0094, 0x0094, "CANCEL CHARACTER"},
-    {0x0095, 0x0095, "MESSAGE WAITING"},
-    {0x0096, 0x0096, "START OF GUARDED AREA"},
-    {0x0097, 0x0097, "END OF GUARDED AREA"},
-    {0x0098, 0x0098, "START OF STRING"},
-    {0x0099, 0x0099, "SINGLE GRAPHIC CHARACTER INTRODUCER"},
-    {0x009A, 0x009A, "SINGLE CHARACTER INTRODUCER"},
-    {0x009B, 0x009B, "CONTROL SEQUENCE INTRODUCER"},
-    {0x009C, 0x009C, "STRING TERMINATOR"},
-    {0x009D, 0x009D, "OPERATING SYSTEM COMMAND"},
-    {0x009E, 0x009E, "PRIVACY MESSAGE"},
-    {0x009F, 0x009F, "APPLICATION PROGRAM COMMAND"},
-    {0x00AD, 0x00AD, "SOFT HYPHEN"},
-    {0x034F, 0x034F, "COMBINING GRAPHEME JOINER"},
-    {0x061C, 0x061C, "ARABIC LETTER MARK"},
-    {0x115F, 0x115F, "HANGUL CHOSEONG FILLER"},
-    {0x1160, 0x1160, "HANGUL JUNGSEONG FILLER"},
-    {0x17B4, 0x17B4, "KHMER VOWEL INHERENT AQ"},
-    {0x17B5, 0x17B5, "KHMER VOWEL INHERENT AA"},
-    {0x180B, 0x180B, "MONGOLIAN FREE VARIATION SELECTOR ONE"},
-    {0x180C, 0x180C, "MONGOLIAN FREE VARIATION SELECTOR TWO"},
-    {0x180D, 0x180D, "MONGOLIAN FREE VARIATION SELECTOR THREE"},
-    {0x180E, 0x180E, "MONGOLIAN VOWEL SEPARATOR"},
-    {0x180F, 0x180F, "MONGOLIAN FREE VARIATION SELECTOR FOUR"},
-    {0x200B, 0x200B, "ZERO WIDTH SPACE"},
-    {0x200C, 0x200C, "ZERO WIDTH NON-JOINER"},
-    {0x200D, 0x200D, "ZERO WIDTH JOINER"},
-    {0x200E, 0x200E, "LEFT-TO-RIGHT MARK"},
-    {0x200F, 0x200F, "RIGHT-TO-LEFT MARK"},
-    {0x2028, 0x2028, "LINE SEPARATOR"},
-    {0x2029, 0x2029, "PARAGRAPH SEPARATOR"},
-    {0x202A, 0x202A, "LEFT-TO-RIGHT EMBEDDING"},
-    {0x202B, 0x202B, "RIGHT-TO-LEFT EMBEDDING"},
-    {0x202C, 0x202C, "POP DIRECTIONAL FORMATTING"},
-    {0x202D, 0x202D, "LEFT-TO-RIGHT OVERRIDE"},
-    {0x202E, 0x202E, "RIGHT-TO-LEFT OVERRIDE"},
-    {0x2060, 0x2060, "WORD JOINER"},
-    {0x2061, 0x2061, "FUNCTION APPLICATION"},
-    {0x2062, 0x2062, "INVISIBLE TIMES"},
-    {0x2063, 0x2063, "INVISIBLE SEPARATOR"},
-    {0x2064, 0x2064, "INVISIBLE PLUS"},
-    {0x2066, 0x2066, "LEFT-TO-RIGHT ISOLATE"},
-    {0x2067, 0x2067, "RIGHT-TO-LEFT ISOLATE"},
-    {0x2068, 0x2068, "FIRST STRONG ISOLATE"},
-    {0x2069, 0x2069, "POP DIRECTIONAL ISOLATE"},
-    {0x206A, 0x206A, "INHIBIT SYMMETRIC SWAPPING"},
-    {0x206B, 0x206B, "ACTIVATE SYMMETRIC SWAPPING"},
-    {0x206C, 0x206C, "INHIBIT ARABIC FORM SHAPING"},
-    {0x206D, 0x206D, "ACTIVATE ARABIC FORM SHAPING"},
-    {0x206E, 0x206E, "NATIONAL DIGIT SHAPES"},
-    {0x206F, 0x206F, "NOMINAL DIGIT SHAPES"},
-    {0x3164, 0x3164, "HANGUL FILLER"},
-    {0xFE00, 0xFE0F, "VARIATION SELECTOR-", 1},
-    {0xFEFF, 0xFEFF, "ZERO WIDTH NO-BREAK SPACE"},
-    {0xFFA0, 0xFFA0, "HALFWIDTH HANGUL FILLER"},
-    {0xFFF9, 0xFFF9, "INTERLINEAR ANNOTATION ANCHOR"},
-    {0xFFFA, 0xFFFA, "INTERLINEAR ANNOTATION SEPARATOR"},
-    {0xFFFB, 0xFFFB, "INTERLINEAR ANNOTATION TERMINATOR"},
-    {0xFFFD, 0xFFFD, "REPLACEMENT CHARACTER"},
-    {0xE0001, 0xE0001, "LANGUAGE TAG"},
-    {0xE007F, 0xE007F, "CANCEL TAG"},
-    {0xE0020, 0xE007E, nullptr}, // the tags, each named after an ASCII character
-    {0xE0100, 0xE01EF, "VARIATION SELECTOR-", 17},
-};
-
-std::string CodePoint(char32_t c) {
-    constexpr char hex[] = "0123456789ABCDEF";
-    std::string digits;
-    for (; c != 0 || digits.size() < 4; c >>= 4) {
-        digits.insert(digits.begin(), hex[c & 0xF]);
-    }
-    return "U+" + digits;
 }
 
 // A character as ReadField reads it: a full-width letter or digit as the
@@ -790,30 +418,6 @@ std::optional<HandIn> WorkOfBits(const std::vector<bool>& bits) {
 
 const std::size_t MostCodeCharacters =
     MostCodeSymbols + (MostCodeSymbols + HandInGroup - 2) / (HandInGroup - 1);
-
-std::string CharacterName(const std::string& character) {
-    const TextCharacter c =
-        character.empty() ? TextCharacter{0xFFFD, 0} : CharacterAt(character, 0);
-    for (const NamedCharacter& named : InvisibleCharacters) {
-        if (c.Value < named.First || c.Value > named.Last) {
-            continue;
-        }
-        std::string name = CodePoint(c.Value);
-        if (named.Name != nullptr) {
-            name = name + ' ' + named.Name;
-        }
-        if (named.Name != nullptr && named.First != named.Last) {
-            name += std::to_string(static_cast<int>(c.Value - named.First) + named.FirstNumber);
-        }
-        return name;
-    }
-    return character;
-}
-
-bool IsOneCharacter(const std::string& text) {
-    return !text.empty() && CharacterAt(text, 0).Length == text.size() &&
-           !(CharacterAt(text, 0).Value == 0xFFFD && text != "\uFFFD");
-}
 
 HandIn HandInOf(const PracticeSet& set, int pupil) {
     HandIn handIn;
@@ -962,6 +566,10 @@ std::optional<int> PupilOfText(const std::string& typed) {
     }
     const int pupil = std::stoi(text);
     return pupil >= FewestPupil && pupil <= MostPupil ? std::optional<int>(pupil) : std::nullopt;
+}
+
+int VariantOfPupil(int pupil, int variants) {
+    return variants <= 0 || pupil < FewestPupil ? 0 : (pupil - 1) % variants + 1;
 }
 
 std::string PupilNumberRule() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CharacterNames.h"
 #include "PracticeSet.h"
 
 #include <cstddef>
@@ -74,6 +75,11 @@ std::string HandInCodeSpoken(const std::string& code);
 std::optional<int> PupilOfText(const std::string& typed);
 // What a number must be, said when it is not.
 std::string PupilNumberRule();
+// A class's sheet in `variants` variants (0: none) gives each pupil one by
+// number, in turn: pupil n works variant ((n - 1) mod variants) + 1, so
+// neighbours by number work different sheets and the same number always
+// the same. 0 without variants.
+int VariantOfPupil(int pupil, int variants);
 
 enum class CodeProblem {
     None,
@@ -105,14 +111,6 @@ ReadCode ReadHandInCode(const std::string& text);
 // the most a set has, with as many mistakes as a code holds, each naming
 // the longest character. Longer text is refused at once, unread.
 extern const std::size_t MostCodeCharacters;
-
-// "U+200B ZERO WIDTH SPACE" for a character that shows nothing; the
-// character itself for any other. `character`: one character in UTF-8,
-// or a byte that begins none (said as the replacement character both
-// faces show for it).
-std::string CharacterName(const std::string& character);
-// `text` is one well-formed character of UTF-8 (a field's character as typed).
-bool IsOneCharacter(const std::string& text);
 
 // A class's codes as pasted or kept in a file, one a line, and how much a
 // class view takes at once: more is refused whole before any is read.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -12,7 +14,9 @@ namespace {
 // tab: tokens and keys are hex, codes the hand-in alphabet and spaces, so no
 // field ever holds a tab or a line break.
 constexpr char JournalKind[] = "numora-live-class";
-constexpr int JournalVersion = 1;
+// Version 2 adds the variants and the class word to the header; a journal
+// of version 1 is read as a class without either.
+constexpr int JournalVersion = 2;
 
 std::vector<std::string> FieldsOf(const std::string& line) {
     std::vector<std::string> fields;
@@ -42,9 +46,10 @@ bool IsHex(const std::string& text) {
     });
 }
 
-// The header's key and sheet: base, digits, count, seed, steps from and to.
+// The header's key and sheet: base, digits, count, seed, steps from and to
+// (then, from version 2, the variants and the word).
 std::optional<ClassSet> SetOfFields(const std::vector<std::string>& fields) {
-    if (fields.size() != 9 || !IsHex(fields[2])) {
+    if (fields.size() != (fields[1] == "1" ? 9 : 11) || !IsHex(fields[2])) {
         return std::nullopt;
     }
     const auto base = NumberOf<int>(fields[3]);
@@ -85,7 +90,24 @@ std::string LiveKindName(LiveKind kind) {
     return "steps";
 }
 
-LiveRecord::LiveRecord(std::string key, const ClassSet& set) : m_key(std::move(key)), m_set(set) {}
+std::string LiveWordOfText(const std::string& typed) {
+    std::string word;
+    for (const char c : typed) {
+        if (c != ' ' && c != '-' && c != '\t') {
+            word += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+    }
+    return word;
+}
+
+std::string LiveWordShown(const std::string& word) {
+    return word.size() <= LiveWordLength / 2
+               ? word
+               : word.substr(0, LiveWordLength / 2) + ' ' + word.substr(LiveWordLength / 2);
+}
+
+LiveRecord::LiveRecord(std::string key, const ClassSet& set, int variants, std::string word)
+    : m_key(std::move(key)), m_word(std::move(word)), m_set(set), m_variants(variants) {}
 
 const LiveDevice* LiveRecord::DeviceOf(const std::string& token) const {
     const auto found =
@@ -132,6 +154,9 @@ LiveVerdict LiveRecord::Accept(const std::string& token, const LiveEvent& event)
     if (read.Work->Pupil != device->Pupil) {
         return LiveVerdict::OtherPupil;
     }
+    if (m_variants > 0 && read.Work->Variant != VariantOfPupil(device->Pupil, m_variants)) {
+        return LiveVerdict::OtherVariant;
+    }
     // An event resent after a later one arrived is counted, but the work
     // shown is the latest the device made.
     if (event.Number > device->LatestNumber) {
@@ -169,6 +194,7 @@ std::vector<LiveRow> LiveRecord::Rows(std::int64_t now) const {
     for (const LiveDevice& device : m_devices) {
         LiveRow row;
         row.Pupil = device.Pupil;
+        row.Variant = VariantOfPupil(device.Pupil, m_variants);
         row.Device = ++seen[device.Pupil];
         row.Twice = devicesOf[device.Pupil] > 1;
         row.SinceLastMs = std::max<std::int64_t>(0, now - device.LastAt);
@@ -202,9 +228,23 @@ std::vector<LiveRow> LiveRecord::Rows(std::int64_t now) const {
     return rows;
 }
 
+bool LiveRecord::AnyStepMissed() const {
+    return std::any_of(m_devices.begin(), m_devices.end(), [](const LiveDevice& device) {
+        return device.Work &&
+               std::any_of(device.Work->Work.begin(), device.Work->Work.end(),
+                           [](const HandInWork& exercise) {
+                               return std::any_of(exercise.Mistakes.begin(),
+                                                  exercise.Mistakes.end(),
+                                                  [](const RecordedMistake& mistake) {
+                                                      return mistake.StepKind != StepMistake::None;
+                                                  });
+                           });
+    });
+}
+
 std::optional<std::string> LiveRecord::MostMissedStep() const {
-    // (exercise, step) -> the pupils with a mistake on it.
-    std::map<std::pair<std::size_t, int>, std::set<int>> missed;
+    // (variant, exercise, step) -> the pupils with a mistake on it.
+    std::map<std::tuple<int, std::size_t, int>, std::set<int>> missed;
     for (const LiveDevice& device : m_devices) {
         if (!device.Work) {
             continue;
@@ -212,7 +252,7 @@ std::optional<std::string> LiveRecord::MostMissedStep() const {
         for (std::size_t exercise = 0; exercise < device.Work->Work.size(); ++exercise) {
             for (const RecordedMistake& mistake : device.Work->Work[exercise].Mistakes) {
                 if (mistake.StepKind != StepMistake::None) {
-                    missed[{exercise, mistake.Step}].insert(device.Pupil);
+                    missed[{device.Work->Variant, exercise, mistake.Step}].insert(device.Pupil);
                 }
             }
         }
@@ -224,9 +264,12 @@ std::optional<std::string> LiveRecord::MostMissedStep() const {
     if (most == missed.end()) {
         return std::nullopt;
     }
-    const PracticeSet set(m_set.Of, m_set.Count, m_set.Seed, m_set.Measure);
-    std::string number = set.Exercises()[most->first.first].Start();
-    for (int step = 0; step < most->first.second; ++step) {
+    const auto [variant, exercise, steps] = most->first;
+    SheetMeasure measure = m_set.Measure;
+    measure.Variant = variant;
+    const PracticeSet set(m_set.Of, m_set.Count, m_set.Seed, measure);
+    std::string number = set.Exercises()[exercise].Start();
+    for (int step = 0; step < steps; ++step) {
         number = StepFrom(m_set.Of, number).Difference;
     }
     return number;
@@ -241,7 +284,7 @@ std::string LiveRecord::HeaderLine() const {
           std::uint64_t(m_set.Measure.StepsTo)}) {
         line += '\t' + std::to_string(number);
     }
-    return line + '\n';
+    return line + '\t' + std::to_string(m_variants) + '\t' + m_word + '\n';
 }
 
 std::string LiveRecord::JoinLine(const std::string& token, int pupil, std::int64_t at) {
@@ -280,7 +323,7 @@ LiveJournalRead ReadLiveJournal(const std::string& text, const std::string& file
                     std::nullopt,
                     Format(Translate("LiveRecord", "%1 is not a Numora live class."), {fileName})};
             }
-            if (fields[1] != std::to_string(JournalVersion)) {
+            if (fields[1] != "1" && fields[1] != std::to_string(JournalVersion)) {
                 return {std::nullopt,
                         Format(Translate("LiveRecord", "%1 was written by a newer Numora: update "
                                                        "Numora to go on with it."),
@@ -290,7 +333,13 @@ LiveJournalRead ReadLiveJournal(const std::string& text, const std::string& file
             if (!set) {
                 return damaged(number);
             }
-            record.emplace(fields[2], *set);
+            const auto variants = fields.size() > 9 ? NumberOf<int>(fields[9]) : 0;
+            const std::string word = fields.size() > 10 ? fields[10] : std::string();
+            if (!variants || *variants < 0 || *variants > MostVariants ||
+                LiveWordOfText(word) != word) {
+                return damaged(number);
+            }
+            record.emplace(fields[2], *set, *variants, word);
             continue;
         }
         if (fields.size() == 4 && fields[0] == "join") {
@@ -332,6 +381,9 @@ std::string LiveVerdictSentence(LiveVerdict verdict) {
         return Translate("LiveRecord", "This work is not a code Numora reads.");
     case LiveVerdict::OtherSheet:
         return Translate("LiveRecord", "This work is of another sheet than the class's.");
+    case LiveVerdict::OtherVariant:
+        return Translate("LiveRecord",
+                         "This work is of another variant than the pupil's number gives.");
     case LiveVerdict::OtherPupil:
         break;
     }

@@ -54,6 +54,7 @@ enum class LiveVerdict {
     NotACode,      // the code does not read
     OtherSheet,    // a code of another sheet than the class's
     OtherPupil,    // a code of another pupil than the device's
+    OtherVariant,  // a code of another variant than the pupil's number gives
 };
 
 // How far past its acknowledged event a device may send: a day's lesson
@@ -66,7 +67,8 @@ inline constexpr std::size_t MostLiveDevices = 2'000;
 // One pupil's device as the teacher's live view shows it.
 struct LiveRow {
     int Pupil = 0;
-    int Device = 0; // 1, or 2 and on for further devices with the same number
+    int Variant = 0; // the pupil's, by number; 0 without variants
+    int Device = 0;  // 1, or 2 and on for further devices with the same number
     bool Twice = false;
     int Exercise = 0; // from 1: the one under way; 0 before any work
     int StepsRightFirstTime = 0;
@@ -81,14 +83,28 @@ struct LiveRow {
 inline constexpr int StuckMistakes = 3;
 inline constexpr std::int64_t StuckQuietMs = 120'000;
 
+// The class word, typed once by a pupil whose address lost its key (typed
+// by hand, the part after the # is easily left off): six characters of the
+// hand-in alphabet, about 30 bits, which the host's limit on wrong words
+// (LiveHost) makes far too many to guess in a lesson. Shown in two groups
+// of three, typed in any case, with or without the space.
+inline constexpr int LiveWordLength = 6;
+// The word as typed, made comparable: upper case, spaces and dashes gone.
+std::string LiveWordOfText(const std::string& typed);
+// "K7Q M4X", for the board.
+std::string LiveWordShown(const std::string& word);
+
 class LiveRecord {
 public:
-    // A new journal's first line holds the class key, which the host
-    // makes, and the sheet the class works: every code is of it.
-    LiveRecord(std::string key, const ClassSet& set);
+    // A new journal's first line holds the class key and word, which the
+    // host makes, and the sheet the class works in its variants (0: none):
+    // every code is of it, each pupil's of the variant its number gives.
+    LiveRecord(std::string key, const ClassSet& set, int variants = 0, std::string word = {});
 
     const std::string& Key() const { return m_key; }
+    const std::string& Word() const { return m_word; }
     const ClassSet& Set() const { return m_set; }
+    int Variants() const { return m_variants; }
     const std::vector<LiveDevice>& Devices() const { return m_devices; }
     const LiveDevice* DeviceOf(const std::string& token) const;
 
@@ -103,8 +119,11 @@ public:
 
     // The number whose step the most pupils got wrong, to show on the
     // board: by pupils, each device's latest work once; the earliest such
-    // step on a tie. None before anyone's mistake on a step.
+    // step on a tie (with variants, a step of one variant's sheet). None
+    // before anyone's mistake on a step.
     std::optional<std::string> MostMissedStep() const;
+    // Whether there is one, without working it out.
+    bool AnyStepMissed() const;
 
     // The journal's lines, each ending in a line break.
     std::string HeaderLine() const;
@@ -115,7 +134,9 @@ private:
     LiveDevice* Find(const std::string& token);
 
     std::string m_key;
+    std::string m_word;
     ClassSet m_set;
+    int m_variants = 0;
     std::vector<LiveDevice> m_devices;
 };
 

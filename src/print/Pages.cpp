@@ -86,6 +86,42 @@ KeyEntry LayOutKeyEntry(const Worksheet& sheet, std::size_t i, const QFontMetric
 // a longer one of another routine's, the steps needed beside the last.
 constexpr int BoxesInRow = 10;
 
+// A sheet's heading: the title at the left and the line with its seed (its
+// variant and steps too, where set) at the right. Where the two do not fit
+// side by side, in a longer language or with all of them set, the title
+// wraps across the page and the line goes under its last line, so neither
+// ever runs into the other.
+struct SheetHeading {
+    QRectF title;
+    QRectF id;     // empty where the page says no seed
+    double height; // down to the foot of its lowest line
+};
+
+SheetHeading LayOutHeading(const QFont& bold, const QFont& font, const QPaintDevice& device,
+                           double width, double line, const QString& title, const QString& id) {
+    const QFontMetricsF titleMetrics(bold, &device);
+    const QFontMetricsF idMetrics(font, &device);
+    const double gap = idMetrics.horizontalAdvance(QStringLiteral("    "));
+    const double idWidth = id.isEmpty() ? 0 : idMetrics.horizontalAdvance(id) + gap;
+    if (titleMetrics.horizontalAdvance(title) + idWidth <= width) {
+        return {QRectF(0, 0, width, line), id.isEmpty() ? QRectF() : QRectF(0, 0, width, line),
+                line};
+    }
+    // Measured at a height no title reaches, then given its lines' height.
+    const auto tall = [&](const QFontMetricsF& metrics, const QString& text) {
+        return std::max(
+            line,
+            metrics.boundingRect(QRectF(0, 0, width, 100 * line), Qt::TextWordWrap, text).height() +
+                line - metrics.height());
+    };
+    const QRectF titleBox(0, 0, width, tall(titleMetrics, title));
+    if (id.isEmpty()) {
+        return {titleBox, QRectF(), titleBox.height()};
+    }
+    const QRectF idBox(0, titleBox.bottom(), width, tall(idMetrics, id));
+    return {titleBox, idBox, idBox.bottom()};
+}
+
 // One sheet's pages: the exercises on each, then its key's entries on each
 // of its own pages (none without a key).
 struct SheetPages {
@@ -94,8 +130,10 @@ struct SheetPages {
     std::vector<std::vector<std::size_t>> key;
 };
 
+// `first` and `later` are how much taller than a line the headings of the
+// first page and of the others are.
 SheetPages LayOutSheet(const Worksheet& sheet, const QFontMetricsF& metrics, const QRectF& area,
-                       double line) {
+                       double line, double first, double later) {
     // Twelve exercises, a usual class set, fit the first page on A4 and
     // Letter alike.
     const double box = line * 1.5;
@@ -104,11 +142,11 @@ SheetPages LayOutSheet(const Worksheet& sheet, const QFontMetricsF& metrics, con
     SheetPages pages;
     // Exercises: each page filled before the next, the first below the heading.
     pages.exercises.emplace_back();
-    double y = 5.5 * line;
+    double y = 5.5 * line + first;
     for (std::size_t i = 0; i < sheet.Exercises.size(); ++i) {
         if (y + exerciseHeight > area.height() - 2 * line) {
             pages.exercises.emplace_back();
-            y = 2 * line;
+            y = 2 * line + later;
         }
         pages.exercises.back().push_back(i);
         y += exerciseHeight;
@@ -260,15 +298,24 @@ void PaintWorksheets(QPagedPaintDevice& device, const std::vector<Worksheet>& sh
     const double line = QFontMetricsF(font, &device).height() * 1.3;
     const Page page{painter, text, area, line};
     const QFontMetricsF metrics(font, &device);
-    std::vector<SheetPages> laidOut;
-    int total = 0;
-    for (const Worksheet& sheet : sheets) {
-        laidOut.push_back(LayOutSheet(sheet, metrics, area, line));
-        total += static_cast<int>(laidOut.back().exercises.size() + laidOut.back().key.size());
-    }
     // Several variants: each sheet's pages say which they are, and the keys
     // come after every sheet, so the sheets can be handed out as printed.
     const bool several = sheets.size() > 1;
+    std::vector<SheetPages> laidOut;
+    std::vector<std::pair<SheetHeading, SheetHeading>> headings; // the first page's, the others'
+    int total = 0;
+    for (const Worksheet& sheet : sheets) {
+        const QString title = Text(WorksheetTitleText(sheet));
+        const QString id = Text(SheetIdText(sheet));
+        const auto heading = [&](const QString& said) {
+            return LayOutHeading(bold, font, device, area.width(), line, title, said);
+        };
+        headings.emplace_back(heading(id), heading(several ? id : QString()));
+        laidOut.push_back(LayOutSheet(sheet, metrics, area, line,
+                                      headings.back().first.height - line,
+                                      headings.back().second.height - line));
+        total += static_cast<int>(laidOut.back().exercises.size() + laidOut.back().key.size());
+    }
     int number = 0;
     for (std::size_t s = 0; s < sheets.size(); ++s) {
         const Worksheet& sheet = sheets[s];
@@ -280,14 +327,14 @@ void PaintWorksheets(QPagedPaintDevice& device, const std::vector<Worksheet>& sh
             if (number++ > 0) {
                 device.newPage();
             }
-            double y = 0;
+            const SheetHeading& heading = p == 0 ? headings[s].first : headings[s].second;
             painter.setFont(bold);
-            text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft, title);
+            text.draw(heading.title, Qt::AlignLeft | Qt::TextWordWrap, title);
             painter.setFont(font);
-            if (p == 0 || several) {
-                text.draw(QRectF(0, y, area.width(), line), Qt::AlignRight,
-                          Text(SheetIdText(sheet)));
+            if (!heading.id.isEmpty()) {
+                text.draw(heading.id, Qt::AlignRight | Qt::TextWordWrap, Text(SheetIdText(sheet)));
             }
+            double y = heading.height - line;
             if (p == 0) {
                 y += line * 1.5;
                 text.draw(QRectF(0, y, area.width(), line), Qt::AlignLeft,

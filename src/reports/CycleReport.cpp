@@ -2,6 +2,10 @@
 
 #include "SurveyReport.h"
 #include "language/Translation.h"
+#include "routine/Numeral.h"
+#include "routine/RunLength.h"
+#include "routine/Sha256.h"
+#include "routine/Tuples.h"
 
 #include <algorithm>
 
@@ -52,6 +56,58 @@ const char* const CycleColumns[] = {QT_TRANSLATE_NOOP("CycleReport", "Digits"),
                                     QT_TRANSLATE_NOOP("CycleReport", "Without a leading zero"),
                                     QT_TRANSLATE_NOOP("CycleReport", "Lengths")};
 
+// The second table of a range: the published convention and the witness.
+const char* const ConventionColumns[] = {
+    QT_TRANSLATE_NOOP("CycleReport", "Digits"),
+    QT_TRANSLATE_NOOP("CycleReport", "Tuples"),
+    QT_TRANSLATE_NOOP("CycleReport", "Periodic tuples"),
+    QT_TRANSLATE_NOOP("CycleReport", "SHA-256"),
+    QT_TRANSLATE_NOOP("CycleReport", "Lengths without a leading zero"),
+    QT_TRANSLATE_NOOP("CycleReport", "Smallest of each length")};
+
+// "1: 0; 7: 8429652", a length's smallest member after it.
+std::string SmallestText(const std::map<std::size_t, std::string>& smallest) {
+    std::string text;
+    for (const auto& [length, member] : smallest) {
+        text.append(text.empty() ? "" : "; ")
+            .append(std::to_string(length))
+            .append(": ")
+            .append(member);
+    }
+    return text;
+}
+
+// A member in JSON: a string in run-length form, or past base 36 the list
+// of its digits, [12, 0, 35, 7], as every number of those bases is.
+std::string MemberJson(const std::string& member, int base) {
+    if (base <= HighestLetterBase) {
+        return JsonString(member);
+    }
+    std::vector<int> digits;
+    ReadNumeral(RunLengthDigits(member, base), base, digits);
+    return NumeralJson(digits);
+}
+
+std::string SmallestJson(const std::map<std::size_t, std::string>& smallest, int base) {
+    std::string json = "{";
+    for (const auto& [length, member] : smallest) {
+        json.append(json.size() > 1 ? ", \"" : "\"")
+            .append(std::to_string(length))
+            .append("\": ")
+            .append(MemberJson(member, base));
+    }
+    return json + "}";
+}
+
+// The members, "[\"4 3^247 2087\", …]".
+std::string MembersJson(const std::vector<std::string>& members, int base) {
+    std::string json = "[";
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        json.append(m > 0 ? ", " : "").append(MemberJson(members[m], base));
+    }
+    return json + "]";
+}
+
 } // namespace
 
 std::string LengthsJson(const std::map<std::size_t, std::size_t>& lengths) {
@@ -96,8 +152,14 @@ std::string CyclesJson(const Routine& routine, const std::vector<Cycle>& cycles)
         json += c > 0 ? ", {\"members\": [" : "{\"members\": [";
         const std::vector<std::string>& members = cycles[c].Members;
         for (std::size_t m = 0; m < members.size(); ++m) {
-            // Digits and capital letters only: nothing to escape.
-            json += (m > 0 ? ", \"" : "\"") + members[m] + "\"";
+            json += m > 0 ? ", " : "";
+            if (routine.Base > HighestLetterBase) { // a list of digits past base 36
+                std::vector<int> digits;
+                ReadNumeral(members[m], routine.Base, digits);
+                json += NumeralJson(digits);
+            } else { // digits and capital letters only: nothing to escape
+                json += "\"" + members[m] + "\"";
+            }
         }
         json += "], \"length\": " + std::to_string(members.size()) + "}";
     }
@@ -109,8 +171,94 @@ CycleSummary SummaryOf(int digits, const std::vector<Cycle>& cycles) {
 }
 
 CycleSummary SummaryOf(int digits, const CycleCensus& census) {
-    return {digits,        census.Cycles, census.Members, census.Longest, census.WithoutLeadingZero,
-            census.Lengths};
+    CycleSummary row;
+    row.Digits = digits;
+    row.Cycles = census.Cycles;
+    row.Members = census.Members;
+    row.Longest = census.Longest;
+    row.WithoutLeadingZero = census.WithoutLeadingZero;
+    row.Lengths = census.Lengths;
+    return row;
+}
+
+std::string CycleListBytes(const std::vector<Cycle>& cycles) {
+    std::vector<std::string> lines;
+    lines.reserve(cycles.size());
+    for (const Cycle& cycle : cycles) {
+        std::string& line = lines.emplace_back();
+        for (const std::string& member : cycle.Members) {
+            line.append(line.empty() ? "" : ",").append(member);
+        }
+        line += '\n';
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+    }
+    return bytes;
+}
+
+CycleSummary ListedSummaryOf(const Routine& routine, std::vector<Cycle> cycles) {
+    CycleSummary row = SummaryOf(routine.Digits, cycles);
+    for (const Cycle& cycle : cycles) {
+        if (!HasLeadingZero(cycle)) {
+            ++row.LengthsWithoutLeadingZero[cycle.Members.size()];
+            // By smallest member already: the first of a length is its smallest.
+            row.SmallestWithoutLeadingZero.emplace(cycle.Members.size(), cycle.Members.front());
+        }
+    }
+    row.Witness = {TupleCount(routine.Base, routine.Digits), row.Members,
+                   Sha256Hex(CycleListBytes(cycles))};
+    row.List = std::move(cycles);
+    return row;
+}
+
+namespace {
+
+// The keys only a list of every cycle gives; null where the cycles were
+// counted without being listed (the atlas's three and four digits).
+std::string ListedJsonKeys(int base, const CycleSummary& row) {
+    if (row.Witness.Sha256.empty()) {
+        return ", \"lengths_without_leading_zero\": null, \"smallest_without_leading_zero\": null"
+               ", \"tuples\": null, \"periodic_tuples\": null, \"sha256\": null";
+    }
+    return ", \"lengths_without_leading_zero\": " + LengthsJson(row.LengthsWithoutLeadingZero) +
+           ", \"smallest_without_leading_zero\": " +
+           SmallestJson(row.SmallestWithoutLeadingZero, base) +
+           ", \"tuples\": " + std::to_string(row.Witness.Tuples) +
+           ", \"periodic_tuples\": " + std::to_string(row.Witness.PeriodicTuples) +
+           ", \"sha256\": " + JsonString(row.Witness.Sha256);
+}
+
+} // namespace
+
+std::string CensusJsonKeys(int base, const CycleSummary& row) {
+    return "\"base\": " + std::to_string(base) + ", \"digits\": " + std::to_string(row.Digits) +
+           ", \"cycles\": " + std::to_string(row.Cycles) +
+           ", \"members\": " + std::to_string(row.Members) +
+           ", \"longest\": " + std::to_string(row.Longest) +
+           ", \"lengths\": " + LengthsJson(row.Lengths) +
+           ", \"without_leading_zero\": " + std::to_string(row.WithoutLeadingZero) +
+           ListedJsonKeys(base, row);
+}
+
+std::string CycleListReport(const Routine& routine, const CycleSummary& listed,
+                            const Provenance& provenance, bool json) {
+    if (json) {
+        return CycleSummaryJson(routine.Base, listed, provenance);
+    }
+    return CyclesText(routine, listed.List) +
+           Format(Translate("CycleReport", "Lengths without a leading zero: %1"),
+                  {LengthsText(listed.LengthsWithoutLeadingZero)}) +
+           "\n" +
+           Format(Translate("CycleReport", "Smallest of each length without a leading zero: %1"),
+                  {SmallestText(listed.SmallestWithoutLeadingZero)}) +
+           "\n" +
+           Format(Translate("CycleReport", "Tuples: %1, periodic tuples: %2, SHA-256: %3"),
+                  {std::to_string(listed.Witness.Tuples),
+                   std::to_string(listed.Witness.PeriodicTuples), listed.Witness.Sha256}) +
+           "\n" + ProvenanceText(provenance);
 }
 
 std::string LengthsText(const std::map<std::size_t, std::size_t>& lengths) {
@@ -186,25 +334,66 @@ std::string CycleTableText(int base, const std::string& range,
     return text;
 }
 
-std::string CycleSummaryJson(int base, const CycleSummary& row) {
-    return "{\"base\": " + std::to_string(base) + ", \"digits\": " + std::to_string(row.Digits) +
-           ", \"cycles\": " + std::to_string(row.Cycles) +
-           ", \"members\": " + std::to_string(row.Members) +
-           ", \"longest\": " + std::to_string(row.Longest) +
-           ", \"without_leading_zero\": " + std::to_string(row.WithoutLeadingZero) +
-           ", \"lengths\": " + LengthsJson(row.Lengths) + "}\n";
+std::string CycleSummaryJson(int base, const CycleSummary& row, const Provenance& provenance) {
+    std::string json = JsonLineStart(provenance) + CensusJsonKeys(base, row) + ", \"list\": [";
+    for (std::size_t c = 0; c < row.List.size(); ++c) {
+        json.append(c > 0 ? ", " : "")
+            .append("{\"members\": ")
+            .append(MembersJson(row.List[c].Members, base))
+            .append(", \"length\": ")
+            .append(std::to_string(row.List[c].Members.size()))
+            .append("}");
+    }
+    return json + "]}\n";
 }
 
-std::string CycleRangeReport(int base, const std::vector<CycleSummary>& rows, bool json) {
+namespace {
+
+// After the table of a range: the published convention and the witness,
+// a row a digit count, and where each length first appears without a
+// leading zero.
+std::string ConventionText(const std::vector<CycleSummary>& rows) {
+    std::vector<std::vector<std::string>> cells(1);
+    for (const char* column : ConventionColumns) {
+        cells.back().push_back(Translate("CycleReport", column));
+    }
+    std::map<std::size_t, int> first;
+    for (const CycleSummary& row : rows) {
+        cells.push_back({std::to_string(row.Digits), std::to_string(row.Witness.Tuples),
+                         std::to_string(row.Witness.PeriodicTuples), row.Witness.Sha256,
+                         LengthsText(row.LengthsWithoutLeadingZero),
+                         SmallestText(row.SmallestWithoutLeadingZero)});
+        for (const auto& [length, cycles] : row.LengthsWithoutLeadingZero) {
+            first.emplace(length, row.Digits);
+        }
+    }
+    std::string text = TableText(cells);
+    for (const auto& [length, digits] : first) {
+        text += Format(PutCount(TranslateCount(
+                                    "CycleReport",
+                                    "Without a leading zero, length %1 first at %n digit",
+                                    "Without a leading zero, length %1 first at %n digits", digits),
+                                std::to_string(digits)),
+                       {std::to_string(length)}) +
+                "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+std::string CycleRangeReport(int base, const std::vector<CycleSummary>& rows,
+                             const Provenance& provenance, bool json) {
     if (!json) {
         const std::string range = rows.empty() ? std::string()
                                                : std::to_string(rows.front().Digits) + "-" +
                                                      std::to_string(rows.back().Digits);
-        return CycleTableText(base, range, rows);
+        return CycleTableText(base, range, rows) + ConventionText(rows) +
+               ProvenanceText(provenance);
     }
     std::string lines;
     for (const CycleSummary& row : rows) {
-        lines += CycleSummaryJson(base, row);
+        lines += CycleSummaryJson(base, row, provenance);
     }
     return lines;
 }

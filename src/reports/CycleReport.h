@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Provenance.h"
 #include "routine/Cycles.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,7 +20,22 @@ std::string CyclesText(const Routine& routine, const std::vector<Cycle>& cycles)
 // (upper case) and length.
 std::string CyclesJson(const Routine& routine, const std::vector<Cycle>& cycles);
 
-// What a range of digit counts prints of each.
+// What a second program can compare with its own census of a routine.
+struct CycleWitness {
+    std::uint64_t Tuples = 0;       // the routine's tuples, every one of them walked over
+    std::size_t PeriodicTuples = 0; // those on a cycle, one a member
+    std::string Sha256;             // of CycleListBytes, lower-case hexadecimal
+};
+
+// The bytes the witness hashes: each cycle a line, its members in run-length
+// form from its smallest, separated by commas, and a line feed; the lines
+// sorted by their bytes (as `LC_ALL=C sort` sorts them), nothing else.
+std::string CycleListBytes(const std::vector<Cycle>& cycles);
+
+// What a range of digit counts prints of each. "Without a leading zero" is
+// the published tables' convention: a cycle none of whose members is
+// written with a leading zero at the full digit count (HasLeadingZero), 0's
+// among those with one from two digits on.
 struct CycleSummary {
     int Digits = 0;
     std::size_t Cycles = 0;
@@ -26,9 +43,28 @@ struct CycleSummary {
     std::size_t Longest = 0;
     std::size_t WithoutLeadingZero = 0;
     std::map<std::size_t, std::size_t> Lengths; // cycles of each length
+    // Only of a summary made from a list (ListedSummaryOf):
+    std::map<std::size_t, std::size_t> LengthsWithoutLeadingZero;
+    std::map<std::size_t, std::string> SmallestWithoutLeadingZero; // of each length
+    CycleWitness Witness;
+    std::vector<Cycle> List; // run-length form, by smallest member
 };
 CycleSummary SummaryOf(int digits, const std::vector<Cycle>& cycles);
 CycleSummary SummaryOf(int digits, const CycleCensus& census);
+// From every cycle of the routine in run-length form, by smallest member
+// (ListCycles): the census, the published convention, the witness, the list.
+CycleSummary ListedSummaryOf(const Routine& routine, std::vector<Cycle> cycles);
+
+// The keys every census line holds, in this order, from "base" to "sha256"
+// (docs/json.md); the atlas's and the cycles' lines both write them.
+std::string CensusJsonKeys(int base, const CycleSummary& row);
+
+// What --cycles prints of one routine, numora and numora-mpi alike: the
+// cycles one a line with the totals (CyclesText's lines), then the
+// published convention, the witness and where it came from; or one JSON
+// line of docs/json.md's shape, the same as a range's.
+std::string CycleListReport(const Routine& routine, const CycleSummary& listed,
+                            const Provenance& provenance, bool json);
 
 // A histogram of lengths as the tables write it, "1×3 7×1", and as JSON,
 // {"1": 3, "7": 1}.
@@ -46,9 +82,12 @@ std::string TableText(const std::vector<std::vector<std::string>>& cells);
 std::string CycleTableText(int base, const std::string& range,
                            const std::vector<CycleSummary>& rows);
 
-// One JSON object on one line.
-std::string CycleSummaryJson(int base, const CycleSummary& row);
+// One JSON line of docs/json.md's shape, the cycles listed.
+std::string CycleSummaryJson(int base, const CycleSummary& row, const Provenance& provenance);
 
-// What --cycles prints of a range, rows of digit counts going up: the
-// table or a JSON object a line; numora and numora-mpi alike.
-std::string CycleRangeReport(int base, const std::vector<CycleSummary>& rows, bool json);
+// What --cycles prints of a range, rows of digit counts going up (each from
+// ListedSummaryOf): the table, then a second of the published convention
+// and the witness, then where it came from; or a JSON line a digit count;
+// numora and numora-mpi alike.
+std::string CycleRangeReport(int base, const std::vector<CycleSummary>& rows,
+                             const Provenance& provenance, bool json);

@@ -33,6 +33,14 @@ std::uint64_t CycleMarks(const Routine& routine);
 int MostCycleDigits(int base);
 int MostCensusDigits(int base);
 
+// Past base 36 (to HighestNumeralBase) the cycles take three and four
+// digits, walked on their gaps (GapPairs), four while two marks a state
+// keep within MostCycleMarks.
+
+// The last base whose four digits' marks, two bits a state, keep within
+// MostCycleMarks: 199,999.
+int MostFourDigitPairBase();
+
 // Why the cycles cannot be found for the routine, in one sentence ("Base 10
 // goes up to 101 digits for its cycles, not 102."); empty when they can.
 std::string CycleLimitProblem(const Routine& routine);

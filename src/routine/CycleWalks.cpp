@@ -1,5 +1,6 @@
 #include "CycleWalks.h"
 
+#include "RunLength.h"
 #include "Threads.h"
 #include "Tuples.h"
 
@@ -176,8 +177,10 @@ bool LeadingZeroOf(const Gaps& gaps, const Counts& vector) {
 class TupleWalker {
 public:
     // `write`: each cycle's members written out, else only counted.
-    TupleWalker(const Tuples& tuples, Marks& marks, std::atomic<bool>* reachesZero, bool write)
-        : m_tuples(tuples), m_marks(marks), m_reachesZero(reachesZero), m_write(write) {}
+    TupleWalker(const Tuples& tuples, Marks& marks, std::atomic<bool>* reachesZero, bool write,
+                bool runLength)
+        : m_tuples(tuples), m_marks(marks), m_reachesZero(reachesZero), m_write(write),
+          m_runLength(runLength) {}
 
     void WalkFrom(const Counts& start) {
         const std::uint64_t index = m_tuples.Index(start);
@@ -229,6 +232,9 @@ private:
             }
         }
         if (m_write) {
+            if (m_runLength) {
+                WriteRunLength(written.Members);
+            }
             cycles.push_back(std::move(written));
         } else {
             counted.push_back(count);
@@ -239,6 +245,7 @@ private:
     Marks& m_marks;
     std::atomic<bool>* m_reachesZero;
     bool m_write;
+    bool m_runLength;
     WalkPath m_path;
     std::vector<std::int32_t> m_walked; // the path's tuples, one after another
     Counts m_tuple;
@@ -256,7 +263,8 @@ private:
 // steps, as the next tuple is as likely below the start as above it.
 class SmallestWalker {
 public:
-    SmallestWalker(const Tuples& tuples, bool write) : m_tuples(tuples), m_write(write) {}
+    SmallestWalker(const Tuples& tuples, bool write, bool runLength)
+        : m_tuples(tuples), m_write(write), m_runLength(runLength) {}
 
     void WalkFrom(const Counts& start) {
         const Gaps& gaps = m_tuples.OfGaps();
@@ -313,13 +321,18 @@ private:
         }
         result.Census.Add(length, leadingZero);
         if (m_write) {
-            StartAtSmallest(written.Members);
+            if (m_runLength) {
+                WriteRunLength(written.Members);
+            } else {
+                StartAtSmallest(written.Members);
+            }
             result.Cycles.push_back(std::move(written));
         }
     }
 
     const Tuples& m_tuples;
     bool m_write;
+    bool m_runLength;
     Counts m_tuple;
     Counts m_next;
     Counts m_difference;
@@ -426,8 +439,15 @@ std::vector<GapCycle> WalkGapVectors(const Gaps& gaps, bool everyGapVector, Surv
     return found;
 }
 
+void WriteRunLength(std::vector<std::string>& members) {
+    StartAtSmallest(members);
+    for (std::string& member : members) {
+        member = RunLengthText(member);
+    }
+}
+
 TupleWalks WalkTuples(const Gaps& gaps, SurveyWatch* watch, std::atomic<bool>& reachesZero,
-                      bool write) {
+                      bool write, bool runLength) {
     const Tuples tuples(gaps);
     Marks marks(TupleCount(static_cast<int>(gaps.Base()), gaps.Digits()));
     // One share per count of gaps 0 and of gaps base - 1, as the image's
@@ -435,13 +455,13 @@ TupleWalks WalkTuples(const Gaps& gaps, SurveyWatch* watch, std::atomic<bool>& r
     const auto side = static_cast<std::uint64_t>(gaps.Pairs()) + 1;
     const std::uint64_t starts = ImageWork(gaps) * tuples.Extremes();
     // The repdigits' zero first: its own cycle, from no other tuple's sums.
-    TupleWalker zero(tuples, marks, &reachesZero, write);
+    TupleWalker zero(tuples, marks, &reachesZero, write, runLength);
     Counts repdigits(tuples.Size(), 0);
     repdigits[0] = gaps.Pairs();
     zero.WalkFrom(repdigits);
     std::vector<TupleWalker> walkers =
-        WalkOnCores(TupleWalker(tuples, marks, &reachesZero, write), side * side, starts, watch,
-                    [&](std::uint64_t n, TupleWalker& walker) {
+        WalkOnCores(TupleWalker(tuples, marks, &reachesZero, write, runLength), side * side, starts,
+                    watch, [&](std::uint64_t n, TupleWalker& walker) {
                         const auto zeros = static_cast<std::int32_t>(n / side);
                         const auto tops = static_cast<std::int32_t>(n % side);
                         if (zeros + tops > gaps.Pairs()) {
@@ -463,12 +483,12 @@ TupleWalks WalkTuples(const Gaps& gaps, SurveyWatch* watch, std::atomic<bool>& r
     return walks;
 }
 
-ShareCycles WalkShare(const Gaps& gaps, std::uint64_t share, bool write) {
+ShareCycles WalkShare(const Gaps& gaps, std::uint64_t share, bool write, bool runLength) {
     const Tuples tuples(gaps);
     const auto side = static_cast<std::uint64_t>(gaps.Pairs()) + 1;
     const auto zeros = static_cast<std::int32_t>(share / side);
     const auto tops = static_cast<std::int32_t>(share % side);
-    SmallestWalker walker(tuples, write);
+    SmallestWalker walker(tuples, write, runLength);
     if (share == 0) { // the repdigits' zero, which no share's sums list
         Counts repdigits(tuples.Size(), 0);
         repdigits[0] = gaps.Pairs();

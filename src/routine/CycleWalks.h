@@ -41,12 +41,17 @@ std::vector<GapCycle> WalkGapVectors(const Gaps& gaps, bool everyGapVector, Surv
 
 // The marked walk on tuples, from every tuple of every sum: the cycles
 // written out (`write`) or only counted, as WalkGapVectors finds them.
+// Written in run-length form (`runLength`), each starts at its smallest
+// member already.
 struct TupleWalks {
     std::vector<TupleCycle> Written;
     std::vector<CountedCycle> Counted;
 };
 TupleWalks WalkTuples(const Gaps& gaps, SurveyWatch* watch, std::atomic<bool>& reachesZero,
-                      bool write);
+                      bool write, bool runLength = false);
 
 // One share of the tuples (CyclesOfShare) walked with no marks.
-ShareCycles WalkShare(const Gaps& gaps, std::uint64_t share, bool write);
+ShareCycles WalkShare(const Gaps& gaps, std::uint64_t share, bool write, bool runLength = false);
+
+// A cycle's members, written out from its smallest, in run-length form.
+void WriteRunLength(std::vector<std::string>& members);

@@ -2,6 +2,10 @@
 
 #include "CycleWalks.h"
 #include "GapMap.h"
+#include "GapPairs.h"
+#include "Numeral.h"
+#include "RunLength.h"
+#include "Threads.h"
 #include "Tuples.h"
 
 #include <algorithm>
@@ -43,6 +47,9 @@ CycleStarts WalkFor(const Routine& routine, CycleStarts starts) {
 } // namespace
 
 std::uint64_t CycleWork(const Routine& routine, CycleStarts starts) {
+    if (routine.Base > HighestBase) {
+        return GapPairWork(routine.Base, routine.Digits);
+    }
     const Gaps gaps(routine.Base, routine.Digits);
     return WalkFor(routine, starts) == CycleStarts::EveryGapVector ? gaps.Count() : ImageWork(gaps);
 }
@@ -98,11 +105,49 @@ CycleSearch Search(const Routine& routine, SurveyWatch* watch, CycleStarts start
 
 } // namespace
 
+namespace {
+
+// Past base 36: the pair walk's cycles in the colon notation, each from its
+// smallest member and in order of it, by value (equal digit counts compare
+// digit by digit; their texts would not); with runLength, in run-length form.
+CycleSearch WideSearch(const Routine& routine, SurveyWatch* watch, bool runLength) {
+    std::vector<std::vector<std::vector<int>>> cycles;
+    const GapPairWalk walk = WalkGapPairs(
+        routine.Base, routine.Digits,
+        CountingThreads(GapPairCount(routine.Base, routine.Digits), 1u << 20),
+        [&](const std::vector<GapPair>& cycle) {
+            std::vector<std::vector<int>>& members = cycles.emplace_back();
+            for (const GapPair state : cycle) {
+                members.push_back(GapPairDifference(routine.Base, routine.Digits, state));
+            }
+            std::rotate(members.begin(), std::min_element(members.begin(), members.end()),
+                        members.end());
+        },
+        [watch](std::uint64_t done) { TellProgress(watch, done); });
+    std::sort(cycles.begin(), cycles.end(),
+              [](const auto& a, const auto& b) { return a.front() < b.front(); });
+    CycleSearch search;
+    for (const std::vector<std::vector<int>>& members : cycles) {
+        Cycle& written = search.Cycles.emplace_back();
+        for (const std::vector<int>& member : members) {
+            const std::string text = WriteNumeral(member, routine.Base);
+            written.Members.push_back(runLength ? RunLengthText(text) : text);
+        }
+    }
+    search.OthersReachZero = walk.Census.OthersReachZero;
+    return search;
+}
+
+} // namespace
+
 CycleSearch SearchCycles(const Routine& routine, SurveyWatch* watch, CycleStarts starts) {
     if (const std::string problem = starts == CycleStarts::Fewest ? CycleLimitProblem(routine)
                                                                   : CensusLimitProblem(routine);
         !problem.empty()) {
         throw std::invalid_argument(problem);
+    }
+    if (routine.Base > HighestBase) {
+        return WideSearch(routine, watch, false);
     }
     return Search(routine, watch, starts);
 }
@@ -114,6 +159,12 @@ std::vector<Cycle> FindCycles(const Routine& routine, SurveyWatch* watch, CycleS
 CycleCensus CountCycles(const Routine& routine, SurveyWatch* watch) {
     if (const std::string problem = CensusLimitProblem(routine); !problem.empty()) {
         throw std::invalid_argument(problem);
+    }
+    if (routine.Base > HighestBase) {
+        return WalkGapPairs(routine.Base, routine.Digits,
+                            CountingThreads(GapPairCount(routine.Base, routine.Digits), 1u << 20),
+                            {}, [watch](std::uint64_t done) { TellProgress(watch, done); })
+            .Census;
     }
     if (!WalksOnTuples || WalkFor(routine, CycleStarts::Fewest) != CycleStarts::Tuples) {
         const CycleSearch search = Search(routine, watch, CycleStarts::Image);
@@ -156,8 +207,46 @@ std::vector<std::uint64_t> CycleSharesWithTuples(const Routine& routine) {
     return shares;
 }
 
-ShareCycles CyclesOfShare(const Routine& routine, std::uint64_t share, bool write) {
-    return WalkShare(Gaps(routine.Base, routine.Digits), share, write);
+ShareCycles CyclesOfShare(const Routine& routine, std::uint64_t share, bool write, bool runLength) {
+    return WalkShare(Gaps(routine.Base, routine.Digits), share, write, runLength);
+}
+
+CycleSearch ListCycles(const Routine& routine, SurveyWatch* watch) {
+    if (const std::string problem = CensusLimitProblem(routine); !problem.empty()) {
+        throw std::invalid_argument(problem);
+    }
+    if (routine.Base > HighestBase) {
+        return WideSearch(routine, watch, true);
+    }
+    if (!WalksOnTuples || WalkFor(routine, CycleStarts::Fewest) != CycleStarts::Tuples) {
+        // Written out first, then shortened: in order already.
+        CycleSearch search = Search(routine, watch, CycleStarts::Image);
+        for (Cycle& cycle : search.Cycles) {
+            for (std::string& member : cycle.Members) {
+                member = RunLengthText(member);
+            }
+        }
+        return search;
+    }
+    const Gaps gaps(routine.Base, routine.Digits);
+    std::atomic<bool> reachesZero{false};
+    std::map<std::uint64_t, std::vector<std::string>> distinct;
+    for (TupleCycle& cycle : WalkTuples(gaps, watch, reachesZero, true, true).Written) {
+        distinct.emplace(cycle.Smallest, std::move(cycle.Members));
+    }
+    CycleSearch search;
+    for (auto& [smallest, members] : distinct) {
+        search.Cycles.push_back({std::move(members)});
+    }
+    SortRunLengthCycles(search.Cycles, routine.Base);
+    search.OthersReachZero = reachesZero;
+    return search;
+}
+
+void SortRunLengthCycles(std::vector<Cycle>& cycles, int base) {
+    std::sort(cycles.begin(), cycles.end(), [base](const Cycle& a, const Cycle& b) {
+        return RunLengthLess(a.Members.front(), b.Members.front(), base);
+    });
 }
 
 Survey UncountedSurvey(const Routine& routine, std::vector<Cycle> cycles) {

@@ -60,4 +60,15 @@ std::uint64_t CycleShareCount(const Routine& routine);
 // Those that hold any tuple: the others (more gaps 0 and base - 1 than
 // pairs of digits) walk nothing.
 std::vector<std::uint64_t> CycleSharesWithTuples(const Routine& routine);
-ShareCycles CyclesOfShare(const Routine& routine, std::uint64_t share, bool write);
+// Written (`write`) in run-length form (`runLength`), each from its smallest
+// member, as ListCycles writes them.
+ShareCycles CyclesOfShare(const Routine& routine, std::uint64_t share, bool write,
+                          bool runLength = false);
+
+// Every cycle of a routine as far as a census goes, each member in
+// run-length form (RunLength.h), which stays short where the digits run to
+// hundreds: from its smallest member, by their smallest, 0's among them.
+// Throws std::invalid_argument with CensusLimitProblem's sentence.
+CycleSearch ListCycles(const Routine& routine, SurveyWatch* watch = nullptr);
+// Cycles in run-length form by their smallest members, as numbers.
+void SortRunLengthCycles(std::vector<Cycle>& cycles, int base);

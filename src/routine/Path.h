@@ -26,7 +26,7 @@ struct Path {
 // routine's number of them.
 std::string ValueProblem(const Routine& routine, const std::string& value);
 
-// Throws std::invalid_argument with the sentence of PathLimitProblem or
+// Throws std::invalid_argument with the sentence of WidePathLimitProblem or
 // ValueProblem: any routine of up to MostDigitsInAnyBase digits, whatever
 // the survey's limits. Fewer digits than the routine's are padded with zeros.
 Path FollowPath(const Routine& routine, const std::string& value);

@@ -68,6 +68,16 @@ std::string PathLimitProblem(const Routine& routine) {
     return {};
 }
 
+std::string WidePathLimitProblem(const Routine& routine) {
+    if (routine.Base <= HighestBase) {
+        return PathLimitProblem(routine);
+    }
+    if (std::string problem = NumeralBaseProblem(routine.Base); !problem.empty()) {
+        return problem;
+    }
+    return PathLimitProblem({HighestBase, routine.Digits}); // the digits' limit alone
+}
+
 std::string PathDigitsText(const std::string& digits) {
     return Format(Translate("Routine", "A path takes at most %1 digits, not %2."),
                   {std::to_string(MostDigitsInAnyBase), digits});
@@ -76,6 +86,15 @@ std::string PathDigitsText(const std::string& digits) {
 std::string TooManyDigitsText(int base, const std::string& digits) {
     return Format(Translate("Routine", "Base %1 goes up to %2 digits in the survey, not %3."),
                   {std::to_string(base), std::to_string(MostDigits(base)), digits});
+}
+
+std::string NumeralBaseProblem(int base) {
+    if (base >= LowestBase && base <= HighestNumeralBase) {
+        return {};
+    }
+    return Format(
+        Translate("Numeral", "The base must be %1 to %2, not %3."),
+        {std::to_string(LowestBase), std::to_string(HighestNumeralBase), std::to_string(base)});
 }
 
 std::string RoutineName(const Routine& routine) {

@@ -17,6 +17,9 @@ struct Routine {
 
 inline constexpr int LowestBase = 2;
 inline constexpr int HighestBase = 36;
+// Past 36 a number is written with colons between its digits (Numeral.h),
+// up to this base.
+inline constexpr int HighestNumeralBase = 1'000'000;
 // The survey's limits, about a minute's work on two cores: at most 60
 // million gap vectors, and at most 1000 digits, which only bases 2 to 4
 // reach first: their results grow with the square of the digits (base 2
@@ -43,8 +46,10 @@ int MostDigits(int base);
 std::string LimitProblem(const Routine& routine);
 
 // Why no path can be followed in the routine: a base outside 2 to 36, or
-// digits outside 1 to MostDigitsInAnyBase; empty when it can.
+// digits outside 1 to MostDigitsInAnyBase; empty when it can. The command
+// line's paths go on past 36, written with colons, to HighestNumeralBase.
 std::string PathLimitProblem(const Routine& routine);
+std::string WidePathLimitProblem(const Routine& routine);
 
 // PathLimitProblem's sentence for too many digits, as they were written.
 std::string PathDigitsText(const std::string& digits);
@@ -52,6 +57,10 @@ std::string PathDigitsText(const std::string& digits);
 // LimitProblem's sentence for digits beyond the base's limit, as they were
 // written: a count too large for an int gets the same words.
 std::string TooManyDigitsText(int base, const std::string& digits);
+
+// Why `base` is past the colon notation ("The base must be 2 to 1000000,
+// not 1000001."), or empty.
+std::string NumeralBaseProblem(int base);
 
 // "Base 10, 5 digits"
 std::string RoutineName(const Routine& routine);

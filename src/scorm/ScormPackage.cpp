@@ -24,7 +24,7 @@ std::string ReadWhole(const std::filesystem::path& path) {
     return bytes;
 }
 
-// The page's files by their names in the package, in name order.
+// The page folder's files, in name order.
 std::vector<std::string> PageFiles(const std::filesystem::path& page) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(page / "scorm.html", error)) {
@@ -105,14 +105,12 @@ std::filesystem::path InstalledScormPage() {
 }
 
 std::string ScormPackage(const ScormSheet& sheet, const std::filesystem::path& page) {
-    std::vector<std::string> files = PageFiles(page);
+    const std::vector<std::string> files = PageFiles(page);
     std::vector<std::pair<std::string, std::string>> entries;
-    files.push_back("sheet.json");
-    std::sort(files.begin(), files.end());
-    entries.emplace_back("imsmanifest.xml", ScormManifest(sheet, files));
-    for (const std::string& file : files) {
-        entries.emplace_back(file,
-                             file == "sheet.json" ? ScormSheetJson(sheet) : ReadWhole(page / file));
+    for (const auto& [name, from] : ScormEntries(sheet.Version, files)) {
+        entries.emplace_back(name, name == "imsmanifest.xml" ? ScormManifest(sheet, files)
+                                   : from.empty()            ? ScormSheetJson(sheet)
+                                                             : ReadWhole(page / from));
     }
     return ZipOf(entries);
 }

@@ -5,6 +5,9 @@
 #include "model/TableText.h"
 #include "model/Worksheet.h"
 #include "practice/RoutineSheet.h"
+#include "routine/RunLength.h"
+#include "routine/Sha256.h"
+#include "routine/Tuples.h"
 #include "ui/UiTestSupport.h"
 #include "ui/shared/NumericEdit.h"
 
@@ -254,7 +257,16 @@ TEST(ParseCommandLineTest, ReadsAClassToHostOrSaysWhatIsWrong) {
          0,
          "",
          "--host-class goes only with --class, --port, --bind, --cert, --key and the sheet's "
-         "--base, --digits, --count and --seed."},
+         "--base, --digits, --count, --seed, --steps and --variants."},
+        {{"--host-class", "--class", "6b.live", "--variant", "3"},
+         0,
+         "",
+         "--host-class goes only with --class, --port, --bind, --cert, --key and the sheet's "
+         "--base, --digits, --count, --seed, --steps and --variants."},
+        {{"--host-class", "--class", "6b.live", "--variants", "41"},
+         0,
+         "",
+         "--variants must be 1 to 40, not '41'."},
         {{"--host-class", "--class", "6b.live", "--cert", "school.pem"},
          0,
          "",
@@ -290,6 +302,11 @@ TEST(ParseCommandLineTest, ReadsAClassToHostOrSaysWhatIsWrong) {
     EXPECT_EQ(sheet.routine, (Routine{12, 3}));
     EXPECT_EQ(sheet.count, 12);
     EXPECT_EQ(sheet.seed, 42u);
+    const CommandLineRequest measured = ParseCommandLine(
+        {"numora", "--host-class", "--class", "6b.live", "--steps", "5-7", "--variants", "30"});
+    EXPECT_EQ(measured.problem.toStdString(), "");
+    EXPECT_EQ(measured.measure, (SheetMeasure{5, 7, 30}));
+    EXPECT_TRUE(measured.everyVariant);
 }
 
 TEST_F(NumoraProcess, SurveysAnyRoutineAsAReportOrOneJsonObject) {
@@ -540,15 +557,44 @@ TEST_F(NumoraProcess, ACheckpointFolderIsCheckedBeforeItIsTrusted) {
     EXPECT_TRUE(out.isEmpty());
 }
 
+// The provenance a run ends its text with, and a JSON line begins with:
+// the build, the command, the threads and the time, which change from run
+// to run. Each is checked, then taken out.
+QString WithoutProvenance(const QString& text) {
+    static const QRegularExpression lines(
+        "Numora [0-9.]+, commit ([0-9a-f]{40}(-modified)?|unknown), on [0-9]+ threads, at "
+        "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z\nCommand: numora [^\n]*\n$");
+    static const QRegularExpression object(
+        "\"provenance\": \\{\"numora\": \"[0-9.]+\", \"commit\": \"[^\"]+\", \"command\": "
+        "\"numora [^\"]*\", \"threads\": [0-9]+, \"time\": \"[-0-9T:Z]+\"\\}, ");
+    QString stripped = text;
+    if (text.startsWith('{')) {
+        const qsizetype lineCount = text.count('\n');
+        stripped.replace(object, QString());
+        EXPECT_EQ(text.count("\"provenance\"") - stripped.count("\"provenance\""), lineCount)
+            << text.toStdString();
+    } else {
+        EXPECT_TRUE(lines.match(text).hasMatch()) << text.toStdString();
+        stripped.replace(lines, QString());
+    }
+    return stripped;
+}
+
 TEST_F(NumoraProcess, ListsEveryCycleAsAReportOrOneJsonObject) {
     ASSERT_EQ(Run({"--cycles", "--digits", "5"}), 0) << err.toStdString();
-    EXPECT_EQ(out, QString::fromUtf8("Base 10, 5 digits\n"
-                                     "  00000: length 1, with a leading zero\n"
-                                     "  53955 \u2192 59994: length 2\n"
-                                     "  61974 \u2192 82962 \u2192 75933 \u2192 63954: length 4\n"
-                                     "  62964 \u2192 71973 \u2192 83952 \u2192 74943: length 4\n"
-                                     "Cycles: 4, members: 11, with a leading zero: 1\n"
-                                     "Lengths: 1\u00d71 2\u00d71 4\u00d72\n"));
+    EXPECT_EQ(
+        WithoutProvenance(out),
+        QString::fromUtf8("Base 10, 5 digits\n"
+                          "  0^5: length 1, with a leading zero\n"
+                          "  53955 \u2192 5 9^3 4: length 2\n"
+                          "  61974 \u2192 82962 \u2192 75933 \u2192 63954: length 4\n"
+                          "  62964 \u2192 71973 \u2192 83952 \u2192 74943: length 4\n"
+                          "Cycles: 4, members: 11, with a leading zero: 1\n"
+                          "Lengths: 1\u00d71 2\u00d71 4\u00d72\n"
+                          "Lengths without a leading zero: 2\u00d71 4\u00d72\n"
+                          "Smallest of each length without a leading zero: 2: 53955; 4: 61974\n"
+                          "Tuples: 945, periodic tuples: 11, SHA-256: "
+                          "a10aa7baa36c928d1f987bbe61bb5d8fae99353aea03af18d6699c62c38b3be6\n"));
     EXPECT_TRUE(err.isEmpty());
 
     // Base 12 past the survey's limit, letters in upper case.
@@ -559,21 +605,56 @@ TEST_F(NumoraProcess, ListsEveryCycleAsAReportOrOneJsonObject) {
     ASSERT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
     EXPECT_EQ(found["base"].toInt(), 12);
     EXPECT_EQ(found["digits"].toInt(), 40);
-    const QJsonArray cycles = found["cycles"].toArray();
+    const QJsonArray cycles = found["list"].toArray();
     ASSERT_GT(cycles.size(), 1);
-    EXPECT_EQ(cycles[0]["members"], QJsonArray({QString(40, '0')}));
-    EXPECT_EQ(out.count('"' + QString(40, '0') + '"'), 1);
+    EXPECT_EQ(cycles.size(), found["cycles"].toInt());
+    EXPECT_EQ(cycles[0]["members"], QJsonArray({"0^40"}));
     EXPECT_EQ(cycles[1]["length"].toInt(), cycles[1]["members"].toArray().size());
     bool letters = false;
     for (const QJsonValue& cycle : cycles) {
         for (const QJsonValue& member : cycle["members"].toArray()) {
-            const QString digits = member.toString();
+            const QString digits =
+                QString::fromStdString(RunLengthDigits(member.toString().toStdString(), 12));
             EXPECT_TRUE(QRegularExpression("^[0-9AB]{40}$").match(digits).hasMatch())
                 << digits.toStdString();
             letters = letters || digits.contains('B');
         }
     }
     EXPECT_TRUE(letters);
+}
+
+// Past the 101 digits a list once stopped at: every cycle, each member in
+// run-length form, the census's counts and the list agreeing.
+TEST_F(NumoraProcess, ListsCyclesAsFarAsTheCensusGoes) {
+    ASSERT_EQ(Run({"--cycles", "--digits", "102", "--json"}), 0) << err.toStdString();
+    const QJsonObject found = QJsonDocument::fromJson(out.toUtf8()).object();
+    const QJsonArray list = found["list"].toArray();
+    EXPECT_EQ(list.size(), found["cycles"].toInt());
+    int members = 0;
+    for (const QJsonValue& cycle : list) {
+        for (const QJsonValue& member : cycle["members"].toArray()) {
+            EXPECT_EQ(RunLengthDigits(member.toString().toStdString(), 10).size(), 102u);
+            ++members;
+        }
+    }
+    EXPECT_EQ(members, found["periodic_tuples"].toInt());
+    EXPECT_EQ(members, found["members"].toInt());
+}
+
+// One shape for every census line: one digit count and a range of one
+// give the same line, but for the command that made it.
+TEST_F(NumoraProcess, OneDigitCountAndARangeOfOneGiveTheSameJsonLine) {
+    ASSERT_EQ(Run({"--cycles", "--digits", "6", "--json"}), 0) << err.toStdString();
+    QJsonObject one = QJsonDocument::fromJson(out.toUtf8()).object();
+    ASSERT_EQ(Run({"--cycles", "--digits", "6-6", "--json"}), 0) << err.toStdString();
+    QJsonObject range = QJsonDocument::fromJson(out.toUtf8()).object();
+    EXPECT_EQ(one["version"].toInt(), 2);
+    EXPECT_EQ(one["provenance"].toObject()["command"].toString(),
+              "numora --cycles --digits 6 --json");
+    one.remove("provenance");
+    range.remove("provenance");
+    EXPECT_EQ(one, range);
+    EXPECT_EQ(one.keys(), range.keys());
 }
 
 // One digit is one digit, in the census as anywhere.
@@ -584,38 +665,58 @@ TEST_F(NumoraProcess, ACensusFromOneDigitSaysOneDigit) {
 }
 
 TEST_F(NumoraProcess, ARangeOfDigitCountsIsATableOrOneJsonObjectALine) {
+    // The table's lines as they were, then the published convention and the
+    // witness.
     ASSERT_EQ(Run({"--cycles", "--digits", "4-9"}), 0) << err.toStdString();
-    EXPECT_EQ(
-        out,
-        QString::fromUtf8(
-            "Base 10, 4-9 digits\n"
-            "Digits  Cycles  Members  Longest  Without a leading zero  Lengths\n"
-            "     4       2        2        1                       1  1\u00d72\n"
-            "     5       4       11        4                       3  1\u00d71 2\u00d71 4\u00d72\n"
-            "     6       4       10        7                       3  1\u00d73 7\u00d71\n"
-            "     7       2        9        8                       1  1\u00d71 8\u00d71\n"
-            "     8       5       13        7                       4  1\u00d73 3\u00d71 7\u00d71\n"
-            "     9       4       17       14                       3  1\u00d73 14\u00d71\n"
-            "Length 1 first at 4 digits\n"
-            "Length 2 first at 5 digits\n"
-            "Length 3 first at 8 digits\n"
-            "Length 4 first at 5 digits\n"
-            "Length 7 first at 6 digits\n"
-            "Length 8 first at 7 digits\n"
-            "Length 14 first at 9 digits\n"
-            "Lengths found for 4-9 digits: 1, 2, 3, 4, 7, 8, 14.\n"
-            "No cycle of length 6 for 4-9 digits.\n"));
-    ASSERT_EQ(Run({"--cycles", "--base", "2", "--digits", "1-3", "--json"}), 0)
+    const QString table = QString::fromUtf8(
+        "Base 10, 4-9 digits\n"
+        "Digits  Cycles  Members  Longest  Without a leading zero  Lengths\n"
+        "     4       2        2        1                       1  1\u00d72\n"
+        "     5       4       11        4                       3  1\u00d71 2\u00d71 4\u00d72\n"
+        "     6       4       10        7                       3  1\u00d73 7\u00d71\n"
+        "     7       2        9        8                       1  1\u00d71 8\u00d71\n"
+        "     8       5       13        7                       4  1\u00d73 3\u00d71 7\u00d71\n"
+        "     9       4       17       14                       3  1\u00d73 14\u00d71\n"
+        "Length 1 first at 4 digits\n"
+        "Length 2 first at 5 digits\n"
+        "Length 3 first at 8 digits\n"
+        "Length 4 first at 5 digits\n"
+        "Length 7 first at 6 digits\n"
+        "Length 8 first at 7 digits\n"
+        "Length 14 first at 9 digits\n"
+        "Lengths found for 4-9 digits: 1, 2, 3, 4, 7, 8, 14.\n"
+        "No cycle of length 6 for 4-9 digits.\n");
+    const QString shown = WithoutProvenance(out);
+    EXPECT_EQ(shown.left(table.size()), table);
+    EXPECT_TRUE(shown.mid(table.size()).startsWith("Digits  Tuples  Periodic tuples  "))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(
+        "     4     945                2  e911079ae27dd627f5c6ccbdf78eb43af104839d924b7c2d08a4a359c"
+        "41993fc                             1\u00d71  1: 6174\n")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("Without a leading zero, length 14 first at 9 digits\n"))
+        << shown.toStdString();
+    // Each line of one shape, the witness recomputed from the list.
+    ASSERT_EQ(Run({"--cycles", "--base", "2", "--digits", "1-2", "--json"}), 0)
         << err.toStdString();
-    EXPECT_EQ(out, QStringLiteral("{\"base\": 2, \"digits\": 1, \"cycles\": 1, \"members\": 1, "
-                                  "\"longest\": 1, \"without_leading_zero\": 1, \"lengths\": "
-                                  "{\"1\": 1}}\n"
-                                  "{\"base\": 2, \"digits\": 2, \"cycles\": 2, \"members\": 2, "
-                                  "\"longest\": 1, \"without_leading_zero\": 0, \"lengths\": "
-                                  "{\"1\": 2}}\n"
-                                  "{\"base\": 2, \"digits\": 3, \"cycles\": 2, \"members\": 2, "
-                                  "\"longest\": 1, \"without_leading_zero\": 0, \"lengths\": "
-                                  "{\"1\": 2}}\n"));
+    EXPECT_EQ(WithoutProvenance(out),
+              QStringLiteral(
+                  "{\"version\": 2, \"base\": 2, \"digits\": 1, \"cycles\": 1, \"members\": 1, "
+                  "\"longest\": 1, \"lengths\": {\"1\": 1}, \"without_leading_zero\": 1, "
+                  "\"lengths_without_leading_zero\": {\"1\": 1}, "
+                  "\"smallest_without_leading_zero\": {\"1\": \"0\"}, \"tuples\": %4, "
+                  "\"periodic_tuples\": 1, \"sha256\": \"%1\", \"list\": [{\"members\": "
+                  "[\"0\"], \"length\": 1}]}\n"
+                  "{\"version\": 2, \"base\": 2, \"digits\": 2, \"cycles\": 2, \"members\": 2, "
+                  "\"longest\": 1, \"lengths\": {\"1\": 2}, \"without_leading_zero\": 0, "
+                  "\"lengths_without_leading_zero\": {}, \"smallest_without_leading_zero\": {}, "
+                  "\"tuples\": %3, \"periodic_tuples\": 2, \"sha256\": \"%2\", \"list\": "
+                  "[{\"members\": [\"00\"], \"length\": 1}, {\"members\": [\"01\"], \"length\": "
+                  "1}]}\n")
+                  .arg(QString::fromStdString(Sha256Hex("0\n")),
+                       QString::fromStdString(Sha256Hex("00\n01\n")))
+                  .arg(TupleCount(2, 2))
+                  .arg(TupleCount(2, 1)));
 }
 
 // The atlas: a table, JSON lines or CSV, one routine a line, and b-files
@@ -623,32 +724,40 @@ TEST_F(NumoraProcess, ARangeOfDigitCountsIsATableOrOneJsonObjectALine) {
 TEST_F(NumoraProcess, TheAtlasIsATableJsonLinesCsvAndBFiles) {
     ExpectRefused({
         {{"--atlas", "--bases", "1-9"},
-         "--bases must be a base from 2 to 36 or a range such as 2-36, not '1-9'."},
-        {{"--atlas", "--bases", "9-37"},
-         "--bases must be a base from 2 to 36 or a range such as 2-36, not '9-37'."},
+         "--bases must be a base from 2 to 1000000 or a range such as 2-36, not '1-9'."},
+        {{"--atlas", "--bases", "9-1000001"},
+         "--bases must be a base from 2 to 1000000 or a range such as 2-36, not '9-1000001'."},
+        {{"--atlas", "--bases", "200000"},
+         "Four digits go up to base 199999 in the atlas, not 200000."},
+        {{"--theory"}, "--theory goes only with --atlas."},
         {{"--atlas", "--digits", "5-4"},
          "--digits '5-4' runs backwards; write the smaller count first: 4-5."},
         {{"--atlas", "--json", "--csv"}, "--json and --csv go one at a time."},
         {{"--atlas", "--survey"},
-         "--atlas goes only with --bases, --digits, --json, --csv and --bfiles."},
+         "--atlas goes only with --bases, --digits, --json, --csv, --bfiles, --theory and "
+         "--claims."},
         {{"--bases", "2-5"}, "--bases goes only with --atlas."},
     });
 
     ASSERT_EQ(Run({"--atlas", "--bases", "9-10", "--digits", "3-4"}), 0) << err.toStdString();
-    EXPECT_EQ(out, QString::fromUtf8("Base  Digits  Cycles  Members  Longest  Without a leading "
-                                     "zero  Single attractor  Lengths\n"
-                                     "   9       3       2        3        2                       "
-                                     "1               yes  1\u00d71 2\u00d71\n"
-                                     "   9       4       3        7        3                       "
-                                     "2                no  1\u00d71 3\u00d72\n"
-                                     "  10       3       2        2        1                       "
-                                     "1               yes  1\u00d72\n"
-                                     "  10       4       2        2        1                       "
-                                     "1               yes  1\u00d72\n"));
+    EXPECT_EQ(WithoutProvenance(out),
+              QString::fromUtf8("Base  Digits  Cycles  Members  Longest  Without a leading "
+                                "zero  Single attractor  Lengths\n"
+                                "   9       3       2        3        2                       "
+                                "1               yes  1\u00d71 2\u00d71\n"
+                                "   9       4       3        7        3                       "
+                                "2                no  1\u00d71 3\u00d72\n"
+                                "  10       3       2        2        1                       "
+                                "1               yes  1\u00d72\n"
+                                "  10       4       2        2        1                       "
+                                "1               yes  1\u00d72\n"));
+    // The census's keys as --cycles writes them, then the atlas's own.
     ASSERT_EQ(Run({"--atlas", "--bases", "10", "--digits", "5", "--json"}), 0);
-    EXPECT_EQ(out, QStringLiteral("{\"base\": 10, \"digits\": 5, \"cycles\": 4, \"members\": 11, "
-                                  "\"longest\": 4, \"lengths\": {\"1\": 1, \"2\": 1, \"4\": 2}, "
-                                  "\"without_leading_zero\": 3, \"single_attractor\": false}\n"));
+    const QString atlas = WithoutProvenance(out);
+    ASSERT_EQ(Run({"--cycles", "--digits", "5", "--json"}), 0);
+    const QString cycles = WithoutProvenance(out);
+    EXPECT_EQ(atlas,
+              cycles.left(cycles.indexOf(", \"list\": [")) + ", \"single_attractor\": false}\n");
     ASSERT_EQ(
         Run({"--atlas", "--bases", "10", "--digits", "4-5", "--csv", "--bfiles", PathOf("b")}), 0);
     EXPECT_EQ(out, QStringLiteral("base,digits,cycles,members,longest,without_leading_zero,"
@@ -660,12 +769,108 @@ TEST_F(NumoraProcess, TheAtlasIsATableJsonLinesCsvAndBFiles) {
                            "b10-single_attractor.txt", "b10-without_leading_zero.txt"}));
     QFile members(PathOf("b/b10-members.txt"));
     ASSERT_TRUE(members.open(QIODevice::ReadOnly));
-    EXPECT_EQ(members.readAll(), QByteArray("4 2\n5 11\n"));
+    const QString bFile = QString::fromUtf8(members.readAll());
+    EXPECT_TRUE(bFile.startsWith("# a(n): in base 10, for numbers of n digits, the number of "
+                                 "members of all its cycles together.\n# "))
+        << bFile.toStdString();
+    EXPECT_TRUE(bFile.contains("\n# Computed by Numora ")) << bFile.toStdString();
+    EXPECT_TRUE(bFile.endsWith("; nothing extrapolated.\n4 2\n5 11\n")) << bFile.toStdString();
+}
+
+// Asked for, the theory's columns come after today's; past base 36 only
+// three and four digits are walked; the claims are a line each; b-files by
+// base carry a header saying what they hold.
+TEST_F(NumoraProcess, TheAtlasTheoryColumnsClaimsAndBFilesByBase) {
+    ASSERT_EQ(Run({"--atlas", "--bases", "15-16", "--digits", "4", "--theory", "--json"}), 0)
+        << err.toStdString();
+    // Counted on their gaps, not listed: no witness, the keys there all the same.
+    const QString unlisted = QStringLiteral(
+        "\"lengths_without_leading_zero\": null, \"smallest_without_leading_zero\": null, "
+        "\"tuples\": null, \"periodic_tuples\": null, \"sha256\": null, ");
+    EXPECT_EQ(
+        WithoutProvenance(out),
+        QStringLiteral("{\"version\": 2, \"base\": 15, \"digits\": 4, \"cycles\": 8, "
+                       "\"members\": 22, \"longest\": 4, \"lengths\": {\"1\": 2, \"2\": 2, "
+                       "\"4\": 4}, \"without_leading_zero\": 7, ") +
+            unlisted +
+            QStringLiteral("\"single_attractor\": false, \"preperiod\": 4, \"labelled\": 7, "
+                           "\"off_doubling\": 0, \"census_is_doubling\": true}\n"
+                           "{\"version\": 2, \"base\": 16, \"digits\": 4, \"cycles\": 5, "
+                           "\"members\": 16, \"longest\": 6, \"lengths\": {\"1\": 1, \"2\": 1, "
+                           "\"3\": 1, \"4\": 1, \"6\": 1}, \"without_leading_zero\": 4, ") +
+            unlisted +
+            QStringLiteral("\"single_attractor\": false, \"preperiod\": 6, "
+                           "\"symmetric\": 0, \"almost_symmetric\": 2, \"unexplained\": 2}\n"));
+
+    ASSERT_EQ(Run({"--atlas", "--bases", "41", "--digits", "1-9", "--csv"}), 0);
+    EXPECT_EQ(out, QStringLiteral("base,digits,cycles,members,longest,without_leading_zero,"
+                                  "single_attractor,lengths\r\n"
+                                  "41,3,2,3,2,1,1,1:1;2:1\r\n"
+                                  "41,4,21,191,10,20,0,1:1;5:2;10:18\r\n"));
+
+    ASSERT_EQ(Run({"--atlas", "--bases", "2-40", "--claims", "--json"}), 0);
+    const QStringList claims = WithoutProvenance(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(claims.size(), 8);
+    EXPECT_TRUE(claims[0].startsWith(
+        QStringLiteral("{\"version\": 2, \"claim\": \"a1\", \"statement\": \"Four "
+                       "digits, odd bases over 3:")));
+    EXPECT_TRUE(claims[0].endsWith(
+        QStringLiteral("\"bases\": \"5-39\", \"checked\": 18, \"hold\": 18, \"exceptions\": []}")));
+
+    ASSERT_EQ(
+        Run({"--atlas", "--bases", "2-6", "--digits", "4", "--theory", "--bfiles", PathOf("t")}),
+        0);
+    QFile longest(PathOf("t/digits4-longest.txt"));
+    ASSERT_TRUE(longest.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = longest.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 9); // three header lines, five bases, the last line's end
+    EXPECT_TRUE(lines[0].startsWith("# a(n) = length of the longest cycle of the 4-digit Kaprekar "
+                                    "routine in base n"));
+    EXPECT_TRUE(lines[1].startsWith("# Found by Numora"));
+    EXPECT_TRUE(lines[2].startsWith("# Computed by Numora "));
+    EXPECT_EQ(lines.mid(3), (QList<QByteArray>{"2 1", "3 2", "4 2", "5 1", "6 6", ""}));
+}
+
+// Past base 36 a number is its digits in decimal with colons between: a
+// path read and written so, and the cycles of three and four digits, as
+// lists of digits in JSON.
+TEST_F(NumoraProcess, BasesPast36AreWrittenWithColons) {
+    ASSERT_EQ(Run({"--path", "24:7:31:16", "--base", "40"}), 0) << err.toStdString();
+    EXPECT_EQ(out, QString::fromUtf8("31:24:16:7 \u2212 7:16:24:31 = 24:7:31:16\n"
+                                     "Step 1 reaches the fixed point 24:7:31:16.\n"));
+    ASSERT_EQ(Run({"--cycles", "--base", "40", "--digits", "3", "--json"}), 0);
+    const QString json = WithoutProvenance(out);
+    EXPECT_TRUE(
+        json.contains(QStringLiteral("\"smallest_without_leading_zero\": {\"1\": [19, 39, 20]}")))
+        << json.toStdString();
+    EXPECT_TRUE(
+        json.endsWith(QStringLiteral("\"list\": [{\"members\": [[0, 0, 0]], \"length\": 1}, "
+                                     "{\"members\": [[19, 39, 20]], \"length\": 1}]}\n")))
+        << json.toStdString();
+    ASSERT_EQ(Run({"--cycles", "--base", "40", "--digits", "4"}), 0);
+    EXPECT_TRUE(out.startsWith(QStringLiteral("Base 40, 4 digits\n  0^4: length 1, with a leading "
+                                              "zero\n  24:7:31:16: length 1\n")))
+        << out.toStdString();
+    ExpectRefused({
+        {{"--path", "12:40:1", "--base", "40"},
+         "Base 40 has no digit 40: each digit is below the base."},
+        {{"--path", "12::1", "--base", "40"},
+         "A digit is empty: write every digit between the colons, such as 12:0:35:7."},
+        {{"--path", "1:2:3:4:5", "--base", "40"},
+         "'1:2:3:4:5' has 5 digits; Base 40, 4 digits "
+         "takes at most 4."},
+        {{"--path", "1", "--base", "1000001"}, "--base must be 2 to 1000000, not '1000001'."},
+        {{"--survey", "--base", "40"}, "--base must be 2 to 36, not '40'."},
+    });
 }
 
 TEST_F(NumoraProcess, BadCyclesSayWhatIsWrongInOneLine) {
     ExpectRefused({
-        {{"--cycles", "--base", "37"}, "--base must be 2 to 36, not '37'."},
+        {{"--cycles", "--base", "1000001"}, "--base must be 2 to 1000000, not '1000001'."},
+        {{"--cycles", "--base", "37", "--digits", "5"},
+         "Past base 36 the cycles take 3 or 4 digits, not 5."},
+        {{"--cycles", "--base", "200000"},
+         "Base 200000 goes up to 3 digits for its cycles, not 4."},
         {{"--cycles", "--digits", "ten"},
          "--digits must be a whole number or a range such as 5-100, not 'ten'."},
         {{"--cycles", "--digits", "9-5"},
@@ -673,11 +878,12 @@ TEST_F(NumoraProcess, BadCyclesSayWhatIsWrongInOneLine) {
         {{"--cycles", "--digits", "5-"},
          "--digits must be a whole number or a range such as 5-100, not '5-'."},
         {{"--cycles", "--digits", "0"}, "The number of digits must be at least 1, not 0."},
-        {{"--cycles", "--digits", "102"}, "Base 10 goes up to 101 digits for its cycles, not 102."},
+        {{"--cycles", "--digits", "316"},
+         "Base 10 goes up to 315 digits for a census of its cycles, not 316."},
         {{"--cycles", "--digits", "5-316"},
          "Base 10 goes up to 315 digits for a census of its cycles, not 316."},
         {{"--cycles", "--base", "36", "--digits", "99999999999"},
-         "Base 36 goes up to 21 digits for its cycles, not 99999999999."},
+         "Base 36 goes up to 23 digits for a census of its cycles, not 99999999999."},
         {{"--cycles", "--survey"}, "--cycles goes only with --base, --digits and --json."},
         {{"--cycles", "--path", "1"}, "--cycles goes only with --base, --digits and --json."},
     });

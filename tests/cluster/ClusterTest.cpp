@@ -9,9 +9,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -43,12 +45,13 @@ TEST(ClusterRequestTest, ReadsTheSurveysOptionsAndItsLimits) {
         {{"--digits", "0"}, 2, "The number of digits must be at least 1, not 0."},
         {{"--digits"}, 2, "Missing value after '--digits'."},
         {{"--path", "1"}, 2, "Unknown option '--path'."},
-        // --cycles: one count lists, within numora's limit; a range counts,
-        // within the cluster's, which grows with the ranks.
+        // --cycles: one count or a range, each listed within the cluster's
+        // limit, which grows with the ranks.
         {{"--cycles", "--digits", "101"}, 1, ""},
-        {{"--cycles", "--digits", "102"},
-         8,
-         "Base 10 goes up to 101 digits for its cycles, not 102."},
+        {{"--cycles", "--digits", "102"}, 1, ""},
+        {{"--cycles", "--digits", "428"},
+         1,
+         "Base 10 goes up to 427 digits for a census of its cycles on 1 rank, not 428."},
         {{"--cycles", "--digits", "1-427"}, 1, ""},
         {{"--cycles", "--digits", "400-428"},
          1,
@@ -237,8 +240,50 @@ TEST_F(ClusterProcess, PrintsExactlyWhatTheSurveyPrints) {
     }
 }
 
+// What only the run's own provenance says: the program, its threads or
+// ranks and the time. (Scanned by hand: GCC 12's sanitizer builds warn
+// inside std::regex.)
+std::string WithoutWorkersAndTime(std::string text) {
+    const auto replaceAll = [&text](const std::string& from, const std::string& to) {
+        for (std::size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+    };
+    // `before`, digits or a time's characters, then `after`: all of it `to`.
+    const auto replaceRuns = [&text](const std::string& before, const std::string& characters,
+                                     const std::vector<std::string>& afters,
+                                     const std::string& to) {
+        for (std::size_t at = text.find(before); at != std::string::npos;
+             at = text.find(before, at + 1)) {
+            std::size_t end = at + before.size();
+            const std::size_t run = end;
+            while (end < text.size() && characters.find(text[end]) != std::string::npos) {
+                ++end;
+            }
+            if (end == run) {
+                continue;
+            }
+            for (const std::string& after : afters) {
+                if (text.compare(end, after.size(), after) == 0) {
+                    text.replace(at, end + after.size() - at, to);
+                    break;
+                }
+            }
+        }
+    };
+    replaceAll("numora-mpi ", "numora ");
+    replaceRuns("\"threads\": ", "0123456789", {""}, "\"W\": 0");
+    replaceRuns("\"ranks\": ", "0123456789", {""}, "\"W\": 0");
+    replaceRuns("on ", "0123456789", {" threads, at ", " ranks, at "}, "on W, at ");
+    replaceRuns("on W, at ", "-0123456789T:Z", {""}, "on W, at T");
+    replaceRuns("\"time\": \"", "-0123456789T:Z", {"\""}, "\"time\": \"T\"");
+    return text;
+}
+
 // The cycles' shares on three ranks, byte for byte what numora --cycles
-// prints: a list of cycles, a census of a range, JSON, letters.
+// prints but for the provenance's workers and time: a list of cycles, a
+// range, JSON, letters.
 TEST_F(ClusterProcess, PrintsExactlyWhatTheCyclesPrint) {
     const std::vector<std::vector<std::string>> routines = {
         {"--digits", "30"},
@@ -254,9 +299,31 @@ TEST_F(ClusterProcess, PrintsExactlyWhatTheCyclesPrint) {
         std::vector<std::string> cycles = {"--cycles"};
         cycles.insert(cycles.end(), routine.begin(), routine.end());
         ASSERT_EQ(Run(OnRanks(3, cycles)), 0) << err;
-        EXPECT_EQ(out, expected);
+        EXPECT_NE(out.find("ranks"), std::string::npos);
+        EXPECT_EQ(WithoutWorkersAndTime(out), WithoutWorkersAndTime(expected));
         EXPECT_EQ(err, "");
     }
+}
+
+// The atlas spread over the ranks a base a job: numora's lines, byte for
+// byte but for who ran them and when, past base 36 too; and what it does not take said in one line.
+TEST_F(ClusterProcess, PrintsExactlyWhatTheAtlasPrints) {
+    for (const std::vector<std::string>& atlas :
+         {std::vector<std::string>{"--bases", "2-45", "--digits", "3-4", "--theory", "--json"},
+          std::vector<std::string>{"--bases", "30-40", "--digits", "4"}}) {
+        SCOPED_TRACE(atlas[1]);
+        std::vector<std::string> one = {NUMORA_EXECUTABLE, "--atlas"};
+        one.insert(one.end(), atlas.begin(), atlas.end());
+        ASSERT_EQ(Run(one), 0) << err;
+        const std::string expected = out;
+        std::vector<std::string> ranks = {"--atlas"};
+        ranks.insert(ranks.end(), atlas.begin(), atlas.end());
+        ASSERT_EQ(Run(OnRanks(3, ranks)), 0) << err;
+        EXPECT_EQ(WithoutWorkersAndTime(out), WithoutWorkersAndTime(expected));
+        EXPECT_EQ(err, "");
+    }
+    ASSERT_EQ(Run(OnRanks(2, {"--atlas", "--digits", "5"})), 2);
+    EXPECT_NE(err.find("numora-mpi --atlas takes 3 and 4 digits, not '5'."), std::string::npos);
 }
 
 // Killed on the way, started again on another number of ranks with the

@@ -184,3 +184,13 @@ Sheet ReadSheet(const std::string& path, int number) {
     }
     return sheet;
 }
+
+QByteArray ReadZipEntry(const std::string& path, const char* name) {
+    int error = 0;
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+        zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), &zip_discard);
+    if (!archive) {
+        throw std::runtime_error("not a zip archive: " + path);
+    }
+    return ReadPart(archive.get(), name, true);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <map>
 #include <string>
@@ -32,3 +33,7 @@ Sheet ReadFirstSheet(const std::string& path);
 // The `number`-th worksheet (from 1), and the names of all, in order.
 Sheet ReadSheet(const std::string& path, int number);
 std::vector<QString> SheetNames(const std::string& path);
+
+// One entry of any ZIP file, a SCORM package's among them; throws
+// std::runtime_error when it is not there.
+QByteArray ReadZipEntry(const std::string& path, const char* name);

@@ -72,8 +72,8 @@ class LiveHostTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_folder.isValid());
-        m_host = std::make_unique<LiveHost>(Journal(), Sheet,
-                                            QMap<QString, QByteArray>{{"/", "<!doctype html>"}});
+        m_host = std::make_unique<LiveHost>(
+            Journal(), Sheet, 0, QMap<QString, QByteArray>{{"/", "<!doctype html><head></head>"}});
         m_port = m_host->Listen(QHostAddress::LocalHost, 0);
         ASSERT_NE(m_port, 0);
     }
@@ -175,6 +175,44 @@ TEST_F(LiveHostTest, AFloodFromOneDeviceIsRefusedAndTheOthersGoOn) {
     EXPECT_EQ(m_host->Record().DeviceOf(flooding.toStdString())->Acknowledged, 1);
 }
 
+TEST_F(LiveHostTest, TheClassWordGivesTheAddressAndWrongOnesAreSoonRefusedUnread) {
+    const auto send = [&](const QString& word) {
+        return PostToHost(m_port, "/live/word", JsonBody({{"word", word}}));
+    };
+    const QString word = m_host->Word();
+    ASSERT_EQ(word.size(), LiveWordLength + 1);
+    EXPECT_FALSE(FileBytes(Journal()).isEmpty());
+
+    // Typed as a pupil types it: lower case, without the space.
+    const LiveAnswer right = send(word.toLower().remove(' '));
+    EXPECT_EQ(right.Status, 200);
+    EXPECT_EQ(right.Body.value("address").toString(),
+              m_host->JoinAddress(QString()).mid(1)); // "#practice&…&live=<key>"
+    EXPECT_EQ(send(QString()).Status, 403);
+    EXPECT_EQ(PostToHost(m_port, "/live/word", "{\"word\": 7}").Status, 400);
+
+    int refused = 0;
+    for (int i = 0; i < WrongWordsABurst + 5; ++i) {
+        const int status = send(QString::fromStdString(RandomWord())).Status;
+        refused += status == 429;
+        EXPECT_TRUE(status == 403 || status == 429) << status;
+    }
+    EXPECT_GE(refused, 5);
+    // While they are spent, not even the right word is read.
+    EXPECT_EQ(send(word).Status, 429);
+    EXPECT_EQ(m_host->Record().Devices().size(), 0u);
+
+    // The page served at "/" says it is a class's, so it asks for the word.
+    QNetworkAccessManager network;
+    QNetworkReply* page =
+        network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_port))));
+    QEventLoop loop;
+    QObject::connect(page, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(page->readAll().contains(QByteArray("<meta name=\"") + LiveClassMeta));
+    page->deleteLater();
+}
+
 TEST_F(LiveHostTest, AClosedClassServesNothing) {
     JoinAs(3);
     m_host->Close();
@@ -191,7 +229,7 @@ TEST(LiveHostSecureTest, ServesHttpsWithTheSchoolsCertificateAndRefusesAnyOther)
     if (made != 0) {
         GTEST_SKIP() << "needs openssl to make a certificate";
     }
-    LiveHost host(folder.filePath("6b.live"), Sheet, {});
+    LiveHost host(folder.filePath("6b.live"), Sheet, 0, {});
     EXPECT_THROW(host.UseCertificate(key, key), std::runtime_error); // a key is no certificate
     EXPECT_THROW(host.UseCertificate(certificate, folder.filePath("none.key")), std::runtime_error);
     host.UseCertificate(certificate, key);
@@ -291,6 +329,65 @@ TEST(LiveHostProcessTest, KilledMidLessonAndStartedAgainItLosesNoAcknowledgedSte
     const LiveJournalRead kept = ReadLiveJournal(FileBytes(journal).toStdString(), "6b.live");
     ASSERT_TRUE(kept.Record) << kept.Sentence;
     EXPECT_EQ(kept.Record->DeviceOf(token.toStdString())->Code, codes.back());
+}
+
+TEST(LiveHostProcessTest, ManyDevicesAtOnceAreEachAcknowledgedOnlyWhatTheJournalKeeps) {
+    QTemporaryDir folder;
+    const QString journal = folder.filePath("6b.live");
+    const quint16 port = FreePort();
+    auto host = std::make_unique<HostProcess>(journal, port);
+    ASSERT_TRUE(host->Start());
+    const QString key = QString::fromLatin1(FileBytes(journal).split('\t').value(2).trimmed());
+    constexpr int Devices = 40;
+    constexpr int Steps = 4;
+    std::vector<QString> tokens;
+    for (int pupil = 1; pupil <= Devices; ++pupil) {
+        tokens.push_back(PostToHost(port, "/live/join", JsonBody({{"key", key}, {"pupil", pupil}}))
+                             .Body.value("token")
+                             .toString());
+    }
+
+    // Every device's steps on their way at once, a connection each, so
+    // that many arrive while the journal is being synced.
+    std::vector<std::unique_ptr<QNetworkAccessManager>> networks;
+    std::vector<int> acknowledged(Devices, 0);
+    int answered = 0;
+    QEventLoop loop;
+    for (int device = 0; device < Devices; ++device) {
+        const std::vector<std::string> codes = Codes(device + 1, Steps);
+        for (int n = 1; n <= Steps; ++n) {
+            networks.push_back(std::make_unique<QNetworkAccessManager>());
+            QNetworkRequest request(
+                QUrl(QStringLiteral("http://127.0.0.1:%1/live/events").arg(port)));
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+            QNetworkReply* reply =
+                networks.back()->post(request, EventsBody(key, tokens[std::size_t(device)], n,
+                                                          {codes[std::size_t(n) - 1]}));
+            QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply, device] {
+                const QJsonObject body = QJsonDocument::fromJson(reply->readAll()).object();
+                int& most = acknowledged[std::size_t(device)];
+                most = std::max(most, body.value("acknowledged").toInt());
+                if (++answered == Devices * Steps) {
+                    loop.quit();
+                }
+            });
+        }
+    }
+    QTimer::singleShot(20'000, &loop, &QEventLoop::quit);
+    loop.exec();
+    host->Kill();
+
+    EXPECT_EQ(answered, Devices * Steps);
+    const LiveJournalRead kept = ReadLiveJournal(FileBytes(journal).toStdString(), "6b.live");
+    ASSERT_TRUE(kept.Record) << kept.Sentence;
+    for (int device = 0; device < Devices; ++device) {
+        SCOPED_TRACE(device + 1);
+        // Sent all at once, some arrive past a gap: the last answer covers all.
+        EXPECT_EQ(acknowledged[std::size_t(device)], Steps);
+        const LiveDevice* there = kept.Record->DeviceOf(tokens[std::size_t(device)].toStdString());
+        ASSERT_NE(there, nullptr);
+        EXPECT_EQ(there->Acknowledged, Steps);
+    }
 }
 
 } // namespace

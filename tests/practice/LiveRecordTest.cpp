@@ -176,6 +176,7 @@ TEST(LiveRecordTest, APupilIsStuckAfterThreeMistakesOnAStepOrTwoQuietMinutes) {
 TEST(LiveRecordTest, TheBoardShowsTheStepTheMostPupilsGotWrong) {
     LiveRecord record("ab12", LiveFours);
     EXPECT_FALSE(record.MostMissedStep());
+    EXPECT_FALSE(record.AnyStepMissed());
     std::string secondStep;
     // Pupil 3 misses the first step twice; pupils 4 and 5 the second once.
     for (const auto& [pupil, rightFirst, wrong] :
@@ -194,6 +195,7 @@ TEST(LiveRecordTest, TheBoardShowsTheStepTheMostPupilsGotWrong) {
                   LiveVerdict::Accepted);
     }
     EXPECT_EQ(record.MostMissedStep(), secondStep);
+    EXPECT_TRUE(record.AnyStepMissed());
 }
 
 TEST(LiveRecordTest, AJournalReadBackGoesOnWhereItStopped) {
@@ -221,6 +223,64 @@ TEST(LiveRecordTest, AJournalReadBackGoesOnWhereItStopped) {
     EXPECT_EQ(device.LastAt, 300);
 }
 
+// A pupil's code after one right step on `variant` of the live sheet.
+std::string VariantCode(int pupil, int variant) {
+    PracticeSet set(LiveFours.Of, LiveFours.Count, LiveFours.Seed, {0, 0, variant});
+    StepLiveRight(set);
+    return HandInCode(HandInOf(set, pupil));
+}
+
+TEST(LiveRecordTest, EachPupilWorksTheVariantTheirNumberGives) {
+    constexpr int Variants = 3;
+    LiveRecord record("ab12", LiveFours, Variants, "K7QM4X");
+    const struct {
+        int pupil;
+        int variant;
+    } pupils[] = {{1, 1}, {2, 2}, {3, 3}, {4, 1}, {29, 2}, {999, 3}};
+    for (const auto& one : pupils) {
+        SCOPED_TRACE(one.pupil);
+        EXPECT_EQ(VariantOfPupil(one.pupil, Variants), one.variant);
+        const std::string token = "d" + std::to_string(one.pupil);
+        ASSERT_TRUE(record.Join(token, one.pupil, 0));
+        const int other = one.variant % Variants + 1;
+        EXPECT_EQ(record.Accept(token, EventOf(1, VariantCode(one.pupil, other))),
+                  LiveVerdict::OtherVariant);
+        EXPECT_EQ(record.Accept(token, EventOf(1, VariantCode(one.pupil, 0))),
+                  LiveVerdict::OtherVariant);
+        EXPECT_EQ(record.Accept(token, EventOf(1, VariantCode(one.pupil, one.variant))),
+                  LiveVerdict::Accepted);
+    }
+    EXPECT_EQ(VariantOfPupil(5, 0), 0);
+    const std::vector<LiveRow> rows = record.Rows(0);
+    ASSERT_EQ(rows.size(), std::size(pupils));
+    EXPECT_EQ(rows[3].Variant, 1);
+    EXPECT_EQ(rows[4].Variant, 2);
+
+    // The variants and the word are kept in the journal's first line.
+    const LiveJournalRead read = ReadLiveJournal(record.HeaderLine(), "6b.live");
+    ASSERT_TRUE(read.Record) << read.Sentence;
+    EXPECT_EQ(read.Record->Variants(), Variants);
+    EXPECT_EQ(read.Record->Word(), "K7QM4X");
+    // A journal written before either still reads, as a class without them.
+    const LiveJournalRead older =
+        ReadLiveJournal("numora-live-class\t1\tab12\t10\t4\t5\t7\t0\t0\n", "6b.live");
+    ASSERT_TRUE(older.Record) << older.Sentence;
+    EXPECT_EQ(older.Record->Variants(), 0);
+    EXPECT_EQ(older.Record->Set(), LiveFours);
+}
+
+TEST(LiveRecordTest, TheClassWordReadsAsTypedInAnyCaseWithOrWithoutItsSpace) {
+    const struct {
+        const char* typed;
+        const char* word;
+    } cases[] = {{"K7Q M4X", "K7QM4X"}, {"k7qm4x", "K7QM4X"}, {" k7q-m4x ", "K7QM4X"}, {"", ""}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.typed);
+        EXPECT_EQ(LiveWordOfText(one.typed), one.word);
+    }
+    EXPECT_EQ(LiveWordShown("K7QM4X"), "K7Q M4X");
+}
+
 TEST(LiveRecordTest, ADamagedJournalIsRefusedWithItsLine) {
     const std::string header = LiveRecord("ab12", LiveFours).HeaderLine();
     struct Case {
@@ -230,7 +290,7 @@ TEST(LiveRecordTest, ADamagedJournalIsRefusedWithItsLine) {
     const Case cases[] = {
         {"", "6b.live is not a Numora live class."},
         {"{\"kind\": \"numora-class\"}\n", "6b.live is not a Numora live class."},
-        {header.substr(0, 18) + "2" + header.substr(19),
+        {header.substr(0, 18) + "3" + header.substr(19),
          "6b.live was written by a newer Numora: update Numora to go on with it."},
         {"numora-live-class\t1\tab12\t10\t4\n",
          "6b.live is damaged at line 1: it is no longer as Numora writes a live class."},

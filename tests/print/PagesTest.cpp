@@ -1,12 +1,19 @@
 #include "print/Pages.h"
 
+#include "language/QtCatalogue.h"
+#include "language/Translation.h"
+#include "model/PrintText.h"
+#include "practice/RoutineSheet.h"
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +102,84 @@ TEST_F(PagesTest, AFailedPdfLeavesTheFileBeforeUntouched) {
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     EXPECT_EQ(before.readAll(), "precious");
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("Sheet.pdf")});
+}
+
+// The words of a PDF file's first page in the order they were written,
+// each with its box, as pdftotext reads them.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+std::vector<PdfWord> WordsAsWritten(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {"-raw", "-bbox", "-f", "1", "-l", "1", path, "-"});
+    EXPECT_TRUE(pdftotext.waitForFinished(60000));
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    std::vector<PdfWord> words;
+    const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
+        words.push_back({m.captured(5).replace(QStringLiteral("&apos;"), QStringLiteral("'")),
+                         QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+// The box around the words from `next` on that spell `text`, its spaces
+// aside (a reader may split a word of shaped script, or join two Chinese
+// ones); `next` moves past them. Empty where they spell something else.
+QRectF BoxOf(const std::vector<PdfWord>& words, std::size_t& next, const std::string& text) {
+    QString wanted = QString::fromStdString(text);
+    wanted.removeIf([](QChar c) { return c.isSpace(); });
+    QString spelt;
+    QRectF box;
+    while (next < words.size() && spelt.size() < wanted.size()) {
+        spelt += words[next].text;
+        box = box.united(words[next++].box);
+    }
+    EXPECT_EQ(spelt.toStdString(), wanted.toStdString());
+    return spelt == wanted ? box : QRectF();
+}
+
+// A title running three times as long as English's: longer than any
+// language's, so that it wraps.
+std::string ThreeTimes(const char* context, const char* source, const char*, int) {
+    const std::string said = source;
+    return std::string(context) == "PrintText" && said.find("worksheet") != std::string::npos
+               ? said + " " + said + " " + said
+               : std::string();
+}
+
+// A sheet's title, the line with its seed, variant and steps, and the line
+// for the pupil's name each have a place of their own at the top of the
+// page, in every language and base, however long the title runs.
+TEST_F(PagesTest, ASheetsTitleNeverRunsIntoItsSeedOrTheNameLine) {
+    const SheetMeasure measure{3, 5, 3};
+    std::vector<Worksheet> sheets = {MakeWorksheet(FourDigits, 4, 2025, true, measure),
+                                     MakeRoutineWorksheet({16, 4}, 4, 2025, true, measure)};
+    for (const char* language : {"en", "de", "es", "fr", "pt-BR", "hi", "mr", "zh-CN", "long"}) {
+        if (std::string(language) == "long") {
+            SetTranslator(ThreeTimes);
+        } else {
+            LoadLanguage({QString::fromLatin1(language)}, QStringLiteral(NUMORA_CATALOGUES));
+        }
+        for (const Worksheet& sheet : sheets) {
+            SCOPED_TRACE(testing::Message() << language << ", base " << sheet.Base);
+            const QString path = PathOf(QStringLiteral("Sheet.pdf"));
+            WritePdf(path, [&sheet](QPagedPaintDevice& device) { PaintWorksheet(device, sheet); });
+            const std::vector<PdfWord> words = WordsAsWritten(path);
+            std::size_t next = 0;
+            const QRectF title = BoxOf(words, next, WorksheetTitleText(sheet));
+            const QRectF id = BoxOf(words, next, SheetIdText(sheet));
+            const QRectF name = BoxOf(words, next, NameDateLine());
+            ASSERT_FALSE(title.isEmpty() || id.isEmpty() || name.isEmpty());
+            EXPECT_FALSE(title.intersects(id));
+            EXPECT_LT(std::max(title.bottom(), id.bottom()), name.top());
+        }
+    }
+    LoadLanguage({QStringLiteral("en")}, QString());
 }
 
 } // namespace

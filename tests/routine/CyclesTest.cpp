@@ -190,7 +190,9 @@ TEST(CyclesTest, LimitsAndLeadingZeros) {
     EXPECT_EQ(CensusLimitProblem({10, 316}),
               "Base 10 goes up to 315 digits for a census of its cycles, not 316.");
     EXPECT_THROW(CountCycles({10, 316}), std::invalid_argument);
-    EXPECT_EQ(CycleLimitProblem({37, 3}), "The base must be 2 to 36, not 37.");
+    EXPECT_EQ(CycleLimitProblem({37, 3}), "");
+    EXPECT_EQ(CycleLimitProblem({37, 5}), "Past base 36 the cycles take 3 or 4 digits, not 5.");
+    EXPECT_EQ(CycleLimitProblem({1'000'001, 3}), "The base must be 2 to 1000000, not 1000001.");
     EXPECT_THROW(FindCycles({10, 0}), std::invalid_argument);
     EXPECT_TRUE(HasLeadingZero({{"09", "81", "63", "27", "45"}}));
     EXPECT_FALSE(HasLeadingZero({{"6174"}}));

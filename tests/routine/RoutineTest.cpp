@@ -53,6 +53,11 @@ TEST(RoutineTest, APathHasOnlyTheDigitLimit) {
         SCOPED_TRACE(RoutineName(routine));
         EXPECT_EQ(PathLimitProblem(routine), problem);
     }
+    // The command line's go on past 36, written with colons.
+    EXPECT_EQ(WidePathLimitProblem({37, 4}), "");
+    EXPECT_EQ(WidePathLimitProblem({1'000'000, 1000}), "");
+    EXPECT_EQ(WidePathLimitProblem({1'000'001, 4}), "The base must be 2 to 1000000, not 1000001.");
+    EXPECT_EQ(WidePathLimitProblem({40, 1001}), "A path takes at most 1000 digits, not 1001.");
 }
 
 TEST(RoutineTest, CountsMultisets) {

@@ -124,7 +124,7 @@ TEST(SurveyTest, FindsThePublishedCyclesOfBaseTen) {
         {6, "549945"}, {6, "631764"}, {8, "63317664"}, {8, "97508421"}};
     for (const auto& [digits, fixedPoint] : fixedPoints) {
         SCOPED_TRACE(fixedPoint);
-        const Members members = MembersOf(SurveyRoutine({10, digits}));
+        const auto members = MembersOf(SurveyRoutine({10, digits}));
         EXPECT_NE(std::find(members.begin(), members.end(), std::vector<std::string>{fixedPoint}),
                   members.end());
     }

@@ -4,10 +4,14 @@
 #include "pictures/QrPicture.h"
 #include "ui/classview/ClassWindow.h"
 #include "ui/demonstrate/DemonstrateWindow.h"
+#include "ui/shared/ErrorDisplay.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTcpSocket>
@@ -110,6 +114,9 @@ TEST_F(HostWindowTest, ShowsTheAddressAsTextAndAsAQrCodeForTheBoard) {
         }
     }
     EXPECT_EQ(read, std::vector<std::string>{address.toStdString()});
+    // The word for an address typed by hand, as large as the address.
+    EXPECT_TRUE(host->Word->text().endsWith(host->Host().Word()));
+    EXPECT_EQ(host->Word->font().pointSize(), host->Address->font().pointSize());
     // The class's file keeps the live work beside it.
     EXPECT_TRUE(QFile::exists(folder.filePath("6b.live")));
 }
@@ -155,6 +162,94 @@ TEST_F(HostWindowTest, ThePupilsWorkFillsTheViewAndIsAddedToTheClassAsFromCodes)
     EXPECT_EQ(PupilTable(ReportOf(classWindow.Record()), true),
               PupilTable(ReportOf(fromCodes), true));
     EXPECT_EQ(classWindow.Record().Entries().size(), fromCodes.Entries().size());
+}
+
+TEST_F(HostWindowTest, ServesOverHttpsWithTheSchoolsFilesAndGoesOnWithTheSameClass) {
+    const QString certificate = folder.filePath("school.pem");
+    const QString key = folder.filePath("school.key");
+    if (QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj",
+                                      "/CN=127.0.0.1", "-days", "1", "-keyout", key, "-out",
+                                      certificate}) != 0) {
+        GTEST_SKIP() << "needs openssl to make a certificate";
+    }
+    HostWindow* host = Host();
+    ASSERT_NE(host, nullptr);
+    const QString classKey = host->Host().Key();
+    const quint16 port = PortOf(host->JoinAddress());
+    Device before(port, classKey, 2);
+    QStringList shown; // what the teacher is asked for, and then what is chosen
+    QStringList chosen;
+    const auto choose = [&](QWidget*, const QString& title, const QString&) {
+        shown << title;
+        return chosen.isEmpty() ? QString() : chosen.takeFirst();
+    };
+    HostWindow::SetFileChooser(choose);
+    QStringList errors;
+    ErrorDisplay::SetPresenter([&](const QString&, const QString& text) { errors << text; });
+
+    // A key where the certificate goes: said, and the class served as it was.
+    chosen = {key, key};
+    QTest::mouseClick(host->SecureButton, Qt::LeftButton);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("no certificate")) << errors[0].toStdString();
+    EXPECT_TRUE(host->JoinAddress().startsWith("http://127.0.0.1:"));
+    EXPECT_EQ(PostToHost(port, "/live/join", JsonBody({{"key", classKey}, {"pupil", 3}})).Status,
+              200);
+
+    chosen = {certificate, key};
+    QTest::mouseClick(host->SecureButton, Qt::LeftButton);
+    HostWindow::SetFileChooser({});
+    ErrorDisplay::SetPresenter({});
+    EXPECT_EQ(shown.mid(2), (QStringList{"The school's certificate", "Its private key"}));
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(host->JoinAddress().toStdString(),
+              QStringLiteral("https://127.0.0.1:%1/#practice&digits=4&count=5&seed=7&live=%2")
+                  .arg(port)
+                  .arg(classKey)
+                  .toStdString());
+    EXPECT_EQ(host->Address->text().remove('\n'), host->JoinAddress());
+    EXPECT_FALSE(host->SecureButton->isEnabled());
+
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1/live/join").arg(port)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QNetworkReply* reply = network.post(request, JsonBody({{"key", classKey}, {"pupil", 4}}));
+    reply->ignoreSslErrors(); // the school's own certificate, not this machine's
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10'000));
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    reply->deleteLater();
+    // The same class goes on: the devices that joined over plain HTTP are in it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->Pupils->rowCount() == 3; }, 2000));
+    EXPECT_EQ(RowTexts(host->Pupils, 0).at(0), "2");
+}
+
+TEST_F(HostWindowTest, AClassOfVariantsGivesEachPupilTheVariantOfTheirNumber) {
+    const auto codeOf = [](int pupil, int variant) {
+        PracticeSet set(HostedSheet.Of, HostedSheet.Count, HostedSheet.Seed, {0, 0, variant});
+        StepHostedRight(set);
+        return HandInCode(HandInOf(set, pupil));
+    };
+    classWindow.Codes->setPlainText(QString::fromStdString(codeOf(3, 3)));
+    classWindow.AddClick();
+    HostWindow* host = Host();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->Host().Record().Variants(), 3);
+    EXPECT_TRUE(host->JoinAddress().contains("&variants=3&live="))
+        << host->JoinAddress().toStdString();
+
+    const quint16 port = PortOf(host->JoinAddress());
+    const QString key = host->Host().Key();
+    const QString token = PostToHost(port, "/live/join", JsonBody({{"key", key}, {"pupil", 5}}))
+                              .Body.value("token")
+                              .toString();
+    EXPECT_EQ(PostToHost(port, "/live/events", EventsBody(key, token, 1, {codeOf(5, 1)})).Status,
+              422);
+    EXPECT_EQ(PostToHost(port, "/live/events", EventsBody(key, token, 1, {codeOf(5, 2)})).Status,
+              200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->Pupils->rowCount() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return host->Pupils->item(0, 1) && host->Pupils->item(0, 1)->text() == "1"; }, 2000));
+    EXPECT_EQ(RowTexts(host->Pupils, 0).at(0), "5 (variant 2)");
 }
 
 TEST_F(HostWindowTest, StopHostingClosesTheWindowAndServesNothing) {

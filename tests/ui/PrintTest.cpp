@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "export/XlsxReader.h"
 #include "model/PrintText.h"
 #include "model/QuizFiles.h"
 #include "model/Worksheet.h"
@@ -22,6 +23,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -137,8 +139,9 @@ TEST_F(PrintTest, SaveForAQuizWritesTheWorksheetShownInTheTypeChosen) {
 }
 
 // The sheet shown, saved for a learning platform: the package `numora
-// --scorm` writes, in the SCORM version of the type chosen; with Practice
-// not installed, the reason said and no file written.
+// --scorm` writes, in the SCORM version of the type chosen, with the pass
+// mark typed (its label's key reaching it, named for a screen reader) in its
+// manifest; with Practice not installed, the reason said and no file written.
 TEST_F(PrintTest, SaveForALearningPlatformWritesThePackageOfTheSheetShown) {
     QTemporaryDir folder;
     QDir(folder.path()).mkpath("page");
@@ -155,11 +158,25 @@ TEST_F(PrintTest, SaveForALearningPlatformWritesThePackageOfTheSheetShown) {
     Part<QLineEdit>("seed")->setText("12");
     Part<QSpinBox>("stepsFrom")->setValue(3);
     ASSERT_TRUE(scorm->isEnabled());
+    auto* pass = Part<QSpinBox>("pass");
+    EXPECT_EQ(pass->text(), "none");
+    EXPECT_EQ(pass->accessibleName(), "Pass mark (per cent of steps right at the first try)");
+    const QList<QLabel*> labels = form.PrintWindow()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+        return label->text() == "Pass &mark:" && label->buddy() == pass;
+    }));
+    pass->setFocus();
+    QTest::keyClick(pass, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pass, "180"); // past 100: the field takes no third digit
+    EXPECT_EQ(pass->value(), 18);
+    QTest::keyClick(pass, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pass, "80");
     ScormSheet sheet;
     sheet.Count = 4;
     sheet.Seed = 12;
     sheet.Measure = {3, 3, 0};
     sheet.Version = ScormVersion::Scorm2004;
+    sheet.Pass = 80;
     const auto save = [&](const QString& pageFolder, const QString& file) {
         qputenv("NUMORA_SCORM_PAGE", pageFolder.toUtf8());
         QTimer::singleShot(0, [&] {
@@ -178,6 +195,8 @@ TEST_F(PrintTest, SaveForALearningPlatformWritesThePackageOfTheSheetShown) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(),
               ScormPackage(sheet, folder.filePath("page").toStdString()));
+    EXPECT_TRUE(ReadZipEntry(written.fileName().toStdString(), "imsmanifest.xml")
+                    .contains("<imsss:minNormalizedMeasure>0.80</imsss:minNormalizedMeasure>"));
     EXPECT_TRUE(errors.shown.isEmpty()) << errors.shown.join('\n').toStdString();
 
     save(folder.filePath("none"), "other.zip");

@@ -173,6 +173,7 @@ EMSCRIPTEN_BINDINGS(practice) {
     emscripten::function("ReadField", &ReadField);
     emscripten::function("PupilOfText", &PupilOfTyped);
     emscripten::function("PupilNumberRule", &PupilNumberRule);
+    emscripten::function("VariantOfPupil", &VariantOfPupil);
     emscripten::function("HandInCodeLines", &CodeLines);
     emscripten::function("HandInCodeSpoken", &HandInCodeSpoken);
 }

@@ -65,12 +65,24 @@ std::string WorksheetFileName(const std::string& seed, int variant, bool everyVa
     return SheetFileName(SeedOfText(seed).value_or(0), variant, everyVariant);
 }
 
+// The lines of `text`, as the page passes a list.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
 // The per-sheet parts of a SCORM package of the worksheet shown: its
-// manifest, naming `files` (one a line) with sheet.json, or sheet.json
-// itself; the rest of the package is the page's own build.
+// manifest, naming the SCO's files among `pageFiles` (the page folder's,
+// one a line), or sheet.json; `pass` below 0 is none. The rest of the
+// package is the page's own build.
 std::string ScormPart(bool manifest, bool v2004, int base, int digits, int count,
                       const std::string& seed, int stepsFrom, int stepsTo, int variant,
-                      bool everyVariant, const std::string& files) {
+                      bool everyVariant, int pass, const std::string& pageFiles) {
     ScormSheet sheet;
     sheet.Of = Routine{base, digits};
     sheet.Count = count;
@@ -78,16 +90,31 @@ std::string ScormPart(bool manifest, bool v2004, int base, int digits, int count
     sheet.Measure = {stepsFrom, stepsTo, everyVariant ? 0 : variant};
     sheet.Variants = everyVariant ? variant : 0;
     sheet.Version = v2004 ? ScormVersion::Scorm2004 : ScormVersion::Scorm12;
-    if (!manifest) {
-        return ScormSheetJson(sheet);
+    if (pass >= 0) {
+        sheet.Pass = pass;
     }
-    std::vector<std::string> names;
-    for (std::size_t at = 0; at < files.size();) {
-        const std::size_t end = std::min(files.find('\n', at), files.size());
-        names.push_back(files.substr(at, end - at));
-        at = end + 1;
+    return manifest ? ScormManifest(sheet, LinesOf(pageFiles)) : ScormSheetJson(sheet);
+}
+
+// The package's entries in order, a line each: its name, a tab, and the
+// page's file it holds (none: ScormPart makes it).
+std::string ScormEntriesText(bool v2004, const std::string& pageFiles) {
+    std::string text;
+    for (const auto& [name, from] : ScormEntries(
+             v2004 ? ScormVersion::Scorm2004 : ScormVersion::Scorm12, LinesOf(pageFiles))) {
+        text += name + '\t' + from + '\n';
     }
-    return ScormManifest(sheet, names);
+    return text;
+}
+
+// A pass mark as the Print bar's field has it: empty is none.
+std::string ScormPassJson(const std::string& text) {
+    if (text.empty()) {
+        return "{}";
+    }
+    const std::optional<int> pass = ScormPassOfText(text);
+    return pass ? "{\"pass\":" + std::to_string(*pass) + "}"
+                : "{\"error\":" + JsonString(ScormPassRefusal(text)) + "}";
 }
 
 // The printed table's column widths, in shares of the page's width.
@@ -123,5 +150,7 @@ EMSCRIPTEN_BINDINGS(print) {
     emscripten::function("WorksheetQuiz", &WorksheetQuiz);
     emscripten::function("WorksheetFileName", &WorksheetFileName);
     emscripten::function("ScormPart", &ScormPart);
+    emscripten::function("ScormEntries", &ScormEntriesText);
+    emscripten::function("ScormPassJson", &ScormPassJson);
     emscripten::function("WorksheetLimitsJson", &WorksheetLimitsJson);
 }

@@ -522,7 +522,7 @@ let wasm = 0;
 let language = 0;
 for (const file of Files('dist')) {
   // The class view comes only when a teacher first opens it, and is not kept offline.
-  if (/((zxing_)?reader|numora-class|classView)-[\w-]+\.(js|wasm)$/.test(file)) {
+  if (/((zxing_)?reader|numora-class|classView)-[\w-]+\.(js|wasm|css)$/.test(file)) {
     continue;
   }
   const size = file.endsWith('.png') ? statSync(file).size : gzipSync(readFileSync(file), { level: 9 }).length;

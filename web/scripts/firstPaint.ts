@@ -138,7 +138,7 @@ export function FirstPaint(): Plugin {
     name: 'numora-first-paint',
     enforce: 'pre',
     transform(code, id) {
-      return id.split('?')[0].endsWith('/src/shared/style.css')
+      return id.split('?')[0].endsWith('/src/table/table.css')
         ? { code: code + GridStyle(firstScreen()), map: null }
         : undefined;
     },

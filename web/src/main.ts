@@ -3,6 +3,7 @@
 import { ReadAddress, WriteAddress, type Address, type View } from './shared/address';
 import { ErrorDisplay, InfoForm } from './shared/dialogs';
 import { Element } from './shared/dom';
+import { AskClassWord, NeedsClassWord } from './live/classWord';
 import type { ExploreView } from './explore/explore';
 import { StringGrid } from './table/grid';
 import { ColumnWidths, RowHeight } from './table/layout';
@@ -209,6 +210,9 @@ class TMainForm {
       return;
     }
     this.ShowView('table');
+    if (NeedsClassWord(location.hash)) {
+      AskClassWord();
+    }
     const digits = address.digits ?? 4;
     (digits === 3 ? this.D3RadioButton : this.D4RadioButton).checked = true;
     // The page's markup is on screen before the script: what the person
@@ -281,7 +285,7 @@ class TMainForm {
           };
     }
     if (this.view === 'practice' && this.views.practice !== undefined) {
-      const { base, digits, count, seed, live, ...measure } = this.views.practice.State();
+      const { base, digits, count, seed, live, variants, ...measure } = this.views.practice.State();
       return {
         view: 'practice',
         base: base === 10 ? undefined : base,
@@ -289,6 +293,7 @@ class TMainForm {
         count,
         seed,
         ...MeasureOf(measure),
+        variants,
         live,
       };
     }
@@ -536,7 +541,8 @@ class TMainForm {
     const seed = address.seed ?? this.FreshSeed();
     const digits = address.digits ?? this.Population.DigitCount();
     const measure = { stepsFrom: address.steps?.[0], stepsTo: address.steps?.[1], variant: address.variant };
-    if (!practice.Open({ base: address.base ?? 10, digits, count, seed, ...measure, live: address.live })) {
+    const live = { live: address.live, variants: address.variants };
+    if (!practice.Open({ base: address.base ?? 10, digits, count, seed, ...measure, ...live })) {
       practice.Open({ base: 10, digits: this.Population.DigitCount(), count, seed: this.FreshSeed() });
     }
     this.ShowView('practice');

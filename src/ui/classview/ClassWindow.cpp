@@ -29,9 +29,13 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableWidget>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -90,9 +94,104 @@ QTableWidget* NewTable(const QString& name, QWidget* parent) {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setTabKeyNavigation(false); // Tab leaves the table; the arrows move in it
     table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter |
+                                                   Qt::Alignment(Qt::TextWordWrap));
     table->setWordWrap(true);
     return table;
+}
+
+// The narrowest and the widest a column's texts want: their longest piece
+// that cannot be broken (a word; in Chinese a character), their longest
+// text on one line.
+struct Wanted {
+    int least = 0;
+    int most = 0;
+    // A header asks only its longest word: it wraps rather than widen a
+    // column of counts the sentence needs the room of.
+    void Add(const QFontMetrics& metrics, const QString& text, int pad, bool header = false) {
+        if (!header) {
+            most = std::max(most, metrics.horizontalAdvance(text) + pad);
+        }
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        qsizetype start = 0;
+        for (qsizetype end = breaks.toNextBoundary(); end > 0; end = breaks.toNextBoundary()) {
+            least = std::max(
+                least, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()) + pad);
+            start = end;
+        }
+        most = std::max(most, least);
+    }
+};
+
+// Each row as high as its wrapped cells, and the table at least as high as
+// its tallest row: a row taller than the view would show only a slice of
+// its middle, however far it is scrolled.
+void FitRows(QTableWidget* table) {
+    table->resizeRowsToContents();
+    int tallest = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        tallest = std::max(tallest, table->rowHeight(row));
+    }
+    const QScrollBar* across = table->horizontalScrollBar();
+    const QHeaderView* header = table->horizontalHeader();
+    // The header as high as the view makes it.
+    const int headerHeight = std::max(header->minimumHeight(), header->sizeHint().height());
+    table->setMinimumHeight(tallest + headerHeight + 2 * table->frameWidth() +
+                            (across->isVisible() ? across->sizeHint().height() : 0));
+}
+
+// A table whose last column holds a sentence (the kinds of mistake, each
+// with what Practice said), fitted to its view as a browser fits a table:
+// each column at least its longest word (its header's too, which wraps),
+// the room left shared by how much more its longest text wants, so that
+// the sentence takes the most and no column runs off to the right.
+void FitToView(QTableWidget* table) {
+    const int columns = table->columnCount();
+    QHeaderView* header = table->horizontalHeader();
+    const QStyle* style = table->style();
+    const int cellPad = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const int headerPad = 2 * (style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1);
+    const QFontMetrics cells(table->font());
+    const QFontMetrics headers(header->font());
+    std::vector<Wanted> wanted(static_cast<std::size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        Wanted& column = wanted[static_cast<std::size_t>(c)];
+        column.Add(headers, table->horizontalHeaderItem(c)->text(), headerPad, true);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            column.Add(cells, table->item(row, c)->text(), cellPad);
+        }
+    }
+    int least = 0;
+    int most = 0;
+    for (const Wanted& column : wanted) {
+        least += column.least;
+        most += column.most;
+    }
+    // Room kept for the scroll bar that more rows bring, so that it never
+    // narrows a column its rows were made as high as.
+    const QScrollBar* down = table->verticalScrollBar();
+    const int width =
+        table->viewport()->width() - (down->isVisible() ? 0 : down->sizeHint().width());
+    const double share = most <= width    ? 1
+                         : least >= width ? 0
+                                          : double(width - least) / (most - least);
+    int headerHeight = 0;
+    int left = width;
+    for (int c = 0; c < columns; ++c) {
+        const Wanted& column = wanted[static_cast<std::size_t>(c)];
+        // The last to the view's edge, so that no rounding leaves a gap.
+        const int fitted =
+            c + 1 < columns ? column.least + static_cast<int>((column.most - column.least) * share)
+                            : std::max(column.least, left);
+        header->resizeSection(c, fitted);
+        left -= header->sectionSize(c); // no narrower than the header allows
+        const QRect lines =
+            headers.boundingRect(QRect(0, 0, header->sectionSize(c) - headerPad, 10000),
+                                 Qt::TextWordWrap, table->horizontalHeaderItem(c)->text());
+        headerHeight = std::max(headerHeight, lines.height() + headerPad);
+    }
+    header->setMinimumHeight(headerHeight);
+    FitRows(table);
 }
 
 void Fill(QTableWidget* table, const std::vector<std::vector<std::string>>& rows) {
@@ -115,10 +214,6 @@ void Fill(QTableWidget* table, const std::vector<std::vector<std::string>>& rows
         }
     }
     table->resizeColumnsToContents();
-    if (table->horizontalHeader()->stretchLastSection()) {
-        // resized to its words, the sentence would not wrap
-        table->setColumnWidth(table->columnCount() - 1, 0);
-    }
     table->resizeRowsToContents();
 }
 
@@ -200,10 +295,6 @@ ClassWindow::ClassWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     reportLabel->setBuddy(Report);
     auto* kindsLabel = new QLabel(tr("Mistakes across the class"), this);
     Kinds = NewTable(tr("Mistakes across the class"), this);
-    // The example's sentence takes the room left and wraps in it.
-    Kinds->horizontalHeader()->setStretchLastSection(true);
-    connect(Kinds->horizontalHeader(), &QHeaderView::sectionResized, Kinds,
-            [this] { Kinds->resizeRowsToContents(); });
     kindsLabel->setBuddy(Kinds);
     auto* missedLabel = new QLabel(tr("Exercises most missed"), this);
     Missed = NewTable(tr("Exercises most missed"), this);
@@ -378,6 +469,7 @@ void ClassWindow::ShowReport() {
     ShowHeading(report);
     Fill(Report, PupilTable(report));
     Fill(Kinds, KindTable(report));
+    FitToView(Kinds);
     Fill(Missed, ExerciseTable(report));
     for (QPushButton* button : {SaveReportButton, PrintButton}) {
         button->setEnabled(report.Set.has_value());
@@ -598,6 +690,11 @@ void ClassWindow::PrintClick() {
         });
 }
 
+void ClassWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitToView(Kinds);
+}
+
 void ClassWindow::closeEvent(QCloseEvent* event) {
     if (!m_kept && !m_record.Entries().empty() && !ClassConfirmer()(this)) {
         event->ignore();
@@ -608,8 +705,8 @@ void ClassWindow::closeEvent(QCloseEvent* event) {
 
 HostWindow* ClassWindow::HostClick() {
     if (m_host == nullptr) {
-        m_host =
-            new HostWindow(HostWindow::LiveFileOf(m_path), HostWindow::SheetOf(m_record), this);
+        m_host = new HostWindow(HostWindow::LiveFileOf(m_path), HostWindow::SheetOf(m_record),
+                                HostWindow::VariantsOf(m_record), this);
         connect(m_host, &HostWindow::CodesHanded, this, [this](const QString& codes) {
             Codes->setPlainText(codes);
             AddClick();

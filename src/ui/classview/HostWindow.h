@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -25,15 +26,19 @@ public:
     // Serves `journalPath` (gone on from if it exists) on the local
     // network's addresses, or on the one a test asked for. Throws
     // std::runtime_error with the sentence when it cannot.
-    HostWindow(const QString& journalPath, const ClassSet& set, QWidget* parent = nullptr);
+    // `variants`: each pupil's by number (0: none).
+    HostWindow(const QString& journalPath, const ClassSet& set, int variants,
+               QWidget* parent = nullptr);
     ~HostWindow() override;
 
     QLabel* Address; // the address, broken into lines for the board
     QLabel* Qr;
+    QLabel* Word; // the class word, for an address typed by hand
     QLabel* SetLabel;
     QTableWidget* Pupils;
     QPushButton* BoardButton;
     QPushButton* AddButton;
+    QPushButton* SecureButton; // HTTPS with the school's certificate and key
     QPushButton* StopButton;
 
     const LiveHost& Host() const { return *m_host; }
@@ -48,9 +53,15 @@ public:
     // The class's sheet, or for a class with no code yet a fresh one of
     // the table's four digits.
     static ClassSet SheetOf(const ClassRecord& record);
+    // The class's variants: as many as the highest its codes worked (0: none).
+    static int VariantsOf(const ClassRecord& record);
 
     // Where the class is served; a test serves on 127.0.0.1 alone.
     static QHostAddress SetServedAddress(const QHostAddress& address);
+    // The file dialog for the certificate and key; a test answers instead.
+    using FileChooser =
+        std::function<QString(QWidget* parent, const QString& title, const QString& filter)>;
+    static FileChooser SetFileChooser(FileChooser chooser);
 
 signals:
     // The pupils' latest codes, one a line, for the Class window to add.
@@ -59,8 +70,17 @@ signals:
 private:
     void BoardClick();
     void AddClick();
+    void SecureClick();
+    // Serves the journal again, with HTTPS when given the files: the same
+    // class, key and port, its address now https://.
+    void Serve(const QString& certificate, const QString& key);
 
+    QString m_journal;
+    ClassSet m_set;
+    int m_variants;
     std::unique_ptr<LiveHost> m_host;
+    quint16 m_port = 0;
     QString m_address;
     QTimer* m_clock;
+    QTimer* m_refresh; // started by what comes in, so the view is filled once for it all
 };

@@ -156,6 +156,16 @@ public:
         m_scormButton->setObjectName(QStringLiteral("scorm"));
         m_scormButton->setToolTip(tr("Practice of these exercises as a SCORM package, with each "
                                      "pupil's score and every step in the platform's gradebook"));
+        // None (the lowest) is completed when finished; 0 passes everyone.
+        m_pass = new QSpinBox(this);
+        m_pass->setObjectName(QStringLiteral("pass"));
+        m_pass->setRange(-1, 100);
+        m_pass->setValue(-1);
+        m_pass->setSpecialValueText(tr("none"));
+        m_pass->setAccessibleName(tr("Pass mark (per cent of steps right at the first try)"));
+        m_pass->setToolTip(tr("The per cent of steps right at the first try a pupil needs to "
+                              "pass, in the learning platform's gradebook; none: completed when "
+                              "finished"));
 
         Restore(); // before the options are wired to the preview: it is drawn once
         auto* options = new QHBoxLayout;
@@ -186,6 +196,8 @@ public:
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(m_practiseButton);
         buttons->addWidget(m_quizButton);
+        buttons->addWidget(Labelled(tr("Pass &mark:"), m_pass));
+        buttons->addWidget(m_pass);
         buttons->addWidget(m_scormButton);
         buttons->addStretch();
         buttons->addWidget(print);
@@ -251,7 +263,8 @@ private:
                         {QStringLiteral("stepsFrom"), m_stepsFrom->value()},
                         {QStringLiteral("stepsTo"), m_stepsTo->value()},
                         {QStringLiteral("variant"), m_variant->value()},
-                        {QStringLiteral("everyVariant"), m_everyVariant->isChecked()}});
+                        {QStringLiteral("everyVariant"), m_everyVariant->isChecked()},
+                        {QStringLiteral("pass"), m_pass->value()}});
     }
 
     void Restore() {
@@ -271,6 +284,7 @@ private:
         m_stepsTo->setValue(kept[QStringLiteral("stepsTo")].toInt());
         m_variant->setValue(kept[QStringLiteral("variant")].toInt());
         m_everyVariant->setChecked(kept[QStringLiteral("everyVariant")].toBool());
+        m_pass->setValue(kept.value(QStringLiteral("pass"), -1).toInt());
     }
 
     QLabel* Labelled(const QString& text, QWidget* buddy) {
@@ -342,6 +356,7 @@ private:
         m_practiseButton->setEnabled(Worksheet() && !m_seed->text().isEmpty() && problem.isEmpty());
         m_quizButton->setEnabled(m_practiseButton->isEnabled());
         m_scormButton->setEnabled(m_practiseButton->isEnabled());
+        m_pass->setEnabled(m_scormButton->isEnabled());
     }
 
     // The worksheet shown as Practice for a learning platform, in the SCORM
@@ -369,6 +384,9 @@ private:
         if (EveryVariant()) {
             sheet.Variants = sheet.Measure.Variant;
             sheet.Measure.Variant = 0;
+        }
+        if (m_pass->value() >= 0) {
+            sheet.Pass = m_pass->value();
         }
         sheet.Version = choose.selectedNameFilter() == filters[1] ? ScormVersion::Scorm2004
                                                                   : ScormVersion::Scorm12;
@@ -434,6 +452,7 @@ private:
     QPushButton* m_practiseButton;
     QPushButton* m_quizButton;
     QPushButton* m_scormButton;
+    QSpinBox* m_pass;
     QSpinBox* m_base;
     QSpinBox* m_digits;
     QSpinBox* m_stepsFrom;

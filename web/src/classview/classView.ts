@@ -20,47 +20,9 @@ import {
   type UnreadCode,
 } from '../shared/numora';
 import { Download, WorkbookBytes } from '../shared/workbook';
-import type { ReadResult } from 'zxing-wasm/reader';
-
-// The classes kept: which is chosen, and each one's name; each class's file
-// under a key of its own, so an Add rewrites one class only.
-const IndexKey = 'numora.classes';
-const ClassKeyPrefix = 'numora.class.';
-// Where the page before kept its one class: a list of codes.
-const EarlierKey = 'numora.class';
-
-interface KeptClassName {
-  id: string;
-  name: string;
-}
-
-interface ClassIndex {
-  chosen: string;
-  classes: KeptClassName[];
-}
-
-function ReadIndex(): ClassIndex | undefined {
-  try {
-    const index = JSON.parse(localStorage.getItem(IndexKey) ?? 'null') as ClassIndex | null;
-    return index !== null && Array.isArray(index.classes) ? index : undefined;
-  } catch {
-    return undefined;
-  }
-}
-
-// False when the browser refuses to keep it.
-function Keep(key: string, text: string): boolean {
-  try {
-    localStorage.setItem(key, text);
-    return true;
-  } catch {
-    return false;
-  }
-}
-
-function NewId(): string {
-  return `${Date.now().toString(36)}${Math.random().toString(36).slice(2, 6)}`;
-}
+import { ClassKeyPrefix, EarlierKey, IndexKey, Keep, NewId, ReadIndex, type ClassIndex } from './keptClasses';
+import { QrReader, ReadPicture, Texts, type Reader } from './qrPictures';
+import './classView.css';
 
 // A class file's name from the class's: what no file system takes replaced.
 function FileNameOf(name: string): string {
@@ -72,81 +34,6 @@ function FileNameOf(name: string): string {
 // has more UTF-16 units than the limit has bytes.
 function Utf8Bytes(text: string, limit: number): number {
   return text.length > limit ? text.length : new TextEncoder().encode(text).length;
-}
-
-// The QR codes' reader, loaded on first use from the page's own files. It
-// says the codes seen and not read too, and where each is.
-type Reader = (input: Blob | ImageData) => Promise<ReadResult[]>;
-let reader: Promise<Reader> | undefined;
-
-function QrReader(): Promise<Reader> {
-  reader ??= Promise.all([import('zxing-wasm/reader'), import('zxing-wasm/reader/zxing_reader.wasm?url')]).then(
-    ([zxing, wasm]) => {
-      zxing.prepareZXingModule({
-        overrides: {
-          locateFile: (path: string, prefix: string) => (path.endsWith('.wasm') ? wasm.default : prefix + path),
-        },
-      });
-      return (input) =>
-        zxing.readBarcodes(input, {
-          formats: ['QRCode'],
-          tryHarder: true,
-          tryDownscale: true,
-          returnErrors: true,
-          maxNumberOfSymbols: 255,
-        });
-    },
-  );
-  return reader;
-}
-
-function Texts(results: readonly ReadResult[]): string[] {
-  return results.filter((result) => result.isValid).map((result) => result.text);
-}
-
-// The picture as the browser decodes it (turned upright), none when it cannot.
-async function Decoded(file: File): Promise<CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D | undefined> {
-  try {
-    const bitmap = await createImageBitmap(file);
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext('2d', { willReadFrequently: true })!;
-    context.drawImage(bitmap, 0, 0);
-    bitmap.close();
-    return context;
-  } catch {
-    return undefined;
-  }
-}
-
-// One file's codes, read part by part as the C++ hands the parts out, and
-// what became of it.
-async function ReadPicture(
-  module: ClassModule,
-  read: Reader,
-  file: File,
-): Promise<{ codes: string[]; sentence: string }> {
-  const bytes = file.size <= module.MaxPictureBytes ? new Uint8Array(await file.arrayBuffer()) : new Uint8Array();
-  const picture = new module.Picture(file.name, file.size, bytes);
-  try {
-    const context = picture.Refused() ? undefined : await Decoded(file);
-    if (!picture.Refused() && context === undefined) {
-      picture.Undecoded();
-    } else if (context !== undefined && picture.Decoded(context.canvas.width, context.canvas.height)) {
-      for (let area = picture.Next(); area !== null; area = picture.Next()) {
-        for (const found of await read(context.getImageData(area.x, area.y, area.width, area.height))) {
-          const { topLeft, topRight, bottomRight, bottomLeft } = found.position;
-          picture.Take(
-            found.isValid ? found.text : '',
-            found.isValid,
-            [topLeft, topRight, bottomRight, bottomLeft].flatMap((point) => [point.x, point.y]),
-          );
-        }
-      }
-    }
-    return { codes: JSON.parse(picture.CodesJson()) as string[], sentence: picture.Sentence() };
-  } finally {
-    picture.delete();
-  }
 }
 
 // Today as the reports say it: 2027-01-05, in the teacher's own time zone.

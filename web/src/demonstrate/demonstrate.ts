@@ -14,6 +14,7 @@ import type { Routine } from '../explore/explore';
 import { Element, Made } from '../shared/dom';
 import { Tr } from '../shared/language';
 import type { DemonstrationColumn, DemonstrationShown, DemonstrationSubStep, ExploreModule } from '../shared/numora';
+import './demonstrate.css';
 
 export interface DemonstrateState extends Routine {
   start: string; // the first number, as the C++ writes it

@@ -6,6 +6,7 @@
 import { CurrentLanguage } from '../shared/language';
 import { CompileExplore, type ExploreModule } from '../shared/numora';
 import type { AtlasRequest, SurveyReply, WorkerStart } from './survey.worker';
+import './atlas.css';
 
 interface AtlasCell {
   cycles: number;

@@ -10,6 +10,7 @@ import type { ExploreLimits, ExploreModule } from '../shared/numora';
 import { StepChart } from './stepChart';
 import { Surveyor, type Surveyed } from './surveyor';
 import { Download, WorkbookBytes } from '../shared/workbook';
+import './explore.css';
 
 export interface Routine {
   base: number;

@@ -62,6 +62,15 @@ export class LiveSender {
     this.SendNow();
   }
 
+  Key(): string {
+    return this.key;
+  }
+
+  // The pupil a device joined the class `key` as; 0 before.
+  static PupilOf(key: string): number {
+    return ReadKept(key)?.pupil ?? 0;
+  }
+
   // The pupil this device joined as; 0 before.
   Pupil(): number {
     return this.kept?.pupil ?? 0;

@@ -19,6 +19,7 @@ import type {
   PracticeVerdict,
 } from '../shared/numora';
 import { type LiveKind, LiveSender, type LiveState } from '../live/liveSender';
+import './practice.css';
 
 export interface PracticeState {
   base: number;
@@ -32,6 +33,9 @@ export interface PracticeState {
   // The class's key when the teacher's Numora serves the class: the work
   // is sent as it is made.
   live?: string;
+  // A served class's variants: each pupil works the one the C++ gives the
+  // pupil's number, so the number comes before the work.
+  variants?: number;
 }
 
 // What the pupil did, in order: replayed, it gives the set back as it was.
@@ -143,6 +147,9 @@ export class PracticeView {
   // The number asked for beside the summary, so that a set worked in a
   // learning platform reaches the class view as a code too.
   handInAtSummary = false;
+  // A learning platform's package: its sheet is the teacher's, as a live
+  // class's is, and no other set is drawn in its place.
+  sheetGiven = false;
   onChanged: () => void = () => {};
   freshSeed: () => string = () => '0';
 
@@ -208,12 +215,14 @@ export class PracticeView {
   }
 
   State(): PracticeState {
-    return { ...this.shown };
+    // A variant by number is the number's, not the address's.
+    return this.shown.variants === undefined ? { ...this.shown } : { ...this.shown, variant: undefined };
   }
 
   // Opens the set a link or a button asks for, with the work kept for it.
   // False when the C++ cannot make that set (a routine Practice does not take).
-  Open(state: PracticeState): boolean {
+  Open(asked: PracticeState): boolean {
+    const state = this.ByNumber(asked);
     const set = new this.numora.PracticeSet(
       state.base,
       state.digits,
@@ -268,13 +277,33 @@ export class PracticeView {
     return this.set === undefined ? undefined : (JSON.parse(this.set.PlatformRecordJson(pass)) as PlatformRecord);
   }
 
+  // A served class's sheet in variants: the variant of the number this
+  // device joined as, none before it has.
+  private ByNumber(state: PracticeState): PracticeState {
+    if (state.live === undefined || state.variants === undefined) {
+      return state;
+    }
+    // This page's sender knows its number even where the browser keeps nothing.
+    const pupil = this.live?.Key() === state.live ? this.live.Pupil() : LiveSender.PupilOf(state.live);
+    const variant = this.numora.VariantOfPupil(pupil, state.variants);
+    return { ...state, variant: variant === 0 ? undefined : variant };
+  }
+
+  // Before the number, a sheet in variants has no exercise to work yet.
+  private NumberFirst(): boolean {
+    return this.shown.variants !== undefined && this.live?.Pupil() === 0;
+  }
+
   // A class served live: the device joins once, as the number it is given,
-  // and from then on sends each answer checked.
+  // and from then on sends each answer checked. The same class keeps its
+  // sender, whose join may be on its way.
   private OpenLive(key: string | undefined): void {
-    this.live = key === undefined ? undefined : new LiveSender(key);
+    if (key !== this.live?.Key()) {
+      this.live = key === undefined ? undefined : new LiveSender(key);
+    }
     this.LiveStatus.hidden = this.live === undefined;
     // The class's sheet is the teacher's: no other set is drawn in its place.
-    Element('NewExercisesButton').hidden = this.live !== undefined;
+    Element('NewExercisesButton').hidden = this.live !== undefined || this.sheetGiven;
     if (this.live === undefined) {
       return;
     }
@@ -367,6 +396,9 @@ export class PracticeView {
       this.pupil = pupil;
       this.live.Join(pupil);
       this.PupilNumber.readOnly = true;
+      if (this.shown.variants !== undefined) {
+        this.Open({ ...this.shown }); // the number's variant, now there is one
+      }
       this.SendLive('step');
     }
     this.pupil = this.live?.Pupil() || pupil;
@@ -411,9 +443,16 @@ export class PracticeView {
       this.Unmark(field);
     }
     this.Say('');
-    const stepping = !shown.done;
+    const stepping = !shown.done && !this.NumberFirst();
     for (const field of this.stepFields) {
       field.disabled = !stepping;
+    }
+    this.HintButton.disabled = this.NumberFirst();
+    this.DoneButton.disabled = this.NumberFirst();
+    if (this.NumberFirst()) {
+      this.Heading.textContent = Tr('liveNumberFirst');
+      this.Lines.replaceChildren();
+      this.StepFields.hidden = true;
     }
     this.StepsRow.hidden = !shown.done || shown.finished;
     this.StepsNeeded.disabled = shown.finished;

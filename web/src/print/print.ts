@@ -12,12 +12,13 @@ import {
   type ExploreModule,
   type Mode,
   type Numora,
+  type QuizArguments,
   type Table,
   type Worksheet,
   type WorksheetLimits,
 } from '../shared/numora';
-import { zipSync } from 'fflate';
 import { Download } from '../shared/workbook';
+import './print.css';
 
 export interface PrintState {
   document: 'table' | 'worksheet';
@@ -58,6 +59,8 @@ export class PrintView {
   private readonly StepsTo = Element<HTMLInputElement>('StepsTo');
   private readonly Variant = Element<HTMLInputElement>('Variant');
   private readonly EveryVariant = Element<HTMLInputElement>('EveryVariant');
+  private readonly PassMark = Element<HTMLInputElement>('PassMark');
+  private passRefusal = ''; // the pass mark's, while it is shown
   private readonly Preview = Element<HTMLElement>('PrintPreview');
   private readonly Problem = Element<HTMLElement>('PrintProblem');
   private digits = 4;
@@ -114,6 +117,13 @@ export class PrintView {
       }
     });
     this.Seed.addEventListener('change', changed);
+    this.PassMark.addEventListener('input', () => {
+      this.PassMark.removeAttribute('aria-invalid');
+      if (this.passRefusal !== '' && this.Problem.textContent === this.passRefusal) {
+        this.Problem.textContent = '';
+      }
+      this.passRefusal = '';
+    });
     Element('PrintButton').addEventListener('click', () => this.Print());
     Element('PractiseTheseButton').addEventListener('click', () => this.onPractise(this.State()));
     for (const [id, gift] of [
@@ -151,19 +161,10 @@ export class PrintView {
   private async SaveQuiz(gift: boolean): Promise<void> {
     const state = this.State();
     const { base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant } = state;
+    const quiz: QuizArguments = [count, seed, stepsFrom, stepsTo, variant, everyVariant, gift];
     const text = IsTableRoutine(this.modes, state.base, state.sheetDigits)
-      ? this.numora.WorksheetQuiz(sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant, gift)
-      : (await this.routineSheets()).RoutineWorksheetQuiz(
-          base,
-          sheetDigits,
-          count,
-          seed,
-          stepsFrom,
-          stepsTo,
-          variant,
-          everyVariant,
-          gift,
-        );
+      ? this.numora.WorksheetQuiz(sheetDigits, ...quiz)
+      : (await this.routineSheets()).RoutineWorksheetQuiz(base, sheetDigits, ...quiz);
     if (text !== '') {
       const name = `${this.FileName()}.${gift ? 'gift' : 'xml'}`;
       Download(new TextEncoder().encode(text), name, gift ? 'text/plain;charset=utf-8' : 'application/xml');
@@ -171,14 +172,19 @@ export class PrintView {
   }
 
   // The worksheet shown as Practice for a learning platform, the package
-  // `numora --scorm` writes: the C++'s manifest and sheet, Practice alone as
-  // the build lists it (scorm-files.json), each entry at the ZIP's first day.
+  // `numora --scorm` writes, byte for byte: the C++'s entries, manifest and sheet, Practice
+  // alone and the schemas as the build lists them (scorm-files.json). A
+  // pass mark the C++ refuses is said beside the options, and nothing saved.
   private async SaveScorm(v2004: boolean): Promise<void> {
     const { base, sheetDigits, count, seed, stepsFrom, stepsTo, variant, everyVariant } = this.State();
-    const files = ((await (await fetch('./scorm-files.json')).json()) as string[]).filter(
-      (file) => file !== 'sheet.json',
-    );
-    const named = [...files, 'sheet.json'].sort();
+    const pass = JSON.parse(this.numora.ScormPassJson(this.PassMark.value)) as { pass?: number; error?: string };
+    this.PassMark.setAttribute('aria-invalid', String(pass.error !== undefined));
+    if (pass.error !== undefined) {
+      this.Problem.textContent = this.passRefusal = pass.error;
+      this.PassMark.focus();
+      return;
+    }
+    const pageFiles = ((await (await fetch('./scorm-files.json')).json()) as string[]).join('\n');
     const part = (manifest: boolean): Uint8Array =>
       new TextEncoder().encode(
         this.numora.ScormPart(
@@ -192,17 +198,27 @@ export class PrintView {
           stepsTo,
           variant,
           everyVariant,
-          named.join('\n'),
+          pass.pass ?? -1,
+          pageFiles,
         ),
       );
-    const bytes = await Promise.all(
-      files.map(async (file) => new Uint8Array(await (await fetch(`./${file}`)).arrayBuffer())),
-    );
-    const entries: Record<string, Uint8Array> = { 'imsmanifest.xml': part(true) };
-    for (const file of named) {
-      entries[file] = file === 'sheet.json' ? part(false) : bytes[files.indexOf(file)];
-    }
-    const zip = zipSync(entries, { level: 9, mtime: new Date(1980, 0, 1) });
+    const entries = this.numora
+      .ScormEntries(v2004, pageFiles)
+      .split('\n')
+      .filter((line) => line !== '')
+      .map((line) => line.split('\t'));
+    // The zip's deflate only when a package is saved, not with the Print view.
+    const [{ PackageZip }, bytes] = await Promise.all([
+      import('./packageZip'),
+      Promise.all(
+        entries.map(async ([name, from]) =>
+          from === ''
+            ? part(name === 'imsmanifest.xml')
+            : new Uint8Array(await (await fetch(`./${from}`)).arrayBuffer()),
+        ),
+      ),
+    ]);
+    const zip = PackageZip(entries.map(([name], i) => [name, bytes[i]]));
     Download(zip, `${this.FileName()}.zip`, 'application/zip');
   }
 
@@ -265,6 +281,7 @@ export class PrintView {
       this.StepsFrom,
       this.StepsTo,
       this.Variant,
+      this.PassMark,
     ]) {
       option.disabled = !worksheet;
     }

@@ -145,10 +145,12 @@ async function Start(): Promise<void> {
   SetLanguage(language, (source) => source);
   document.documentElement.lang = language.tag;
   ShowPageTexts(document);
+  Element('PracticeView').hidden = false; // the only view here; the page's opens when asked
 
   const session = platform === undefined ? undefined : new PlatformSession(platform, sheet.pass ?? -1);
   const view = new PracticeView(module, session);
   view.handInAtSummary = true;
+  view.sheetGiven = true;
   const variant = sheet.variants ? VariantOf(platform?.Get('learnerId') ?? '', sheet.variants) : sheet.variant;
   view.Open({
     base: sheet.base,

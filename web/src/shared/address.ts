@@ -6,6 +6,7 @@
 //   "#practice&digits=4&count=10&seed=7"        Practice on that worksheet's exercises
 //   "#practice&base=12&digits=3&count=10&seed=7" Practice on another routine
 //   "#practice&digits=4&count=10&seed=7&live=<key>" Practice in a class the teacher's Numora serves
+//   "#practice&digits=4&count=10&seed=7&variants=30&live=<key>" and each pupil's variant by number
 //   "#worksheet&digits=4&count=12&seed=42&steps=5-7&variant=3" a sheet made to measure
 //   "#worksheet&base=12&digits=3&count=12&seed=42" a sheet of another routine
 //   "#class"                                    the class view, its codes kept in the browser
@@ -32,6 +33,7 @@ export interface Address {
   key?: boolean;
   steps?: readonly [number, number]; // a worksheet made to measure: "steps=5-7" (or "steps=6")
   variant?: number; // and its variant, 1 to 40 (the C++ says if it is one)
+  variants?: number; // a served class's: variants 1 to this, each pupil's by number
   lang?: string; // a language the page speaks
   live?: string; // Practice's: the key of a class the teacher's Numora serves, 32 hex digits
 }
@@ -89,6 +91,7 @@ export function ReadAddress(hash: string, digitCounts: readonly number[]): Addre
     const live = fields.get('live');
     if (live !== null && /^[0-9a-f]{32}$/.test(live)) {
       address.live = live;
+      address.variants = Whole(fields.get('variants'), 2);
     }
   }
   if (view === 'worksheet') {
@@ -123,6 +126,7 @@ export function WriteAddress(address: Address): string {
   if (address.key === false) {
     fields.set('key', '0');
   }
+  set('variants', address.variants);
   set('live', address.live);
   set('lang', address.lang);
   return `#${fields.toString().replace(/^(explore|print|worksheet|practice|class|demonstrate)=(&|$)/, '$1$2')}`;

@@ -55,6 +55,22 @@ interface Speaking {
   ): void;
 }
 
+// A sheet's exercises as both modules take them: how many, the seed they
+// are drawn from, and what they are made to: steps from and to (0 and 0:
+// any), a variant (0: none).
+export type SheetSet = [count: number, seed: string, stepsFrom: number, stepsTo: number, variant: number];
+// A sheet as JSON, its answer key with it or not.
+export type SheetJsonArguments = [
+  count: number,
+  seed: string,
+  answerKey: boolean,
+  stepsFrom: number,
+  stepsTo: number,
+  variant: number,
+];
+// Its quiz files; with everyVariant, variants 1 to `variant` in one file, a category each.
+export type QuizArguments = [...set: SheetSet, everyVariant: boolean, gift: boolean];
+
 export interface Numora extends Speaking {
   Table: new () => Table;
   PseudoText(source: string): string;
@@ -67,42 +83,22 @@ export interface Numora extends Speaking {
   FooterPartsJson(): string;
   ColumnSharesJson(): string;
   IsSeedText(text: string): boolean;
-  // A sheet made to measure: steps from and to (0 and 0: any), a variant (0: none).
-  WorksheetJson(
-    digits: number,
-    count: number,
-    seed: string,
-    answerKey: boolean,
-    stepsFrom: number,
-    stepsTo: number,
-    variant: number,
-  ): string;
-  // With everyVariant, variants 1 to `variant` in one file, a category each.
-  WorksheetQuiz(
-    digits: number,
-    count: number,
-    seed: string,
-    stepsFrom: number,
-    stepsTo: number,
-    variant: number,
-    everyVariant: boolean,
-    gift: boolean,
-  ): string; // empty: no sheet
+  WorksheetJson(digits: number, ...sheet: SheetJsonArguments): string;
+  WorksheetQuiz(digits: number, ...quiz: QuizArguments): string; // empty: no sheet
   WorksheetFileName(seed: string, variant: number, everyVariant: boolean): string; // without its ending
-  // A SCORM package's manifest (naming `files`, one a line) or its sheet.json.
+  // A SCORM package's manifest, naming the SCO's files among the page's
+  // (`pageFiles`, one a line), or its sheet.json; `pass` below 0: none.
   ScormPart(
     manifest: boolean,
     v2004: boolean,
     base: number,
     digits: number,
-    count: number,
-    seed: string,
-    stepsFrom: number,
-    stepsTo: number,
-    variant: number,
-    everyVariant: boolean,
-    files: string,
+    ...sheet: [...set: SheetSet, everyVariant: boolean, pass: number, pageFiles: string]
   ): string;
+  // The package's entries in order, a line each: its name, a tab, the page's file it holds (none: ScormPart's).
+  ScormEntries(v2004: boolean, pageFiles: string): string;
+  // A pass mark as typed: {"pass": n}, {} for none, or {"error": the sentence}.
+  ScormPassJson(text: string): string;
   WorksheetLimitsJson(): string;
 }
 
@@ -272,15 +268,7 @@ export type DemonstrationShown =
 export interface ExploreModule extends Speaking {
   DemonstrationJson(base: number, digits: number, start: string): string; // a DemonstrationShown
   SurveyJob: new () => SurveyJob;
-  PracticeSet: new (
-    base: number,
-    digits: number,
-    count: number,
-    seed: string,
-    stepsFrom: number,
-    stepsTo: number,
-    variant: number,
-  ) => PracticeSet;
+  PracticeSet: new (base: number, digits: number, ...set: SheetSet) => PracticeSet;
   CanPractise(base: number, digits: number): boolean;
   // Explore's atlas: a cell's cycles counted (null past the view's reach),
   // what an unfilled one says, and the view's size.
@@ -289,30 +277,12 @@ export interface ExploreModule extends Speaking {
   AtlasViewJson(): string; // { columns, lowestBase, highestBase }
   // A worksheet of a routine other than the table's, as the table's module
   // writes the table's: a Worksheet's JSON, and the quiz files (empty: no sheet).
-  RoutineWorksheetJson(
-    base: number,
-    digits: number,
-    count: number,
-    seed: string,
-    answerKey: boolean,
-    stepsFrom: number,
-    stepsTo: number,
-    variant: number,
-  ): string;
-  RoutineWorksheetQuiz(
-    base: number,
-    digits: number,
-    count: number,
-    seed: string,
-    stepsFrom: number,
-    stepsTo: number,
-    variant: number,
-    everyVariant: boolean,
-    gift: boolean,
-  ): string;
+  RoutineWorksheetJson(base: number, digits: number, ...sheet: SheetJsonArguments): string;
+  RoutineWorksheetQuiz(base: number, digits: number, ...quiz: QuizArguments): string;
   ReadField(typed: string): string; // a step field as the check reads it
   PupilOfText(typed: string): number; // 0 when no pupil's number
   PupilNumberRule(): string;
+  VariantOfPupil(pupil: number, variants: number): number; // 0 without variants or a pupil
   HandInCodeLines(code: string): string;
   HandInCodeSpoken(code: string): string; // group by group, character by character
   ExploreLimitsJson(): string;

@@ -3,6 +3,7 @@
 // lightly as ten; the texts are read from the source whenever a row is
 // drawn, as the desktop's grid reads them from the model.
 import { FirstCurrentCell } from './layout';
+import './table.css';
 
 export interface CellSource {
   RowCount(): number; // the header row included

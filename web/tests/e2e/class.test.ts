@@ -609,6 +609,32 @@ describe('The class view', () => {
     AxeTimeout,
   );
 
+  it('shows each mistake’s sentence whole, in every language, on a 1366 × 768 screen', async () => {
+    const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim();
+    for (const locale of ['en', 'de-DE', 'es-ES', 'fr-FR', 'pt-BR', 'hi-IN', 'mr-IN', 'zh-CN']) {
+      const [context, page] = await Open('#class', { locale, viewport: { width: 1366, height: 768 } });
+      await page.waitForSelector('#Codes:focus');
+      await page.keyboard.insertText(codes);
+      await page.keyboard.press('Control+Enter');
+      await page.waitForSelector('#ClassKinds tbody tr');
+      // No cell cut off, and the sentence in view without scrolling the
+      // table sideways.
+      const cut = await page.evaluate(() => {
+        const table = document.getElementById('ClassKinds')!;
+        const holder = table.parentElement!;
+        const cells = [...table.querySelectorAll('th, td')].filter(
+          (cell) => cell.scrollHeight > cell.clientHeight + 1 || cell.scrollWidth > cell.clientWidth + 1,
+        );
+        return {
+          cells: cells.map((cell) => cell.textContent),
+          sideways: holder.scrollWidth > holder.clientWidth + 1,
+        };
+      });
+      expect(cut, locale).toEqual({ cells: [], sideways: false });
+      await context.close();
+    }
+  });
+
   it('refuses a forged code and names an invisible character by the same C++, reads a code typed across lines, and opens again', async () => {
     const codes = readFileSync(new URL('class-of-thirty.codes', Fixtures), 'utf8').trim().split('\n');
     // Every group of it checks, but it claims a borrow in column 8 of a four-digit number.

@@ -145,15 +145,23 @@ describe('Explore', () => {
     await Surveyed(page, 'Base 12, 45 digits');
     expect(await page.locator('#Summary').textContent()).toMatch(/; starting values are counted up to 39 digits$/);
     const desktop = JSON.parse(Desktop('--cycles', '--json', '--base', '12', '--digits', '45')) as {
-      cycles: { members: string[]; length: number }[];
+      list: { members: string[]; length: number }[];
     };
+    // The desktop writes members in run-length form ("4 3^247 2087"), the page every digit.
+    const Digits = (text: string) =>
+      text
+        .split(' ')
+        .map((group) => (group.includes('^') ? group[0].repeat(Number(group.slice(2))) : group))
+        .join('');
     const grid = page.getByRole('grid', { name: 'Attractors' });
     const table = await grid
       .locator('tbody tr')
       .evaluateAll((rows) =>
         rows.map((row) => Array.from((row as HTMLTableRowElement).cells, (cell) => cell.textContent ?? '')),
       );
-    expect(table).toEqual(desktop.cycles.map((cycle) => [cycle.members.join(' \u2192 '), String(cycle.length)]));
+    expect(table).toEqual(
+      desktop.list.map((cycle) => [cycle.members.map(Digits).join(' \u2192 '), String(cycle.length)]),
+    );
     expect(
       await grid
         .getByRole('columnheader')

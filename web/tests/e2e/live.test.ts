@@ -185,4 +185,77 @@ describe('a class on the classroom network', () => {
     expect(EventsOf(21)).toEqual([1, 2, 3]);
     await context.close();
   });
+
+  it('gives a pupil who typed the address by hand the class from its word, and each pupil the variant of their number', async () => {
+    const variantsFolder = mkdtempSync(join(tmpdir(), 'numora-live-'));
+    const variantsPort = await FreePort();
+    const served = spawn(
+      join(Bin, 'numora'),
+      [
+        '--host-class',
+        '--class',
+        join(variantsFolder, '6c.live'),
+        '--bind',
+        '127.0.0.1',
+        '--port',
+        String(variantsPort),
+      ].concat(['--count', '5', '--seed', '7', '--variants', '3']),
+      { env: { ...process.env, LANG: 'C.UTF-8', LANGUAGE: 'en' } },
+    );
+    try {
+      const shown = await new Promise<[string, string]>((resolve) => {
+        let out = '';
+        served.stdout.on('data', (chunk: Buffer) => {
+          out += chunk.toString();
+          const said = /Serving the class at (\S+)\n.*The class word: (\S+ \S+)/s.exec(out);
+          if (said !== null) {
+            resolve([said[1], said[2]]);
+          }
+        });
+      });
+      const [full, word] = shown;
+      const origin = full.replace(/\/#.*/, '');
+
+      // The address typed by hand, without its #: the page asks for the word.
+      const [context, page] = await OpenPage(site.browser, origin);
+      const asked = page.getByRole('dialog', { name: 'Join the class' });
+      await expect.poll(() => asked.isVisible()).toBe(true);
+      const typed = asked.getByRole('textbox', { name: 'The class word on the board:' });
+      await typed.fill('OOO OOO'); // no class has it: O is not in the word's alphabet
+      await typed.press('Enter');
+      await expect.poll(() => asked.getByRole('alert').textContent()).toContain('That is not the class word');
+      await typed.fill(word.toLowerCase().replace(' ', ''));
+      await typed.press('Enter');
+      await expect.poll(() => page.evaluate(() => location.hash)).toBe(full.replace(/^[^#]*/, ''));
+
+      // The number first, then the variant it gives: pupil 5 works pupil 2's, pupil 1 another.
+      const heading = page.getByRole('heading', { level: 2 }).first();
+      expect(await heading.textContent()).toBe('Type your number first: your exercises depend on it.');
+      const starts: Record<number, string> = {};
+      const number = page.getByRole('textbox', { name: 'Your number' });
+      await number.fill('2');
+      await number.press('Enter');
+      await Sent(page);
+      starts[2] = (await heading.textContent())!;
+      await StepRight(page);
+      await Sent(page);
+      const others: [BrowserContext, Page][] = [];
+      for (const pupil of [5, 1]) {
+        const [otherContext, other] = await OpenPage(site.browser, origin, full.replace(/^[^#]*/, ''));
+        const field = other.getByRole('textbox', { name: 'Your number' });
+        await field.fill(String(pupil));
+        await field.press('Enter');
+        await Sent(other);
+        starts[pupil] = (await other.getByRole('heading', { level: 2 }).first().textContent())!;
+        others.push([otherContext, other]);
+      }
+      expect(starts[2]).toMatch(/^Exercise 1 of 5: start with \d{4}$/);
+      expect(starts[5]).toBe(starts[2]);
+      expect(starts[1]).not.toBe(starts[2]);
+      await Promise.all([context, ...others.map(([other]) => other)].map((open) => open.close()));
+    } finally {
+      served.kill('SIGKILL');
+      rmSync(variantsFolder, { recursive: true, force: true });
+    }
+  });
 });

@@ -15,7 +15,7 @@ import {
 } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { dirname, extname, join, normalize } from 'node:path';
 import { unzipSync } from 'fflate';
 import type { BrowserContext, Frame, Page } from 'playwright-core';
 import { afterAll, describe, expect, it } from 'vitest';
@@ -82,7 +82,45 @@ const Sheets: Record<string, string[]> = {
   one2004: ['--seed', '7', '--count', '1', '--pass', '100', '--scorm-version', '2004'],
   sixty: ['--seed', '11', '--count', '60'],
   variants: ['--seed', '7', '--count', '2', '--variants', '3', '--scorm-version', '2004'],
+  variants12: ['--seed', '7', '--count', '2', '--variants', '3', '--pass', '60'],
 };
+
+// The package's files unpacked into a folder of their own, as a platform
+// unpacks them.
+function Unpacked(name: string): string {
+  const into = join(folder, `${name}-unpacked`);
+  for (const [file, bytes] of Object.entries(unzipSync(readFileSync(join(folder, `${name}.zip`))))) {
+    mkdirSync(dirname(join(into, file)), { recursive: true });
+    writeFileSync(join(into, file), bytes);
+  }
+  return into;
+}
+
+// xmllint's verdict on the manifest in `into`, against the schemas its
+// xsi:schemaLocation names, read from the package itself and never from
+// the network: one schema importing each.
+function SchemaVerdict(into: string): { valid: boolean; said: string } {
+  const manifest = readFileSync(join(into, 'imsmanifest.xml'), 'utf8');
+  const pairs = /xsi:schemaLocation="([^"]+)"/.exec(manifest)![1].trim().split(/\s+/);
+  const imports = [];
+  for (let i = 0; i < pairs.length; i += 2) {
+    imports.push(`<xs:import namespace="${pairs[i]}" schemaLocation="${pairs[i + 1]}"/>`);
+  }
+  writeFileSync(
+    join(into, 'manifest-schemas.xsd'),
+    `<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">${imports.join('')}</xs:schema>\n`,
+  );
+  try {
+    const said = execFileSync(
+      'xmllint',
+      ['--noout', '--nonet', '--schema', 'manifest-schemas.xsd', 'imsmanifest.xml'],
+      { cwd: into, stdio: 'pipe' },
+    );
+    return { valid: true, said: String(said) };
+  } catch (error) {
+    return { valid: false, said: String((error as { stderr: Buffer }).stderr) };
+  }
+}
 
 const site = UseSite(() => {
   folder = mkdtempSync(join(tmpdir(), 'numora-scorm-'));
@@ -308,7 +346,10 @@ describe('The package', () => {
   it('is one ZIP within 400 KB, the same bytes for the same options, its manifest well formed with one SCO', () => {
     const bytes = Package('again', ...Sheets.v12);
     expect(bytes.equals(readFileSync(join(folder, 'v12.zip')))).toBe(true);
-    expect(bytes.length).toBeLessThan(400 * 1024);
+    // 2004's package is the larger, with its schemas.
+    for (const name of ['v12', 'v2004']) {
+      expect(readFileSync(join(folder, `${name}.zip`)).length, name).toBeLessThan(400 * 1024);
+    }
     for (const [name, type, attribute] of [
       ['v12', 'imscp_rootv1p1p2', 'adlcp:scormtype'],
       ['v2004', 'imscp_v1p1', 'adlcp:scormType'],
@@ -321,8 +362,9 @@ describe('The package', () => {
       expect(manifest.match(/<organization /g)).toHaveLength(1);
       expect(manifest.match(/<item /g)).toHaveLength(1);
       expect(manifest).toContain(`<resource identifier="page" type="webcontent" ${attribute}="sco" href="scorm.html">`);
-      // Every file the package carries is named, and nothing of the table, Explore or the class view.
-      for (const file of Object.keys(files).filter((file) => file !== 'imsmanifest.xml')) {
+      // Every file the package carries is named but the manifest's own schemas, and nothing of the
+      // table, Explore or the class view.
+      for (const file of Object.keys(files).filter((file) => !/^imsmanifest\.xml$|\.(xsd|dtd)$/.test(file))) {
         expect(manifest).toContain(`<file href="${file}"/>`);
       }
       expect(
@@ -340,6 +382,59 @@ describe('The package', () => {
     expect(new TextDecoder().decode(unzipSync(readFileSync(join(folder, 'v2004.zip')))['imsmanifest.xml'])).toContain(
       '<imsss:minNormalizedMeasure>1.00</imsss:minNormalizedMeasure>',
     );
+  });
+
+  it('carries the schema files of its version beside a manifest valid against them, with and without a pass mark', () => {
+    for (const [name, schemas, other] of [
+      ['v12', ['adlcp_rootv1p2.xsd', 'imscp_rootv1p1p2.xsd', 'imsmd_rootv1p2p1.xsd', 'ims_xml.xsd'], 'imsss_v1p0.xsd'],
+      ['sixty', ['imscp_rootv1p1p2.xsd'], 'imscp_v1p1.xsd'],
+      ['variants12', ['adlcp_rootv1p2.xsd'], 'adlcp_v1p3.xsd'],
+      ['v2004', ['imscp_v1p1.xsd', 'adlcp_v1p3.xsd', 'imsss_v1p0.xsd', 'imsss_v1p0util.xsd', 'xml.xsd'], 'ims_xml.xsd'],
+      ['variants', ['adlseq_v1p3.xsd', 'adlnav_v1p3.xsd', 'XMLSchema.dtd'], 'adlcp_rootv1p2.xsd'],
+    ] as const) {
+      const into = Unpacked(name);
+      for (const schema of schemas) {
+        expect(existsSync(join(into, schema)), `${name}: ${schema}`).toBe(true);
+      }
+      expect(existsSync(join(into, other)), `${name}: ${other}`).toBe(false);
+      expect(existsSync(join(into, 'schemas')), name).toBe(false);
+      const verdict = SchemaVerdict(into);
+      expect(verdict, name).toMatchObject({ valid: true });
+      // The schemas are package control files, not the SCO's.
+      expect(readFileSync(join(into, 'imsmanifest.xml'), 'utf8'), name).not.toMatch(/<file href="[^"]*\.(xsd|dtd)"/);
+    }
+    // The version's own schemas are read, not only the package's: a kind of resource it has not is refused.
+    const into = Unpacked('v12');
+    const manifest = readFileSync(join(into, 'imsmanifest.xml'), 'utf8');
+    writeFileSync(join(into, 'imsmanifest.xml'), manifest.replace('adlcp:scormtype="sco"', 'adlcp:scormtype="page"'));
+    expect(SchemaVerdict(into)).toMatchObject({ valid: false, said: expect.stringContaining('scormtype') });
+  });
+
+  it('shows the same Practice markup as the page’s own Practice, less the way back', async () => {
+    const { server: page, origin: pageOrigin } = await ServePage();
+    const context = await site.browser.newContext();
+    const tab = await context.newPage();
+    // The markup as built, before any script: each page's own texts left out.
+    const shapeOf = async (url: string): Promise<string> => {
+      const html = await (await fetch(url)).text();
+      return tab.evaluate((source) => {
+        const view = new DOMParser().parseFromString(source, 'text/html').getElementById('PracticeView')!;
+        view.querySelectorAll('#PracticeBack, #PlatformNotice').forEach((element) => element.remove());
+        for (const element of view.querySelectorAll<HTMLElement>('*')) {
+          element.removeAttribute('title');
+          element.removeAttribute('aria-label');
+          if (element.dataset.text !== undefined) {
+            element.textContent = '';
+          }
+        }
+        return view.outerHTML.replace(/>\s+</g, '><');
+      }, html);
+    };
+    const full = await shapeOf(`${pageOrigin}/index.html`);
+    expect(full).toContain('id="StepFields"');
+    expect(await shapeOf(`${site.origin}/v12/package/scorm.html`)).toBe(full);
+    await context.close();
+    await page.close();
   });
 
   it('gives each pupil a variant by the learner id, the same on every attempt', async () => {
@@ -372,6 +467,9 @@ describe('The package', () => {
     expect(await page.getByRole('status').filter({ hasText: 'platform' }).textContent()).toBe(
       'No learning platform was found, so your work stays in this browser.',
     );
+    // The sheet is the teacher's: no other set is drawn in its place, and there is nowhere to go back to.
+    expect(await page.getByRole('button', { name: 'New exercises' }).count()).toBe(0);
+    expect(await page.getByRole('button', { name: 'Table' }).count()).toBe(0);
     await TypeStep(page.mainFrame(), StepOf(await StartOf(page.mainFrame())));
     await page.reload();
     await page.waitForSelector('body[data-ready]');
@@ -379,12 +477,26 @@ describe('The package', () => {
     await context.close();
   });
 
-  it('is the same from the page’s Print as from the command line, entry for entry', async () => {
+  it('is the same from the page’s Print as from the command line, byte for byte, the pass mark typed in its manifest', async () => {
     const { server: page, origin: pageOrigin } = await ServePage();
     const [context, tab] = await OpenPage(site.browser, pageOrigin, '#worksheet&digits=4&count=3&seed=7&steps=3', {
       acceptDownloads: true,
     });
     await tab.waitForSelector('.exercise-text');
+    // A pass mark past 100 is said beside the options, the field marked, and nothing saved.
+    const pass = tab.getByRole('textbox', { name: 'Pass mark (per cent of steps right at the first try)' });
+    await pass.fill('120');
+    let downloads = 0;
+    tab.on('download', () => ++downloads);
+    await tab.getByRole('button', { name: 'Save for SCORM 1.2' }).click();
+    expect(await tab.getByRole('alert').filter({ hasText: 'pass mark' }).textContent()).toBe(
+      'The pass mark must be a whole per cent from 0 to 100, not \u201c120\u201d.',
+    );
+    expect(await pass.getAttribute('aria-invalid')).toBe('true');
+    expect(await pass.evaluate((field) => field === document.activeElement)).toBe(true);
+    expect(downloads).toBe(0);
+    await pass.fill('100');
+    expect(await tab.locator('#PrintProblem').textContent()).toBe('');
     for (const [button, name] of [
       ['Save for SCORM 1.2', 'v12'],
       ['Save for SCORM 2004', 'v2004'],
@@ -395,16 +507,16 @@ describe('The package', () => {
       ]);
       expect(download.suggestedFilename()).toMatch(/7.*\.zip$/);
       const saved = unzipSync(readFileSync((await download.path())!));
-      const made = unzipSync(
-        Package(
-          `${name}-page`,
-          ...Sheets[name].filter((option, i, all) => option !== '--pass' && all[i - 1] !== '--pass'),
-        ),
+      const made = unzipSync(Package(`${name}-page`, ...Sheets[name]));
+      expect(new TextDecoder().decode(saved['imsmanifest.xml'])).toMatch(
+        name === 'v12' ? '<adlcp:masteryscore>100<' : '<imsss:minNormalizedMeasure>1.00<',
       );
       expect(Object.keys(saved)).toEqual(Object.keys(made));
       for (const file of Object.keys(made)) {
         expect(Buffer.from(saved[file]).equals(Buffer.from(made[file])), file).toBe(true);
       }
+      // And the ZIP itself: its headers, times, attributes and each entry's deflate.
+      expect(readFileSync((await download.path())!).equals(readFileSync(join(folder, `${name}-page.zip`)))).toBe(true);
     }
     await context.close();
     await page.close();

@@ -320,6 +320,56 @@ describe('the page as a site', () => {
     expect(await page.getByRole('status').textContent()).toBe('The numora is 6174');
     await context.close();
   });
+
+  // Each view's sheet comes with the view: a view shown before its sheet has
+  // arrived would flash unstyled, and one the policy or the cache left out
+  // would stay so.
+  it('shows each view styled from the moment it opens, with the network cut too', async () => {
+    const [context, page] = await Open();
+    const refused: string[] = [];
+    page.on('console', (message) => {
+      if (/Content Security Policy/i.test(message.text())) {
+        refused.push(message.text());
+      }
+    });
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+    });
+    await expect.poll(() => page.evaluate(() => navigator.serviceWorker.controller !== null)).toBe(true);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    // A rule of each view's own sheet, as the view's element computes it.
+    const views: [string, string, string, string, string][] = [
+      ['Explore', 'ExploreView', '.explore-body', 'overflow-y', 'auto'],
+      ['Practice', 'PracticeView', '.practice-body', 'overflow-y', 'auto'],
+      ['Print', 'PrintView', '.preview-scroll', 'overflow-y', 'auto'],
+      ['Demonstrate', 'DemonstrateView', '.demonstrate-stage', 'display', 'grid'],
+    ];
+    for (const [button, view, selector, property, value] of views) {
+      // Read in the same task as the view is shown, before it is painted.
+      const shown = page.evaluate(
+        ([view, selector, property]) =>
+          new Promise<string>((resolve) => {
+            const element = document.getElementById(view)!;
+            const observer = new MutationObserver(() => {
+              if (!element.hidden) {
+                observer.disconnect();
+                resolve(getComputedStyle(element.querySelector(selector)!).getPropertyValue(property));
+              }
+            });
+            observer.observe(element, { attributes: true, attributeFilter: ['hidden'] });
+          }),
+        [view, selector, property],
+      );
+      await page.getByRole('button', { name: button, exact: true }).first().click();
+      expect(await shown, view).toBe(value);
+      await page.locator(`#${view}`).getByRole('button', { name: 'Table', exact: true }).click();
+      await page.waitForSelector('#TableView:not([hidden])');
+    }
+    expect(refused).toEqual([]);
+    await context.close();
+  });
 });
 
 // Faults the random runs found (tests/e2e/random.test.ts), each as its shortest

@@ -63,6 +63,10 @@ describe('the address', () => {
         '#practice&digits=4&count=5&seed=7&live=0123456789abcdef0123456789abcdef',
         { view: 'practice', digits: 4, count: 5, seed: '7', live: '0123456789abcdef0123456789abcdef' },
       ],
+      [
+        '#practice&digits=4&count=5&seed=7&variants=30&live=0123456789abcdef0123456789abcdef',
+        { view: 'practice', digits: 4, count: 5, seed: '7', variants: 30, live: '0123456789abcdef0123456789abcdef' },
+      ],
       ['#demonstrate&digits=4&start=3524', { view: 'demonstrate', digits: 4, start: '3524' }],
       [
         '#demonstrate&base=12&digits=3&start=3AB&lang=de',
@@ -83,6 +87,8 @@ describe('the address', () => {
     });
     // A class key only on Practice, and only of its form.
     expect(ReadAddress('#practice&live=0123%3Cb%3E', Modes)).toEqual({ view: 'practice' });
+    // Variants by number only in a served class.
+    expect(ReadAddress('#practice&variants=30', Modes)).toEqual({ view: 'practice' });
     expect(ReadAddress('#worksheet&live=0123456789abcdef0123456789abcdef', Modes)).toEqual({
       view: 'worksheet',
       key: true,
