@@ -1715,6 +1715,8 @@ Ohne Optionen öffnet sich das Fenster mit der Tabelle der vierstelligen Zahlen.
     <message>
         <source>Start</source>
         <translation>Starten</translation>
+    </message>
+    <message>
         <source>Pass mark:</source>
         <translation>Bestehensgrenze:</translation>
     </message>

@@ -1715,6 +1715,8 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
     <message>
         <source>Start</source>
         <translation>Empezar</translation>
+    </message>
+    <message>
         <source>Pass mark:</source>
         <translation>Nota para aprobar:</translation>
     </message>

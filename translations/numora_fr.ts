@@ -1715,6 +1715,8 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
     <message>
         <source>Start</source>
         <translation>Commencer</translation>
+    </message>
+    <message>
         <source>Pass mark:</source>
         <translation>Note minimale&#xa0;:</translation>
     </message>

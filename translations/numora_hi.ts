@@ -43,7 +43,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>%1 of %2 follow doubling</source>
-        <translation>%2 में से %1 दुगुना करने का पालन करते हैं</translation>
+        <translation>%2 में से %1 दुगुना करने के नियम से चलते हैं</translation>
     </message>
     <message>
         <source>none</source>
@@ -55,15 +55,15 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
-        <translation>चार अंक, 10 से आगे के आधार B = 2 (mod 4) जिनका आधा सीमा में है: आधार B की गणना आधार B/2 जैसी है।</translation>
+        <translation>चार अंक, 10 से शुरू होने वाले वे आधार B = 2 (mod 4) जिनका आधा भी परास में है: आधार B की चक्र-गणना आधार B/2 जैसी ही है।</translation>
     </message>
     <message>
         <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
-        <translation>चार अंक, 3 से आगे के आधार: 0 के अलावा अधिकतम एक स्थिर बिंदु।</translation>
+        <translation>चार अंक, आधार 3 और आगे: 0 के अलावा अधिकतम एक स्थिर बिंदु।</translation>
     </message>
     <message>
         <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
-        <translation>तीन अंक: 0 के अलावा एक आकर्षक हर उस प्रारंभिक मान को लेता है जो सब-अंक-समान संख्या नहीं है: सम आधारों में एक स्थिर बिंदु और विषम में 2 का चक्र।</translation>
+        <translation>तीन अंक: समान अंकों वाली संख्याओं को छोड़कर हर आरंभिक मान 0 के अलावा एक ही आकर्षक में जाता है: सम आधारों में एक स्थिर बिंदु और विषम आधारों में लंबाई 2 का चक्र।</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
@@ -83,7 +83,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
-        <translation>चार अंक, 3 से बड़े विषम आधार: हर प्रारंभिक मान जो सब-अंक-समान संख्या नहीं है, अधिकतम 4 चरणों के बाद अपने चक्र पर होता है।</translation>
+        <translation>चार अंक, 3 से बड़े विषम आधार: समान अंकों वाली संख्याओं को छोड़कर हर आरंभिक मान अधिकतम 4 चरणों के बाद अपने चक्र पर होता है।</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
@@ -597,11 +597,11 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
-        <translation>--atlas के साथ: तीन और चार अंकों के दावों को आधार-दर-आधार जाँचें, और हर एक को जाँचे गए आधारों और सभी अपवादों के साथ छापें।</translation>
+        <translation>--atlas के साथ: तीन और चार अंकों के दावों को आधार-दर-आधार जाँचता है, और हर दावे को जाँचे गए आधारों और सभी अपवादों के साथ छापता है।</translation>
     </message>
     <message>
         <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
-        <translation>--atlas के साथ: तीन और चार अंकों के हर रूटीन की पूर्वावधि जोड़ें (किसी प्रारंभिक मान को अपने चक्र तक पहुँचने में लगने वाले सबसे अधिक चरण) और चार अंकों के लिए उसके चक्रों के लेबल: विषम आधारों में कितने शेषफल-युग्मों पर दुगुना करने का पालन करते हैं, सम आधारों में कितने सममित, लगभग सममित या अव्याख्यात हैं।</translation>
+        <translation>--atlas के साथ: तीन और चार अंकों की हर प्रक्रिया की पूर्वावधि (किसी आरंभिक मान को अपने चक्र तक पहुँचने में लगने वाले सबसे अधिक चरण) और चार अंकों के लिए उसके चक्रों के लेबल जोड़ता है: विषम आधारों में कितने चक्र शेषफल-युग्मों पर दुगुना करने के नियम से चलते हैं, सम आधारों में कितने सममित, लगभग सममित या अव्याख्यात हैं।</translation>
     </message>
     <message>
         <source> or </source>
@@ -825,7 +825,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
-        <translation>--scorm के साथ: पहली कोशिश में सही चरणों का वह प्रतिशत जो विद्यार्थी को पास होने के लिए चाहिए (डिफ़ॉल्ट: कोई नहीं; पूरा होने पर पूर्ण)।</translation>
+        <translation>--scorm के साथ: पहली बार में सही चरणों का वह प्रतिशत जो विद्यार्थी को उत्तीर्ण होने के लिए चाहिए (डिफ़ॉल्ट: कोई नहीं; सब पूरा करने पर “पूर्ण”)।</translation>
     </message>
     <message>
         <source>--scorm, --worksheet and --pdf go one at a time.</source>
@@ -1014,8 +1014,8 @@ Without options, opens the window with the four-digit table.</source>
         <source>Without a leading zero, length %1 first at %n digit</source>
         <comment>Without a leading zero, length %1 first at %n digits</comment>
         <translation>
-            <numerusform>आगे के शून्य के बिना, लंबाई %1 पहली बार %n अंक पर</numerusform>
-            <numerusform>आगे के शून्य के बिना, लंबाई %1 पहली बार %n अंकों पर</numerusform>
+            <numerusform>आगे के शून्य के बिना, लंबाई %1 का चक्र पहली बार %n अंक वाली संख्याओं में दिखाई देता है</numerusform>
+            <numerusform>आगे के शून्य के बिना, लंबाई %1 का चक्र पहली बार %n अंकों वाली संख्याओं में दिखाई देता है</numerusform>
         </translation>
     </message>
     <message>
@@ -1715,6 +1715,8 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Start</source>
         <translation>शुरू करें</translation>
+    </message>
+    <message>
         <source>Pass mark:</source>
         <translation>उत्तीर्ण अंक:</translation>
     </message>
@@ -2255,11 +2257,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Pass mark (per cent of steps right at the first try)</source>
-        <translation>उत्तीर्ण अंक (पहली कोशिश में सही चरणों का प्रतिशत)</translation>
+        <translation>उत्तीर्ण अंक (पहली बार में सही चरणों का प्रतिशत)</translation>
     </message>
     <message>
         <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
-        <translation>पहली कोशिश में सही चरणों का वह प्रतिशत जो विद्यार्थी को लर्निंग प्लेटफ़ॉर्म की ग्रेडबुक में पास होने के लिए चाहिए; कोई नहीं: पूरा होने पर पूर्ण</translation>
+        <translation>पहली बार में सही चरणों का वह प्रतिशत जो विद्यार्थी को लर्निंग प्लेटफ़ॉर्म की अंक-पंजी में उत्तीर्ण होने के लिए चाहिए; कोई नहीं: सब पूरा करने पर “पूर्ण”</translation>
     </message>
 </context>
 <context>
@@ -2352,7 +2354,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
-        <translation>उत्तीर्ण अंक 0 से 100 तक का पूरा प्रतिशत होना चाहिए, “%1” नहीं।</translation>
+        <translation>उत्तीर्ण अंक 0 से 100 तक की पूर्ण संख्या (प्रतिशत) होना चाहिए, “%1” नहीं।</translation>
     </message>
 </context>
 <context>
@@ -2950,11 +2952,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Serve over HTTPS…</source>
-        <translation>HTTPS पर परोसें…</translation>
+        <translation>HTTPS पर चलाएँ…</translation>
     </message>
     <message>
         <source>Serve with the certificate and private key the school provides (PEM files)</source>
-        <translation>विद्यालय के दिए प्रमाणपत्र और निजी कुंजी से परोसें (PEM फ़ाइलें)</translation>
+        <translation>विद्यालय के दिए प्रमाणपत्र और निजी कुंजी से कक्षा चलाएँ (PEM फ़ाइलें)</translation>
     </message>
     <message>
         <source>The school&apos;s certificate</source>
@@ -2981,7 +2983,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
-        <translation>&apos;%1&apos; अंक नहीं है: आधार 36 के बाद हर अंक दशमलव में लिखा जाता है, जैसे 12:0:35:7।</translation>
+        <translation>“%1” अंक नहीं है: आधार 36 के बाद हर अंक दशमलव में लिखा जाता है, जैसे 12:0:35:7।</translation>
     </message>
     <message>
         <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>

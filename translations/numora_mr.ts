@@ -43,7 +43,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>%1 of %2 follow doubling</source>
-        <translation>%2 पैकी %1 दुप्पट करण्याचे पालन करतात</translation>
+        <translation>%2 पैकी %1 दुप्पट करण्याच्या नियमाने चालतात</translation>
     </message>
     <message>
         <source>none</source>
@@ -55,7 +55,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
-        <translation>चार अंक, 10 पासूनचे पाये B = 2 (mod 4) ज्यांचा अर्धा श्रेणीत आहे: पाया B ची गणना पाया B/2 सारखीच असते.</translation>
+        <translation>चार अंक, 10 पासूनचे पाये B = 2 (mod 4) ज्यांचा अर्धा श्रेणीत आहे: पाया B ची आवर्तन-गणना पाया B/2 सारखीच असते.</translation>
     </message>
     <message>
         <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
@@ -63,27 +63,27 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
-        <translation>तीन अंक: 0 व्यतिरिक्त एक आकर्षक सर्व अंक समान नसलेले प्रत्येक सुरुवातीचे मूल्य घेतो: सम पायांत एक स्थिर बिंदू आणि विषम पायांत 2 चे चक्र.</translation>
+        <translation>तीन अंक: सर्व अंक सारखे असलेल्या संख्या सोडून प्रत्येक सुरुवातीची संख्या 0 व्यतिरिक्त एकाच आकर्षकाकडे जाते: सम पायांत एक स्थिर बिंदू आणि विषम पायांत लांबी 2 चे आवर्तन.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
-        <translation>चार अंक, 3 पेक्षा मोठे विषम पाया: 0 चे चक्र सोडून प्रत्येक चक्र दुप्पट करण्याखाली त्याच्या बाकी-जोडीच्या कक्षेइतके लांब असते, आणि चक्रे म्हणजे ±1 मॉड्युलो भिन्न, शून्येतर वर्गांच्या अक्रमित जोड्यांवर दुप्पट करण्याची चक्रे.</translation>
+        <translation>चार अंक, 3 पेक्षा मोठे विषम पाये: 0 चे आवर्तन सोडून प्रत्येक आवर्तन दुप्पट करण्याखाली त्याच्या बाकी-जोडीच्या कक्षेइतके लांब असते, आणि ही आवर्तने म्हणजे ±1 मॉड्युलो भिन्न, शून्येतर वर्गांच्या अक्रमित जोड्यांवर दुप्पट करण्याची आवर्तने.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
-        <translation>चार अंक, 5 पेक्षा मोठे विषम पाया: सर्वात लांब चक्र 2^m = ±1 (mod B) असणाऱ्या सर्वात लहान m इतके लांब असते.</translation>
+        <translation>चार अंक, 5 पेक्षा मोठे विषम पाये: सर्वांत लांब आवर्तन 2^m = ±1 (mod B) असणाऱ्या सर्वांत लहान m इतके लांब असते.</translation>
     </message>
     <message>
         <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
-        <translation>चार अंक, 5 पेक्षा मोठ्या मूळ संख्या p: 2^m = ±1 (mod p) असणारा सर्वात लहान m (p - 1)/2 असेल तेव्हाच सर्वात लांब चक्र (p - 1)/2 लांब असते.</translation>
+        <translation>चार अंक, 5 पेक्षा मोठ्या मूळ संख्या p: 2^m = ±1 (mod p) असणारा सर्वांत लहान m (p - 1)/2 असेल तेव्हाच सर्वांत लांब आवर्तन (p - 1)/2 लांब असते.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
-        <translation>चार अंक, 3 पेक्षा मोठे विषम पाया: सर्वात लांब चक्र जास्तीत जास्त (B - 1)/2 लांब असते, आणि इतके लांब फक्त मूळ संख्या B साठी.</translation>
+        <translation>चार अंक, 3 पेक्षा मोठे विषम पाये: सर्वांत लांब आवर्तन जास्तीत जास्त (B - 1)/2 लांब असते, आणि इतके लांब फक्त B मूळ संख्या असेल तेव्हाच.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
-        <translation>चार अंक, 3 पेक्षा मोठे विषम पाया: सर्व अंक समान नसलेले प्रत्येक सुरुवातीचे मूल्य जास्तीत जास्त 4 पायऱ्यांनंतर आपल्या चक्रावर असते.</translation>
+        <translation>चार अंक, 3 पेक्षा मोठे विषम पाये: सर्व अंक सारखे असलेल्या संख्या सोडून प्रत्येक सुरुवातीची संख्या जास्तीत जास्त 4 पायऱ्यांनंतर आपल्या आवर्तनावर असते.</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
@@ -593,15 +593,15 @@ treated as 3 or 4 digit numbers.
     <name>CommandLine</name>
     <message>
         <source>Four digits go up to base %1 in the atlas, not %2.</source>
-        <translation>ॲटलासमध्ये चार अंक पाया %1 पर्यंत जातात, %2 पर्यंत नाही.</translation>
+        <translation>अ‍ॅटलसमध्ये चार अंक पाया %1 पर्यंत जातात, %2 पर्यंत नाही.</translation>
     </message>
     <message>
         <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
-        <translation>--atlas सोबत: तीन आणि चार अंकांवरील विधाने पाया-दर-पाया तपासा, आणि प्रत्येक तपासलेल्या पायांसह व सर्व अपवादांसह छापा.</translation>
+        <translation>--atlas सोबत: तीन आणि चार अंकांवरील विधाने पाया-दर-पाया तपासतो, आणि प्रत्येक विधान तपासलेल्या पायांसह व सर्व अपवादांसह छापतो.</translation>
     </message>
     <message>
         <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
-        <translation>--atlas सोबत: तीन आणि चार अंकांच्या प्रत्येक रूटीनचा पूर्वकाल जोडा (कोणत्याही सुरुवातीच्या मूल्याला आपल्या चक्रापर्यंत पोहोचायला लागणाऱ्या सर्वाधिक पायऱ्या) आणि चार अंकांसाठी त्याच्या चक्रांची लेबले: विषम पायांत किती बाकी-जोड्यांवरील दुप्पट करण्याचे पालन करतात, सम पायांत किती सममित, जवळजवळ सममित किंवा अस्पष्ट आहेत.</translation>
+        <translation>--atlas सोबत: तीन आणि चार अंकांच्या प्रत्येक प्रक्रियेचा पूर्वकाल (कोणत्याही सुरुवातीच्या संख्येला आपल्या आवर्तनापर्यंत पोहोचायला लागणाऱ्या सर्वाधिक पायऱ्या) आणि चार अंकांसाठी तिच्या आवर्तनांची लेबले जोडतो: विषम पायांत किती आवर्तने बाकी-जोड्यांवरील दुप्पट करण्याच्या नियमाने चालतात, सम पायांत किती सममित, जवळजवळ सममित किंवा अस्पष्ट आहेत.</translation>
     </message>
     <message>
         <source> or </source>
@@ -646,10 +646,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>--worksheet सोबत: उत्तरसूची वगळतो.</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; प्रश्नमंजुषा मंचासाठी प्रत्येक प्रकाराची एक श्रेणी.</translation>
         <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
-        <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; क्विझ प्लॅटफॉर्मसाठी प्रत्येक प्रकाराची एक श्रेणी. --host-class सोबत: प्रत्येक विद्यार्थ्याचा प्रकार त्याच्या क्रमांकानुसार.</translation>
+        <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; प्रश्नमंजुषा मंचासाठी प्रत्येक प्रकाराची एक श्रेणी. --host-class सोबत: प्रत्येक विद्यार्थ्याचा प्रकार त्याच्या क्रमांकानुसार.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -998,7 +996,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Smallest of each length</source>
-        <translation>प्रत्येक लांबीचा सर्वात लहान सदस्य</translation>
+        <translation>प्रत्येक लांबीचा सर्वांत लहान सदस्य</translation>
     </message>
     <message>
         <source>Lengths without a leading zero: %1</source>
@@ -1006,7 +1004,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Smallest of each length without a leading zero: %1</source>
-        <translation>सुरुवातीच्या शून्याशिवाय प्रत्येक लांबीचा सर्वात लहान सदस्य: %1</translation>
+        <translation>सुरुवातीच्या शून्याशिवाय प्रत्येक लांबीचा सर्वांत लहान सदस्य: %1</translation>
     </message>
     <message>
         <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
@@ -1016,8 +1014,8 @@ Without options, opens the window with the four-digit table.</source>
         <source>Without a leading zero, length %1 first at %n digit</source>
         <comment>Without a leading zero, length %1 first at %n digits</comment>
         <translation>
-            <numerusform>सुरुवातीच्या शून्याशिवाय, लांबी %1 प्रथम %n अंकावर</numerusform>
-            <numerusform>सुरुवातीच्या शून्याशिवाय, लांबी %1 प्रथम %n अंकांवर</numerusform>
+            <numerusform>सुरुवातीच्या शून्याशिवाय, लांबी %1 चे आवर्तन प्रथम %n अंकी संख्यांमध्ये दिसते</numerusform>
+            <numerusform>सुरुवातीच्या शून्याशिवाय, लांबी %1 चे आवर्तन प्रथम %n अंकी संख्यांमध्ये दिसते</numerusform>
         </translation>
     </message>
     <message>
@@ -1717,12 +1715,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Start</source>
         <translation>सुरू करा</translation>
+    </message>
+    <message>
         <source>Pass mark:</source>
         <translation>उत्तीर्ण गुण:</translation>
     </message>
     <message>
         <source>Type your number first: your exercises depend on it.</source>
-        <translation>आधी तुमचा क्रमांक लिहा: तुमची उदाहरणे त्यावर अवलंबून आहेत.</translation>
+        <translation>आधी तुमचा क्रमांक लिहा: तुमचे प्रश्न त्यावर अवलंबून आहेत.</translation>
     </message>
     <message>
         <source>Join the class</source>
@@ -2261,7 +2261,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
-        <translation>पहिल्या प्रयत्नात बरोबर आलेल्या पायऱ्यांची टक्केवारी जी विद्यार्थ्याला लर्निंग प्लॅटफॉर्मच्या ग्रेडबुकमध्ये उत्तीर्ण होण्यासाठी लागते; नाही: संपल्यावर पूर्ण</translation>
+        <translation>पहिल्या प्रयत्नात बरोबर आलेल्या पायऱ्यांची टक्केवारी जी विद्यार्थ्याला लर्निंग प्लॅटफॉर्मच्या गुणपत्रकात उत्तीर्ण होण्यासाठी लागते; कोणताही नाही: सर्व प्रश्न संपल्यावर पूर्ण</translation>
     </message>
 </context>
 <context>
@@ -2299,11 +2299,11 @@ Without options, opens the window with the four-digit table.</source>
     <name>Routine</name>
     <message>
         <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
-        <translation>पाया %1 त्याच्या चक्रांसाठी 3 अंकांपर्यंत जातो, 4 पर्यंत नाही.</translation>
+        <translation>पाया %1 त्याच्या आवर्तनांसाठी 3 अंकांपर्यंत जातो, 4 पर्यंत नाही.</translation>
     </message>
     <message>
         <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
-        <translation>पाया 36 च्या पुढे चक्रे 3 किंवा 4 अंक घेतात, %1 नाही.</translation>
+        <translation>पाया 36 च्या पुढे आवर्तनांसाठी 3 किंवा 4 अंक असतात, %1 नाही.</translation>
     </message>
     <message>
         <source>The base must be 2 to 36, not %1.</source>
@@ -2354,7 +2354,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
-        <translation>उत्तीर्ण गुण 0 ते 100 मधील पूर्ण टक्केवारी असावेत, “%1” नाही.</translation>
+        <translation>उत्तीर्ण गुण 0 ते 100 मधील पूर्ण संख्या (टक्के) असावेत, “%1” नाही.</translation>
     </message>
 </context>
 <context>
@@ -2952,11 +2952,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Serve over HTTPS…</source>
-        <translation>HTTPS वर पुरवा…</translation>
+        <translation>HTTPS वर चालवा…</translation>
     </message>
     <message>
         <source>Serve with the certificate and private key the school provides (PEM files)</source>
-        <translation>शाळेने दिलेले प्रमाणपत्र आणि खासगी किल्ली वापरून पुरवा (PEM फाइल्स)</translation>
+        <translation>शाळेने दिलेले प्रमाणपत्र आणि खाजगी किल्ली वापरून वर्ग चालवा (PEM फाइल्स)</translation>
     </message>
     <message>
         <source>The school&apos;s certificate</source>
@@ -2968,26 +2968,26 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Its private key</source>
-        <translation>त्याची खासगी किल्ली</translation>
+        <translation>त्याची खाजगी किल्ली</translation>
     </message>
     <message>
         <source>Private keys (*.pem *.key)</source>
-        <translation>खासगी किल्ल्या (*.pem *.key)</translation>
+        <translation>खाजगी किल्ल्या (*.pem *.key)</translation>
     </message>
 </context>
 <context>
     <name>Numeral</name>
     <message>
         <source>The base must be %1 to %2, not %3.</source>
-        <translation>पाया %1 ते %2 असायला हवा, %3 नाही.</translation>
+        <translation>पाया %1 ते %2 असावा, %3 नाही.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
-        <translation>&apos;%1&apos; हा अंक नाही: पाया 36 च्या पुढे प्रत्येक अंक दशांशात लिहितात, जसे 12:0:35:7.</translation>
+        <translation>“%1” हा अंक नाही: पाया 36 च्या पुढे प्रत्येक अंक दशमान पद्धतीत लिहितात, उदा. 12:0:35:7.</translation>
     </message>
     <message>
         <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
-        <translation>एक अंक रिकामा आहे: प्रत्येक अंक कोलनच्या मध्ये लिहा, जसे 12:0:35:7.</translation>
+        <translation>एक अंक रिकामा आहे: प्रत्येक अंक दोन कोलनच्या मध्ये लिहा, उदा. 12:0:35:7.</translation>
     </message>
     <message>
         <source>Base %1 has no digit %2: each digit is below the base.</source>

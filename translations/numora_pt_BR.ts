@@ -1715,6 +1715,8 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
     <message>
         <source>Start</source>
         <translation>Começar</translation>
+    </message>
+    <message>
         <source>Pass mark:</source>
         <translation>Nota para aprovação:</translation>
     </message>

@@ -63,7 +63,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
-        <translation>三位数：除 0 外只有一个吸引子接收每个不是各位相同数的起始值，偶数进制中是不动点，奇数进制中是长度为 2 的循环。</translation>
+        <translation>三位数：除各位数字相同的数外，所有起始值都到达同一个不为 0 的吸引子：偶数进制中是不动点，奇数进制中是长度为 2 的循环。</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
@@ -83,7 +83,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
-        <translation>四位数，大于 3 的奇数进制：每个不是各位相同数的起始值，至多 4 步后就在其循环上。</translation>
+        <translation>四位数，大于 3 的奇数进制：除各位数字相同的数外，每个起始值至多 4 步后就到达其循环。</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
@@ -589,15 +589,15 @@ treated as 3 or 4 digit numbers.
     <name>CommandLine</name>
     <message>
         <source>Four digits go up to base %1 in the atlas, not %2.</source>
-        <translation>图册中四位数最多到进制 %1，而不是 %2。</translation>
+        <translation>图集中四位数最多到 %1 进制，而不是 %2 进制。</translation>
     </message>
     <message>
         <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
-        <translation>与 --atlas 一起：逐个进制检验关于三位和四位的命题，并打印每条命题、检验过的进制和全部例外。</translation>
+        <translation>与 --atlas 一起使用：逐个进制检验关于三位数和四位数的命题，并打印每条命题及检验过的进制和全部例外。</translation>
     </message>
     <message>
         <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
-        <translation>与 --atlas 一起：加上每个三位和四位例程的前周期（任一起始值到达其循环所需的最多步数），对四位数还加上其循环的标注：奇数进制中有多少符合余数对上的加倍，偶数进制中有多少是对称、近对称或未解释的。</translation>
+        <translation>与 --atlas 一起使用：加上每个三位数和四位数运算的前周期（任一起始值到达其循环所需的最多步数），对四位数还加上其循环的标注：奇数进制中有多少个符合余数对上的加倍，偶数进制中有多少个是对称、近对称或未解释的。</translation>
     </message>
     <message>
         <source> or </source>
@@ -642,10 +642,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>与 --worksheet 一起使用：不附答案。</translation>
     </message>
     <message>
-        <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each.</source>
-        <translation>与 --worksheet 一起使用：第 1 至 n 套写进一个文件，每套一张练习单，所有答案放在最后；用于测验平台时，每套一个类别。</translation>
         <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
-        <translation>与 --worksheet 一起：第 1 至 n 套写进一个文件，每套一张练习单，所有答案放在最后；用于测验平台时，每套一个类别。与 --host-class 同用时：按学号分给每位学生。</translation>
+        <translation>与 --worksheet 一起使用：第 1 至 n 套写进一个文件，每套一张练习单，所有答案放在最后；用于测验平台时，每套一个类别。与 --host-class 一起使用时：按编号分给每位学生。</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -738,10 +736,8 @@ Without options, opens the window with the four-digit table.</source>
         <translation>把供全班使用的练习单写入 &lt;file&gt;：PDF 文件，练习题在前，答案另起一页；若文件名以 .xml 或 .gift 结尾，则把练习题及答案写成 Moodle XML 或 GIFT，供测验平台使用。</translation>
     </message>
     <message>
-        <source>With --worksheet: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>与 --worksheet 一起使用：只取需要这么多步的起始值，例如 5 或 5-7。</translation>
         <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>与 --worksheet 或 --host-class 同用：只取需要这么多步的起始值，例如 5 或 5-7。</translation>
+        <translation>与 --worksheet 或 --host-class 一起使用：只取需要这么多步的起始值，例如 5 或 5-7。</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
@@ -1013,7 +1009,7 @@ Without options, opens the window with the four-digit table.</source>
         <source>Without a leading zero, length %1 first at %n digit</source>
         <comment>Without a leading zero, length %1 first at %n digits</comment>
         <translation>
-            <numerusform>无开头的零时，长度 %1 最早出现在 %n 位</numerusform>
+            <numerusform>无开头的零时，长度为 %1 的循环最早出现在 %n 位数中</numerusform>
         </translation>
     </message>
     <message>
@@ -1709,12 +1705,14 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Start</source>
         <translation>开始</translation>
+    </message>
+    <message>
         <source>Pass mark:</source>
         <translation>及格线：</translation>
     </message>
     <message>
         <source>Type your number first: your exercises depend on it.</source>
-        <translation>请先输入学号：你的题目由学号决定。</translation>
+        <translation>请先输入编号：题目由编号决定。</translation>
     </message>
     <message>
         <source>Join the class</source>
@@ -2248,11 +2246,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Pass mark (per cent of steps right at the first try)</source>
-        <translation>及格线（第一次就做对的步骤所占百分比）</translation>
+        <translation>及格线（第一次就做对的步数所占的百分比）</translation>
     </message>
     <message>
         <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
-        <translation>学生在学习平台的成绩册中及格所需的第一次就做对的步骤百分比；无：做完即为完成</translation>
+        <translation>学生在学习平台的成绩册中及格所需的、第一次就做对的步数所占的百分比；无：做完即为完成</translation>
     </message>
 </context>
 <context>
@@ -2290,7 +2288,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>Routine</name>
     <message>
         <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
-        <translation>进制 %1 的循环最多到 3 位，而不是 4 位。</translation>
+        <translation>%1 进制的循环最多到 3 位，而不是 4 位。</translation>
     </message>
     <message>
         <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
@@ -2838,7 +2836,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>This work is of another variant than the pupil&apos;s number gives.</source>
-        <translation>这份作业不是该学号对应的那一套。</translation>
+        <translation>这份作业不是该编号对应的那一套。</translation>
     </message>
 </context>
 <context>
@@ -2929,7 +2927,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
-        <translation>第 1 至 %1 套，按学号分给每位学生：1 号做第 1 套，2 号做第 2 套，依此类推，过了 %1 号再从头开始。</translation>
+        <translation>第 1 至 %1 套，按编号分给每位学生：1 号做第 1 套，2 号做第 2 套，依此类推，过了 %1 号再从头开始。</translation>
     </message>
     <message>
         <source>%1 (variant %2)</source>
@@ -2937,11 +2935,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Serve over HTTPS…</source>
-        <translation>通过 HTTPS 提供…</translation>
+        <translation>通过 HTTPS 开放班级…</translation>
     </message>
     <message>
         <source>Serve with the certificate and private key the school provides (PEM files)</source>
-        <translation>使用学校提供的证书和私钥提供（PEM 文件）</translation>
+        <translation>使用学校提供的证书和私钥开放班级（PEM 文件）</translation>
     </message>
     <message>
         <source>The school&apos;s certificate</source>
