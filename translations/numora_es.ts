@@ -1713,6 +1713,10 @@ Sin opciones, abre la ventana con la tabla de cuatro cifras.</translation>
         <translation>Pendientes de enviar: %1. Numora los envía cuando vuelva la red; sigue trabajando.</translation>
     </message>
     <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
         <source>Pass mark:</source>
         <translation>Nota para aprobar:</translation>
     </message>

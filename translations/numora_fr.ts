@@ -1713,6 +1713,10 @@ Sans option, ouvre la fenêtre avec la table à quatre chiffres.</translation>
         <translation>En attente d&apos;envoi : %1. Numora les envoie dès que le réseau revient ; continuez à travailler.</translation>
     </message>
     <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
         <source>Pass mark:</source>
         <translation>Note minimale&#xa0;:</translation>
     </message>

@@ -22,9 +22,9 @@ numbers may generate intermmediate numbers with less digits, but they are still
 treated as 3 or 4 digit numbers.  
 
 </source>
-        <translation>Numoras
+        <translation>कापरेकर स्थिरांक
 
-यह प्रोग्राम 3 और 4 अंकों वाली संख्याओं के numora निकालता है।
+यह प्रोग्राम 3 और 4 अंकों वाली संख्याओं पर कापरेकर प्रक्रिया चलाता है, जो कापरेकर स्थिरांक तक पहुँचती है।
 
 3 अंकों की स्थिति में, 3 से कम अंकों वाली संख्याओं को 3 अंकों की संख्या माना जाता है, और बाईं ओर के खाली स्थानों को शून्य माना जाता है। उदाहरण के लिए, संख्या 8 को 008 माना जाता है। 3 अंकों की संख्याओं के लिए %1 आरंभिक मान हैं।
 
@@ -43,7 +43,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>%1 of %2 follow doubling</source>
-        <translation>%2 में से %1 दुगुना करने का पालन करते हैं</translation>
+        <translation>%2 में से %1 दुगुना करने के नियम से चलते हैं</translation>
     </message>
     <message>
         <source>none</source>
@@ -55,15 +55,15 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
-        <translation>चार अंक, 10 से आगे के आधार B = 2 (mod 4) जिनका आधा सीमा में है: आधार B की गणना आधार B/2 जैसी है।</translation>
+        <translation>चार अंक, 10 से शुरू होने वाले वे आधार B = 2 (mod 4) जिनका आधा भी परास में है: आधार B की चक्र-गणना आधार B/2 जैसी ही है।</translation>
     </message>
     <message>
         <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
-        <translation>चार अंक, 3 से आगे के आधार: 0 के अलावा अधिकतम एक स्थिर बिंदु।</translation>
+        <translation>चार अंक, आधार 3 और आगे: 0 के अलावा अधिकतम एक स्थिर बिंदु।</translation>
     </message>
     <message>
         <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
-        <translation>तीन अंक: 0 के अलावा एक आकर्षक हर उस प्रारंभिक मान को लेता है जो सब-अंक-समान संख्या नहीं है: सम आधारों में एक स्थिर बिंदु और विषम में 2 का चक्र।</translation>
+        <translation>तीन अंक: समान अंकों वाली संख्याओं को छोड़कर हर आरंभिक मान 0 के अलावा एक ही आकर्षक में जाता है: सम आधारों में एक स्थिर बिंदु और विषम आधारों में लंबाई 2 का चक्र।</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
@@ -83,11 +83,11 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
-        <translation>चार अंक, 3 से बड़े विषम आधार: हर प्रारंभिक मान जो सब-अंक-समान संख्या नहीं है, अधिकतम 4 चरणों के बाद अपने चक्र पर होता है।</translation>
+        <translation>चार अंक, 3 से बड़े विषम आधार: समान अंकों वाली संख्याओं को छोड़कर हर आरंभिक मान अधिकतम 4 चरणों के बाद अपने चक्र पर होता है।</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
-        <translation>आधार %1, %2 अंक: %3 चक्र, सबसे लंबा %4 का</translation>
+        <translation>आधार %1, %2 अंक: %3 चक्र, सबसे लंबे चक्र की लंबाई %4</translation>
     </message>
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
@@ -133,7 +133,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>%1 is no slice of a survey; keep the slices in a folder of their own.</source>
-        <translation>%1 किसी सर्वेक्षण का खंड नहीं है; खंडों को उनके अपने फ़ोल्डर में रखिए।</translation>
+        <translation>%1 किसी सर्वेक्षण का खंड नहीं है; खंडों को उनके अपने फ़ोल्डर में रखें।</translation>
     </message>
     <message>
         <source>%1 is damaged; its slice is counted again.</source>
@@ -141,11 +141,11 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>%1 holds a slice of another survey; keep each survey&apos;s in a folder of its own.</source>
-        <translation>%1 किसी दूसरे सर्वेक्षण का खंड है; हर सर्वेक्षण के खंड उसके अपने फ़ोल्डर में रखिए।</translation>
+        <translation>%1 किसी दूसरे सर्वेक्षण का खंड है; हर सर्वेक्षण के खंड उसके अपने फ़ोल्डर में रखें।</translation>
     </message>
     <message>
         <source>%1 holds slice %2 under the name of slice %3; keep each slice under its own name.</source>
-        <translation>%1 में खंड %2 है, पर उसका नाम खंड %3 का है; हर खंड को उसके अपने नाम से रखिए।</translation>
+        <translation>%1 में खंड %2 है, पर उसका नाम खंड %3 का है; हर खंड को उसके अपने नाम से रखें।</translation>
     </message>
 </context>
 <context>
@@ -499,7 +499,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>No codes yet: the first good code sets the class&apos;s set.</source>
-        <translation>अभी कोई कोड नहीं: पहला सही कोड कक्षा का सेट तय करता है।</translation>
+        <translation>अभी कोई कोड नहीं: पहला सही कोड तय करता है कि कक्षा कौन-सा अभ्यास-पत्र करेगी।</translation>
     </message>
     <message>
         <source>Class: %1</source>
@@ -597,11 +597,11 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
-        <translation>--atlas के साथ: तीन और चार अंकों के दावों को आधार-दर-आधार जाँचें, और हर एक को जाँचे गए आधारों और सभी अपवादों के साथ छापें।</translation>
+        <translation>--atlas के साथ: तीन और चार अंकों के दावों को आधार-दर-आधार जाँचता है, और हर दावे को जाँचे गए आधारों और सभी अपवादों के साथ छापता है।</translation>
     </message>
     <message>
         <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
-        <translation>--atlas के साथ: तीन और चार अंकों के हर रूटीन की पूर्वावधि जोड़ें (किसी प्रारंभिक मान को अपने चक्र तक पहुँचने में लगने वाले सबसे अधिक चरण) और चार अंकों के लिए उसके चक्रों के लेबल: विषम आधारों में कितने शेषफल-युग्मों पर दुगुना करने का पालन करते हैं, सम आधारों में कितने सममित, लगभग सममित या अव्याख्यात हैं।</translation>
+        <translation>--atlas के साथ: तीन और चार अंकों की हर प्रक्रिया की पूर्वावधि (किसी आरंभिक मान को अपने चक्र तक पहुँचने में लगने वाले सबसे अधिक चरण) और चार अंकों के लिए उसके चक्रों के लेबल जोड़ता है: विषम आधारों में कितने चक्र शेषफल-युग्मों पर दुगुना करने के नियम से चलते हैं, सम आधारों में कितने सममित, लगभग सममित या अव्याख्यात हैं।</translation>
     </message>
     <message>
         <source> or </source>
@@ -651,11 +651,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--base %1 से %2 होना चाहिए, &apos;%3&apos; नहीं।</translation>
+        <translation>--base %1 से %2 होना चाहिए, “%3” नहीं।</translation>
     </message>
     <message>
         <source>--digits must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--digits एक पूर्ण संख्या होनी चाहिए, &apos;%1&apos; नहीं।</translation>
+        <translation>--digits एक पूर्ण संख्या होनी चाहिए, “%1” नहीं।</translation>
     </message>
     <message>
         <source>--survey and --path go one at a time.</source>
@@ -687,19 +687,19 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--count %1 से %2 होना चाहिए, &apos;%3&apos; नहीं।</translation>
+        <translation>--count %1 से %2 होना चाहिए, “%3” नहीं।</translation>
     </message>
     <message>
         <source>--seed must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--seed एक पूर्ण संख्या होनी चाहिए, &apos;%1&apos; नहीं।</translation>
+        <translation>--seed एक पूर्ण संख्या होनी चाहिए, “%1” नहीं।</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>अनपेक्षित तर्क &apos;%1&apos;।</translation>
+        <translation>अनपेक्षित तर्क “%1”।</translation>
     </message>
     <message>
         <source>--digits must be %1, not &apos;%2&apos;.</source>
-        <translation>--digits %1 होना चाहिए, &apos;%2&apos; नहीं।</translation>
+        <translation>--digits %1 होना चाहिए, “%2” नहीं।</translation>
     </message>
     <message>
         <source>--save needs a file name.</source>
@@ -708,7 +708,7 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>numora: %1 See &apos;numora --help&apos;.
 </source>
-        <translation>numora: %1 &apos;numora --help&apos; देखें।
+        <translation>numora: %1 “numora --help” देखें।
 </translation>
     </message>
     <message>
@@ -717,7 +717,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
-        <translation>--digits एक पूर्ण संख्या या 5-100 जैसा परास होना चाहिए, &apos;%1&apos; नहीं।</translation>
+        <translation>--digits एक पूर्ण संख्या या 5-100 जैसा परास होना चाहिए, “%1” नहीं।</translation>
     </message>
     <message>
         <source>--cycles goes only with --base, --digits and --json.</source>
@@ -749,11 +749,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
-        <translation>--steps चरणों की संख्या या 5-7 जैसी सीमा होनी चाहिए, &apos;%1&apos; नहीं।</translation>
+        <translation>--steps चरणों की संख्या या 5-7 जैसा परास होना चाहिए, “%1” नहीं।</translation>
     </message>
     <message>
         <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
-        <translation>--%1 %2 से %3 होना चाहिए, &apos;%4&apos; नहीं।</translation>
+        <translation>--%1 %2 से %3 होना चाहिए, “%4” नहीं।</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -769,7 +769,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
-        <translation>--bases और --digits की हर प्रक्रिया के चक्र खोजता है, दोनों एक संख्या या परास (डिफ़ॉल्ट: आधार 2 से 36, हर एक जहाँ तक एटलस पहुँचे): हर प्रक्रिया की एक पंक्ति, उसके चक्रों की लंबाइयों के साथ, और यह कि क्या एक ही आकर्षक समान अंकों वाली संख्याओं को छोड़कर हर आरंभिक मान को लेता है। तालिका छापकर बंद होता है।</translation>
+        <translation>--bases और --digits की हर प्रक्रिया के चक्र खोजता है, दोनों एक संख्या या परास (डिफ़ॉल्ट: आधार 2 से 36, हर एक जहाँ तक एटलस पहुँचे): हर प्रक्रिया की एक पंक्ति, उसके चक्रों की लंबाइयों के साथ, और यह कि क्या समान अंकों वाली संख्याओं को छोड़कर हर आरंभिक मान एक ही आकर्षक में जाता है। तालिका छापकर बंद होता है।</translation>
     </message>
     <message>
         <source>With --atlas: the bases, one or a range such as 2-36.</source>
@@ -777,15 +777,15 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --atlas: print CSV instead of the table.</source>
-        <translation>--atlas के साथ: तालिका के बजाय CSV छापें।</translation>
+        <translation>--atlas के साथ: तालिका के बजाय CSV छापता है।</translation>
     </message>
     <message>
         <source>With --atlas: also write an OEIS-style b-file for each base and column into the folder &lt;dir&gt;.</source>
-        <translation>--atlas के साथ: हर आधार और स्तंभ के लिए OEIS जैसी b-फ़ाइल भी फ़ोल्डर &lt;dir&gt; में लिखें।</translation>
+        <translation>--atlas के साथ: हर आधार और स्तंभ के लिए OEIS जैसी b-फ़ाइल भी फ़ोल्डर &lt;dir&gt; में लिखता है।</translation>
     </message>
     <message>
         <source>With --survey, --cycles or --atlas: print JSON instead of the report.</source>
-        <translation>--survey, --cycles या --atlas के साथ: रिपोर्ट के बजाय JSON छापें।</translation>
+        <translation>--survey, --cycles या --atlas के साथ: रिपोर्ट के बजाय JSON छापता है।</translation>
     </message>
     <message>
         <source>--bfiles needs a folder.</source>
@@ -793,7 +793,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
-        <translation>--bases %1 से %2 तक का आधार या 2-36 जैसा परास होना चाहिए, &apos;%3&apos; नहीं।</translation>
+        <translation>--bases %1 से %2 तक का आधार या 2-36 जैसा परास होना चाहिए, “%3” नहीं।</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -813,11 +813,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
-        <translation>--digits &apos;%1&apos; उलटा है; छोटी संख्या पहले लिखिए: %2-%3।</translation>
+        <translation>--digits “%1” उलटा है; छोटी संख्या पहले लिखें: %2-%3।</translation>
     </message>
     <message>
         <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
-        <translation>वर्कशीट के प्रश्नों को &lt;file&gt; में लर्निंग प्लेटफ़ॉर्म के लिए SCORM पैकेज के रूप में लिखता है: अभ्यास, हर विद्यार्थी के अंक और हर चरण उसकी ग्रेडबुक में। --worksheet के विकल्प लेता है।</translation>
+        <translation>अभ्यास-पत्र के प्रश्नों को &lt;file&gt; में लर्निंग प्लेटफ़ॉर्म के लिए SCORM पैकेज के रूप में लिखता है: “अभ्यास”, और हर विद्यार्थी के अंक और हर चरण प्लेटफ़ॉर्म की अंक-पंजी में। --worksheet के विकल्प लेता है।</translation>
     </message>
     <message>
         <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
@@ -825,7 +825,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
-        <translation>--scorm के साथ: पहली कोशिश में सही चरणों का वह प्रतिशत जो विद्यार्थी को पास होने के लिए चाहिए (डिफ़ॉल्ट: कोई नहीं; पूरा होने पर पूर्ण)।</translation>
+        <translation>--scorm के साथ: पहली बार में सही चरणों का वह प्रतिशत जो विद्यार्थी को उत्तीर्ण होने के लिए चाहिए (डिफ़ॉल्ट: कोई नहीं; सब पूरा करने पर “पूर्ण”)।</translation>
     </message>
     <message>
         <source>--scorm, --worksheet and --pdf go one at a time.</source>
@@ -837,15 +837,15 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
-        <translation>--scorm-version 1.2 या 2004 होना चाहिए, &apos;%1&apos; नहीं।</translation>
+        <translation>--scorm-version 1.2 या 2004 होना चाहिए, “%1” नहीं।</translation>
     </message>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
-        <translation>--pass 0 से 100 तक का प्रतिशत होना चाहिए, &apos;%1&apos; नहीं।</translation>
+        <translation>--pass 0 से 100 तक का प्रतिशत होना चाहिए, “%1” नहीं।</translation>
     </message>
     <message>
         <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
-        <translation>कक्षा के नेटवर्क पर विद्यार्थियों के उपकरणों को कक्षा परोसें, बिना विंडो के, रोके जाने तक।</translation>
+        <translation>कक्षा के नेटवर्क पर विद्यार्थियों के उपकरणों के लिए कक्षा चलाता है, बिना विंडो के, रोके जाने तक।</translation>
     </message>
     <message>
         <source>With --host-class: the live class file, gone on from if it exists.</source>
@@ -857,7 +857,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
-        <translation>--host-class के साथ: वह एक पता जिस पर परोसना है; न दिया जाए तो स्थानीय नेटवर्क के पते।</translation>
+        <translation>--host-class के साथ: वह एक पता जिस पर कक्षा चलानी है; न दिया जाए तो स्थानीय नेटवर्क के पते।</translation>
     </message>
     <message>
         <source>--host-class needs --class and a file name.</source>
@@ -865,15 +865,15 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
-        <translation>--port 1 से 65535 होना चाहिए, &apos;%1&apos; नहीं।</translation>
+        <translation>--port 1 से 65535 होना चाहिए, “%1” नहीं।</translation>
     </message>
     <message>
         <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
-        <translation>--bind 127.0.0.1 जैसा पता होना चाहिए, &apos;%1&apos; नहीं।</translation>
+        <translation>--bind 127.0.0.1 जैसा पता होना चाहिए, “%1” नहीं।</translation>
     </message>
     <message>
         <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
-        <translation>--host-class और --key के साथ: इस प्रमाणपत्र (PEM) से HTTPS पर परोसें।</translation>
+        <translation>--host-class और --key के साथ: इस प्रमाणपत्र (PEM) से HTTPS पर कक्षा चलाता है।</translation>
     </message>
     <message>
         <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
@@ -968,14 +968,14 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
-        <translation>लंबाई 6 का चक्र पहली बार %1 अंकों पर।</translation>
+        <translation>लंबाई 6 का चक्र पहली बार %1 अंकों वाली संख्याओं में दिखाई देता है।</translation>
     </message>
     <message numerus="yes">
         <source>Length %1 first at %n digit</source>
         <comment>Length %1 first at %n digits</comment>
         <translation>
-            <numerusform>लंबाई %1 पहली बार %n अंक पर</numerusform>
-            <numerusform>लंबाई %1 पहली बार %n अंकों पर</numerusform>
+            <numerusform>लंबाई %1 का चक्र पहली बार %n अंक वाली संख्याओं में दिखाई देता है</numerusform>
+            <numerusform>लंबाई %1 का चक्र पहली बार %n अंकों वाली संख्याओं में दिखाई देता है</numerusform>
         </translation>
     </message>
     <message>
@@ -1014,8 +1014,8 @@ Without options, opens the window with the four-digit table.</source>
         <source>Without a leading zero, length %1 first at %n digit</source>
         <comment>Without a leading zero, length %1 first at %n digits</comment>
         <translation>
-            <numerusform>आगे के शून्य के बिना, लंबाई %1 पहली बार %n अंक पर</numerusform>
-            <numerusform>आगे के शून्य के बिना, लंबाई %1 पहली बार %n अंकों पर</numerusform>
+            <numerusform>आगे के शून्य के बिना, लंबाई %1 का चक्र पहली बार %n अंक वाली संख्याओं में दिखाई देता है</numerusform>
+            <numerusform>आगे के शून्य के बिना, लंबाई %1 का चक्र पहली बार %n अंकों वाली संख्याओं में दिखाई देता है</numerusform>
         </translation>
     </message>
     <message>
@@ -1035,15 +1035,15 @@ Without options, opens the window with the four-digit table.</source>
     <name>DemonstrateWindow</name>
     <message>
         <source>Demonstrate</source>
-        <translation>प्रदर्शित करें</translation>
+        <translation>करके दिखाएँ</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>आरंभ:</translation>
+        <translation>आरंभिक मान:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>आरंभ</translation>
+        <translation>आरंभिक मान</translation>
     </message>
     <message>
         <source>What comes next?</source>
@@ -1074,11 +1074,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Column %1 from the right: %2, less the 1 lent, and 1 borrowed from the next column: %3 − %4 = %5.</source>
-        <translation>दाएँ से स्तंभ %1: %2 में से उधार दिया 1 घटाकर, और अगले स्तंभ से 1 उधार लेकर: %3 − %4 = %5।</translation>
+        <translation>दाएँ से स्तंभ %1: %2 में से उधार दिया 1 घटाएँ और अगले स्तंभ से 1 उधार लें: %3 − %4 = %5।</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
-        <translation>दाएँ से स्तंभ %1: %2, %3 से छोटा है, इसलिए अगले स्तंभ से 1 उधार लें: %4 − %3 = %5।</translation>
+        <translation>दाएँ से स्तंभ %1: %2 में से %3 नहीं घट सकता, इसलिए अगले स्तंभ से 1 उधार लें: %4 − %3 = %5।</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2, less the 1 lent, is %3: %3 − %4 = %5.</source>
@@ -1106,7 +1106,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The difference, %1, is the next number.</source>
-        <translation>अंतर, %1, अगली संख्या है।</translation>
+        <translation>अंतर %1 ही अगली संख्या है।</translation>
     </message>
     <message>
         <source>%1: the routine ends here, after %2.</source>
@@ -1270,7 +1270,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Stop the survey (Escape)</source>
-        <translation>सर्वेक्षण रोकें (Escape)</translation>
+        <translation>सर्वेक्षण रोकें (Esc)</translation>
     </message>
     <message>
         <source>Attractors</source>
@@ -1310,7 +1310,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Demonstrate</source>
-        <translation>प्रदर्शित करें</translation>
+        <translation>करके दिखाएँ</translation>
     </message>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key, from the number followed</source>
@@ -1322,7 +1322,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Every base and digit count at a glance: how many cycles each routine has, and where one attractor takes every starting value</source>
-        <translation>हर आधार और अंक-संख्या एक नज़र में: हर प्रक्रिया में कितने चक्र हैं, और कहाँ एक ही आकर्षक हर आरंभिक मान लेता है</translation>
+        <translation>हर आधार और अंक-संख्या एक नज़र में: हर प्रक्रिया में कितने चक्र हैं, और कहाँ हर आरंभिक मान एक ही आकर्षक में जाता है</translation>
     </message>
 </context>
 <context>
@@ -1341,7 +1341,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The numora is </source>
-        <translation>numora का मान: </translation>
+        <translation>कापरेकर स्थिरांक: </translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1395,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; मान्य पूर्णांक नहीं है।</translation>
+        <translation>“%1” मान्य पूर्णांक नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1570,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The subtraction as written</source>
-        <translation>जैसा लिखा गया, वैसा घटाव</translation>
+        <translation>लिखित घटाव</translation>
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
@@ -1634,11 +1634,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Steps from:</source>
-        <translation>चरण से:</translation>
+        <translation>कम से कम चरण:</translation>
     </message>
     <message>
         <source>Steps to:</source>
-        <translation>चरण तक:</translation>
+        <translation>अधिकतम चरण:</translation>
     </message>
     <message>
         <source>Variant:</source>
@@ -1650,7 +1650,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Only starting values that need this many steps; empty: any</source>
-        <translation>केवल वे आरंभिक मान जिन्हें इतने चरण लगते हैं; खाली: कोई भी</translation>
+        <translation>केवल वे आरंभिक मान जिन्हें इतने चरण लगते हैं; खाली: कितने भी</translation>
     </message>
     <message>
         <source>Download the class file, with every code: it opens on another computer, on the page or on the desktop</source>
@@ -1711,6 +1711,10 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>Waiting to be sent: %1. Numora sends them when the network is back; work on.</source>
         <translation>भेजे जाने की प्रतीक्षा में: %1। नेटवर्क लौटते ही Numora इन्हें भेज देगा; काम जारी रखें।</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>शुरू करें</translation>
     </message>
     <message>
         <source>Pass mark:</source>
@@ -1895,11 +1899,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Digits largest first</source>
-        <translation>अंक, सबसे बड़ा पहले</translation>
+        <translation>अंक बड़े से छोटे</translation>
     </message>
     <message>
         <source>Digits smallest first</source>
-        <translation>अंक, सबसे छोटा पहले</translation>
+        <translation>अंक छोटे से बड़े</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -2117,7 +2121,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation>छापें… (&amp;P)</translation>
+        <translation>छापें (&amp;P)…</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2149,7 +2153,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Save for a &amp;quiz…</source>
-        <translation>क्विज़ के लिए सहेजें… (&amp;Q)</translation>
+        <translation>क्विज़ के लिए सहेजें (&amp;Q)…</translation>
     </message>
     <message>
         <source>The exercises and their answers as Moodle XML or GIFT, for the school&apos;s quiz platform</source>
@@ -2173,11 +2177,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Steps from</source>
-        <translation>चरण से</translation>
+        <translation>कम से कम चरण</translation>
     </message>
     <message>
         <source>Steps to</source>
-        <translation>चरण तक</translation>
+        <translation>अधिकतम चरण</translation>
     </message>
     <message>
         <source>none</source>
@@ -2201,7 +2205,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Steps &amp;to:</source>
-        <translation>चरण तक (&amp;T):</translation>
+        <translation>अधिकतम चरण (&amp;T):</translation>
     </message>
     <message>
         <source>&amp;Variant:</source>
@@ -2209,7 +2213,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Steps &amp;from:</source>
-        <translation>चरण से (&amp;F):</translation>
+        <translation>कम से कम चरण (&amp;F):</translation>
     </message>
     <message>
         <source>Base</source>
@@ -2229,11 +2233,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Save for a &amp;learning platform…</source>
-        <translation>लर्निंग प्लेटफ़ॉर्म के लिए सहेजें… (&amp;L)</translation>
+        <translation>लर्निंग प्लेटफ़ॉर्म के लिए सहेजें (&amp;L)…</translation>
     </message>
     <message>
         <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
-        <translation>इन प्रश्नों का अभ्यास SCORM पैकेज के रूप में, हर विद्यार्थी के अंक और हर चरण प्लेटफ़ॉर्म की ग्रेडबुक में</translation>
+        <translation>इन प्रश्नों का “अभ्यास” SCORM पैकेज के रूप में, हर विद्यार्थी के अंक और हर चरण प्लेटफ़ॉर्म की अंक-पंजी में</translation>
     </message>
     <message>
         <source>Save for a learning platform</source>
@@ -2253,11 +2257,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Pass mark (per cent of steps right at the first try)</source>
-        <translation>उत्तीर्ण अंक (पहली कोशिश में सही चरणों का प्रतिशत)</translation>
+        <translation>उत्तीर्ण अंक (पहली बार में सही चरणों का प्रतिशत)</translation>
     </message>
     <message>
         <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
-        <translation>पहली कोशिश में सही चरणों का वह प्रतिशत जो विद्यार्थी को लर्निंग प्लेटफ़ॉर्म की ग्रेडबुक में पास होने के लिए चाहिए; कोई नहीं: पूरा होने पर पूर्ण</translation>
+        <translation>पहली बार में सही चरणों का वह प्रतिशत जो विद्यार्थी को लर्निंग प्लेटफ़ॉर्म की अंक-पंजी में उत्तीर्ण होने के लिए चाहिए; कोई नहीं: सब पूरा करने पर “पूर्ण”</translation>
     </message>
 </context>
 <context>
@@ -2346,11 +2350,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
-        <translation>लर्निंग प्लेटफ़ॉर्म के लिए अभ्यास %1 में इंस्टॉल नहीं है: scripts/build-web.sh उसे वहाँ बनाता है।</translation>
+        <translation>लर्निंग प्लेटफ़ॉर्म के लिए “अभ्यास” %1 में स्थापित नहीं है: scripts/build-web.sh उसे वहाँ बनाता है।</translation>
     </message>
     <message>
         <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
-        <translation>उत्तीर्ण अंक 0 से 100 तक का पूरा प्रतिशत होना चाहिए, “%1” नहीं।</translation>
+        <translation>उत्तीर्ण अंक 0 से 100 तक की पूर्ण संख्या (प्रतिशत) होना चाहिए, “%1” नहीं।</translation>
     </message>
 </context>
 <context>
@@ -2432,11 +2436,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
-        <translation>दाएँ से स्तंभ %1 में %2, %3 से छोटा है: %3 में से %2 घटाने के बजाय अगले स्तंभ से 1 उधार लें।</translation>
+        <translation>दाएँ से स्तंभ %1: %2 में से %3 नहीं घट सकता, इसलिए %3 में से %2 घटाने के बजाय अगले स्तंभ से 1 उधार लें।</translation>
     </message>
     <message>
         <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
-        <translation>दाएँ से स्तंभ %1 में %2 में से उधार दिया 1 घटाने पर %3 बचता है, जो %4 से छोटा है: %4 में से %3 घटाने के बजाय अगले स्तंभ से 1 उधार लें।</translation>
+        <translation>दाएँ से स्तंभ %1: %2 में से उधार दिया 1 घटाने पर %3 बचता है, और %3 में से %4 नहीं घट सकता, इसलिए %4 में से %3 घटाने के बजाय अगले स्तंभ से 1 उधार लें।</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>
@@ -2616,7 +2620,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Demonstrate</source>
-        <translation>प्रदर्शित करें</translation>
+        <translation>करके दिखाएँ</translation>
     </message>
     <message>
         <source>Show the routine to a class on a projector, one sub-step a key (F11: full screen)</source>
@@ -2692,7 +2696,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Sort the digits from largest to smallest and from smallest to largest, subtract, and repeat with the difference. Keep leading zeros.</source>
-        <translation>अंकों को एक बार बड़े से छोटे और एक बार छोटे से बड़े क्रम में लगाइए, घटाइए, और अंतर के साथ यही दोहराइए। आगे के शून्य बनाए रखिए।</translation>
+        <translation>अंकों को एक बार बड़े से छोटे और एक बार छोटे से बड़े क्रम में लगाएँ, घटाएँ, और अंतर के साथ यही दोहराएँ। आगे के शून्य बनाए रखें।</translation>
     </message>
     <message>
         <source>A variant is 1 to %1, not %2.</source>
@@ -2754,11 +2758,11 @@ Without options, opens the window with the four-digit table.</source>
     <name>LiveHost</name>
     <message>
         <source>Cannot serve on %1, port %2.</source>
-        <translation>%1, पोर्ट %2 पर परोसा नहीं जा सकता।</translation>
+        <translation>%1, पोर्ट %2 पर कक्षा नहीं चलाई जा सकती।</translation>
     </message>
     <message>
         <source>Serving the class at %1</source>
-        <translation>कक्षा %1 पर परोसी जा रही है</translation>
+        <translation>कक्षा %1 पर चल रही है</translation>
     </message>
     <message>
         <source>Cannot keep the class in %1: %2</source>
@@ -2825,7 +2829,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
-        <translation>%1 किसी नए Numora ने लिखा है: इसे आगे बढ़ाने के लिए Numora को अपडेट करें।</translation>
+        <translation>%1 को Numora के नए संस्करण ने लिखा है: इसे आगे बढ़ाने के लिए Numora को अपडेट करें।</translation>
     </message>
     <message>
         <source>This device has not joined the class: join it again.</source>
@@ -2833,7 +2837,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>This work is numbered out of order.</source>
-        <translation>इस काम की संख्या क्रम से बाहर है।</translation>
+        <translation>इस काम का क्रमांक क्रम से बाहर है।</translation>
     </message>
     <message>
         <source>This work is not a code Numora reads.</source>
@@ -2892,7 +2896,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Demonstrate the step the most pupils got wrong</source>
-        <translation>वह चरण प्रदर्शित करें जिसमें सबसे अधिक विद्यार्थियों ने गलती की</translation>
+        <translation>वह चरण करके दिखाएँ जिसमें सबसे अधिक विद्यार्थियों ने गलती की</translation>
     </message>
     <message>
         <source>Add to the class</source>
@@ -2948,11 +2952,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Serve over HTTPS…</source>
-        <translation>HTTPS पर परोसें…</translation>
+        <translation>HTTPS पर चलाएँ…</translation>
     </message>
     <message>
         <source>Serve with the certificate and private key the school provides (PEM files)</source>
-        <translation>विद्यालय के दिए प्रमाणपत्र और निजी कुंजी से परोसें (PEM फ़ाइलें)</translation>
+        <translation>विद्यालय के दिए प्रमाणपत्र और निजी कुंजी से कक्षा चलाएँ (PEM फ़ाइलें)</translation>
     </message>
     <message>
         <source>The school&apos;s certificate</source>
@@ -2979,7 +2983,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
-        <translation>&apos;%1&apos; अंक नहीं है: आधार 36 के बाद हर अंक दशमलव में लिखा जाता है, जैसे 12:0:35:7।</translation>
+        <translation>“%1” अंक नहीं है: आधार 36 के बाद हर अंक दशमलव में लिखा जाता है, जैसे 12:0:35:7।</translation>
     </message>
     <message>
         <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>

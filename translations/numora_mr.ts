@@ -22,9 +22,9 @@ numbers may generate intermmediate numbers with less digits, but they are still
 treated as 3 or 4 digit numbers.  
 
 </source>
-        <translation>Numoras
+        <translation>कापरेकर स्थिरांक
 
-हा प्रोग्राम 3 आणि 4 अंकी संख्यांचे numora काढतो.
+हा प्रोग्राम 3 आणि 4 अंकी संख्यांवर कापरेकर प्रक्रिया करतो, जी कापरेकर स्थिरांकापर्यंत पोहोचते.
 
 3 अंकांच्या स्थितीत, 3 पेक्षा कमी अंकांच्या संख्या 3 अंकी संख्या म्हणून घेतल्या जातात, आणि डावीकडील रिकाम्या जागा शून्य मानल्या जातात. उदाहरणार्थ, 8 ही संख्या 008 म्हणून घेतली जाते. 3 अंकी संख्यांसाठी %1 सुरुवातीच्या संख्या आहेत.
 
@@ -43,7 +43,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>%1 of %2 follow doubling</source>
-        <translation>%2 पैकी %1 दुप्पट करण्याचे पालन करतात</translation>
+        <translation>%2 पैकी %1 दुप्पट करण्याच्या नियमाने चालतात</translation>
     </message>
     <message>
         <source>none</source>
@@ -55,7 +55,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Four digits, bases B = 2 (mod 4) from 10 whose half is in the range: the census of base B is that of base B/2.</source>
-        <translation>चार अंक, 10 पासूनचे पाये B = 2 (mod 4) ज्यांचा अर्धा श्रेणीत आहे: पाया B ची गणना पाया B/2 सारखीच असते.</translation>
+        <translation>चार अंक, 10 पासूनचे पाये B = 2 (mod 4) ज्यांचा अर्धा श्रेणीत आहे: पाया B ची आवर्तन-गणना पाया B/2 सारखीच असते.</translation>
     </message>
     <message>
         <source>Four digits, bases from 3: at most one fixed point other than 0.</source>
@@ -63,31 +63,31 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
-        <translation>तीन अंक: 0 व्यतिरिक्त एक आकर्षक सर्व अंक समान नसलेले प्रत्येक सुरुवातीचे मूल्य घेतो: सम पायांत एक स्थिर बिंदू आणि विषम पायांत 2 चे चक्र.</translation>
+        <translation>तीन अंक: सर्व अंक सारखे असलेल्या संख्या सोडून प्रत्येक सुरुवातीची संख्या 0 व्यतिरिक्त एकाच आकर्षकाकडे जाते: सम पायांत एक स्थिर बिंदू आणि विषम पायांत लांबी 2 चे आवर्तन.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
-        <translation>चार अंक, 3 पेक्षा मोठे विषम पाया: 0 चे चक्र सोडून प्रत्येक चक्र दुप्पट करण्याखाली त्याच्या बाकी-जोडीच्या कक्षेइतके लांब असते, आणि चक्रे म्हणजे ±1 मॉड्युलो भिन्न, शून्येतर वर्गांच्या अक्रमित जोड्यांवर दुप्पट करण्याची चक्रे.</translation>
+        <translation>चार अंक, 3 पेक्षा मोठे विषम पाये: 0 चे आवर्तन सोडून प्रत्येक आवर्तन दुप्पट करण्याखाली त्याच्या बाकी-जोडीच्या कक्षेइतके लांब असते, आणि ही आवर्तने म्हणजे ±1 मॉड्युलो भिन्न, शून्येतर वर्गांच्या अक्रमित जोड्यांवर दुप्पट करण्याची आवर्तने.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 5: the longest cycle is as long as the least m with 2^m = ±1 (mod B).</source>
-        <translation>चार अंक, 5 पेक्षा मोठे विषम पाया: सर्वात लांब चक्र 2^m = ±1 (mod B) असणाऱ्या सर्वात लहान m इतके लांब असते.</translation>
+        <translation>चार अंक, 5 पेक्षा मोठे विषम पाये: सर्वांत लांब आवर्तन 2^m = ±1 (mod B) असणाऱ्या सर्वांत लहान m इतके लांब असते.</translation>
     </message>
     <message>
         <source>Four digits, primes p over 5: the longest cycle is (p - 1)/2 long exactly when the least m with 2^m = ±1 (mod p) is (p - 1)/2.</source>
-        <translation>चार अंक, 5 पेक्षा मोठ्या मूळ संख्या p: 2^m = ±1 (mod p) असणारा सर्वात लहान m (p - 1)/2 असेल तेव्हाच सर्वात लांब चक्र (p - 1)/2 लांब असते.</translation>
+        <translation>चार अंक, 5 पेक्षा मोठ्या मूळ संख्या p: 2^m = ±1 (mod p) असणारा सर्वांत लहान m (p - 1)/2 असेल तेव्हाच सर्वांत लांब आवर्तन (p - 1)/2 लांब असते.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: the longest cycle is at most (B - 1)/2 long, and that long only for a prime B.</source>
-        <translation>चार अंक, 3 पेक्षा मोठे विषम पाया: सर्वात लांब चक्र जास्तीत जास्त (B - 1)/2 लांब असते, आणि इतके लांब फक्त मूळ संख्या B साठी.</translation>
+        <translation>चार अंक, 3 पेक्षा मोठे विषम पाये: सर्वांत लांब आवर्तन जास्तीत जास्त (B - 1)/2 लांब असते, आणि इतके लांब फक्त B मूळ संख्या असेल तेव्हाच.</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
-        <translation>चार अंक, 3 पेक्षा मोठे विषम पाया: सर्व अंक समान नसलेले प्रत्येक सुरुवातीचे मूल्य जास्तीत जास्त 4 पायऱ्यांनंतर आपल्या चक्रावर असते.</translation>
+        <translation>चार अंक, 3 पेक्षा मोठे विषम पाये: सर्व अंक सारखे असलेल्या संख्या सोडून प्रत्येक सुरुवातीची संख्या जास्तीत जास्त 4 पायऱ्यांनंतर आपल्या आवर्तनावर असते.</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
-        <translation>पाया %1, %2 अंक: %3 आवर्तने, सर्वांत लांब %4 चे</translation>
+        <translation>पाया %1, %2 अंक: %3 आवर्तने, सर्वांत लांब आवर्तनाची लांबी %4</translation>
     </message>
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
@@ -348,7 +348,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>none</source>
-        <translation>नाही</translation>
+        <translation>कोणताही नाही</translation>
     </message>
     <message>
         <source>Variant</source>
@@ -562,7 +562,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Exercise %1 names the digit %2, which base %3 does not have.</source>
-        <translation>प्रश्न %1 अंक %2 सांगतो, जो आधार %3 मध्ये नसतो.</translation>
+        <translation>प्रश्न %1 अंक %2 सांगतो, जो पाया %3 मध्ये नसतो.</translation>
     </message>
     <message>
         <source>Exercise %1 claims %2 steps; it has %3.</source>
@@ -593,15 +593,15 @@ treated as 3 or 4 digit numbers.
     <name>CommandLine</name>
     <message>
         <source>Four digits go up to base %1 in the atlas, not %2.</source>
-        <translation>ॲटलासमध्ये चार अंक पाया %1 पर्यंत जातात, %2 पर्यंत नाही.</translation>
+        <translation>अ‍ॅटलसमध्ये चार अंक पाया %1 पर्यंत जातात, %2 पर्यंत नाही.</translation>
     </message>
     <message>
         <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
-        <translation>--atlas सोबत: तीन आणि चार अंकांवरील विधाने पाया-दर-पाया तपासा, आणि प्रत्येक तपासलेल्या पायांसह व सर्व अपवादांसह छापा.</translation>
+        <translation>--atlas सोबत: तीन आणि चार अंकांवरील विधाने पाया-दर-पाया तपासतो, आणि प्रत्येक विधान तपासलेल्या पायांसह व सर्व अपवादांसह छापतो.</translation>
     </message>
     <message>
         <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
-        <translation>--atlas सोबत: तीन आणि चार अंकांच्या प्रत्येक रूटीनचा पूर्वकाल जोडा (कोणत्याही सुरुवातीच्या मूल्याला आपल्या चक्रापर्यंत पोहोचायला लागणाऱ्या सर्वाधिक पायऱ्या) आणि चार अंकांसाठी त्याच्या चक्रांची लेबले: विषम पायांत किती बाकी-जोड्यांवरील दुप्पट करण्याचे पालन करतात, सम पायांत किती सममित, जवळजवळ सममित किंवा अस्पष्ट आहेत.</translation>
+        <translation>--atlas सोबत: तीन आणि चार अंकांच्या प्रत्येक प्रक्रियेचा पूर्वकाल (कोणत्याही सुरुवातीच्या संख्येला आपल्या आवर्तनापर्यंत पोहोचायला लागणाऱ्या सर्वाधिक पायऱ्या) आणि चार अंकांसाठी तिच्या आवर्तनांची लेबले जोडतो: विषम पायांत किती आवर्तने बाकी-जोड्यांवरील दुप्पट करण्याच्या नियमाने चालतात, सम पायांत किती सममित, जवळजवळ सममित किंवा अस्पष्ट आहेत.</translation>
     </message>
     <message>
         <source> or </source>
@@ -643,19 +643,19 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
-        <translation>--worksheet सोबत: उत्तरसूची वगळा.</translation>
+        <translation>--worksheet सोबत: उत्तरसूची वगळतो.</translation>
     </message>
     <message>
         <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
-        <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; क्विझ प्लॅटफॉर्मसाठी प्रत्येक प्रकाराची एक श्रेणी. --host-class सोबत: प्रत्येक विद्यार्थ्याचा प्रकार त्याच्या क्रमांकानुसार.</translation>
+        <translation>--worksheet सोबत: प्रकार 1 ते n एकाच फाइलमध्ये, प्रत्येक प्रकाराची एक सरावपत्रिका आणि शेवटी सर्व उत्तरसूच्या; प्रश्नमंजुषा मंचासाठी प्रत्येक प्रकाराची एक श्रेणी. --host-class सोबत: प्रत्येक विद्यार्थ्याचा प्रकार त्याच्या क्रमांकानुसार.</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--base %1 ते %2 असावा, &apos;%3&apos; नाही.</translation>
+        <translation>--base %1 ते %2 असावा, “%3” नाही.</translation>
     </message>
     <message>
         <source>--digits must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--digits पूर्ण संख्या असावी, &apos;%1&apos; नाही.</translation>
+        <translation>--digits पूर्ण संख्या असावी, “%1” नाही.</translation>
     </message>
     <message>
         <source>--survey and --path go one at a time.</source>
@@ -687,19 +687,19 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--count must be %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--count %1 ते %2 असावा, &apos;%3&apos; नाही.</translation>
+        <translation>--count %1 ते %2 असावा, “%3” नाही.</translation>
     </message>
     <message>
         <source>--seed must be a whole number, not &apos;%1&apos;.</source>
-        <translation>--seed पूर्ण संख्या असावी, &apos;%1&apos; नाही.</translation>
+        <translation>--seed पूर्ण संख्या असावी, “%1” नाही.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>&apos;%1&apos; येथे अपेक्षित नाही.</translation>
+        <translation>“%1” येथे अपेक्षित नाही.</translation>
     </message>
     <message>
         <source>--digits must be %1, not &apos;%2&apos;.</source>
-        <translation>--digits %1 असावा, &apos;%2&apos; नाही.</translation>
+        <translation>--digits %1 असावा, “%2” नाही.</translation>
     </message>
     <message>
         <source>--save needs a file name.</source>
@@ -708,16 +708,16 @@ Without options, opens the window with the four-digit table.</source>
     <message>
         <source>numora: %1 See &apos;numora --help&apos;.
 </source>
-        <translation>numora: %1 &apos;numora --help&apos; पाहा.
+        <translation>numora: %1 “numora --help” पाहा.
 </translation>
     </message>
     <message>
         <source>Find every cycle of the routine of --base and --digits, far past the survey&apos;s limits, without counting starting values; --digits may be a range such as 5-100, for a table of one line per digit count. Prints a report and exits.</source>
-        <translation>--base आणि --digits च्या प्रक्रियेचे प्रत्येक आवर्तन शोधतो, सर्वेक्षणाच्या मर्यादांच्या खूप पलीकडे, सुरुवातीच्या संख्या न मोजता; --digits हे 5-100 सारखी श्रेणीही असू शकते, तेव्हा प्रत्येक अंकसंख्येसाठी एक ओळ असलेली सारणी मिळते. अहवाल छापून बंद होतो.</translation>
+        <translation>--base आणि --digits च्या प्रक्रियेचे प्रत्येक आवर्तन शोधतो, सर्वेक्षणाच्या मर्यादांच्या खूप पलीकडे, सुरुवातीच्या संख्या न मोजता; --digits हे 5-100 सारखी श्रेणीही असू शकते, तेव्हा प्रत्येक अंकसंख्येसाठी एक ओळ असलेली कोष्टक मिळते. अहवाल छापून बंद होतो.</translation>
     </message>
     <message>
         <source>--digits must be a whole number or a range such as 5-100, not &apos;%1&apos;.</source>
-        <translation>--digits पूर्ण संख्या किंवा 5-100 सारखी श्रेणी असावी, &apos;%1&apos; नाही.</translation>
+        <translation>--digits पूर्ण संख्या किंवा 5-100 सारखी श्रेणी असावी, “%1” नाही.</translation>
     </message>
     <message>
         <source>--cycles goes only with --base, --digits and --json.</source>
@@ -749,11 +749,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
-        <translation>--steps ही पायऱ्यांची संख्या किंवा 5-7 सारखी श्रेणी असावी, &apos;%1&apos; नाही.</translation>
+        <translation>--steps ही पायऱ्यांची संख्या किंवा 5-7 सारखी श्रेणी असावी, “%1” नाही.</translation>
     </message>
     <message>
         <source>--%1 must be %2 to %3, not &apos;%4&apos;.</source>
-        <translation>--%1 %2 ते %3 असावा, &apos;%4&apos; नाही.</translation>
+        <translation>--%1 %2 ते %3 असावा, “%4” नाही.</translation>
     </message>
     <message>
         <source>The table of &lt;n&gt;-digit numbers: %1 (default %2). With --survey, any number of digits within the survey&apos;s limits; with --path, up to 1000; with --worksheet, 2 to %3.</source>
@@ -769,7 +769,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
-        <translation>--bases आणि --digits च्या प्रत्येक प्रक्रियेची आवर्तने शोधतो, दोन्ही एक संख्या किंवा श्रेणी (मूळ: पाया 2 ते 36, प्रत्येक अ‍ॅटलस जिथपर्यंत पोहोचतो तिथपर्यंत): प्रत्येक प्रक्रियेची एक ओळ, तिच्या आवर्तनांच्या लांबीसह, आणि सर्व अंक सारखे असलेल्या संख्या सोडून प्रत्येक सुरुवातीची संख्या एकाच आकर्षकाकडे जाते का. सारणी छापून बंद होतो.</translation>
+        <translation>--bases आणि --digits च्या प्रत्येक प्रक्रियेची आवर्तने शोधतो, दोन्ही एक संख्या किंवा श्रेणी (मूळ: पाया 2 ते 36, प्रत्येक अ‍ॅटलस जिथपर्यंत पोहोचतो तिथपर्यंत): प्रत्येक प्रक्रियेची एक ओळ, तिच्या आवर्तनांच्या लांबीसह, आणि सर्व अंक सारखे असलेल्या संख्या सोडून प्रत्येक सुरुवातीची संख्या एकाच आकर्षकाकडे जाते का. कोष्टक छापून बंद होतो.</translation>
     </message>
     <message>
         <source>With --atlas: the bases, one or a range such as 2-36.</source>
@@ -777,15 +777,15 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --atlas: print CSV instead of the table.</source>
-        <translation>--atlas सोबत: सारणीऐवजी CSV छापा.</translation>
+        <translation>--atlas सोबत: कोष्टकाऐवजी CSV छापतो.</translation>
     </message>
     <message>
         <source>With --atlas: also write an OEIS-style b-file for each base and column into the folder &lt;dir&gt;.</source>
-        <translation>--atlas सोबत: प्रत्येक पाया आणि स्तंभासाठी OEIS सारखी b-फाइल &lt;dir&gt; फोल्डरमध्येही लिहा.</translation>
+        <translation>--atlas सोबत: प्रत्येक पाया आणि स्तंभासाठी OEIS सारखी b-फाइल &lt;dir&gt; फोल्डरमध्येही लिहितो.</translation>
     </message>
     <message>
         <source>With --survey, --cycles or --atlas: print JSON instead of the report.</source>
-        <translation>--survey, --cycles किंवा --atlas सोबत: अहवालाऐवजी JSON छापा.</translation>
+        <translation>--survey, --cycles किंवा --atlas सोबत: अहवालाऐवजी JSON छापतो.</translation>
     </message>
     <message>
         <source>--bfiles needs a folder.</source>
@@ -793,7 +793,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
-        <translation>--bases हा %1 ते %2 मधील पाया किंवा 2-36 सारखी श्रेणी असावा, &apos;%3&apos; नाही.</translation>
+        <translation>--bases हा %1 ते %2 मधील पाया किंवा 2-36 सारखी श्रेणी असावा, “%3” नाही.</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -813,19 +813,19 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--digits &apos;%1&apos; runs backwards; write the smaller count first: %2-%3.</source>
-        <translation>--digits &apos;%1&apos; उलटी आहे; लहान संख्या आधी लिहा: %2-%3.</translation>
+        <translation>--digits “%1” उलटी आहे; लहान संख्या आधी लिहा: %2-%3.</translation>
     </message>
     <message>
         <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
-        <translation>वर्कशीटमधील प्रश्न &lt;file&gt; मध्ये लर्निंग प्लॅटफॉर्मसाठी SCORM पॅकेज म्हणून लिहितो: सराव, प्रत्येक विद्यार्थ्याचे गुण आणि प्रत्येक पायरी त्याच्या ग्रेडबुकमध्ये. --worksheet चे पर्याय घेतो.</translation>
+        <translation>सरावपत्रिकेतील प्रश्न &lt;file&gt; मध्ये लर्निंग प्लॅटफॉर्मसाठी SCORM पॅकेज म्हणून लिहितो: “सराव”, आणि प्रत्येक विद्यार्थ्याचे गुण व प्रत्येक पायरी प्लॅटफॉर्मच्या गुणपत्रकात. --worksheet चे पर्याय घेतो.</translation>
     </message>
     <message>
         <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
-        <translation>--scorm सोबत: 1.2 (डीफॉल्ट, जे प्रत्येक प्लॅटफॉर्म चालवतो) किंवा 2004.</translation>
+        <translation>--scorm सोबत: 1.2 (मूळ, जे प्रत्येक प्लॅटफॉर्म चालवतो) किंवा 2004.</translation>
     </message>
     <message>
         <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
-        <translation>--scorm सोबत: पहिल्या प्रयत्नात बरोबर आलेल्या पायऱ्यांची टक्केवारी जी विद्यार्थ्याला उत्तीर्ण होण्यासाठी लागते (डीफॉल्ट: काहीही नाही; संपल्यावर पूर्ण).</translation>
+        <translation>--scorm सोबत: उत्तीर्ण होण्यासाठी विद्यार्थ्याला पहिल्या प्रयत्नात बरोबर आलेल्या पायऱ्यांची किती टक्केवारी लागते ती (मूळ: कोणतीही नाही; सर्व प्रश्न संपल्यावर पूर्ण).</translation>
     </message>
     <message>
         <source>--scorm, --worksheet and --pdf go one at a time.</source>
@@ -837,15 +837,15 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--scorm-version must be 1.2 or 2004, not &apos;%1&apos;.</source>
-        <translation>--scorm-version 1.2 किंवा 2004 असावे, &apos;%1&apos; नाही.</translation>
+        <translation>--scorm-version 1.2 किंवा 2004 असावे, “%1” नाही.</translation>
     </message>
     <message>
         <source>--pass must be a per cent, 0 to 100, not &apos;%1&apos;.</source>
-        <translation>--pass 0 ते 100 मधील टक्केवारी असावी, &apos;%1&apos; नाही.</translation>
+        <translation>--pass 0 ते 100 मधील टक्केवारी असावी, “%1” नाही.</translation>
     </message>
     <message>
         <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
-        <translation>वर्गाच्या नेटवर्कवर विद्यार्थ्यांच्या उपकरणांना वर्ग पुरवा, विंडोशिवाय, थांबवेपर्यंत.</translation>
+        <translation>वर्गाच्या नेटवर्कवर विद्यार्थ्यांच्या उपकरणांसाठी वर्ग चालवतो, खिडकीशिवाय, थांबवेपर्यंत.</translation>
     </message>
     <message>
         <source>With --host-class: the live class file, gone on from if it exists.</source>
@@ -857,7 +857,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
-        <translation>--host-class सोबत: ज्या एका पत्त्यावर पुरवायचे तो पत्ता; न दिल्यास स्थानिक नेटवर्कचे पत्ते.</translation>
+        <translation>--host-class सोबत: ज्या एका पत्त्यावर वर्ग चालवायचा तो पत्ता; न दिल्यास स्थानिक नेटवर्कचे पत्ते.</translation>
     </message>
     <message>
         <source>--host-class needs --class and a file name.</source>
@@ -865,15 +865,15 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--port must be 1 to 65535, not &apos;%1&apos;.</source>
-        <translation>--port 1 ते 65535 असावा, &apos;%1&apos; नाही.</translation>
+        <translation>--port 1 ते 65535 असावा, “%1” नाही.</translation>
     </message>
     <message>
         <source>--bind must be an address such as 127.0.0.1, not &apos;%1&apos;.</source>
-        <translation>--bind 127.0.0.1 सारखा पत्ता असावा, &apos;%1&apos; नाही.</translation>
+        <translation>--bind 127.0.0.1 सारखा पत्ता असावा, “%1” नाही.</translation>
     </message>
     <message>
         <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
-        <translation>--host-class आणि --key सोबत: या प्रमाणपत्राने (PEM) HTTPS वर पुरवा.</translation>
+        <translation>--host-class आणि --key सोबत: या प्रमाणपत्राने (PEM) HTTPS वर वर्ग चालवतो.</translation>
     </message>
     <message>
         <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
@@ -968,14 +968,14 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
-        <translation>लांबी 6 चे आवर्तन प्रथम %1 अंकांवर.</translation>
+        <translation>लांबी 6 चे आवर्तन प्रथम %1 अंकी संख्यांमध्ये दिसते.</translation>
     </message>
     <message numerus="yes">
         <source>Length %1 first at %n digit</source>
         <comment>Length %1 first at %n digits</comment>
         <translation>
-            <numerusform>लांबी %1 प्रथम %n अंकावर</numerusform>
-            <numerusform>लांबी %1 प्रथम %n अंकांवर</numerusform>
+            <numerusform>लांबी %1 चे आवर्तन प्रथम %n अंकी संख्यांमध्ये दिसते</numerusform>
+            <numerusform>लांबी %1 चे आवर्तन प्रथम %n अंकी संख्यांमध्ये दिसते</numerusform>
         </translation>
     </message>
     <message>
@@ -996,7 +996,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Smallest of each length</source>
-        <translation>प्रत्येक लांबीचा सर्वात लहान सदस्य</translation>
+        <translation>प्रत्येक लांबीचा सर्वांत लहान सदस्य</translation>
     </message>
     <message>
         <source>Lengths without a leading zero: %1</source>
@@ -1004,7 +1004,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Smallest of each length without a leading zero: %1</source>
-        <translation>सुरुवातीच्या शून्याशिवाय प्रत्येक लांबीचा सर्वात लहान सदस्य: %1</translation>
+        <translation>सुरुवातीच्या शून्याशिवाय प्रत्येक लांबीचा सर्वांत लहान सदस्य: %1</translation>
     </message>
     <message>
         <source>Tuples: %1, periodic tuples: %2, SHA-256: %3</source>
@@ -1014,8 +1014,8 @@ Without options, opens the window with the four-digit table.</source>
         <source>Without a leading zero, length %1 first at %n digit</source>
         <comment>Without a leading zero, length %1 first at %n digits</comment>
         <translation>
-            <numerusform>सुरुवातीच्या शून्याशिवाय, लांबी %1 प्रथम %n अंकावर</numerusform>
-            <numerusform>सुरुवातीच्या शून्याशिवाय, लांबी %1 प्रथम %n अंकांवर</numerusform>
+            <numerusform>सुरुवातीच्या शून्याशिवाय, लांबी %1 चे आवर्तन प्रथम %n अंकी संख्यांमध्ये दिसते</numerusform>
+            <numerusform>सुरुवातीच्या शून्याशिवाय, लांबी %1 चे आवर्तन प्रथम %n अंकी संख्यांमध्ये दिसते</numerusform>
         </translation>
     </message>
     <message>
@@ -1039,11 +1039,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Start:</source>
-        <translation>सुरुवात:</translation>
+        <translation>सुरुवातीची संख्या:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>सुरुवात</translation>
+        <translation>सुरुवातीची संख्या</translation>
     </message>
     <message>
         <source>What comes next?</source>
@@ -1074,7 +1074,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Column %1 from the right: %2, less the 1 lent, and 1 borrowed from the next column: %3 − %4 = %5.</source>
-        <translation>उजवीकडून स्तंभ %1: %2 मधून दिलेला हातचा 1 वजा करून, आणि पुढच्या स्तंभाकडून हातचा 1 घेऊन: %3 − %4 = %5.</translation>
+        <translation>उजवीकडून स्तंभ %1: %2 मधून दिलेला हातचा 1 वजा करा आणि पुढच्या स्तंभाकडून हातचा 1 घ्या: %3 − %4 = %5.</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
@@ -1082,7 +1082,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Column %1 from the right: %2, less the 1 lent, is %3: %3 − %4 = %5.</source>
-        <translation>उजवीकडून स्तंभ %1: %2 मधून दिलेला हातचा 1 वजा केल्यावर %3: %3 − %4 = %5.</translation>
+        <translation>उजवीकडून स्तंभ %1: %2 मधून दिलेला हातचा 1 वजा केल्यावर बाकी %3: %3 − %4 = %5.</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2 − %3 = %4.</source>
@@ -1106,7 +1106,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The difference, %1, is the next number.</source>
-        <translation>फरक, %1, ही पुढची संख्या आहे.</translation>
+        <translation>फरक %1 हीच पुढची संख्या आहे.</translation>
     </message>
     <message>
         <source>%1: the routine ends here, after %2.</source>
@@ -1175,7 +1175,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>and %1 more in the table</source>
-        <translation>आणि आणखी %1 कोष्टकात</translation>
+        <translation>कोष्टकात आणखी %1</translation>
     </message>
     <message>
         <source>%1: no starting value of the table, they go to 0</source>
@@ -1270,7 +1270,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Stop the survey (Escape)</source>
-        <translation>सर्वेक्षण थांबवा (Escape)</translation>
+        <translation>सर्वेक्षण थांबवा (Esc)</translation>
     </message>
     <message>
         <source>Attractors</source>
@@ -1322,7 +1322,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Every base and digit count at a glance: how many cycles each routine has, and where one attractor takes every starting value</source>
-        <translation>प्रत्येक पाया आणि अंकसंख्या एका दृष्टिक्षेपात: प्रत्येक प्रक्रियेत किती आवर्तने आहेत, आणि कुठे एकच आकर्षक प्रत्येक सुरुवातीची संख्या घेतो</translation>
+        <translation>प्रत्येक पाया आणि अंकसंख्या एका दृष्टिक्षेपात: प्रत्येक प्रक्रियेत किती आवर्तने आहेत, आणि कुठे प्रत्येक सुरुवातीची संख्या एकाच आकर्षकाकडे जाते</translation>
     </message>
 </context>
 <context>
@@ -1341,7 +1341,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The numora is </source>
-        <translation>numora: </translation>
+        <translation>कापरेकर स्थिरांक: </translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1395,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>IntegerConversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; ही वैध पूर्णांक संख्या नाही.</translation>
+        <translation>“%1” ही वैध पूर्णांक संख्या नाही.</translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1570,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The subtraction as written</source>
-        <translation>लिहिल्याप्रमाणे वजाबाकी</translation>
+        <translation>मांडलेली वजाबाकी</translation>
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
@@ -1634,11 +1634,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Steps from:</source>
-        <translation>पायऱ्या पासून:</translation>
+        <translation>किमान पायऱ्या:</translation>
     </message>
     <message>
         <source>Steps to:</source>
-        <translation>पायऱ्या पर्यंत:</translation>
+        <translation>जास्तीत जास्त पायऱ्या:</translation>
     </message>
     <message>
         <source>Variant:</source>
@@ -1650,7 +1650,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Only starting values that need this many steps; empty: any</source>
-        <translation>फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या; रिकामे: कोणतेही</translation>
+        <translation>फक्त इतक्या पायऱ्या लागणाऱ्या सुरुवातीच्या संख्या; रिकामे: कितीही</translation>
     </message>
     <message>
         <source>Download the class file, with every code: it opens on another computer, on the page or on the desktop</source>
@@ -1713,12 +1713,16 @@ Without options, opens the window with the four-digit table.</source>
         <translation>पाठवायचे बाकी: %1. नेटवर्क परत येताच Numora ते पाठवेल; काम चालू ठेवा.</translation>
     </message>
     <message>
+        <source>Start</source>
+        <translation>सुरू करा</translation>
+    </message>
+    <message>
         <source>Pass mark:</source>
         <translation>उत्तीर्ण गुण:</translation>
     </message>
     <message>
         <source>Type your number first: your exercises depend on it.</source>
-        <translation>आधी तुमचा क्रमांक लिहा: तुमची उदाहरणे त्यावर अवलंबून आहेत.</translation>
+        <translation>आधी तुमचा क्रमांक लिहा: तुमचे प्रश्न त्यावर अवलंबून आहेत.</translation>
     </message>
     <message>
         <source>Join the class</source>
@@ -1895,11 +1899,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Digits largest first</source>
-        <translation>अंक, सर्वांत मोठा आधी</translation>
+        <translation>अंक मोठ्याकडून लहानाकडे</translation>
     </message>
     <message>
         <source>Digits smallest first</source>
-        <translation>अंक, सर्वांत लहान आधी</translation>
+        <translation>अंक लहानाकडून मोठ्याकडे</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -1927,11 +1931,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Largest first</source>
-        <translation>मोठा आधी</translation>
+        <translation>मोठ्याकडून लहानाकडे</translation>
     </message>
     <message>
         <source>Smallest first</source>
-        <translation>लहान आधी</translation>
+        <translation>लहानाकडून मोठ्याकडे</translation>
     </message>
     <message>
         <source>Right! Here is the next exercise.</source>
@@ -2117,7 +2121,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation>छापा… (&amp;P)</translation>
+        <translation>छापा (&amp;P)…</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2149,7 +2153,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Save for a &amp;quiz…</source>
-        <translation>प्रश्नमंजुषेसाठी जतन करा… (&amp;Q)</translation>
+        <translation>प्रश्नमंजुषेसाठी जतन करा (&amp;Q)…</translation>
     </message>
     <message>
         <source>The exercises and their answers as Moodle XML or GIFT, for the school&apos;s quiz platform</source>
@@ -2181,7 +2185,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>none</source>
-        <translation>नाही</translation>
+        <translation>कोणताही नाही</translation>
     </message>
     <message>
         <source>Variant</source>
@@ -2229,11 +2233,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Save for a &amp;learning platform…</source>
-        <translation>लर्निंग प्लॅटफॉर्मसाठी जतन करा… (&amp;L)</translation>
+        <translation>लर्निंग प्लॅटफॉर्मसाठी जतन करा (&amp;L)…</translation>
     </message>
     <message>
         <source>Practice of these exercises as a SCORM package, with each pupil&apos;s score and every step in the platform&apos;s gradebook</source>
-        <translation>या प्रश्नांचा सराव SCORM पॅकेज म्हणून, प्रत्येक विद्यार्थ्याचे गुण आणि प्रत्येक पायरी प्लॅटफॉर्मच्या ग्रेडबुकमध्ये</translation>
+        <translation>या प्रश्नांचा “सराव” SCORM पॅकेज म्हणून, प्रत्येक विद्यार्थ्याचे गुण आणि प्रत्येक पायरी प्लॅटफॉर्मच्या गुणपत्रकात</translation>
     </message>
     <message>
         <source>Save for a learning platform</source>
@@ -2257,7 +2261,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
-        <translation>पहिल्या प्रयत्नात बरोबर आलेल्या पायऱ्यांची टक्केवारी जी विद्यार्थ्याला लर्निंग प्लॅटफॉर्मच्या ग्रेडबुकमध्ये उत्तीर्ण होण्यासाठी लागते; नाही: संपल्यावर पूर्ण</translation>
+        <translation>पहिल्या प्रयत्नात बरोबर आलेल्या पायऱ्यांची टक्केवारी जी विद्यार्थ्याला लर्निंग प्लॅटफॉर्मच्या गुणपत्रकात उत्तीर्ण होण्यासाठी लागते; कोणताही नाही: सर्व प्रश्न संपल्यावर पूर्ण</translation>
     </message>
 </context>
 <context>
@@ -2295,11 +2299,11 @@ Without options, opens the window with the four-digit table.</source>
     <name>Routine</name>
     <message>
         <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
-        <translation>पाया %1 त्याच्या चक्रांसाठी 3 अंकांपर्यंत जातो, 4 पर्यंत नाही.</translation>
+        <translation>पाया %1 त्याच्या आवर्तनांसाठी 3 अंकांपर्यंत जातो, 4 पर्यंत नाही.</translation>
     </message>
     <message>
         <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
-        <translation>पाया 36 च्या पुढे चक्रे 3 किंवा 4 अंक घेतात, %1 नाही.</translation>
+        <translation>पाया 36 च्या पुढे आवर्तनांसाठी 3 किंवा 4 अंक असतात, %1 नाही.</translation>
     </message>
     <message>
         <source>The base must be 2 to 36, not %1.</source>
@@ -2346,11 +2350,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
-        <translation>लर्निंग प्लॅटफॉर्मसाठी सराव %1 मध्ये इंस्टॉल केलेला नाही: scripts/build-web.sh तो तिथे तयार करतो.</translation>
+        <translation>लर्निंग प्लॅटफॉर्मसाठीचा सराव %1 मध्ये स्थापित केलेला नाही: scripts/build-web.sh तो तिथे तयार करतो.</translation>
     </message>
     <message>
         <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
-        <translation>उत्तीर्ण गुण 0 ते 100 मधील पूर्ण टक्केवारी असावेत, “%1” नाही.</translation>
+        <translation>उत्तीर्ण गुण 0 ते 100 मधील पूर्ण संख्या (टक्के) असावेत, “%1” नाही.</translation>
     </message>
 </context>
 <context>
@@ -2412,7 +2416,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The digit %1 is written more often than %2 has it.</source>
-        <translation>अंक %1, %2 मध्ये जितक्या वेळा आहे त्यापेक्षा जास्त वेळा लिहिला आहे.</translation>
+        <translation>%2 मध्ये अंक %1 जितक्या वेळा आहे त्यापेक्षा जास्त वेळा लिहिला आहे.</translation>
     </message>
     <message>
         <source>These are the digits of %1, but not from the largest to the smallest.</source>
@@ -2754,11 +2758,11 @@ Without options, opens the window with the four-digit table.</source>
     <name>LiveHost</name>
     <message>
         <source>Cannot serve on %1, port %2.</source>
-        <translation>%1, पोर्ट %2 वर पुरवता येत नाही.</translation>
+        <translation>%1, पोर्ट %2 वर वर्ग चालवता येत नाही.</translation>
     </message>
     <message>
         <source>Serving the class at %1</source>
-        <translation>वर्ग %1 वर पुरवला जात आहे</translation>
+        <translation>वर्ग %1 वर चालू आहे</translation>
     </message>
     <message>
         <source>Cannot keep the class in %1: %2</source>
@@ -2825,7 +2829,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>%1 was written by a newer Numora: update Numora to go on with it.</source>
-        <translation>%1 नव्या Numora ने लिहिला आहे: तो पुढे चालवण्यासाठी Numora अद्ययावत करा.</translation>
+        <translation>%1 Numora च्या नवीन आवृत्तीने लिहिला आहे: तो पुढे चालवण्यासाठी Numora अद्ययावत करा.</translation>
     </message>
     <message>
         <source>This device has not joined the class: join it again.</source>
@@ -2924,7 +2928,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Steps right at the first try</source>
-        <translation>पहिल्याच प्रयत्नात बरोबर पायऱ्या</translation>
+        <translation>पहिल्या प्रयत्नात बरोबर पायऱ्या</translation>
     </message>
     <message>
         <source>Mistakes</source>
@@ -2948,11 +2952,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Serve over HTTPS…</source>
-        <translation>HTTPS वर पुरवा…</translation>
+        <translation>HTTPS वर चालवा…</translation>
     </message>
     <message>
         <source>Serve with the certificate and private key the school provides (PEM files)</source>
-        <translation>शाळेने दिलेले प्रमाणपत्र आणि खासगी किल्ली वापरून पुरवा (PEM फाइल्स)</translation>
+        <translation>शाळेने दिलेले प्रमाणपत्र आणि खाजगी किल्ली वापरून वर्ग चालवा (PEM फाइल्स)</translation>
     </message>
     <message>
         <source>The school&apos;s certificate</source>
@@ -2964,26 +2968,26 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Its private key</source>
-        <translation>त्याची खासगी किल्ली</translation>
+        <translation>त्याची खाजगी किल्ली</translation>
     </message>
     <message>
         <source>Private keys (*.pem *.key)</source>
-        <translation>खासगी किल्ल्या (*.pem *.key)</translation>
+        <translation>खाजगी किल्ल्या (*.pem *.key)</translation>
     </message>
 </context>
 <context>
     <name>Numeral</name>
     <message>
         <source>The base must be %1 to %2, not %3.</source>
-        <translation>पाया %1 ते %2 असायला हवा, %3 नाही.</translation>
+        <translation>पाया %1 ते %2 असावा, %3 नाही.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a digit: past base 36 each digit is written in decimal, such as 12:0:35:7.</source>
-        <translation>&apos;%1&apos; हा अंक नाही: पाया 36 च्या पुढे प्रत्येक अंक दशांशात लिहितात, जसे 12:0:35:7.</translation>
+        <translation>“%1” हा अंक नाही: पाया 36 च्या पुढे प्रत्येक अंक दशमान पद्धतीत लिहितात, उदा. 12:0:35:7.</translation>
     </message>
     <message>
         <source>A digit is empty: write every digit between the colons, such as 12:0:35:7.</source>
-        <translation>एक अंक रिकामा आहे: प्रत्येक अंक कोलनच्या मध्ये लिहा, जसे 12:0:35:7.</translation>
+        <translation>एक अंक रिकामा आहे: प्रत्येक अंक दोन कोलनच्या मध्ये लिहा, उदा. 12:0:35:7.</translation>
     </message>
     <message>
         <source>Base %1 has no digit %2: each digit is below the base.</source>

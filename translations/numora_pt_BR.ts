@@ -1713,6 +1713,10 @@ Sem opções, abre a janela com a tabela de quatro algarismos.</translation>
         <translation>Aguardando envio: %1. O Numora envia quando a rede voltar; continue trabalhando.</translation>
     </message>
     <message>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
         <source>Pass mark:</source>
         <translation>Nota para aprovação:</translation>
     </message>

@@ -22,7 +22,7 @@ numbers may generate intermmediate numbers with less digits, but they are still
 treated as 3 or 4 digit numbers.  
 
 </source>
-        <translation>Numoras
+        <translation>卡布列克常数
 
 本程序对三位数和四位数进行卡布列克运算。
 
@@ -63,7 +63,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Three digits: one attractor other than 0 takes every starting value that is not a repdigit, a fixed point in even bases and a cycle of 2 in odd ones.</source>
-        <translation>三位数：除 0 外只有一个吸引子接收每个不是各位相同数的起始值，偶数进制中是不动点，奇数进制中是长度为 2 的循环。</translation>
+        <translation>三位数：除各位数字相同的数外，所有起始值都到达同一个不为 0 的吸引子：偶数进制中是不动点，奇数进制中是长度为 2 的循环。</translation>
     </message>
     <message>
         <source>Four digits, odd bases over 3: each cycle but 0&apos;s is as long as its residue pair&apos;s orbit under doubling, and the cycles are doubling&apos;s on the unordered pairs of distinct nonzero classes mod ±1.</source>
@@ -83,15 +83,15 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Four digits, odd bases over 3: every starting value that is not a repdigit is on its cycle after at most 4 steps.</source>
-        <translation>四位数，大于 3 的奇数进制：每个不是各位相同数的起始值，至多 4 步后就在其循环上。</translation>
+        <translation>四位数，大于 3 的奇数进制：除各位数字相同的数外，每个起始值至多 4 步后就到达其循环。</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: %3 cycles, the longest of %4</source>
-        <translation>%1 进制，%2 位：%3 个循环，最长为 %4</translation>
+        <translation>%1 进制，%2 位：%3 个循环，最长的长度为 %4</translation>
     </message>
     <message>
         <source>%1; one attractor takes every starting value but the repdigits</source>
-        <translation>%1；只有一个吸引子接收除各位相同的数以外的所有起始值</translation>
+        <translation>%1；除各位数字相同的数外，所有起始值都到达同一个吸引子</translation>
     </message>
     <message>
         <source>Base %1, %2 digits: being found</source>
@@ -110,7 +110,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Bases down, digits across: each cell the number of cycles, the deeper its colour the more; • marks one attractor that takes every starting value but the repdigits. Choose a cell to explore its routine.</source>
-        <translation>向下为进制，向右为位数：每格是循环的个数，颜色越深越多；• 表示只有一个吸引子接收除各位相同的数以外的所有起始值。选择一格即可探索该运算。</translation>
+        <translation>向下为进制，向右为位数：每格是循环的个数，颜色越深越多；• 表示除各位数字相同的数外，所有起始值都到达同一个吸引子。选择一格即可探索该运算。</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -336,11 +336,11 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Pupil %1: replaced by a later hand-in, %2 of %3 finished.</source>
-        <translation>%1 号学生：已由之后的提交替换，%3中已完成 %2 道。</translation>
+        <translation>%1 号学生：已由之后的提交替换，共 %3 道，已完成 %2 道。</translation>
     </message>
     <message>
         <source>Pupil %1 added: %2 of %3 finished.</source>
-        <translation>已添加 %1 号学生：%3中已完成 %2 道。</translation>
+        <translation>已添加 %1 号学生：共 %3 道，已完成 %2 道。</translation>
     </message>
     <message>
         <source>none</source>
@@ -523,7 +523,7 @@ treated as 3 or 4 digit numbers.
     </message>
     <message>
         <source>Codes of the class file this Numora cannot read: kept in the file as they are, until removed</source>
-        <translation>班级文件中此版本 Numora 无法读取的提交码：在你移除之前，按原样保留在文件中</translation>
+        <translation>班级文件中此版本 Numora 无法读取的提交码：在移除之前，按原样保留在文件中</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -589,15 +589,15 @@ treated as 3 or 4 digit numbers.
     <name>CommandLine</name>
     <message>
         <source>Four digits go up to base %1 in the atlas, not %2.</source>
-        <translation>图册中四位数最多到进制 %1，而不是 %2。</translation>
+        <translation>图集中四位数最多到 %1 进制，而不是 %2 进制。</translation>
     </message>
     <message>
         <source>With --atlas: check the claims on three and four digits base by base, and print each with the bases checked and every exception.</source>
-        <translation>与 --atlas 一起：逐个进制检验关于三位和四位的命题，并打印每条命题、检验过的进制和全部例外。</translation>
+        <translation>与 --atlas 一起使用：逐个进制检验关于三位数和四位数的命题，并打印每条命题及检验过的进制和全部例外。</translation>
     </message>
     <message>
         <source>With --atlas: add each three- and four-digit routine&apos;s preperiod (the most steps any starting value needs to reach its cycle) and, for four digits, its cycles&apos; labels: in odd bases how many follow doubling on residue pairs, in even bases how many are symmetric, almost symmetric or unexplained.</source>
-        <translation>与 --atlas 一起：加上每个三位和四位例程的前周期（任一起始值到达其循环所需的最多步数），对四位数还加上其循环的标注：奇数进制中有多少符合余数对上的加倍，偶数进制中有多少是对称、近对称或未解释的。</translation>
+        <translation>与 --atlas 一起使用：加上每个三位数和四位数运算的前周期（任一起始值到达其循环所需的最多步数），对四位数还加上其循环的标注：奇数进制中有多少个符合余数对上的加倍，偶数进制中有多少个是对称、近对称或未解释的。</translation>
     </message>
     <message>
         <source> or </source>
@@ -631,19 +631,19 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --worksheet: the number of exercises, %1 to %2 (default %3).</source>
-        <translation>与 --worksheet 一起：练习题的数量，%1 到 %2（默认 %3）。</translation>
+        <translation>与 --worksheet 一起使用：练习题的数量，%1 到 %2（默认 %3）。</translation>
     </message>
     <message>
         <source>With --worksheet: the seed the starting values are drawn from; the same seed gives the same sheet (default: a new one, printed on the sheet).</source>
-        <translation>与 --worksheet 一起：抽取起始值所用的种子；相同的种子得到相同的练习单（默认：新的种子，印在练习单上）。</translation>
+        <translation>与 --worksheet 一起使用：抽取起始值所用的种子；相同的种子得到相同的练习单（默认：新的种子，印在练习单上）。</translation>
     </message>
     <message>
         <source>With --worksheet: leave out the answer key.</source>
-        <translation>与 --worksheet 一起：不附答案。</translation>
+        <translation>与 --worksheet 一起使用：不附答案。</translation>
     </message>
     <message>
         <source>With --worksheet: variants 1 to n in one file, a sheet each and every answer key at the end; for a quiz platform, a category each. With --host-class: each pupil&apos;s by number.</source>
-        <translation>与 --worksheet 一起：第 1 至 n 套写进一个文件，每套一张练习单，所有答案放在最后；用于测验平台时，每套一个类别。与 --host-class 同用时：按学号分给每位学生。</translation>
+        <translation>与 --worksheet 一起使用：第 1 至 n 套写进一个文件，每套一张练习单，所有答案放在最后；用于测验平台时，每套一个类别。与 --host-class 一起使用时：按编号分给每位学生。</translation>
     </message>
     <message>
         <source>--base must be %1 to %2, not &apos;%3&apos;.</source>
@@ -737,11 +737,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --worksheet or --host-class: only starting values that need this many steps, e.g. 5 or 5-7.</source>
-        <translation>与 --worksheet 或 --host-class 同用：只取需要这么多步的起始值，例如 5 或 5-7。</translation>
+        <translation>与 --worksheet 或 --host-class 一起使用：只取需要这么多步的起始值，例如 5 或 5-7。</translation>
     </message>
     <message>
         <source>With --worksheet: variant %1 to %2 of the sheet, for a class: the same steps, other starting values.</source>
-        <translation>与 --worksheet 同用：练习单的套号，%1 至 %2，供全班使用：步数相同，起始值不同。</translation>
+        <translation>与 --worksheet 一起使用：练习单的套号（%1 至 %2），供全班使用：步数相同，起始值不同。</translation>
     </message>
     <message>
         <source>--steps must be a number of steps or a range such as 5-7, not &apos;%1&apos;.</source>
@@ -765,23 +765,23 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Find the cycles of every routine of --bases and --digits, each one number or a range (default: bases 2 to 36, each as far as the atlas reaches): one line a routine, with the lengths of its cycles and whether one attractor takes every starting value but the repdigits. Prints the table and exits.</source>
-        <translation>找出 --bases 和 --digits 所定每种运算的循环，二者都可以是一个数或一个范围（默认：2 到 36 进制，每种进制到图集所及的位数）：每种运算一行，列出其循环的长度，以及是否只有一个吸引子接收除各位相同的数以外的所有起始值。打印表格后退出。</translation>
+        <translation>找出 --bases 和 --digits 所定每种运算的循环，二者都可以是一个数或一个范围（默认：2 到 36 进制，每种进制到图集所及的位数）：每种运算一行，列出其循环的长度，以及除各位数字相同的数外，是否所有起始值都到达同一个吸引子。打印表格后退出。</translation>
     </message>
     <message>
         <source>With --atlas: the bases, one or a range such as 2-36.</source>
-        <translation>与 --atlas 一起时：进制，一个或 2-36 这样的范围。</translation>
+        <translation>与 --atlas 一起使用：进制，一个或 2-36 这样的范围。</translation>
     </message>
     <message>
         <source>With --atlas: print CSV instead of the table.</source>
-        <translation>与 --atlas 一起时：打印 CSV 而不是表格。</translation>
+        <translation>与 --atlas 一起使用：打印 CSV 而不是表格。</translation>
     </message>
     <message>
         <source>With --atlas: also write an OEIS-style b-file for each base and column into the folder &lt;dir&gt;.</source>
-        <translation>与 --atlas 一起时：另为每种进制和每一列写一个 OEIS 式的 b 文件到文件夹 &lt;dir&gt;。</translation>
+        <translation>与 --atlas 一起使用：另为每种进制和每一列写一个 OEIS 式的 b 文件到文件夹 &lt;dir&gt;。</translation>
     </message>
     <message>
         <source>With --survey, --cycles or --atlas: print JSON instead of the report.</source>
-        <translation>与 --survey、--cycles 或 --atlas 一起时：打印 JSON 而不是报告。</translation>
+        <translation>与 --survey、--cycles 或 --atlas 一起使用：打印 JSON 而不是报告。</translation>
     </message>
     <message>
         <source>--bfiles needs a folder.</source>
@@ -789,7 +789,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>--bases must be a base from %1 to %2 or a range such as 2-36, not &apos;%3&apos;.</source>
-        <translation>--bases 必须是 %1 到 %2 的进制或 2-36 这样的范围，而不是 &apos;%3&apos;。</translation>
+        <translation>--bases 必须是 %1 到 %2 的进制或 2-36 这样的范围，而不是“%3”。</translation>
     </message>
     <message>
         <source>Atlas</source>
@@ -813,15 +813,15 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Write the worksheet&apos;s exercises to &lt;file&gt; as a SCORM package for a learning platform: Practice, each pupil&apos;s score and every step in its gradebook. Takes the options of --worksheet.</source>
-        <translation>把练习单的题目作为学习平台的 SCORM 包写入 &lt;file&gt;：练习，每个学生的得分和每一步都进入平台的成绩册。接受 --worksheet 的选项。</translation>
+        <translation>把练习单的题目作为学习平台的 SCORM 包写入 &lt;file&gt;：其中有“练习”，每个学生的得分和每一步都记入平台的成绩册。接受 --worksheet 的选项。</translation>
     </message>
     <message>
         <source>With --scorm: 1.2 (the default, which every platform plays) or 2004.</source>
-        <translation>与 --scorm 一起：1.2（默认，所有平台都能播放）或 2004。</translation>
+        <translation>与 --scorm 一起使用：1.2（默认，所有平台都能运行）或 2004。</translation>
     </message>
     <message>
         <source>With --scorm: the per cent of steps right at the first try a pupil needs to pass (default: none; completed when finished).</source>
-        <translation>与 --scorm 一起：学生及格所需的第一次就做对的步骤百分比（默认：无；做完即为完成）。</translation>
+        <translation>与 --scorm 一起使用：学生及格所需的第一次就做对的步数所占的百分比（默认：不设；做完即为完成）。</translation>
     </message>
     <message>
         <source>--scorm, --worksheet and --pdf go one at a time.</source>
@@ -841,19 +841,19 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Serve a class to the pupils&apos; devices on the classroom network, no window, until stopped.</source>
-        <translation>在教室网络上向学生的设备提供班级，不开窗口，直到停止。</translation>
+        <translation>在教室网络上向学生的设备开放班级，不开窗口，直到停止。</translation>
     </message>
     <message>
         <source>With --host-class: the live class file, gone on from if it exists.</source>
-        <translation>与 --host-class 一起：实时班级的文件；文件已存在时接着它继续。</translation>
+        <translation>与 --host-class 一起使用：实时班级的文件；文件已存在时接着它继续。</translation>
     </message>
     <message>
         <source>With --host-class: the port, %1 unless given.</source>
-        <translation>与 --host-class 一起：端口，未给出时为 %1。</translation>
+        <translation>与 --host-class 一起使用：端口，未给出时为 %1。</translation>
     </message>
     <message>
         <source>With --host-class: the one address to serve on; the local network&apos;s addresses unless given.</source>
-        <translation>与 --host-class 一起：只在这一个地址上提供；未给出时为本地网络的地址。</translation>
+        <translation>与 --host-class 一起使用：只在这一个地址上开放班级；未给出时为本地网络的地址。</translation>
     </message>
     <message>
         <source>--host-class needs --class and a file name.</source>
@@ -869,11 +869,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>With --host-class and --key: serve HTTPS with this certificate (PEM).</source>
-        <translation>与 --host-class 和 --key 一起：用这个证书（PEM）提供 HTTPS。</translation>
+        <translation>与 --host-class 和 --key 一起使用：用这个证书（PEM）以 HTTPS 开放班级。</translation>
     </message>
     <message>
         <source>With --host-class and --cert: the certificate&apos;s private key (PEM).</source>
-        <translation>与 --host-class 和 --cert 一起：证书的私钥（PEM）。</translation>
+        <translation>与 --host-class 和 --cert 一起使用：证书的私钥（PEM）。</translation>
     </message>
     <message>
         <source>--host-class goes only with --class, --port, --bind, --cert, --key and the sheet&apos;s --base, --digits, --count, --seed, --steps and --variants.</source>
@@ -964,13 +964,13 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>A cycle of length 6 first at %1 digits.</source>
-        <translation>长度为 6 的循环最早出现在 %1 位。</translation>
+        <translation>长度为 6 的循环最早出现在 %1 位数中。</translation>
     </message>
     <message numerus="yes">
         <source>Length %1 first at %n digit</source>
         <comment>Length %1 first at %n digits</comment>
         <translation>
-            <numerusform>长度 %1 最早出现在 %n 位</numerusform>
+            <numerusform>长度为 %1 的循环最早出现在 %n 位数中</numerusform>
         </translation>
     </message>
     <message>
@@ -1009,7 +1009,7 @@ Without options, opens the window with the four-digit table.</source>
         <source>Without a leading zero, length %1 first at %n digit</source>
         <comment>Without a leading zero, length %1 first at %n digits</comment>
         <translation>
-            <numerusform>无开头的零时，长度 %1 最早出现在 %n 位</numerusform>
+            <numerusform>无开头的零时，长度为 %1 的循环最早出现在 %n 位数中</numerusform>
         </translation>
     </message>
     <message>
@@ -1071,7 +1071,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Column %1 from the right: %2 is less than %3, so borrow 1 from the next column: %4 − %3 = %5.</source>
-        <translation>从右数第 %1 位：%2 比 %3 小，向前一位借 1：%4 − %3 = %5。</translation>
+        <translation>从右数第 %1 位：%2 不够减 %3，向前一位借 1：%4 − %3 = %5。</translation>
     </message>
     <message>
         <source>Column %1 from the right: %2, less the 1 lent, is %3: %3 − %4 = %5.</source>
@@ -1312,7 +1312,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Every base and digit count at a glance: how many cycles each routine has, and where one attractor takes every starting value</source>
-        <translation>一览所有进制和位数：每种运算有多少个循环，以及哪里只有一个吸引子接收所有起始值</translation>
+        <translation>一览所有进制和位数：每种运算有多少个循环，以及在哪些运算中所有起始值都到达同一个吸引子</translation>
     </message>
 </context>
 <context>
@@ -1560,7 +1560,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The subtraction as written</source>
-        <translation>写出的减法竖式</translation>
+        <translation>减法竖式</translation>
     </message>
     <message>
         <source>This set was changed in another tab, so this tab no longer keeps its work. Reload the page to go on from the other tab&apos;s work.</source>
@@ -1624,15 +1624,15 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Steps from:</source>
-        <translation>起始步数：</translation>
+        <translation>最少步数：</translation>
     </message>
     <message>
         <source>Steps to:</source>
-        <translation>截止步数：</translation>
+        <translation>最多步数：</translation>
     </message>
     <message>
         <source>Variant:</source>
-        <translation>变式：</translation>
+        <translation>套号：</translation>
     </message>
     <message>
         <source>Variants 1 to %1</source>
@@ -1676,11 +1676,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The learning platform did not take your last answer. It is kept here and sent again with your next one.</source>
-        <translation>学习平台没有收到你的上一个答案。它保存在这里，会和你的下一个答案一起再次发送。</translation>
+        <translation>学习平台没有收到上一个答案。答案保存在这里，会和下一个答案一起再次发送。</translation>
     </message>
     <message>
         <source>No learning platform was found, so your work stays in this browser.</source>
-        <translation>没有找到学习平台，所以你的作业只保存在这个浏览器里。</translation>
+        <translation>没有找到学习平台，所以作业只保存在这个浏览器里。</translation>
     </message>
     <message>
         <source>Save for SCORM 1.2</source>
@@ -1692,7 +1692,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Type your number and press Enter: your teacher then sees your work as you go.</source>
-        <translation>输入学号并按回车：老师就能随时看到作业的进展。</translation>
+        <translation>输入编号并按 Enter 键：老师就能随时看到作业的进展。</translation>
     </message>
     <message>
         <source>Your teacher sees your work as you go.</source>
@@ -1703,12 +1703,16 @@ Without options, opens the window with the four-digit table.</source>
         <translation>等待发送：%1。网络恢复后 Numora 会自动发送；请继续做题。</translation>
     </message>
     <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
         <source>Pass mark:</source>
         <translation>及格线：</translation>
     </message>
     <message>
         <source>Type your number first: your exercises depend on it.</source>
-        <translation>请先输入学号：你的题目由学号决定。</translation>
+        <translation>请先输入编号：题目由编号决定。</translation>
     </message>
     <message>
         <source>Join the class</source>
@@ -1790,7 +1794,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Exercises finished: %1 of %2. Steps right at the first try: %3 of %4. Hints: %5. Seed: %6.</source>
-        <translation>完成的题目：%1/%2。第一次就做对的步骤：%3/%4。提示：%5。种子：%6。</translation>
+        <translation>完成的题目：%1/%2。第一次就做对的步数：%3/%4。提示：%5。种子：%6。</translation>
     </message>
     <message>
         <source>a step after the end</source>
@@ -2242,11 +2246,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Pass mark (per cent of steps right at the first try)</source>
-        <translation>及格线（第一次就做对的步骤所占百分比）</translation>
+        <translation>及格线（第一次就做对的步数所占的百分比）</translation>
     </message>
     <message>
         <source>The per cent of steps right at the first try a pupil needs to pass, in the learning platform&apos;s gradebook; none: completed when finished</source>
-        <translation>学生在学习平台的成绩册中及格所需的第一次就做对的步骤百分比；无：做完即为完成</translation>
+        <translation>学生在学习平台的成绩册中及格所需的、第一次就做对的步数所占的百分比；无：做完即为完成</translation>
     </message>
 </context>
 <context>
@@ -2284,7 +2288,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>Routine</name>
     <message>
         <source>Base %1 goes up to 3 digits for its cycles, not 4.</source>
-        <translation>进制 %1 的循环最多到 3 位，而不是 4 位。</translation>
+        <translation>%1 进制的循环最多到 3 位，而不是 4 位。</translation>
     </message>
     <message>
         <source>Past base 36 the cycles take 3 or 4 digits, not %1.</source>
@@ -2334,7 +2338,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Practice for a learning platform is not installed in %1: scripts/build-web.sh builds it there.</source>
-        <translation>学习平台用的练习没有安装在 %1：scripts/build-web.sh 会在那里构建它。</translation>
+        <translation>学习平台用的“练习”没有安装在 %1：scripts/build-web.sh 会在那里构建它。</translation>
     </message>
     <message>
         <source>The pass mark must be a whole per cent from 0 to 100, not “%1”.</source>
@@ -2420,11 +2424,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>In column %1 from the right, %2 is smaller than %3: borrow 1 from the next column instead of taking %2 from %3.</source>
-        <translation>从右数第 %1 位：%2 比 %3 小，应向前一位借 1，而不是用 %3 减 %2。</translation>
+        <translation>从右数第 %1 位：%2 不够减 %3，应向前一位借 1，而不是用 %3 减 %2。</translation>
     </message>
     <message>
         <source>In column %1 from the right, %2 less the 1 lent is %3, smaller than %4: borrow 1 from the next column instead of taking %3 from %4.</source>
-        <translation>从右数第 %1 位：%2 减去借出的 1 是 %3，比 %4 小，应向前一位借 1，而不是用 %4 减 %3。</translation>
+        <translation>从右数第 %1 位：%2 减去借出的 1 是 %3，%3 不够减 %4，应向前一位借 1，而不是用 %4 减 %3。</translation>
     </message>
     <message>
         <source>Column %1 from the right is wrong.</source>
@@ -2737,7 +2741,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>LiveHost</name>
     <message>
         <source>Cannot serve on %1, port %2.</source>
-        <translation>无法在 %1 的端口 %2 上提供。</translation>
+        <translation>无法在 %1 的端口 %2 上开放班级。</translation>
     </message>
     <message>
         <source>Serving the class at %1</source>
@@ -2761,7 +2765,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Too many at once: Numora tries again by itself.</source>
-        <translation>一次太多：Numora 会自己再试。</translation>
+        <translation>同时请求太多：Numora 会自动重试。</translation>
     </message>
     <message>
         <source>The class is full.</source>
@@ -2769,7 +2773,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>The teacher&apos;s computer cannot keep work just now: Numora tries again by itself.</source>
-        <translation>老师的电脑暂时无法保存作业：Numora 会自己再试。</translation>
+        <translation>老师的电脑暂时无法保存作业：Numora 会自动重试。</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
@@ -2800,7 +2804,7 @@ Without options, opens the window with the four-digit table.</source>
     <name>LiveRecord</name>
     <message>
         <source>%1 is damaged at line %2: it is no longer as Numora writes a live class.</source>
-        <translation>%1 在第 %2 行已损坏：已不是 Numora 写实时班级的样子。</translation>
+        <translation>%1 在第 %2 行已损坏：不再是 Numora 写入实时班级的格式。</translation>
     </message>
     <message>
         <source>%1 is not a Numora live class.</source>
@@ -2832,7 +2836,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>This work is of another variant than the pupil&apos;s number gives.</source>
-        <translation>这份作业不是该学号对应的那一套。</translation>
+        <translation>这份作业不是该编号对应的那一套。</translation>
     </message>
 </context>
 <context>
@@ -2923,7 +2927,7 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Variants 1 to %1, each pupil&apos;s by number: pupil 1 works variant 1, pupil 2 variant 2, and so on, starting again after %1.</source>
-        <translation>第 1 至 %1 套，按学号分给每位学生：1 号做第 1 套，2 号做第 2 套，依此类推，过了 %1 号再从头开始。</translation>
+        <translation>第 1 至 %1 套，按编号分给每位学生：1 号做第 1 套，2 号做第 2 套，依此类推，过了 %1 号再从头开始。</translation>
     </message>
     <message>
         <source>%1 (variant %2)</source>
@@ -2931,11 +2935,11 @@ Without options, opens the window with the four-digit table.</source>
     </message>
     <message>
         <source>Serve over HTTPS…</source>
-        <translation>通过 HTTPS 提供…</translation>
+        <translation>通过 HTTPS 开放班级…</translation>
     </message>
     <message>
         <source>Serve with the certificate and private key the school provides (PEM files)</source>
-        <translation>使用学校提供的证书和私钥提供（PEM 文件）</translation>
+        <translation>使用学校提供的证书和私钥开放班级（PEM 文件）</translation>
     </message>
     <message>
         <source>The school&apos;s certificate</source>

@@ -64,12 +64,12 @@
     <message>
         <source>&apos;%1&apos; is write protected.
 Do you want to delete it anyway?</source>
-        <translation>&apos;%1&apos; पर लिखना मना है।
+        <translation>“%1” पर लिखना मना है।
 क्या आप इसे फिर भी मिटाना चाहते हैं?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation>क्या आप सचमुच &apos;%1&apos; मिटाना चाहते हैं?</translation>
+        <translation>क्या आप सचमुच “%1” मिटाना चाहते हैं?</translation>
     </message>
     <message>
         <source>List of places and bookmarks</source>
@@ -506,7 +506,7 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
 Please turn one of those options off.</source>
-        <translation>&apos;एक शीट पर पृष्ठ&apos; और &apos;पृष्ठ समूह&apos; एक साथ नहीं चुने जा सकते।
+        <translation>“एक शीट पर पृष्ठ” और “पृष्ठ समूह” एक साथ नहीं चुने जा सकते।
 कृपया इनमें से एक बंद करें।</translation>
     </message>
     <message>
@@ -545,7 +545,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
-        <translation>%1 सही ढंग से नहीं लिखा गया है। कृपया पृष्ठ और सीमाएँ &apos;,&apos; से अलग करें, सीमा &apos;-&apos; से लिखें, और ध्यान रखें कि सीमाएँ एक-दूसरे पर न चढ़ें।</translation>
+        <translation>%1 सही ढंग से नहीं लिखा गया है। कृपया पृष्ठ और सीमाएँ “,” से अलग करें, सीमा “-” से लिखें, और ध्यान रखें कि सीमाएँ एक-दूसरे पर न चढ़ें।</translation>
     </message>
     <message>
         <source>Right to Left, Top to Bottom</source>
@@ -557,7 +557,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
-        <translation>&apos;पृष्ठ क्रमांक&apos; में पहली संख्या दूसरी संख्या से बड़ी नहीं हो सकती।</translation>
+        <translation>“पृष्ठ क्रमांक” में पहली संख्या दूसरी संख्या से बड़ी नहीं हो सकती।</translation>
     </message>
     <message>
         <source>All Pages</source>
@@ -698,7 +698,7 @@ Please choose a different file name.</source>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation>श्वेत-श्याम</translation>
+        <translation>ग्रेस्केल</translation>
     </message>
     <message>
         <source>Collate</source>

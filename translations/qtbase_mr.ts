@@ -64,12 +64,12 @@
     <message>
         <source>&apos;%1&apos; is write protected.
 Do you want to delete it anyway?</source>
-        <translation>&apos;%1&apos; वर लिहिता येत नाही.
+        <translation>“%1” वर लिहिता येत नाही.
 तरीही ती काढून टाकायची आहे का?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation>&apos;%1&apos; खरोखर काढून टाकायची आहे का?</translation>
+        <translation>“%1” खरोखर काढून टाकायची आहे का?</translation>
     </message>
     <message>
         <source>List of places and bookmarks</source>
@@ -506,7 +506,7 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
 Please turn one of those options off.</source>
-        <translation>&apos;एका कागदावर पाने&apos; आणि &apos;पानांचा संच&apos; एकत्र वापरता येत नाहीत.
+        <translation>“एका कागदावर पाने” आणि “पानांचा संच” एकत्र वापरता येत नाहीत.
 कृपया यांपैकी एक बंद करा.</translation>
     </message>
     <message>
@@ -545,7 +545,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
-        <translation>%1 योग्य पद्धतीने लिहिलेले नाही. कृपया पाने आणि पल्ले &apos;,&apos; ने वेगळे करा, पल्ला &apos;-&apos; ने लिहा, आणि पल्ले एकमेकांवर येणार नाहीत याची काळजी घ्या.</translation>
+        <translation>%1 योग्य पद्धतीने लिहिलेले नाही. कृपया पाने आणि पल्ले “,” ने वेगळे करा, पल्ला “-” ने लिहा, आणि पल्ले एकमेकांवर येणार नाहीत याची काळजी घ्या.</translation>
     </message>
     <message>
         <source>Right to Left, Top to Bottom</source>
@@ -698,7 +698,7 @@ Please choose a different file name.</source>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation>कृष्णधवल</translation>
+        <translation>राखाडी छटा</translation>
     </message>
     <message>
         <source>Collate</source>

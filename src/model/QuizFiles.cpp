@@ -122,6 +122,24 @@ std::string GiftBlank(const Worksheet& sheet, const std::string& subtraction) {
     return blank + "}";
 }
 
+// Whether a UTF-8 text ends in a full-width sign: CJK punctuation
+// (U+3000-U+303F) or a full-width form (U+FF00-U+FFEF), as Chinese "。" and "：".
+bool EndsFullWidth(const std::string& text) {
+    if (text.size() < 3) {
+        return false;
+    }
+    const auto lead = static_cast<unsigned char>(text[text.size() - 3]);
+    const auto next = static_cast<unsigned char>(text[text.size() - 2]);
+    return (lead == 0xE3 && next == 0x80) || (lead == 0xEF && next >= 0xBC);
+}
+
+// Two sentences, or a label and its blank, set as their language sets them:
+// a space after a Latin stop or colon, none after a full-width one, whose
+// glyph carries its own.
+std::string Joined(const std::string& first, const std::string& second) {
+    return EndsFullWidth(first) ? first + second : first + " " + second;
+}
+
 std::string StartText(const Exercise& exercise) {
     return Format(Translate("QuizFiles", "Start with %1."), {exercise.Start});
 }
@@ -161,13 +179,13 @@ std::string MoodleQuestions(const Worksheet& sheet) {
             const std::string right = Html(subtraction);
             // A blank of its own for each difference: tolerance 0, the
             // right subtraction said whatever is written.
-            text += "<p>" + Html(StepText(s + 1)) + " " + ClozeBlank(sheet, subtraction, right) +
+            text += "<p>" + Joined(Html(StepText(s + 1)), ClozeBlank(sheet, subtraction, right)) +
                     "</p>";
             feedback += "<p>" + right + "</p>";
         }
         const std::string steps = std::to_string(exercise.StepsNeeded);
-        text += "<p>" + Html(StepsNeededText()) + " {1:NUMERICAL:=" + steps + ":0}</p>";
-        feedback += "<p>" + Html(StepsNeededText()) + " " + steps + "</p>";
+        text += "<p>" + Joined(Html(StepsNeededText()), "{1:NUMERICAL:=" + steps + ":0}") + "</p>";
+        feedback += "<p>" + Joined(Html(StepsNeededText()), steps) + "</p>";
         xml += "  <question type=\"cloze\">\n"
                "    <name><text>" +
                Xml(ExerciseName(e + 1) + ": " + exercise.Start) +
@@ -187,20 +205,23 @@ std::string GiftQuestions(const Worksheet& sheet) {
     std::string gift = "$CATEGORY: $course$/" + CategoryText(sheet) + "\n\n";
     for (std::size_t e = 0; e < sheet.Exercises.size(); ++e) {
         const Exercise& exercise = sheet.Exercises[e];
-        const std::string start = Gift(WorksheetRule()) + " " + Gift(StartText(exercise));
+        const std::string start = Joined(Gift(WorksheetRule()), Gift(StartText(exercise)));
         for (std::size_t s = 0; s < exercise.Subtractions.size(); ++s) {
             const std::string& subtraction = exercise.Subtractions[s];
-            gift += "::" +
-                    Gift(Format(Translate("QuizFiles", "Exercise %1, step %2"),
-                                {std::to_string(e + 1), std::to_string(s + 1)})) +
-                    "::" + start + " " + Gift(StepText(s + 1)) + " " +
-                    GiftBlank(sheet, subtraction) + "\n\n";
+            gift +=
+                "::" +
+                Gift(Format(Translate("QuizFiles", "Exercise %1, step %2"),
+                            {std::to_string(e + 1), std::to_string(s + 1)})) +
+                "::" + Joined(Joined(start, Gift(StepText(s + 1))), GiftBlank(sheet, subtraction)) +
+                "\n\n";
         }
         gift += "::" +
                 Gift(Format(Translate("QuizFiles", "Exercise %1, steps needed"),
                             {std::to_string(e + 1)})) +
-                "::" + start + " " + Gift(StepsNeededText()) +
-                " {#=" + std::to_string(exercise.StepsNeeded) + ":0}\n\n";
+                "::" +
+                Joined(Joined(start, Gift(StepsNeededText())),
+                       "{#=" + std::to_string(exercise.StepsNeeded) + ":0}") +
+                "\n\n";
     }
     return gift;
 }

@@ -473,11 +473,11 @@ TEST_F(LanguageTest, TheSmallerDigitTakenFromTheLargerIsSaidInEveryLanguage) {
          "la colonne suivante au lieu de soustraire 2 de 6."},
         {"pt_BR", "Na coluna 1 a partir da direita, 2 é menor que 6: pegue 1 emprestado da coluna "
                   "seguinte em vez de tirar 2 de 6."},
-        {"hi", "दाएँ से स्तंभ 1 में 2, 6 से छोटा है: 6 में से 2 घटाने के बजाय अगले स्तंभ से 1 उधार "
-               "लें।"},
+        {"hi", "दाएँ से स्तंभ 1: 2 में से 6 नहीं घट सकता, इसलिए 6 में से 2 घटाने के बजाय अगले स्तंभ "
+               "से 1 उधार लें।"},
         {"mr", "उजवीकडून स्तंभ 1 मध्ये 2 हा 6 पेक्षा लहान आहे: 6 मधून 2 वजा करण्याऐवजी पुढच्या "
                "स्तंभाकडून हातचा 1 घ्या."},
-        {"zh_CN", "从右数第 1 位：2 比 6 小，应向前一位借 1，而不是用 6 减 2。"},
+        {"zh_CN", "从右数第 1 位：2 不够减 6，应向前一位借 1，而不是用 6 减 2。"},
     };
     const Routine routine{10, 4};
     const RightStep right = StepFrom(routine, "6642");

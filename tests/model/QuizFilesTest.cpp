@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -149,6 +150,33 @@ TEST(QuizFilesTest, TextsAreEscapedAsEachFormatAsks) {
         expected.insert(expected.end(), blanks.begin(), blanks.end());
     }
     EXPECT_EQ(answers, expected); // one question a blank
+}
+
+// Chinese sets its sentences and a label's blank after its full-width stop
+// or colon without a space; English keeps one after each.
+TEST(QuizFilesTest, SentencesAreSpacedAsTheirLanguageSetsThem) {
+    const Worksheet sheet = MakeWorksheet(FourDigits, 2, 11);
+    const std::string english = GiftText(sheet) + MoodleXml(sheet);
+    SetTranslator([rule = WorksheetRule()](const char*, const char* source, const char*, int) {
+        const std::map<std::string, std::string> chinese = {
+            {rule, "相减。"},
+            {"Start with %1.", "从 %1 开始。"},
+            {"Step %1:", "第 %1 步："},
+            {"Steps needed:", "所需步数："},
+        };
+        const auto found = chinese.find(source);
+        return found == chinese.end() ? std::string(source) : found->second;
+    });
+    const QString chinese = QString::fromStdString(GiftText(sheet) + MoodleXml(sheet));
+    SetTranslator({});
+    EXPECT_TRUE(chinese.contains(QStringLiteral("相减。从 ")));
+    EXPECT_TRUE(chinese.contains(QStringLiteral("开始。第 1 步：{")));
+    EXPECT_TRUE(chinese.contains(QStringLiteral("所需步数：{1:NUMERICAL:=")));
+    EXPECT_FALSE(chinese.contains(QRegularExpression(QStringLiteral(R"([\x{3002}\x{ff1a}] )"))))
+        << chinese.toStdString();
+    EXPECT_NE(english.find(". Start with "), std::string::npos);
+    EXPECT_NE(english.find("Step 1: {"), std::string::npos);
+    EXPECT_NE(english.find("Steps needed: {1:NUMERICAL:="), std::string::npos);
 }
 
 TEST(QuizFilesTest, TheFormatFollowsTheFilesExtension) {

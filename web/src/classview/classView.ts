@@ -260,6 +260,7 @@ export class ClassView {
     const when = new Intl.DateTimeFormat(CurrentLanguage().tag === 'en-XA' ? 'en' : CurrentLanguage().tag, {
       dateStyle: 'medium',
       timeStyle: 'short',
+      numberingSystem: 'latn', // Marathi and Hindi schools write 0-9, as the counts do
     });
     return Filled(Tr('classOfDate'), when.format(new Date()));
   }

@@ -163,7 +163,7 @@ export const PageTexts = {
     demonstrate: QT_TRANSLATE_NOOP("DemonstrateWindow", "Demonstrate"),
     demonstrateTip: QT_TRANSLATE_NOOP("DemonstrateWindow", "Show the routine to a class on a projector, one sub-step a key (F11: full screen)"),
     startLabel: QT_TRANSLATE_NOOP("DemonstrateWindow", "Start:"),
-    startFrom: QT_TRANSLATE_NOOP("DemonstrateWindow", "Start"),
+    startFrom: QT_TRANSLATE_NOOP("Page", "Start"),
     whatComesNext: QT_TRANSLATE_NOOP("DemonstrateWindow", "What comes next?"),
     whatComesNextTip: QT_TRANSLATE_NOOP("DemonstrateWindow", "Hide each result until the next key, so the class answers first (N)"),
     fullScreen: QT_TRANSLATE_NOOP("DemonstrateWindow", "Full screen"),

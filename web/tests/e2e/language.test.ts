@@ -120,12 +120,25 @@ describe('languages', () => {
     await context.close();
   });
 
+  it('names a new class by its date in the digits 0-9 a Marathi or Hindi class writes', async () => {
+    for (const [language, className] of [
+      ['mr', 'वर्गाचे नाव'],
+      ['hi', 'कक्षा का नाम'],
+    ]) {
+      const [context, page] = await Open(`#class&lang=${language}`);
+      const name = await page.getByRole('textbox', { name: className }).inputValue();
+      expect(name).toMatch(/\d/);
+      expect(name).not.toMatch(/[\u0966-\u096f]/); // Devanagari digits
+      await context.close();
+    }
+  });
+
   it('follows the browser’s language, and a choice on the page goes into the link', async () => {
     const [context, page] = await Open('', { locale: 'fr-FR' });
     expect(await page.getByRole('button', { name: 'Chercher' }).isVisible()).toBe(true);
     await Promise.all([page.waitForEvent('load'), page.getByRole('combobox', { name: 'Langue' }).selectOption('mr')]);
     await page.waitForSelector('body[data-ready]');
-    expect(await page.getByRole('status').textContent()).toBe('numora: 6174');
+    expect(await page.getByRole('status').textContent()).toBe('कापरेकर स्थिरांक: 6174');
     await page.waitForFunction(() => location.hash.includes('lang=mr'));
     await context.close();
   });
