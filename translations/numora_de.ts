@@ -186,6 +186,8 @@ Während der Rechnung können aus den drei- oder vierstelligen Zahlen Zwischener
         <source>%1: the file is not a picture.</source>
         <translation>%1: Die Datei ist kein Bild.</translation>
     </message>
+</context>
+<context>
     <name>ClassFile</name>
     <message>
         <source>%1 is not a Numora class file.</source>

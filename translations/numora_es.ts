@@ -186,6 +186,8 @@ Durante el cálculo, los números iniciales de 3 o 4 cifras pueden dar resultado
         <source>%1: the file is not a picture.</source>
         <translation>%1: el archivo no es una imagen.</translation>
     </message>
+</context>
+<context>
     <name>ClassFile</name>
     <message>
         <source>%1 is not a Numora class file.</source>

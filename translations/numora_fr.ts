@@ -186,6 +186,8 @@ Au cours du calcul, les nombres de départ à 3 ou 4 chiffres peuvent donner des
         <source>%1: the file is not a picture.</source>
         <translation>%1 : le fichier n&apos;est pas une image.</translation>
     </message>
+</context>
+<context>
     <name>ClassFile</name>
     <message>
         <source>%1 is not a Numora class file.</source>

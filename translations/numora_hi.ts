@@ -186,6 +186,8 @@ treated as 3 or 4 digit numbers.
         <source>%1: the file is not a picture.</source>
         <translation>%1: यह फ़ाइल चित्र नहीं है।</translation>
     </message>
+</context>
+<context>
     <name>ClassFile</name>
     <message>
         <source>%1 is not a Numora class file.</source>

@@ -186,6 +186,8 @@ Durante o cálculo, os números iniciais de 3 ou 4 algarismos podem gerar result
         <source>%1: the file is not a picture.</source>
         <translation>%1: o arquivo não é uma imagem.</translation>
     </message>
+</context>
+<context>
     <name>ClassFile</name>
     <message>
         <source>%1 is not a Numora class file.</source>

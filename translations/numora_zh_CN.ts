@@ -184,6 +184,8 @@ treated as 3 or 4 digit numbers.
         <source>%1: the file is not a picture.</source>
         <translation>%1：该文件不是图片。</translation>
     </message>
+</context>
+<context>
     <name>ClassFile</name>
     <message>
         <source>%1 is not a Numora class file.</source>
