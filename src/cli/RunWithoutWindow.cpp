@@ -82,7 +82,8 @@ std::string FindRequestedAtlas(const CommandLineRequest& request) {
     std::vector<AtlasRow> rows;
     std::vector<TheoryRow> theory;
     WatchOnTerminal(Translate("CommandLine", "Atlas"), total, [&](SurveyWatch& watch) {
-        theory = WalkTheoryRows(pairs, &watch);
+        // The labels only where they are shown or checked.
+        theory = WalkTheoryRows(pairs, &watch, request.theory || request.claims);
         if (request.claims) {
             return;
         }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -88,6 +90,11 @@ public:
     }
     bool Test(std::uint64_t i) const { return (bits_[i / 64] >> (i % 64)) & 1u; }
     void Reset(std::uint64_t i) { bits_[i / 64] &= ~(std::uint64_t{1} << (i % 64)); }
+    // Clears the bit and says whether it was set, one thread winning a race.
+    bool Claim(std::uint64_t i) {
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        return (__atomic_fetch_and(&bits_[i / 64], ~bit, __ATOMIC_RELAXED) & bit) != 0;
+    }
     std::uint64_t Count() const {
         std::uint64_t count = 0;
         for (std::uint64_t w = 0; w < words_; ++w) {
@@ -178,6 +185,102 @@ GapPairWalk WalkByDistance(int base, const GapCycleSink& onCycle) {
     }
     walk.Preperiod = static_cast<int>(most) + 1;
     return walk;
+}
+
+// A cycle of what the passes left: its smallest state's index, its length,
+// whether a member is written with a leading zero.
+struct PeriodicCycle {
+    std::uint64_t Smallest = 0;
+    std::uint64_t Length = 0;
+    bool LeadingZero = false;
+};
+
+std::vector<PeriodicCycle> CyclesOnOneThread(int base, int digits, Marks& periodic) {
+    std::vector<PeriodicCycle> cycles;
+    for (std::uint64_t w = 0; w < periodic.Words(); ++w) {
+        while (periodic.Word(w) != 0) {
+            PeriodicCycle& cycle = cycles.emplace_back();
+            cycle.Smallest = w * 64 + static_cast<unsigned>(std::countr_zero(periodic.Word(w)));
+            GapPair state = StateAt(digits, cycle.Smallest);
+            for (std::uint64_t i = cycle.Smallest; periodic.Test(i); i = IndexOf(digits, state)) {
+                periodic.Reset(i);
+                ++cycle.Length;
+                cycle.LeadingZero = cycle.LeadingZero || LeadsWithZero(digits, state);
+                state = NextGapPair(base, digits, state);
+            }
+        }
+    }
+    return cycles;
+}
+
+// A run of a cycle one thread took: from `First` up to, not including,
+// `Next`, which another run begins with.
+struct CycleRun {
+    std::uint64_t First = 0;
+    std::uint64_t Next = 0;
+    std::uint64_t Smallest = 0;
+    std::uint64_t Length = 0;
+    bool LeadingZero = false;
+};
+
+std::vector<PeriodicCycle> CyclesOnThreads(int base, int digits, unsigned threads,
+                                           Marks& periodic) {
+    std::vector<std::vector<CycleRun>> runs(threads);
+    std::atomic<unsigned> nextShare{0};
+    Share(periodic.Words() * 64, threads, [&](std::uint64_t first, std::uint64_t last) {
+        std::vector<CycleRun>& mine = runs[nextShare++];
+        for (std::uint64_t w = first / 64; w < last / 64 && w < periodic.Words(); ++w) {
+            for (std::uint64_t bits = periodic.Word(w); bits != 0; bits &= bits - 1) {
+                const std::uint64_t start = w * 64 + static_cast<unsigned>(std::countr_zero(bits));
+                if (!periodic.Claim(start)) {
+                    continue; // another thread's run came through it
+                }
+                CycleRun& run = mine.emplace_back();
+                run.First = run.Smallest = start;
+                GapPair state = StateAt(digits, start);
+                std::uint64_t i = start;
+                do {
+                    ++run.Length;
+                    run.Smallest = std::min(run.Smallest, i);
+                    run.LeadingZero = run.LeadingZero || LeadsWithZero(digits, state);
+                    state = NextGapPair(base, digits, state);
+                    i = IndexOf(digits, state);
+                } while (periodic.Claim(i));
+                run.Next = i;
+            }
+        }
+    });
+    // Each run ends where another begins (its own first, for a cycle one
+    // run took whole): joined, they are the cycles.
+    std::unordered_map<std::uint64_t, const CycleRun*> byFirst;
+    for (const std::vector<CycleRun>& mine : runs) {
+        for (const CycleRun& run : mine) {
+            byFirst.emplace(run.First, &run);
+        }
+    }
+    std::vector<PeriodicCycle> cycles;
+    std::unordered_set<std::uint64_t> joined;
+    for (const auto& [first, run] : byFirst) {
+        if (!joined.insert(first).second) {
+            continue;
+        }
+        PeriodicCycle& cycle = cycles.emplace_back();
+        cycle.Smallest = run->Smallest;
+        for (const CycleRun* part = run;;) {
+            cycle.Length += part->Length;
+            cycle.Smallest = std::min(cycle.Smallest, part->Smallest);
+            cycle.LeadingZero = cycle.LeadingZero || part->LeadingZero;
+            if (part->Next == first) {
+                break;
+            }
+            joined.insert(part->Next);
+            part = byFirst.at(part->Next);
+        }
+    }
+    std::sort(cycles.begin(), cycles.end(), [](const PeriodicCycle& a, const PeriodicCycle& b) {
+        return a.Smallest < b.Smallest;
+    });
+    return cycles;
 }
 
 } // namespace
@@ -285,25 +388,24 @@ GapPairWalk WalkGapPairs(int base, int digits, unsigned threads, const GapCycleS
     }
     walk.Preperiod = tail + 1;
     walk.Periodic = left;
-    // What is left, cycle by cycle: each first met at its smallest state.
+    // What is left, cycle by cycle, each from its smallest state and in order
+    // of it. On one thread, a cycle is walked as it is met; on several, each
+    // walks the cycles from its share of the states, taking every state it
+    // steps on, and stops where another took the next: the pieces, joined,
+    // are the cycles.
+    std::vector<PeriodicCycle> cycles =
+        shared ? CyclesOnThreads(base, digits, threads, to) : CyclesOnOneThread(base, digits, to);
     std::vector<GapPair> cycle;
-    for (std::uint64_t w = 0; w < to.Words(); ++w) {
-        while (to.Word(w) != 0) {
-            const std::uint64_t first =
-                w * 64 + static_cast<unsigned>(std::countr_zero(to.Word(w)));
+    for (const PeriodicCycle& found : cycles) {
+        walk.Census.Add(found.Length, found.LeadingZero);
+        if (onCycle) {
             cycle.clear();
-            bool leadingZero = false;
-            GapPair state = StateAt(digits, first);
-            for (std::uint64_t i = first; to.Test(i); i = IndexOf(digits, state)) {
-                to.Reset(i);
+            GapPair state = StateAt(digits, found.Smallest);
+            for (std::uint64_t i = 0; i < found.Length; ++i) {
                 cycle.push_back(state);
-                leadingZero = leadingZero || LeadsWithZero(digits, state);
                 state = NextGapPair(base, digits, state);
             }
-            walk.Census.Add(cycle.size(), leadingZero);
-            if (onCycle) {
-                onCycle(cycle);
-            }
+            onCycle(cycle);
         }
     }
     if (onWork) {

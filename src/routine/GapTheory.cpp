@@ -142,21 +142,22 @@ CycleLabels CycleLabeller::Finish(const CycleCensus& census) {
 }
 
 TheoryRow WalkTheoryRow(int base, int digits, unsigned threads,
-                        const std::function<void(std::uint64_t)>& onWork) {
+                        const std::function<void(std::uint64_t)>& onWork, bool labels) {
     TheoryRow row{base, digits, {}, 0, {}};
     CycleLabeller labeller(base);
     const GapCycleSink label = [&](const std::vector<GapPair>& cycle) { labeller.Add(cycle); };
     const GapPairWalk walk =
-        WalkGapPairs(base, digits, threads, digits == 4 ? label : GapCycleSink(), onWork);
+        WalkGapPairs(base, digits, threads, digits == 4 && labels ? label : GapCycleSink(), onWork);
     row.Census = walk.Census;
     row.Preperiod = walk.Preperiod;
-    if (digits == 4) {
+    if (digits == 4 && labels) {
         row.Labels = labeller.Finish(walk.Census);
     }
     return row;
 }
 
-std::vector<TheoryRow> WalkTheoryRows(const std::vector<Routine>& routines, SurveyWatch* watch) {
+std::vector<TheoryRow> WalkTheoryRows(const std::vector<Routine>& routines, SurveyWatch* watch,
+                                      bool labels) {
     std::vector<TheoryRow> rows(routines.size());
     std::uint64_t work = 0;
     for (const Routine& routine : routines) {
@@ -178,9 +179,9 @@ std::vector<TheoryRow> WalkTheoryRows(const std::vector<Routine>& routines, Surv
                 return;
             }
             const Routine& routine = routines[order[i]];
-            rows[order[i]] =
-                WalkTheoryRow(routine.Base, routine.Digits, each,
-                              [watch](std::uint64_t done) { TellProgress(watch, done); });
+            rows[order[i]] = WalkTheoryRow(
+                routine.Base, routine.Digits, each,
+                [watch](std::uint64_t done) { TellProgress(watch, done); }, labels);
         }
     };
     std::vector<std::thread> pool;

@@ -78,15 +78,16 @@ struct TheoryRow {
     CycleLabels Labels;
 };
 // The walk and the labels of one routine; `threads` for the walk, each
-// state walked told to `onWork`.
+// state walked told to `onWork`; without `labels`, the walk alone (the
+// labels of an odd base cost more than its walk).
 TheoryRow WalkTheoryRow(int base, int digits, unsigned threads = 1,
-                        const std::function<void(std::uint64_t)>& onWork = {});
+                        const std::function<void(std::uint64_t)>& onWork = {}, bool labels = true);
 // Routines of three and four digits, in their order, each on a thread of
 // its own (the largest first), or one at a time with every thread when
 // they are fewer than the threads; `watch` counts up to their
 // GapPairWork.
 std::vector<TheoryRow> WalkTheoryRows(const std::vector<Routine>& routines,
-                                      SurveyWatch* watch = nullptr);
+                                      SurveyWatch* watch = nullptr, bool labels = true);
 
 // A row as numora-mpi's ranks send it, after its job's number, and read
 // back: one home for both ends.

@@ -78,7 +78,8 @@ TEST(GapPairsTest, CountWhatTheAtlasCounts) {
     }
 }
 
-// Threads share each pass and find what one thread finds.
+// Threads share each pass and the walk of the cycles, which they take in
+// pieces, and find what one thread finds, in the same order.
 TEST(GapPairsTest, ThreadsFindWhatOneThreadFinds) {
     for (const Routine routine : {Routine{1001, 4}, Routine{1024, 4}, Routine{2000, 4}}) {
         SCOPED_TRACE(RoutineName(routine));
@@ -87,6 +88,9 @@ TEST(GapPairsTest, ThreadsFindWhatOneThreadFinds) {
         EXPECT_EQ(four.Cycles, one.Cycles);
         EXPECT_EQ(four.Walk.Preperiod, one.Walk.Preperiod);
         EXPECT_EQ(four.Walk.Periodic, one.Walk.Periodic);
+        EXPECT_EQ(four.Walk.Census.Cycles, one.Walk.Census.Cycles);
+        EXPECT_EQ(four.Walk.Census.Lengths, one.Walk.Census.Lengths);
+        EXPECT_EQ(four.Walk.Census.WithoutLeadingZero, one.Walk.Census.WithoutLeadingZero);
     }
 }
 
