@@ -31,14 +31,14 @@ export NUMORA_RANDOM_ACTIONS=600
 (cd build-asan && ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \
     ctest --output-on-failure -R '^ClusterProcess\.')
 
-# The threads of the survey and of the cycles, their progress and their
+# The threads of the survey, of the cycles and of the gap pairs' walk, their progress and their
 # cancellation, in the library
 # and in the Explore window.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORA_TSAN=ON \
     -DNUMORA_WERROR=ON -DNUMORA_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-tsan -j"$(nproc)" --target routine_tests ui_tests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/sanitizers/tsan.supp"
-./build-tsan/bin/routine_tests --gtest_filter='SurveyTest.AWatch*:SurveyTest.CountsExactly*:CyclesTest.TellsItsProgress*:CyclesTest.EitherStart*'
+./build-tsan/bin/routine_tests --gtest_filter='SurveyTest.AWatch*:SurveyTest.CountsExactly*:CyclesTest.TellsItsProgress*:CyclesTest.EitherStart*:GapPairsTest.Threads*'
 QT_QPA_PLATFORM=offscreen ./build-tsan/bin/ui_tests --gtest_filter='ExploreWindowTest.*'
 
 ./scripts/fuzz.sh "$fuzz_seconds"
