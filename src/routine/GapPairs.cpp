@@ -103,6 +103,10 @@ public:
         return count;
     }
     std::uint64_t Word(std::uint64_t w) const { return bits_[w]; }
+    // A word while other threads may claim its bits.
+    std::uint64_t SharedWord(std::uint64_t w) const {
+        return __atomic_load_n(&bits_[w], __ATOMIC_RELAXED);
+    }
     std::uint64_t Words() const { return words_; }
     void Swap(Marks& other) {
         std::swap(words_, other.words_);
@@ -230,7 +234,7 @@ std::vector<PeriodicCycle> CyclesOnThreads(int base, int digits, unsigned thread
     Share(periodic.Words() * 64, threads, [&](std::uint64_t first, std::uint64_t last) {
         std::vector<CycleRun>& mine = runs[nextShare++];
         for (std::uint64_t w = first / 64; w < last / 64 && w < periodic.Words(); ++w) {
-            for (std::uint64_t bits = periodic.Word(w); bits != 0; bits &= bits - 1) {
+            for (std::uint64_t bits = periodic.SharedWord(w); bits != 0; bits &= bits - 1) {
                 const std::uint64_t start = w * 64 + static_cast<unsigned>(std::countr_zero(bits));
                 if (!periodic.Claim(start)) {
                     continue; // another thread's run came through it
