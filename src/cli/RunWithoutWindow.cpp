@@ -114,14 +114,7 @@ std::string FindRequestedAtlas(const CommandLineRequest& request) {
     if (request.csv) {
         return AtlasCsv(rows);
     }
-    if (!request.json) {
-        return AtlasTableText(rows) + ProvenanceText(provenance);
-    }
-    std::string lines;
-    for (const AtlasRow& row : rows) {
-        lines += AtlasJson(row, provenance);
-    }
-    return lines;
+    return AtlasReportText(rows, provenance, request.json);
 }
 
 // Every cycle of one routine, or the table of a range; printed only once

@@ -312,14 +312,7 @@ std::string AtlasOnRanks(const ClusterRequest& request, int ranks, const Provena
     for (const TheoryRow& row : rows) {
         atlas.push_back(AtlasRowOf(row, request.theory));
     }
-    if (!request.json) {
-        return AtlasTableText(atlas) + ProvenanceText(provenance);
-    }
-    std::string lines;
-    for (const AtlasRow& row : atlas) {
-        lines += AtlasJson(row, provenance);
-    }
-    return lines;
+    return AtlasReportText(atlas, provenance, request.json);
 }
 
 int Run(const std::vector<std::string>& arguments, int rank, int ranks) {

@@ -288,6 +288,18 @@ std::string AtlasJson(const AtlasRow& row, const Provenance& provenance) {
            LabelsJson(row) + "}\n";
 }
 
+std::string AtlasReportText(const std::vector<AtlasRow>& rows, const Provenance& provenance,
+                            bool json) {
+    if (!json) {
+        return AtlasTableText(rows) + ProvenanceText(provenance);
+    }
+    std::string lines;
+    for (const AtlasRow& row : rows) {
+        lines += AtlasJson(row, provenance);
+    }
+    return lines;
+}
+
 std::string AtlasCsv(const std::vector<AtlasRow>& rows) {
     const bool preperiods = AnyPreperiod(rows);
     std::string csv =

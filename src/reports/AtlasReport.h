@@ -58,6 +58,10 @@ std::string AtlasCellPendingText(const Routine& routine);
 std::string AtlasTableText(const std::vector<AtlasRow>& rows);
 // One JSON line of docs/json.md's shape.
 std::string AtlasJson(const AtlasRow& row, const Provenance& provenance);
+// What --atlas prints, numora and numora-mpi alike: the table and where it
+// came from, or a JSON line a routine.
+std::string AtlasReportText(const std::vector<AtlasRow>& rows, const Provenance& provenance,
+                            bool json);
 // A heading line, then one line a routine; the lengths as "1:3;7:1".
 std::string AtlasCsv(const std::vector<AtlasRow>& rows);
 // OEIS-style b-files, "n a(n)" a line with n the digit count, one per base
